@@ -1,0 +1,21 @@
+#pragma once
+// Loads the app library from data/app.so beside the executable and resolves its entry routine.
+
+#include "engine/app_entry.h"
+
+#include <QLibrary>
+#include <QString>
+
+class AppLibrary {
+ public:
+  explicit AppLibrary(const QString& executableDir);
+
+  // False (with errorString()) when the library or its entry routine cannot be found.
+  bool load();
+  AppEntryFunction entry() const { return entry_; }
+  QString errorString() const { return library_.errorString(); }
+
+ private:
+  QLibrary library_;
+  AppEntryFunction entry_ = nullptr;
+};

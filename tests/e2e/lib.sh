@@ -1,0 +1,70 @@
+# Shared steps of the whole-program tests; sourced by each test with
+#   $1 = Morvik, $2 = fake-backend, $3 = artefact folder.
+# Runs inside xvfb-run, so DISPLAY is set.
+set -euo pipefail
+
+MORVIK=$1
+FAKE_BACKEND=$2
+ARTIFACTS=$3
+mkdir -p "$ARTIFACTS"
+WORK=$(mktemp -d)
+PIDS=()
+
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts the sample back-end and sets BASE_URL to its address.
+start_backend() {
+  "$FAKE_BACKEND" "$@" >"$WORK/backend.out" 2>"$WORK/backend.err" &
+  PIDS+=($!)
+  for _ in $(seq 100); do
+    BASE_URL=$(sed -n 's/^fake-backend listening on //p' "$WORK/backend.out")
+    [ -n "$BASE_URL" ] && export BASE_URL && return 0
+    sleep 0.1
+  done
+  cat "$WORK/backend.err" >&2
+  fail "the sample back-end did not start"
+}
+
+# Starts Morvik with a private home (its own XDG folders) and the xcb platform.
+start_morvik() {
+  export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/data" XDG_CONFIG_HOME="$WORK/home/config" \
+         XDG_CACHE_HOME="$WORK/home/cache" QT_QPA_PLATFORM=xcb
+  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+  "$MORVIK" "$@" >"$WORK/morvik.out" 2>"$WORK/morvik.err" &
+  MORVIK_PID=$!
+  PIDS+=($MORVIK_PID)
+}
+
+# Waits for a visible window whose title is exactly $1; prints its id.
+wait_window() {
+  local id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$MORVIK_PID" 2>/dev/null || { cat "$WORK/morvik.err" >&2; fail "Morvik ended early"; }
+    sleep 0.2
+  done
+  cat "$WORK/morvik.err" >&2
+  fail "no window titled '$1'"
+}
+
+# Saves a PNG of the whole screen as $ARTIFACTS/$1.png.
+screenshot() {
+  sleep 1  # let the first frames settle
+  import -window root "$ARTIFACTS/$1.png"
+  echo "$ARTIFACTS/$1.png"
+}
+
+# Fails when the picture is a single flat colour.
+expect_not_blank() {
+  local deviation
+  deviation=$(convert "$1" -format '%[fx:standard_deviation]' info:)
+  awk -v d="$deviation" 'BEGIN { exit !(d > 0.01) }' || fail "$1 is blank (deviation $deviation)"
+}

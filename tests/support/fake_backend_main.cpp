@@ -1,0 +1,34 @@
+// The sample back-end as a program: serves the fixture routes on 127.0.0.1 until it is stopped.
+// Usage: fake-backend [--fixtures routes.json] [--port N]
+
+#include "fake_backend.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <stdexcept>
+
+int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);
+  QCommandLineParser parser;
+  parser.addHelpOption();
+  parser.addOption({u"fixtures"_qs, u"Routes file."_qs, u"file"_qs, QStringLiteral(MORVIK_DEFAULT_FIXTURES)});
+  parser.addOption({u"port"_qs, u"Port on 127.0.0.1 (default: a free one)."_qs, u"port"_qs, u"0"_qs});
+  parser.process(application);
+
+  morvik::test::FakeBackend backend;
+  try {
+    backend.loadFixtures(parser.value(u"fixtures"_qs));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: %s\n", error.what());
+    return 1;
+  }
+  if (backend.start(parser.value(u"port"_qs).toUShort()) == 0) {
+    std::fprintf(stderr, "fake-backend: cannot listen on 127.0.0.1\n");
+    return 1;
+  }
+  std::printf("fake-backend listening on %s\n", qPrintable(backend.baseUrl().toString()));
+  std::fflush(stdout);
+  return application.exec();
+}
