@@ -1,5 +1,7 @@
 #include "app_entry.h"
 
+#include "intl_setup.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -11,6 +13,7 @@
 extern "C" Q_DECL_EXPORT int morvik_app_main(AppEntryContext* context) {
   QQuickStyle::setStyle(QStringLiteral("Material"));
   context->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  initLocalization(*context->engine);
 
   QQmlComponent component(context->engine, QUrl(QStringLiteral("qrc:/qt/qml/Nuvra/Frame/NuvraApp.qml")));
   auto* root = qobject_cast<QQuickItem*>(component.create());

@@ -1,5 +1,7 @@
 // The Qt Quick Test runner: the app's static QML modules are importable from qrc:/qt/qml.
 
+#include "intl_setup.h"
+
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQuickTest>
@@ -9,7 +11,10 @@ class Setup : public QObject {
 
  public slots:
   void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
-  void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+  void qmlEngineAvailable(QQmlEngine* engine) {
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    initLocalization(*engine);
+  }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(morvik, Setup)

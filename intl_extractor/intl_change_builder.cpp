@@ -1,0 +1,7 @@
+#include "intl_change_builder.h"
+
+#include "intl_localizations.h"
+
+IntlChangeBuilder::IntlChangeBuilder(Builder builder, QObject* parent) : QObject(parent) {
+  IntlLocalizations::stream().listen(this, std::move(builder));
+}

@@ -1,0 +1,84 @@
+#include "app_localizations.h"
+#include "intl_change_builder.h"
+#include "intl_test_fixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+IntlLocale locale(const char* language, const char* country = "") {
+  return {QString::fromLatin1(language), {}, QString::fromLatin1(country)};
+}
+
+TEST_F(IntlTest, SystemLocaleNameChoosesTheLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "de"},   {"de_AT", "de"},       {"fr_FR", "de"}, {"C", "de"},     {"en_US", "en"},
+      {"en", "en"}, {"en_US.UTF-8", "en"}, {"hr_HR", "hr"}, {"sl_SI", "sl"}, {"sl", "sl"},
+  };
+  for (const auto& [name, language] : cases) {
+    EXPECT_EQ(IntlLocalizations::possibleLocaleBySystem(QString::fromLatin1(name)), locale(language)) << name;
+  }
+}
+
+TEST_F(IntlTest, InitAppliesTheSystemChoice) {
+  systemLocaleName = QStringLiteral("hr_HR");
+  IntlLocalizations::init(config, [this] { return systemLocaleName; });
+  EXPECT_EQ(IntlLocalizations::locale(), locale("hr"));
+  EXPECT_EQ(IntlLocalizations::i18n(QStringLiteral("Weiter")), "Dalje");
+  EXPECT_EQ(IntlLocalizations::supportedLocales(),
+            (QList<IntlLocale>{locale("de"), locale("en"), locale("hr"), locale("sl")}));
+}
+
+TEST_F(IntlTest, SetLocaleTakesOnlySupportedLanguageOnlyLocales) {
+  const std::pair<IntlLocale, const char*> cases[] = {
+      {locale("hr"), "Dalje"},        {locale("tr"), "Weiter"},   {locale("sl"), "Naprej"},
+      {locale("en", "US"), "Weiter"}, {locale("en"), "Continue"},
+  };
+  for (const auto& [requested, text] : cases) {
+    IntlLocalizations::setLocale(requested);
+    // The state is in place when setLocale returns.
+    EXPECT_EQ(IntlLocalizations::locale().languageCode,
+              QString::fromLatin1(text) == u"Weiter" ? QStringLiteral("de") : requested.languageCode);
+    EXPECT_EQ(config.localization().localeName(), IntlLocalizations::locale().languageCode);
+    EXPECT_EQ(IntlLocalizations::i18n(QStringLiteral("Weiter")), QString::fromLatin1(text))
+        << requested.toString().toStdString();
+  }
+}
+
+TEST_F(IntlTest, EveryCallIsAnnouncedAndReplayedToNewListeners) {
+  setLanguage("sl");
+  QList<IntlLocale> announced;
+  IntlChangeBuilder builder([&](const IntlLocale& l) { announced.append(l); });
+  setLanguage("en");
+  setLanguage("en");
+  IntlLocalizations::setLocale(locale("fr"));
+  EXPECT_EQ(announced, (QList<IntlLocale>{locale("sl"), locale("en"), locale("en"), locale("de")}));
+}
+
+TEST_F(IntlTest, SystemLocaleChangeReplacesTheLearnersLanguage) {
+  setLanguage("sl");
+  systemLocaleName = QStringLiteral("en_GB");
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+  EXPECT_EQ(IntlLocalizations::locale(), locale("en"));
+  EXPECT_EQ(IntlLocalizations::i18n(QStringLiteral("Weiter")), "Continue");
+}
+
+TEST(AppLocalizations, TablesCarryTheirLocaleNameAndOnlyFourExist) {
+  for (const char* language : {"de", "en", "hr", "sl"}) {
+    EXPECT_EQ(lookupAppLocalizations(locale(language))->localeName(), QString::fromLatin1(language));
+  }
+  try {
+    lookupAppLocalizations(locale("tr", "TR"));
+    FAIL() << "no table for Turkish";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_EQ(std::string(error.what())
+                  .rfind("AppLocalizations.delegate failed to load unsupported locale \"tr_TR\". "
+                         "This is likely an issue with the localizations generation tool.",
+                         0),
+              0u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The generated tables against the committed source-text list, and the list's own rules.
+
+#include "app_localizations_data.h"
+#include "intl_key.h"
+#include "intl_test_fixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+using AppLocalizationsData::kRows;
+using AppLocalizationsData::RowKind;
+
+const char* const kLanguages[] = {"de", "en", "hr", "sl"};
+
+QJsonArray sourceList() {
+  QFile file(QStringLiteral(INTL_TEXTS_JSON));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+QString source(int row) { return QString::fromUtf16(kRows[row].source.data(), qsizetype(kRows[row].source.size())); }
+
+std::map<QString, int> markCounts(const QString& text) {
+  std::map<QString, int> counts;
+  static const QRegularExpression mark(QStringLiteral("\\{(\\w+)\\}"));
+  for (const auto& match : mark.globalMatch(text)) ++counts[match.captured(1)];
+  return counts;
+}
+
+// Each parameter filled with its own mark gives back the stored template.
+QVariantMap selfMarks(int row) {
+  QVariantMap params;
+  for (std::u16string_view name : kRows[row].parameters) {
+    const QString text = QString::fromUtf16(name.data(), qsizetype(name.size()));
+    params.insert(text, u'{' + text + u'}');
+  }
+  return params;
+}
+
+TEST(IntlTables, RowsKindsAndKeys) {
+  ASSERT_EQ(kRows.size(), 747u);
+  std::map<RowKind, int> kinds;
+  std::map<std::pair<RowKind, std::size_t>, int> parameterCounts;
+  QSet<quint32> keys;
+  for (std::size_t row = 0; row < kRows.size(); ++row) {
+    ++kinds[kRows[row].kind];
+    ++parameterCounts[{kRows[row].kind, kRows[row].parameters.size()}];
+    keys.insert(intlKeyHash(source(int(row))));
+  }
+  EXPECT_EQ(kinds[RowKind::plain], 705);
+  EXPECT_EQ(kinds[RowKind::parameterised], 33);
+  EXPECT_EQ(kinds[RowKind::plural], 9);
+  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 1}]), 25);
+  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 2}]), 8);
+  EXPECT_EQ((parameterCounts[{RowKind::plural, 1}]), 7);
+  EXPECT_EQ((parameterCounts[{RowKind::plural, 3}]), 2);
+  // Distinct keys: no two texts differ only in spaces, tabs or line feeds.
+  EXPECT_EQ(keys.size(), 747);
+}
+
+TEST(IntlTables, SourceListIsCompleteAndTranslated) {
+  const QJsonArray rows = sourceList();
+  ASSERT_EQ(rows.size(), 747);
+  for (const QJsonValue& value : rows) {
+    const QJsonObject row = value.toObject();
+    const QString kind = row[u"kind"].toString();
+    const bool plural = kind == u"plural";
+    const QStringList forms = plural ? QStringList{"one", "other"} : QStringList{QString()};
+    const QJsonArray keepsGerman = row[u"keeps_german"].toArray();
+    for (const QString& form : forms) {
+      const auto text = [&](const char* language) {
+        const QJsonValue v = row[QLatin1String(language)];
+        return plural ? v[form].toString() : v.toString();
+      };
+      const QString german = text("de");
+      for (const char* language : {"en", "hr", "sl"}) {
+        const QString translated = text(language);
+        SCOPED_TRACE(german.toStdString() + " / " + language);
+        // Only the empty row is empty, and a text is German only where the row says so.
+        EXPECT_EQ(translated.isEmpty(), german.isEmpty());
+        if (!german.isEmpty()) {
+          EXPECT_EQ(translated == german, keepsGerman.contains(QLatin1String(language)));
+        }
+        if (kind != u"plain") {
+          EXPECT_EQ(markCounts(translated), markCounts(german));
+        }
+      }
+    }
+  }
+}
+
+TEST_F(IntlTest, EveryRowAnswersItsStoredTextInEveryLanguage) {
+  const QJsonArray rows = sourceList();
+  ASSERT_EQ(qsizetype(kRows.size()), rows.size());
+  for (const char* language : kLanguages) {
+    setLanguage(language);
+    for (int row = 0; row < rows.size(); ++row) {
+      const QJsonValue stored = rows[row][QLatin1String(language)];
+      const QString text = source(row);
+      SCOPED_TRACE(text.toStdString() + " / " + language);
+      switch (kRows[row].kind) {
+        case RowKind::plain:
+          EXPECT_EQ(IntlLocalizations::i18n(text), stored.toString());
+          break;
+        case RowKind::parameterised:
+          EXPECT_EQ(IntlLocalizations::i18n(text, selfMarks(row)), stored.toString());
+          break;
+        case RowKind::plural:
+          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 1, selfMarks(row)), stored[u"one"].toString());
+          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 2, selfMarks(row)), stored[u"other"].toString());
+          if (kRows[row].hasZeroForm) {
+            EXPECT_EQ(IntlLocalizations::i18nPlural(text, 0, selfMarks(row)), stored[u"zero"].toString());
+          }
+          break;
+      }
+    }
+  }
+}
+
+struct TextCase {
+  const char* language;
+  const char16_t* german;
+  const char16_t* expected;
+};
+
+TEST_F(IntlTest, TextsThatATranslatorCannotInfer) {
+  const TextCase cases[] = {
+      {"en", u" (Voraussichtlich)", u" (Expected)"},
+      {"sl", u"Wähle die Module, die du bis zum ", u"Izberi module, ki jih do "},
+      {"hr", u" richtigen Antworten erreicht für dein Ziel am ", u" točnih odgovora postignuto za tvoj cilj na "},
+      {"en", u"Frage\u00a0hat kein\u00a0Bild", u"Question has no image"},
+      {"hr", u"Du verlässt Österreich! \u26a0\ufe0f", u"Napustili ste Austriju! \u26a0\ufe0f"},
+      {"en", u"Scanne den Code von deiner\nFahrschule und beginne zu lernen \U0001F4AA",
+       u"Scan the code from your driving school and start learning \U0001F4AA"},
+      {"de",
+       u"Die Gewichtung einer Frage spiegelt ihre Relevanz in der Verkehrssicherheit wider:\n"
+       u" * **Leicht:** Fragen wie Falschparken – weniger Gefahr.\n"
+       u" * **Schwer:** Fragen wie Überholen – großes Risiko und in der Prüfung wertvoller.\n\n"
+       u"Wähle eine Gewichtung, bestimme die Frage-Anzahl und starte mit dem Üben.\n",
+       u"Die Gewichtung einer Frage spiegelt ihre Relevanz in der Verkehrssicherheit wider:\n"
+       u" * **Leicht:** Fragen wie Falschparken – weniger Gefahr.\n"
+       u" * **Schwer:** Fragen wie Überholen – großes Risiko und in der Prüfung wertvoller.\n\n"
+       u"Wähle eine Gewichtung, bestimme die Frage-Anzahl und starte mit dem Üben.\n"},
+      {"sl",
+       u"Wie sieht's mit Lernzielen aus? \n\n Mit festen Zielen lernst du fokussierter. Gib an, welche ExamModel "
+       u"du bis wann beherrschen willst, und wir passen das Tagespensum an.",
+       u"Kaj pa učni cilji?\n\nZ določenimi cilji se učiš bolj osredotočeno. Navedi, katero ExamModel želiš obvladati "
+       u"do kdaj, in prilagodili bomo dnevni učni načrt."},
+      {"en", u"Geschafft!", u"Geschafft!"},
+      {"sl", u"HKfD 2025", u"HKfD 2025"},
+      {"hr", u"Auto", u"Auto"},
+      {"en", u"Auto", u"car"},
+      {"hr", u"Kontakt zu Nuvra", u"Kontakt s Nuvrom"},
+      {"sl", u"", u""},
+  };
+  for (const TextCase& c : cases) {
+    setLanguage(c.language);
+    EXPECT_EQ(IntlLocalizations::i18n(QString::fromUtf16(c.german)), QString::fromUtf16(c.expected))
+        << c.language << " " << QString::fromUtf16(c.german).toStdString();
+  }
+}
+
+}  // namespace
