@@ -1,5 +1,7 @@
 #include "intl_entry_error.h"
 
+#include <QStringList>
+
 #include <execinfo.h>
 
 #include <cstdlib>
@@ -10,9 +12,9 @@ IntlEntryError::IntlEntryError(const QString& message)
 QString IntlEntryError::stackTrace() const {
   char** symbols = backtrace_symbols(frames_.data(), frameCount_);
   if (!symbols) return {};
-  QString trace;
+  QStringList lines;
   for (int i = 0; i < frameCount_; ++i)
-    trace += QStringLiteral("#%1 %2\n").arg(i).arg(QString::fromLocal8Bit(symbols[i]));
+    lines.append(QStringLiteral("#%1 %2").arg(i).arg(QString::fromLocal8Bit(symbols[i])));
   std::free(symbols);
-  return trace;
+  return lines.join(u'\n');
 }

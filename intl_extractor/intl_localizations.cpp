@@ -13,11 +13,13 @@
 
 namespace {
 
-// Applies the system's choice again on every locale-change event of the application.
+// Applies the system's choice again when the application hears of a new system locale. The
+// filter sees the events of every object; a locale change of a single widget is not meant.
 class SystemLocaleWatcher : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::LocaleChange) IntlLocalizations::setPossibleLocaleBySystem();
+    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
+      IntlLocalizations::setPossibleLocaleBySystem();
     return QObject::eventFilter(watched, event);
   }
 };

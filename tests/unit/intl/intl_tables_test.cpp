@@ -83,8 +83,11 @@ TEST(IntlTables, SourceListIsCompleteAndTranslated) {
       for (const char* language : {"en", "hr", "sl"}) {
         const QString translated = text(language);
         SCOPED_TRACE(german.toStdString() + " / " + language);
-        // Only the empty row is empty, and a text is German only where the row says so.
+        // Only the empty row is empty, spaces at the edges stay, and a text is German only where
+        // the row says so.
         EXPECT_EQ(translated.isEmpty(), german.isEmpty());
+        EXPECT_EQ(translated.startsWith(u' '), german.startsWith(u' '));
+        EXPECT_EQ(translated.endsWith(u' '), german.endsWith(u' '));
         if (!german.isEmpty()) {
           EXPECT_EQ(translated == german, keepsGerman.contains(QLatin1String(language)));
         }
