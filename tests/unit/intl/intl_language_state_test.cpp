@@ -30,19 +30,23 @@ TEST_F(IntlTest, InitAppliesTheSystemChoice) {
             (QList<IntlLocale>{locale("de"), locale("en"), locale("hr"), locale("sl")}));
 }
 
+struct SetLocaleCase {
+  IntlLocale requested;
+  const char* chosen;
+  const char* continueText;
+};
+
 TEST_F(IntlTest, SetLocaleTakesOnlySupportedLanguageOnlyLocales) {
-  const std::pair<IntlLocale, const char*> cases[] = {
-      {locale("hr"), "Dalje"},        {locale("tr"), "Weiter"},   {locale("sl"), "Naprej"},
-      {locale("en", "US"), "Weiter"}, {locale("en"), "Continue"},
+  const SetLocaleCase cases[] = {
+      {locale("hr"), "hr", "Dalje"},        {locale("tr"), "de", "Weiter"},   {locale("sl"), "sl", "Naprej"},
+      {locale("en", "US"), "de", "Weiter"}, {locale("en"), "en", "Continue"},
   };
-  for (const auto& [requested, text] : cases) {
-    IntlLocalizations::setLocale(requested);
+  for (const SetLocaleCase& c : cases) {
+    IntlLocalizations::setLocale(c.requested);
     // The state is in place when setLocale returns.
-    EXPECT_EQ(IntlLocalizations::locale().languageCode,
-              QString::fromLatin1(text) == u"Weiter" ? QStringLiteral("de") : requested.languageCode);
-    EXPECT_EQ(config.localization().localeName(), IntlLocalizations::locale().languageCode);
-    EXPECT_EQ(IntlLocalizations::i18n(QStringLiteral("Weiter")), QString::fromLatin1(text))
-        << requested.toString().toStdString();
+    EXPECT_EQ(IntlLocalizations::locale(), locale(c.chosen)) << c.requested.toString().toStdString();
+    EXPECT_EQ(config.localization().localeName(), QString::fromLatin1(c.chosen));
+    EXPECT_EQ(IntlLocalizations::i18n(QStringLiteral("Weiter")), QString::fromUtf8(c.continueText));
   }
 }
 
