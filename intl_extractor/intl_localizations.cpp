@@ -91,6 +91,8 @@ QString IntlLocalizations::i18nPlural(const QString& text, qint64 count, const Q
                 [&](const IntlConfigScheme& c, int entry) { return c.callEntry(entry, count, params); });
 }
 
+bool IntlLocalizations::contains(const QString& text) { return config().findEntry(intlKeyHash(text)) >= 0; }
+
 IntlLocale IntlLocalizations::setPossibleLocaleBySystem() {
   const IntlLocale chosen = possibleLocaleBySystem(state().systemLocaleName());
   config().setLocalization(chosen);

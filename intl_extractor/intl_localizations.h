@@ -26,6 +26,8 @@ class IntlLocalizations {
   // the entry fails. Never throws once initialised.
   static QString i18n(const QString& text, const QVariantMap& params = {});
   static QString i18nPlural(const QString& text, qint64 count, const QVariantMap& params = {});
+  // Whether the key table has an entry for the text.
+  static bool contains(const QString& text);
 
   static IntlLocale setPossibleLocaleBySystem();
   // A supported locale is made current, any other one gives German; every call is announced.

@@ -28,7 +28,9 @@ TEST_F(IntlTranslatorTest, AnswersTranslateCallsThroughTheLookup) {
 TEST_F(IntlTranslatorTest, LeavesQtsOwnTextsAndOtherThreadsAlone) {
   setLanguage("en");
   testing::internal::CaptureStdout();
-  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Abbrechen"), "Abbrechen");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Close"), "Close");
+  // A view whose name looks like one of Qt's still gets its texts.
+  EXPECT_EQ(QCoreApplication::translate("QRCodePage", "Abbrechen"), "Cancel");
   QString fromWorker;
   std::unique_ptr<QThread> worker(
       QThread::create([&] { fromWorker = QCoreApplication::translate("SettingsPage", "Abbrechen"); }));
