@@ -1,30 +1,26 @@
-#include "app_library.h"
+// Morvik on Linux: the host's start-up over the Linux platform.
 
-#include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickWindow>
+#include "engine/window_frame_kit.h"
+#include "platform/linux/linux_platform.h"
+#include "startup/host_constants.h"
+#include "startup/host_startup.h"
 
-#include <cstdio>
+#include <QApplication>
+
+namespace {
+
+// Before anything else the window-frame kit holds the window hidden with a custom frame; the
+// normal mode lets it show itself later.
+const bool kFrameConfigured = [] {
+  WindowFrameKit::instance().configure(host::kFrameCustom | host::kFrameHiddenAtStartup);
+  return true;
+}();
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-  QGuiApplication application(argc, argv);
-  QStringList arguments = QCoreApplication::arguments();
-  arguments.removeFirst();
-
-  AppLibrary library(QCoreApplication::applicationDirPath());
-  if (!library.load()) {
-    std::fprintf(stderr, "Morvik: %s\n", qPrintable(library.errorString()));
-    return 1;
-  }
-
-  QQmlEngine engine;
-  QQuickWindow window;
-  window.setTitle(QStringLiteral("Morvik"));
-  window.resize(1280, 720);
-
-  AppEntryContext context{&engine, &window, arguments};
-  if (library.entry()(&context) != 0) return 1;
-
-  window.show();
-  return application.exec();
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  LinuxPlatform platform;
+  return host::runHost(platform);
 }

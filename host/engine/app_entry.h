@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+class QObject;
 class QQmlEngine;
 class QQuickWindow;
 
@@ -12,6 +13,10 @@ struct AppEntryContext {
   QQmlEngine* engine = nullptr;
   QQuickWindow* window = nullptr;
   QStringList arguments;  // without the program path
+  // The registered plugins, registered before the entry routine runs: one child object per
+  // plugin, named by its registrar name (for example "AppLinksPlugin"), reached with
+  // plugins->findChild<QObject*>(name) and used through its signals, slots and properties.
+  QObject* plugins = nullptr;
 };
 
 // Returns 0 on success; anything else makes the host end with exit code 1.

@@ -32,11 +32,14 @@ start_backend() {
   fail "the sample back-end did not start"
 }
 
-# Starts Morvik with a private home (its own XDG folders) and the xcb platform.
+# A private home: its own XDG folders, and its own runtime folder for the single-instance lock.
+export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/data" XDG_CONFIG_HOME="$WORK/home/config" \
+       XDG_CACHE_HOME="$WORK/home/cache" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# Starts Morvik (or the program in $MORVIK) with the private home and the xcb platform.
 start_morvik() {
-  export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/data" XDG_CONFIG_HOME="$WORK/home/config" \
-         XDG_CACHE_HOME="$WORK/home/cache" QT_QPA_PLATFORM=xcb
-  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
   "$MORVIK" "$@" >"$WORK/morvik.out" 2>"$WORK/morvik.err" &
   MORVIK_PID=$!
   PIDS+=($MORVIK_PID)
@@ -53,6 +56,16 @@ wait_window() {
   done
   cat "$WORK/morvik.err" >&2
   fail "no window titled '$1'"
+}
+
+# Waits until the file $1 holds a line matching the pattern $2.
+wait_for_line() {
+  for _ in $(seq 50); do
+    grep -q -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  cat "$1" >&2
+  fail "no line '$2' in $(basename "$1")"
 }
 
 # Saves a PNG of the whole screen as $ARTIFACTS/$1.png.

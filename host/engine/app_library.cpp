@@ -1,9 +1,6 @@
 #include "app_library.h"
 
-#include <QDir>
-
-AppLibrary::AppLibrary(const QString& executableDir)
-    : library_(QDir(executableDir).filePath(QStringLiteral("data/app.so"))) {}
+AppLibrary::AppLibrary(const QString& path) : library_(path) {}
 
 bool AppLibrary::load() {
   if (!library_.load()) return false;

@@ -1,14 +1,14 @@
 #pragma once
-// Loads the app library from data/app.so beside the executable and resolves its entry routine.
+// Loads the app library named by the engine bundle and resolves its entry routine.
 
-#include "engine/app_entry.h"
+#include "app_entry.h"
 
 #include <QLibrary>
 #include <QString>
 
 class AppLibrary {
  public:
-  explicit AppLibrary(const QString& executableDir);
+  explicit AppLibrary(const QString& path);
 
   // False (with errorString()) when the library or its entry routine cannot be found.
   bool load();

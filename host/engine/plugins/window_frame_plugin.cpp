@@ -1,0 +1,5 @@
+#include "window_frame_plugin.h"
+
+#include "engine/window_frame_kit.h"
+
+void WindowFramePlugin::dragAppWindow() { WindowFrameKit::instance().startDrag(); }

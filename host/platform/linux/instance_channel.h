@@ -1,0 +1,43 @@
+#pragma once
+// Single instance on Linux: a per-user lock claimed atomically, and a local socket on which the
+// instance holding it answers later launches (its window title and state, a forwarded link,
+// show and raise requests). Both live in the user's runtime folder, which only the user can
+// enter.
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
+#include <QQuickWindow>
+
+#include <memory>
+#include <optional>
+
+class InstanceChannel {
+ public:
+  InstanceChannel();
+  ~InstanceChannel();
+
+  // Claims the lock; the holder starts answering on the socket.
+  bool claim();
+  // The window whose title and state the holder reports.
+  void setWindow(QQuickWindow* window);
+
+  // A later launch: connects to the holder and asks for a window titled like `title`.
+  bool connectToHolder(const QString& title);
+  // One request to the holder; none when it does not answer.
+  std::optional<QByteArray> request(const QByteArray& command);
+
+ private:
+  void serve(QLocalSocket* socket);
+  QByteArray answer(const QByteArray& line);
+
+  QString folder_;
+  QLockFile lock_;
+  QLocalServer server_;
+  QPointer<QQuickWindow> window_;
+  std::unique_ptr<QLocalSocket> client_;
+};
+
+// A show command carried out on a window of this process; makeVisible false only sets its state.
+void applyShowCommand(QQuickWindow* window, int command, bool makeVisible);
