@@ -29,7 +29,7 @@ QObject* createPlugin(std::string_view name, const QStringList& launchArguments)
 }  // namespace
 
 void RegisterAllPlugins(PluginRegistry& registry, const QStringList& launchArguments) {
-  for (std::string_view name : kPluginRegistrarNames) {
+  for (std::string_view name : host::kPluginRegistrarNames) {
     registry.add(QString::fromLatin1(name.data(), qsizetype(name.size())), createPlugin(name, launchArguments));
   }
 }

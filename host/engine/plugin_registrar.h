@@ -2,11 +2,10 @@
 // The plugins the host registers on the engine, in their fixed order (the alphabetical order of
 // their registrar names). Each plugin is a service object owned by the engine's registry.
 
+#include "plugin_names.h"
+
 #include <QObject>
 #include <QStringList>
-
-#include <array>
-#include <string_view>
 
 class PluginRegistry : public QObject {
   Q_OBJECT
@@ -20,13 +19,6 @@ class PluginRegistry : public QObject {
  private:
   QStringList names_;
 };
-
-inline constexpr std::array<std::string_view, 17> kPluginRegistrarNames = {
-    "AppLinksPlugin",        "AudioPlayersPlugin",     "BorderlessFramePlugin", "CameraPlugin",
-    "ConnectivityPlugin",    "DynamicColorPlugin",     "FileSaverPlugin",       "FileSelectorPlugin",
-    "FirebaseAuthPlugin",    "FirebaseCorePlugin",     "MediaLibsPlugin",       "MediaVideoPlugin",
-    "PermissionsPlugin",     "ScreenBrightnessPlugin", "ShellDeepLinksPlugin",  "UrlLauncherPlugin",
-    "VolumeControllerPlugin"};
 
 // Registers the seventeen plugins in order; the launch arguments reach the app-links plugin.
 void RegisterAllPlugins(PluginRegistry& registry, const QStringList& launchArguments);

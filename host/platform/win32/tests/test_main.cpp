@@ -1,0 +1,3 @@
+#include "test_runner.h"
+
+int main() { return wintest::runAll(); }
