@@ -20,9 +20,12 @@ bool systemIsDark() {
 }
 
 void applySystemTheme(QWindow* window) {
+  // Only the xcb platform has a window manager to ask; others may offer the interface without
+  // a connection.
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->handle()) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !window->handle()) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;
   constexpr char kName[] = "_GTK_THEME_VARIANT";
   xcb_intern_atom_reply_t* atom =
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof kName - 1, kName), nullptr);
