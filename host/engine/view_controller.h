@@ -28,7 +28,6 @@ class ViewController {
   void setNextFrameCallback(std::function<void()> callback) { nextFrame_ = std::move(callback); }
   void forceRedraw();
 
-  QQmlEngine* engine() const { return engine_.get(); }
   QStringList arguments() const { return arguments_; }
 
  private:

@@ -6,11 +6,11 @@
 #include "startup/host_constants.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <climits>
 #include <cmath>
@@ -94,11 +94,10 @@ void LinuxPlatform::setAppUserModelId(std::u16string_view id) {
 }
 
 std::optional<std::string> LinuxPlatform::appDataFolder() {
-  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-  if (!dataHome.isEmpty()) return dataHome.toStdString();
-  const QString home = qEnvironmentVariable("HOME");
-  if (home.isEmpty()) return std::nullopt;
-  return QDir(home).filePath(QStringLiteral(".local/share")).toStdString();
+  // $XDG_DATA_HOME, else ~/.local/share.
+  const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (dataHome.isEmpty()) return std::nullopt;
+  return dataHome.toStdString();
 }
 
 std::size_t LinuxPlatform::pathBufferSize() const { return PATH_MAX; }
