@@ -1,7 +1,6 @@
 #include "instance_channel.h"
 
 #include "engine/plugins/app_links_plugin.h"
-#include "platform/platform.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -20,13 +19,19 @@ QString runtimeFolder() {
   return folder;
 }
 
-QByteArray stateName(Qt::WindowStates states) {
+}  // namespace
+
+QByteArray showStateName(Qt::WindowStates states) {
   if (states & Qt::WindowMinimized) return "minimized";
   if (states & Qt::WindowMaximized) return "maximized";
   return "normal";
 }
 
-}  // namespace
+host::ShowState showStateFromName(const QByteArray& name) {
+  if (name == "minimized") return host::ShowState::Minimized;
+  if (name == "maximized") return host::ShowState::Maximized;
+  return host::ShowState::Normal;
+}
 
 void applyShowCommand(QQuickWindow* window, int command, bool makeVisible) {
   using host::ShowCommand;
@@ -88,7 +93,7 @@ QByteArray InstanceChannel::answer(const QByteArray& line) {
   const QByteArray argument = space < 0 ? QByteArray() : line.mid(space + 1);
   if (verb == "title") return window_ ? window_->title().toUtf8() : QByteArray();
   if (!window_) return "error";
-  if (verb == "state") return stateName(window_->windowStates());
+  if (verb == "state") return showStateName(window_->windowStates());
   if (verb == "link") {
     const QString link = QString::fromUtf8(QByteArray::fromBase64(argument));
     if (AppLinksPlugin* plugin = currentAppLinksPlugin(); plugin && !link.isEmpty()) plugin->deliver(link);

@@ -4,6 +4,8 @@
 // show and raise requests). Both live in the user's runtime folder, which only the user can
 // enter.
 
+#include "platform/platform.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -38,6 +40,10 @@ class InstanceChannel {
   QPointer<QQuickWindow> window_;
   std::unique_ptr<QLocalSocket> client_;
 };
+
+// The window states as the channel names them, and back.
+QByteArray showStateName(Qt::WindowStates states);
+host::ShowState showStateFromName(const QByteArray& name);
 
 // A show command carried out on a window of this process; makeVisible false only sets its state.
 void applyShowCommand(QQuickWindow* window, int command, bool makeVisible);

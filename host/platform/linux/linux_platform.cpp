@@ -46,16 +46,9 @@ void LinuxPlatform::forwardAppLink(host::WindowRef window) {
 }
 
 host::ShowState LinuxPlatform::showState(host::WindowRef window) {
-  QByteArray state;
-  if (window == kRunningInstance) {
-    state = instance_.request("state").value_or(QByteArray());
-  } else if (QQuickWindow* w = own(window)) {
-    const Qt::WindowStates states = w->windowStates();
-    state = states & Qt::WindowMinimized ? "minimized" : states & Qt::WindowMaximized ? "maximized" : "normal";
-  }
-  if (state == "minimized") return host::ShowState::Minimized;
-  if (state == "maximized") return host::ShowState::Maximized;
-  return host::ShowState::Normal;
+  if (window == kRunningInstance) return showStateFromName(instance_.request("state").value_or(QByteArray()));
+  QQuickWindow* w = own(window);
+  return w ? showStateFromName(showStateName(w->windowStates())) : host::ShowState::Normal;
 }
 
 void LinuxPlatform::show(host::WindowRef window, host::ShowCommand command) {
