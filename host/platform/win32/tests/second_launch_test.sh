@@ -8,8 +8,12 @@ prepare_wine_prefix "$1"
 program=$2
 trap 'wineserver --kill 2>/dev/null || true' EXIT
 
+# A warm, persistent Wine server, so the first launch holds its lock before the second starts.
+wineserver --persistent
+wine cmd.exe /c exit 0 >/dev/null 2>&1
 wine "$program" >/dev/null 2>&1 &
 first=$!
+sleep 2
 # Until the first has its window, a launch finds the lock taken and no window: exit code 1.
 for _ in $(seq 60); do
   code=0
