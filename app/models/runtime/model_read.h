@@ -1,0 +1,168 @@
+#pragma once
+
+// What generated readers call: one `read` per field kind. Included by generated sources only.
+
+#include "date_time.h"
+#include "json_value.h"
+#include "model_enum.h"
+#include "model_map.h"
+#include "relation_list.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <concepts>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace models {
+
+// Scalars: a missing value (null) gives the kind's default.
+void read(JsonValue& value, QString& out);
+void read(JsonValue& value, qint64& out);        // any number, truncated toward zero
+void readStrict(JsonValue& value, qint64& out);  // integers only
+void read(JsonValue& value, double& out);
+void read(JsonValue& value, bool& out);
+void read(JsonValue& value, DateTime& out);  // null gives the reading time
+// Lists of scalars: null gives an empty list; every item must be of the kind.
+void read(JsonValue& value, QStringList& out);
+void read(JsonValue& value, QList<qint64>& out);
+void read(JsonValue& value, QList<double>& out);
+void read(JsonValue& value, QList<bool>& out);
+void read(JsonValue& value, QList<DateTime>& out);
+// An enumeration's wire key, or null.
+std::optional<QString> readEnumKey(JsonValue& value);
+
+template <class T>
+concept Record = requires(JsonValue& value) {
+  { T::fromJson(value) } -> std::same_as<T>;
+};
+
+template <Record T>
+void read(JsonValue& value, std::unique_ptr<T>& out) {
+  if (isNull(value))
+    out.reset();
+  else
+    out = std::make_unique<T>(T::fromJson(value));
+}
+
+template <Record T>
+void read(JsonValue& value, std::vector<T>& out) {
+  out.clear();
+  if (isNull(value)) return;
+  forEachItem(value, [&](JsonValue& item) { out.push_back(T::fromJson(item)); });
+}
+
+template <Record T>
+void read(JsonValue& value, RelationList<T>& out) {
+  if (isNull(value)) {
+    out.setNull();
+    return;
+  }
+  std::vector<T>& items = out.edit();
+  read(value, items);
+}
+
+// An entity's "edges": null gives the relation object with empty lists.
+template <Record E>
+void readEdges(JsonValue& value, E& out) {
+  out = isNull(value) ? E() : E::fromJson(value);
+}
+
+// Nullable fields: null gives null, anything else is read as the non-null kind.
+template <class T>
+void read(JsonValue& value, std::optional<T>& out) {
+  if (isNull(value)) {
+    out.reset();
+    return;
+  }
+  T item{};
+  read(value, item);
+  out = std::move(item);
+}
+
+inline void readStrict(JsonValue& value, std::optional<qint64>& out) {
+  if (isNull(value)) {
+    out.reset();
+    return;
+  }
+  qint64 item = 0;
+  readStrict(value, item);
+  out = item;
+}
+
+template <class E>
+void readEnum(JsonValue& value, E& out, E fallback) {
+  const std::optional<QString> key = readEnumKey(value);
+  out = key ? fromKey<E>(*key).value_or(fallback) : fallback;
+}
+
+template <Record T>
+std::vector<T> readList(JsonValue& value) {
+  std::vector<T> out;
+  forEachItem(value, [&](JsonValue& item) { out.push_back(T::fromJson(item)); });
+  return out;
+}
+
+template <Record T>
+T readText(QByteArrayView text) {
+  std::optional<T> out;
+  readDocument(text, [&](JsonValue& root) { out.emplace(T::fromJson(root)); });
+  return std::move(*out);
+}
+
+template <Record T>
+std::vector<T> readListText(QByteArrayView text) {
+  std::vector<T> out;
+  readDocument(text, [&](JsonValue& root) { out = readList<T>(root); });
+  return out;
+}
+
+// Map conversion: keys and values converted by the declared types.
+// Keys: text stays; a whole-number key is decimal text with an optional sign, else the entry
+// is dropped (false).
+bool mapKey(std::string_view key, QString& out);
+bool mapKey(std::string_view key, qint64& out);
+// Values: text takes the text form of any scalar (null gives ""); the other kinds read as
+// their fields do, null giving the kind's default.
+void readMapValue(JsonValue& value, QString& out);
+inline void readMapValue(JsonValue& value, qint64& out) { read(value, out); }
+inline void readMapValue(JsonValue& value, double& out) { read(value, out); }
+inline void readMapValue(JsonValue& value, DateTime& out) { read(value, out); }
+
+template <Record T>
+void readMapValue(JsonValue& value, T& out) {
+  out = isNull(value) ? T() : T::fromJson(value);
+}
+
+template <class K, class V>
+void read(JsonValue& value, ModelMap<K, V>& out);
+
+template <class K, class V>
+void readMapValue(JsonValue& value, ModelMap<K, V>& out) {
+  read(value, out);
+}
+
+template <class K, class V>
+void read(JsonValue& value, ModelMap<K, V>& out) {
+  out.clear();
+  if (isNull(value)) return;
+  forEachField(value, [&](std::string_view key, JsonValue& item) {
+    V converted{};
+    readMapValue(item, converted);  // first, so a wrong value fails even when its key is dropped
+    K convertedKey{};
+    if (mapKey(key, convertedKey)) out.insert(std::move(convertedKey), std::move(converted));
+  });
+}
+
+// `_parseMap`: a JSON object converted to the declared map type.
+template <class Map>
+Map parseMap(JsonValue& object) {
+  Map out;
+  read(object, out);
+  return out;
+}
+
+}  // namespace models

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "any_model.h"
+#include "json_value.h"
+
+#include <QByteArrayView>
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace models {
+
+// One reader of a registry: under "T" it takes a JSON object and gives a T, under "List<T>"
+// it takes a JSON array and gives a std::vector<T>.
+struct ModelTypeEntry {
+  std::string_view key;
+  AnyModel (*read)(JsonValue& value);
+};
+
+class ModelRegistry {
+ public:
+  explicit ModelRegistry(std::vector<ModelTypeEntry> entries);
+  const ModelTypeEntry* find(std::string_view key) const;
+  const std::vector<ModelTypeEntry>& entries() const { return entries_; }
+  size_t size() const { return entries_.size(); }
+
+ private:
+  std::vector<ModelTypeEntry> entries_;
+  std::unordered_map<std::string_view, size_t> index_;
+};
+
+// Parses a whole document and reads it with one registry reader; throws ModelReadError.
+AnyModel readDocumentAs(const ModelTypeEntry& entry, QByteArrayView text);
+
+// The readers of plain lists: "List<int>" (numbers truncated), "List<double>", "List<String>".
+const std::vector<ModelTypeEntry>& scalarListReaders();
+
+}  // namespace models
+
+// The two registries, built at first use: every entity type and every transfer type, each
+// under its own key and its list key.
+const models::ModelRegistry& schemaTypes();
+const models::ModelRegistry& modelTypes();

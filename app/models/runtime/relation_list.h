@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+// A list relation of a relation object: null (the relation was not sent), or a list. The
+// empty lists of a relation object built without "edges" all share one unmodifiable constant,
+// so an entity with many relations costs a pointer per relation until a list is filled.
+template <class T>
+class RelationList {
+ public:
+  RelationList() = default;  // null
+  static RelationList empty() { return RelationList(sharedEmpty()); }
+  explicit RelationList(std::vector<T> items) : items_(new std::vector<T>(std::move(items))) {}
+  RelationList(RelationList&& other) noexcept : items_(std::exchange(other.items_, nullptr)) {}
+  RelationList& operator=(RelationList&& other) noexcept {
+    if (this != &other) {
+      release();
+      items_ = std::exchange(other.items_, nullptr);
+    }
+    return *this;
+  }
+  RelationList(const RelationList&) = delete;
+  RelationList& operator=(const RelationList&) = delete;
+  ~RelationList() { release(); }
+
+  bool isNull() const { return items_ == nullptr; }
+  explicit operator bool() const { return items_ != nullptr; }
+  // The items; a null relation reads as no items.
+  const std::vector<T>& items() const { return items_ ? *items_ : *sharedEmpty(); }
+  std::size_t size() const { return items().size(); }
+  auto begin() const { return items().begin(); }
+  auto end() const { return items().end(); }
+  // The list to change in place; a null or shared empty list becomes a list of its own.
+  std::vector<T>& edit() {
+    if (!items_ || items_ == sharedEmpty()) items_ = new std::vector<T>();
+    return *const_cast<std::vector<T>*>(items_);
+  }
+  void setNull() {
+    release();
+    items_ = nullptr;
+  }
+
+ private:
+  explicit RelationList(const std::vector<T>* items) : items_(items) {}
+  static const std::vector<T>* sharedEmpty() {
+    static const std::vector<T> empty;
+    return &empty;
+  }
+  void release() {
+    if (items_ && items_ != sharedEmpty()) delete items_;
+  }
+
+  const std::vector<T>* items_ = nullptr;
+};
+
+namespace models {
+// Tag of a relation object's constructor that leaves every relation null, as reading an
+// "edges" object does before it meets the relations it holds.
+struct NullRelations {};
+}  // namespace models
