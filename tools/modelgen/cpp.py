@@ -117,7 +117,7 @@ class Emitter:
         for e in sorted(self.enums_used(t)):
             out.append(f"#include \"{header_of(e)}\"\n")
         out.append("\n")
-        used = sorted(self.records_used(t))
+        used = sorted(self.records_used(t) | {t.name})
         if used:
             out.append("".join(f"class {n};\n" for n in used) + "\n")
         if t.has_edges:

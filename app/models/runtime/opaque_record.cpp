@@ -22,8 +22,11 @@ Json convert(JsonValue& value) {
       return std::string(value.get(value.value.get_string()));
     case json_type::number:
       switch (value.get(value.value.get_number_type())) {
-        case number_type::signed_integer:
-          return value.get(value.value.get_int64());
+        case number_type::signed_integer: {
+          int64_t number = 0;
+          if (value.value.get_int64().get(number) == simdjson::SUCCESS) return number;
+          return value.get(value.value.get_double());  // beyond 64 bits: kept as a real
+        }
         case number_type::unsigned_integer: {
           uint64_t number = 0;
           if (value.value.get_uint64().get(number) == simdjson::SUCCESS) return number;

@@ -20,8 +20,12 @@ QString textOf(JsonValue& value) {
 qint64 wholeNumber(JsonValue& value, bool strict) {
   if (value.type() != json_type::number) value.failKind(strict ? "an integer" : "a number");
   switch (value.get(value.value.get_number_type())) {
-    case number_type::signed_integer:
-      return value.get(value.value.get_int64());
+    case number_type::signed_integer: {
+      int64_t number = 0;
+      if (value.value.get_int64().get(number) != simdjson::SUCCESS)
+        value.context.fail("the number does not fit in a 64-bit whole number");
+      return number;
+    }
     case number_type::unsigned_integer:
       value.context.fail("the number does not fit in a 64-bit whole number");
     case number_type::floating_point_number:
