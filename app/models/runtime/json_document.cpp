@@ -2,6 +2,9 @@
 #include "json_value_impl.h"
 #include "model_read_error.h"
 
+#include <cstring>
+#include <memory>
+
 namespace models {
 
 namespace {
@@ -108,15 +111,44 @@ void forEachItemOf(JsonValue& json, ItemVisitor visit, void* visitor) {
   context.leave();
 }
 
+namespace {
+
+// The parser and its padded input buffer, kept per thread so that a read does not allocate
+// them again (the parser's buffers are sized to the largest document read so far).
+struct DocumentBuffers {
+  simdjson::ondemand::parser parser;
+  std::unique_ptr<char[]> input;
+  size_t capacity = 0;
+  bool inUse = false;
+};
+
+}  // namespace
+
 void readDocumentWith(QByteArrayView text, DocumentReader read, void* reader) {
+  thread_local DocumentBuffers shared;
+  // A reader that reads another document while one is open gets buffers of its own.
+  std::unique_ptr<DocumentBuffers> own;
+  DocumentBuffers& buffers = shared.inUse ? *(own = std::make_unique<DocumentBuffers>()) : shared;
+  buffers.inUse = true;
+  struct Release {
+    DocumentBuffers& buffers;
+    ~Release() { buffers.inUse = false; }
+  } release{buffers};
+
+  const size_t size = static_cast<size_t>(text.size());
+  if (buffers.capacity < size + simdjson::SIMDJSON_PADDING) {
+    buffers.capacity = size + simdjson::SIMDJSON_PADDING;
+    buffers.input = std::make_unique<char[]>(buffers.capacity);
+  }
+  std::memcpy(buffers.input.get(), text.data(), size);
+  std::memset(buffers.input.get() + size, 0, simdjson::SIMDJSON_PADDING);
+
   ReadContext context;
   const auto fail = [&](simdjson::error_code error) {
     context.fail(std::string("malformed JSON (") + simdjson::error_message(error) + ")");
   };
-  const simdjson::padded_string padded(text.data(), static_cast<size_t>(text.size()));
-  simdjson::ondemand::parser parser;
   simdjson::ondemand::document document;
-  if (const auto error = parser.iterate(padded).get(document)) fail(error);
+  if (const auto error = buffers.parser.iterate(buffers.input.get(), size, buffers.capacity).get(document)) fail(error);
   simdjson::ondemand::json_type type;
   if (const auto error = document.type().get(type)) fail(error);
   if (type != simdjson::ondemand::json_type::object && type != simdjson::ondemand::json_type::array)

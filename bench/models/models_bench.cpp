@@ -1,0 +1,112 @@
+// Reading a large answer into model types, against simdjson parsing the same bytes alone;
+// writing it back. Goals: read ≤ 3 × simdjson, read types ≤ 3 × the document's size.
+
+#include "catalog_fixture.h"
+#include "models/bench_catalog.h"
+#include "models/runtime/date_time.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <simdjson.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+namespace {
+
+const std::string& document() {
+  static const std::string text = makeCatalogDocument(20'000'000);
+  return text;
+}
+
+QByteArrayView documentView() { return QByteArrayView(document().data(), static_cast<qsizetype>(document().size())); }
+
+double seconds(std::chrono::steady_clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+// The parse of simdjson's DOM parser alone, best of a few runs.
+double simdjsonSeconds() {
+  static const double best = [] {
+    simdjson::dom::parser parser;
+    double fastest = 1e9;
+    for (int i = 0; i < 10; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      simdjson::dom::element root;
+      if (parser.parse(document()).get(root)) return 0.0;
+      benchmark::DoNotOptimize(root);
+      fastest = std::min(fastest, seconds(std::chrono::steady_clock::now() - start));
+    }
+    return fastest;
+  }();
+  return best;
+}
+
+void BM_SimdjsonParse(benchmark::State& state) {
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    if (parser.parse(document()).get(root)) state.SkipWithError("simdjson failed");
+    benchmark::DoNotOptimize(root);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
+}
+
+void BM_ModelRead(benchmark::State& state) {
+  const ScopedDateTimeClock clock(0);
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+    total += seconds(std::chrono::steady_clock::now() - start);
+    benchmark::DoNotOptimize(catalog);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
+  state.counters["vs_simdjson"] = total / static_cast<double>(state.iterations()) / simdjsonSeconds();
+  state.counters["document_MB"] = static_cast<double>(document().size()) / 1e6;
+}
+
+// Heap held by the read types, as a multiple of the document's size.
+void BM_ModelReadMemory(benchmark::State& state) {
+  const ScopedDateTimeClock clock(0);
+  double ratio = 0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    const size_t before = mallinfo2().uordblks;
+    BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+    const size_t after = mallinfo2().uordblks;
+    ratio = static_cast<double>(after - before) / static_cast<double>(document().size());
+    benchmark::DoNotOptimize(catalog);
+  }
+  state.counters["memory_vs_document"] = ratio;
+}
+
+void BM_ModelWrite(benchmark::State& state) {
+  const ScopedDateTimeClock clock(0);
+  const BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+  for (auto _ : state) benchmark::DoNotOptimize(catalog.toJson());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
+}
+
+void BM_ModelWriteText(benchmark::State& state) {
+  const ScopedDateTimeClock clock(0);
+  const BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+  for (auto _ : state) benchmark::DoNotOptimize(catalog.toJson().dump());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
+}
+
+BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelReadMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ModelWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelWriteText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  document();  // built once, outside every timing
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
