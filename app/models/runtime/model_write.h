@@ -25,11 +25,12 @@ using Json = nlohmann::ordered_json;
 
 std::string utf8(const QString& text);
 
-inline Json toJsonValue(const QString& text) { return utf8(text); }
-inline Json toJsonValue(qint64 number) { return static_cast<std::int64_t>(number); }
-inline Json toJsonValue(double number) { return number; }
-inline Json toJsonValue(bool value) { return value; }
-inline Json toJsonValue(const DateTime& date) { return date.toUtcTextUtf8(); }
+// Out of line, so that the many generated writers stay small to compile.
+Json toJsonValue(const QString& text);
+Json toJsonValue(qint64 number);
+Json toJsonValue(double number);
+Json toJsonValue(bool value);
+Json toJsonValue(const DateTime& date);
 
 template <class T>
 concept Writable = requires(const T& value) {
@@ -62,22 +63,25 @@ Json toJsonValue(const T& record) {
 template <class E>
 requires std::is_enum_v<E> Json toJsonValue(E value) { return utf8(key(value)); }
 
+Json nullValue();
+
 template <class T>
 Json toJsonValue(const std::optional<T>& value) {
-  return value ? toJsonValue(*value) : Json(nullptr);
+  return value ? toJsonValue(*value) : nullValue();
 }
 
 template <Writable T>
 Json toJsonValue(const std::unique_ptr<T>& record) {
-  return record ? record->toJson() : Json(nullptr);
+  return record ? record->toJson() : nullValue();
 }
+
+Json emptyArray(size_t capacity);
+void append(Json& array, Json item);
 
 template <class List>
 Json arrayOf(const List& items) {
-  Json array = Json::array();
-  auto& out = array.get_ref<Json::array_t&>();
-  out.reserve(static_cast<size_t>(items.size()));
-  for (const auto& item : items) out.push_back(toJsonValue(item));
+  Json array = emptyArray(static_cast<size_t>(items.size()));
+  for (const auto& item : items) append(array, toJsonValue(item));
   return array;
 }
 
@@ -93,32 +97,29 @@ Json toJsonValue(const std::vector<T>& items) {
 
 template <Writable T>
 Json toJsonValue(const RelationList<T>& relation) {
-  return relation.isNull() ? Json(nullptr) : arrayOf(relation.items());
+  return relation.isNull() ? nullValue() : arrayOf(relation.items());
 }
 
 inline std::string mapKeyText(const QString& key) { return utf8(key); }
 inline std::string mapKeyText(qint64 key) { return std::to_string(key); }
 
-template <class K, class V>
-Json toJsonValue(const ModelMap<K, V>& map) {
-  Json object = Json::object();
-  auto& out = object.get_ref<Json::object_t&>();
-  out.reserve(map.size());
-  for (size_t i = 0; i < map.size(); ++i) out.emplace_back(mapKeyText(map.keyAt(i)), toJsonValue(map.valueAt(i)));
-  return object;
-}
-
 // Builds a record's object; keys arrive in declaration order and are unique.
 class ObjectWriter {
  public:
-  explicit ObjectWriter(size_t fieldCount) : json_(Json::object()) {
-    json_.get_ref<Json::object_t&>().reserve(fieldCount);
-  }
-  void add(const char* key, Json value) { json_.get_ref<Json::object_t&>().emplace_back(key, std::move(value)); }
-  Json take() { return std::move(json_); }
+  explicit ObjectWriter(size_t fieldCount);
+  void add(const char* key, Json value);
+  void add(std::string key, Json value);
+  Json take();
 
  private:
   Json json_;
 };
+
+template <class K, class V>
+Json toJsonValue(const ModelMap<K, V>& map) {
+  ObjectWriter out(map.size());
+  for (size_t i = 0; i < map.size(); ++i) out.add(mapKeyText(map.keyAt(i)), toJsonValue(map.valueAt(i)));
+  return out.take();
+}
 
 }  // namespace models
