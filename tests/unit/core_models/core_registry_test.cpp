@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace core_test;
@@ -99,6 +101,22 @@ TEST(CoreRegistry, EveryTypeIsRegisteredInItsFamilyOnly) {
   // Relation objects are read only through their entity.
   EXPECT_EQ(schemaTypes().find("DrivingSchoolEdges"), nullptr);
   EXPECT_EQ(schemaTypes().find("LocalizationEdges"), nullptr);
+}
+
+TEST(CoreRegistry, AnEmptyObjectFailsExactlyWhereANestedRecordIsRequired) {
+  ScopedDateTimeClock clock(kReadingTime);
+  const std::set<std::string> required = {"V2DrivingSchool", "V2Student", "V2WhiteLabel"};
+  auto check = [&](const models::ModelRegistry& registry, const std::string& type) {
+    bool failed = false;
+    try {
+      readAs(registry, type, "{}");
+    } catch (const ModelReadError&) {
+      failed = true;
+    }
+    EXPECT_EQ(failed, required.contains(type)) << type;
+  };
+  for (const char* type : kEntityTypes) check(schemaTypes(), type);
+  for (const char* type : kTransferTypes) check(modelTypes(), type);
 }
 
 TEST(CoreRegistry, EveryTypeRoundTripsThroughItsReaders) {
