@@ -85,9 +85,10 @@ class Emitter:
             for named in f.kind.named_types():
                 if named.resolved != "enum":
                     names.add(named.name)
+        names.discard(t.name)
+        # The relation object comes first in the header, so it needs its own entity declared.
         for r in t.relations:
             names.add(r.target)
-        names.discard(t.name)
         return names
 
     def enums_used(self, t):
