@@ -54,14 +54,11 @@ void BM_CatalogueRead(benchmark::State& state) {
   const auto& bytes = fixture(static_cast<int>(state.range(0)));
   const double documentBytes = static_cast<double>(bytes.size());
 
-  // Peak memory of one read, before the timed runs: resident growth over the document's bytes.
+  // Peak memory of one read, before the timed runs: resident growth while reading (the
+  // document's own bytes are held before), over the document's size.
   process_memory::resetPeak();
   const auto before = process_memory::residentBytes();
-  {
-    auto catalogs = V2QuestionCatalog::parseListText(bytes);
-    state.counters["retained_ratio"] = static_cast<double>(process_memory::residentBytes() - before) / documentBytes;
-    benchmark::DoNotOptimize(catalogs);
-  }
+  benchmark::DoNotOptimize(V2QuestionCatalog::parseListText(bytes));
   state.counters["peak_ratio"] = static_cast<double>(process_memory::peakResidentBytes() - before) / documentBytes;
 
   const double parseSeconds = simdjsonParseSeconds(bytes);
