@@ -23,7 +23,6 @@ class HttpHeaders {
   void remove(const QByteArray& name);
 
   const QList<Entry>& entries() const { return entries_; }
-  bool isEmpty() const { return entries_.isEmpty(); }
 
  private:
   QList<Entry> entries_;

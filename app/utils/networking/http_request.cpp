@@ -7,13 +7,8 @@ HttpRequest::HttpRequest(QByteArray method, QUrl url, Json query, RequestBody bo
       url(std::move(url)),
       query(query.is_null() ? Json::object() : std::move(query)),
       headers(options.headers),
-      body(std::move(body)),
-      responseKind(options.responseKind) {
+      body(std::move(body)) {
   if (!options.contentType.isEmpty()) headers.set("content-type", options.contentType);
-}
-
-bool HttpRequest::isWrite() const {
-  return method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE";
 }
 
 QUrl HttpRequest::fullUrl() const {

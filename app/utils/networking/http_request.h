@@ -16,9 +16,6 @@ namespace morvik::net {
 
 using Json = nlohmann::ordered_json;
 
-// How the answer's body is read: decoded by its content type, or kept as raw bytes.
-enum class ResponseKind { decoded, bytes };
-
 // No body, a JSON value (sent as JSON text), a text (sent as it is) or a multipart form.
 using RequestBody = std::variant<std::monostate, Json, QString, MultipartForm>;
 
@@ -26,7 +23,6 @@ using RequestBody = std::variant<std::monostate, Json, QString, MultipartForm>;
 struct RequestOptions {
   HttpHeaders headers;
   QByteArray contentType;  // empty: the client chooses
-  ResponseKind responseKind = ResponseKind::decoded;
 };
 
 struct HttpRequest {
@@ -35,14 +31,12 @@ struct HttpRequest {
   Json query = Json::object();  // names to values; null values are sent as empty entries
   HttpHeaders headers;
   RequestBody body;
-  ResponseKind responseKind = ResponseKind::decoded;
 
   HttpRequest() = default;
   HttpRequest(QByteArray method, QUrl url, Json query = Json::object(), RequestBody body = {},
               const RequestOptions& options = {});
 
   bool hasBody() const { return !std::holds_alternative<std::monostate>(body); }
-  bool isWrite() const;
   // The URL with the query appended in its order, values in their text form.
   QUrl fullUrl() const;
   QString path() const { return url.path(); }

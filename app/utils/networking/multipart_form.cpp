@@ -3,8 +3,6 @@
 #include <QFileInfo>
 #include <QUuid>
 
-#include <algorithm>
-
 namespace morvik::net {
 
 MultipartForm::MultipartForm() : boundary_("--morvik-" + QUuid::createUuid().toByteArray(QUuid::Id128)) {}
@@ -20,10 +18,6 @@ void MultipartForm::addFileBytes(const QString& name, const QString& fileName, c
 
 void MultipartForm::addFile(const QString& name, const QString& path, const QByteArray& contentType) {
   parts_.append(MultipartPart{name, QFileInfo(path).fileName(), contentType, {}, path});
-}
-
-bool MultipartForm::hasFiles() const {
-  return std::any_of(parts_.begin(), parts_.end(), [](const MultipartPart& part) { return part.fileName.has_value(); });
 }
 
 }  // namespace morvik::net

@@ -29,8 +29,6 @@ class MultipartForm {
 
   const QList<MultipartPart>& parts() const { return parts_; }
   const QByteArray& boundary() const { return boundary_; }
-  // Whether any part is a file; such a form cannot be written down as JSON.
-  bool hasFiles() const;
 
  private:
   QByteArray boundary_;

@@ -21,9 +21,7 @@ void RestParser::notifyListeners() const {
 QCoro::Task<std::optional<QByteArray>> RestParser::getBinary(QString pathOrUrl, Json query) {
   const QUrl url(pathOrUrl.startsWith(u"http") ? pathOrUrl : baseAddress_ + pathOrUrl);
   removeNullValues(&query);
-  RequestOptions options;
-  options.responseKind = ResponseKind::bytes;
-  const HttpResponse response = co_await sendTo(HttpRequest("GET", url, std::move(query), {}, options));
+  const HttpResponse response = co_await sendTo(HttpRequest("GET", url, std::move(query)));
   if (response.data.isEmpty()) co_return std::nullopt;
   co_return response.data;
 }

@@ -25,11 +25,7 @@ class MissingPluginException : public std::runtime_error {
 // A listener's subscription; on the desktop it never delivers, and cancelling does nothing else.
 class MessageSubscription {
  public:
-  void cancel() { cancelled_ = true; }
-  bool isCancelled() const { return cancelled_; }
-
- private:
-  bool cancelled_ = false;
+  void cancel() {}
 };
 
 using MessageCallback = std::function<void(const ParsedRemoteMessage&)>;

@@ -46,8 +46,6 @@ class ValuePreference : public Preference {
   QCoro::Task<T> valueOrDefault() const;
   QCoro::Task<bool> set(T value) const;
 
-  const std::optional<T>& defaultValue() const { return defaultValue_; }
-
  private:
   std::optional<T> defaultValue_;
 };

@@ -79,7 +79,6 @@ QCoro::Task<bool> PreferenceStore::clear() {
 void PreferenceStore::switchToRamOnly() {
   backend_ = std::make_shared<MemoryPreferenceBackend>();
   for (const QString& key : credentialKeys()) knownCredentials_.insert(key);
-  ramOnly_ = true;
 }
 
 namespace {

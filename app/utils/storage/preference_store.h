@@ -35,7 +35,6 @@ class PreferenceStore : public QObject {
   // From now on the backing store is memory only, for the rest of the process. The view keeps
   // its values; a secret not read yet counts as absent.
   void switchToRamOnly();
-  bool isRamOnly() const { return ramOnly_; }
 
  signals:
   void loadFinished();
@@ -48,7 +47,6 @@ class PreferenceStore : public QObject {
   QSet<QString> knownCredentials_;  // secrets whose value (or absence) the view holds
   LoadState state_ = LoadState::notLoaded;
   std::exception_ptr loadFailure_;
-  bool ramOnly_ = false;
 };
 
 // The store of the process, created on first use over the user's persistent store: the file

@@ -98,7 +98,6 @@ TEST(NotificationsServiceOnTheDesktop, DeliversNothing) {
       {ParsedRemoteMessageTopic::chat}, [&](const ParsedRemoteMessage&) { called = true; });
   NotificationsService::listenOnMessageOpenedApp({}, [&](const ParsedRemoteMessage&) { called = true; });
   subscription.cancel();
-  EXPECT_TRUE(subscription.isCancelled());
   EXPECT_FALSE(called);
 }
 
