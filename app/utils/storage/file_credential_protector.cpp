@@ -53,9 +53,8 @@ QHash<QString, QString> FileCredentialProtector::readAll() const {
 }
 
 void FileCredentialProtector::writeAll(const QHash<QString, QString>& secrets) const {
-  const QString folder = QFileInfo(filePath_).absolutePath();
-  if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, ownerOnly | QFileDevice::ExeOwner)) {
-    throw CredentialStoreError("cannot prepare the credential folder");
+  if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
+    throw CredentialStoreError("cannot create the credential folder");
   }
   nlohmann::json document = nlohmann::json::object();
   for (auto it = secrets.begin(); it != secrets.end(); ++it)

@@ -1,6 +1,6 @@
 #pragma once
 // The fallback when no keyring answers: secrets in a JSON file that only the user may read
-// (0600, in a 0700 folder), rewritten atomically on every change.
+// (0600), rewritten atomically on every change.
 
 #include "credential_protector.h"
 

@@ -29,8 +29,6 @@ TEST(FileCredentialProtector, KeepsSecretsReadableOnlyByTheUser) {
   runTask(protector.write(u"exam_password"_qs, u"pw"_qs));
 
   EXPECT_EQ(ownerGroupOther(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  EXPECT_EQ(ownerGroupOther(folder.filePath(u"private"_qs)),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(runTask(protector.read(u"auth_token"_qs)), u"tok"_qs);
   runTask(protector.remove(u"auth_token"_qs));
   EXPECT_EQ(runTask(protector.read(u"auth_token"_qs)), std::nullopt);
