@@ -2,6 +2,8 @@
 
 #include "content_type_interceptor.h"
 
+#include <algorithm>
+
 namespace morvik::net {
 
 namespace {
