@@ -3,17 +3,13 @@
 #include "api_endpoint.h"
 #include "app_version.h"
 #include "custom_language_interceptor.h"
+#include "intl_language_source.h"
 #include "net_logging.h"
 #include "preference_keys.h"
 
 namespace morvik::net {
 
 namespace {
-
-class GermanOnly : public LanguageSource {
- public:
-  QString languageCode() const override { return QStringLiteral("de"); }
-};
 
 QUrl configuredApiBase() {
   try {
@@ -25,7 +21,7 @@ QUrl configuredApiBase() {
 
 HttpClientSetup defaultSetup() {
   HttpClientSetup setup;
-  setup.language = std::make_shared<GermanOnly>();
+  setup.language = std::make_shared<IntlLanguageSource>();
   setup.auth.storedToken = [] { return storage::Preferences::authToken().value(); };
   setup.auth.accounts = std::make_shared<NoUserAccountService>();
   setup.auth.apiBase = configuredApiBase;

@@ -20,8 +20,8 @@ struct HttpClientSetup {
 // Creates the client: the content-type stage, then the language and authentication stages.
 std::unique_ptr<HttpClient> buildHttpClient(HttpClientSetup setup);
 
-// The setup of the process-wide client: German, nobody signed in, the stored "auth_token",
-// apiEndpoint(), getAppVersion(), and no navigator. The start-up replaces the services it
+// The setup of the process-wide client: the localisation's language, nobody signed in, the
+// stored "auth_token", apiEndpoint(), getAppVersion(), and no navigator. The start-up replaces the services it
 // owns before the first request; the client is built from it at its first use.
 HttpClientSetup& processHttpClientSetup();
 

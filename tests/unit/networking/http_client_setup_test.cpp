@@ -14,6 +14,11 @@ using namespace morvik::test;
 
 namespace {
 
+class Croatian : public net::LanguageSource {
+ public:
+  QString languageCode() const override { return u"hr"_qs; }
+};
+
 TEST(ProcessHttpClient, CarriesTheStoredTokenOnlyOnceTheEndpointIsKnown) {
   FakeBackend backend;
   ASSERT_NE(backend.start(), 0);
@@ -22,6 +27,8 @@ TEST(ProcessHttpClient, CarriesTheStoredTokenOnlyOnceTheEndpointIsKnown) {
       std::make_unique<storage::PreferenceStore>(std::make_shared<storage::MemoryPreferenceBackend>()));
   runTask(storage::Preferences::authToken().set(u"tok"_qs));
   const QUrl user = backend.baseUrl().resolved(QUrl("user"));
+  // The localisation is not initialised in this test.
+  net::processHttpClientSetup().language = std::make_shared<Croatian>();
 
   EXPECT_THROW(net::apiEndpoint(), net::NotInitializedError);
   runTask(net::httpClient().get(user));
@@ -33,7 +40,7 @@ TEST(ProcessHttpClient, CarriesTheStoredTokenOnlyOnceTheEndpointIsKnown) {
 
   const RecordedRequest& seen = backend.requests().back();
   EXPECT_EQ(seen.header("Authorization"), "AuthToken tok");
-  EXPECT_EQ(seen.header("accept-language"), "de");
+  EXPECT_EQ(seen.header("accept-language"), "hr");
   EXPECT_TRUE(seen.header("X-Client-Version").startsWith("app "));
   EXPECT_TRUE(seen.header("X-Client-Version").endsWith(" windows"));
   storage::installPreferenceStore(nullptr);
