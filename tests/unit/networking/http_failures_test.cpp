@@ -68,6 +68,14 @@ TEST_F(HttpClientTest, StalledServerEndsInReceiveTimeout) {
   EXPECT_FALSE(failure.response());
 }
 
+TEST_F(HttpClientTest, ConnectionNotMadeInTimeIsConnectionTimeout) {
+  backend.addJsonRoute("GET", "/user", 200, "{}");
+  setup.timeouts.connect = std::chrono::milliseconds(0);
+  const std::unique_ptr<net::HttpClient> impatient = net::buildHttpClient(setup);
+
+  EXPECT_EQ(failureOf(impatient->get(url("user"))).kind(), Kind::connectionTimeout);
+}
+
 TEST_F(HttpClientTest, SlowAnswerThatKeepsComingIsNoTimeout) {
   ScriptedResponse slow;
   slow.delay = std::chrono::milliseconds(250);
