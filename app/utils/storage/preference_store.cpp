@@ -89,7 +89,9 @@ std::unique_ptr<PreferenceStore>& processStore() {
 }
 
 std::unique_ptr<PreferenceStore> makeUserStore() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  // The application's support folder, beside the station's marker files.
+  const QString folder =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"Morvik/Morvik"_qs);
   auto backend = std::make_shared<PersistentPreferenceBackend>(
       QDir(folder).filePath(QStringLiteral("preferences.json")), makeSystemCredentialProtector(folder));
   return std::make_unique<PreferenceStore>(std::move(backend));

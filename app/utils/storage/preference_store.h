@@ -50,7 +50,8 @@ class PreferenceStore : public QObject {
 };
 
 // The store of the process, created on first use over the user's persistent store: the file
-// "preferences.json" and the system credential protector, in the application's data folder.
+// "preferences.json" and the system credential protector, in the application's support folder
+// ("<data home>/Morvik/Morvik").
 PreferenceStore& preferenceStore();
 // Replaces the store of the process (the start-up or a test does this before any use).
 void installPreferenceStore(std::unique_ptr<PreferenceStore> store);

@@ -172,6 +172,41 @@ TEST_F(PreferenceTest, ConcurrentFirstReadsShareOneLoadAndMigration) {
   EXPECT_EQ(backend->writes, 1);  // "migration_version", once
 }
 
+class FailingFirstLoadBackend : public storage::MemoryPreferenceBackend {
+ public:
+  int loads = 0;
+  QCoro::Task<storage::PreferenceMap> load() override {
+    co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+    if (++loads == 1) throw std::runtime_error("disk unavailable");
+    co_return co_await MemoryPreferenceBackend::load();
+  }
+};
+
+TEST_F(PreferenceTest, FailedFirstLoadReachesEveryWaiterAndTheNextUseRetries) {
+  auto backend = std::make_shared<FailingFirstLoadBackend>();
+  storage::installPreferenceStore(std::make_unique<storage::PreferenceStore>(backend));
+
+  auto failures = []() -> QCoro::Task<int> {
+    auto first = Preferences::themeMode().value();
+    auto second = Preferences::examCode().value();
+    int failed = 0;
+    try {
+      co_await first;
+    } catch (const std::runtime_error&) {
+      ++failed;
+    }
+    try {
+      co_await second;
+    } catch (const std::runtime_error&) {
+      ++failed;
+    }
+    co_return failed;
+  };
+  EXPECT_EQ(runTask(failures()), 2);
+  EXPECT_EQ(runTask(Preferences::themeMode().valueOrDefault()), 0);
+  EXPECT_EQ(backend->loads, 2);
+}
+
 TEST_F(PreferenceTest, SeenDialogOpensOnceAndOnlyAfterItsActionCompleted) {
   int opened = 0;
   const storage::OpenDialog open = [&]() -> QCoro::Task<> {
