@@ -1,0 +1,8 @@
+#include "account_service.h"
+
+namespace morvik::net {
+
+AccountAuthException::AccountAuthException(QString code, const std::string& message)
+    : std::runtime_error(message), code_(std::move(code)) {}
+
+}  // namespace morvik::net

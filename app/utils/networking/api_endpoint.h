@@ -1,0 +1,20 @@
+#pragma once
+// The REST base address. The start-up sets it from the settings file ("BASE_URL", else the
+// build's own address) before anything sends a request.
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace morvik::net {
+
+class NotInitializedError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+void setApiEndpoint(const QString& address);
+// Throws NotInitializedError until setApiEndpoint has run.
+QString apiEndpoint();
+
+}  // namespace morvik::net

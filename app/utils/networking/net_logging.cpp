@@ -1,0 +1,3 @@
+#include "net_logging.h"
+
+Q_LOGGING_CATEGORY(lcNet, "morvik.net", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "storage_logging.h"
+
+Q_LOGGING_CATEGORY(lcStorage, "morvik.storage", QtInfoMsg)
