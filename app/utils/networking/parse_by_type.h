@@ -1,12 +1,15 @@
 #pragma once
-// How the request-and-parse layer reads an answer body as the type its caller expects. The
-// parse-by-type table (the two model registries plus the plain lists of integers, doubles and
-// texts) supplies ParseByType<T> for every type registered there, under the type's registry
-// key; RestParser itself only decides what an empty answer means.
+// How the request-and-parse layer reads an answer body as the type its caller expects: by
+// looking the type up in the parse-by-type table (every entry of the two model registries,
+// then the plain lists of integers, doubles and texts) under its registry key. RestParser
+// itself only decides what an empty answer means.
+
+#include "models/runtime/model_registry.h"
 
 #include <QByteArrayView>
 
 #include <stdexcept>
+#include <string>
 
 namespace morvik::net {
 
@@ -16,9 +19,18 @@ class ResponseTypeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Specialised per expected type: static T read(QByteArrayView json), throwing when the JSON
-// text does not fit T.
+// Built at its first use, then only read.
+const models::ModelRegistry& parseTable();
+
+// A reader that does not accept the text throws ModelReadError.
 template <class T>
-struct ParseByType;
+struct ParseByType {
+  static T read(QByteArrayView json) {
+    const std::string key = models::modelTypeKey<T>();
+    const models::ModelTypeEntry* entry = parseTable().find(key);
+    if (!entry) throw ResponseTypeError("no reader for the expected type " + key);
+    return models::readDocumentAs(*entry, json).template take<T>();
+  }
+};
 
 }  // namespace morvik::net
