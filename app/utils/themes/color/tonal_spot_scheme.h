@@ -1,0 +1,10 @@
+#pragma once
+// The Material Design 3 "tonal spot" scheme of a seed colour, at the standard contrast level.
+
+#include "../color_scheme.h"
+
+namespace nuvra::color {
+
+ColorScheme tonalSpotScheme(Argb seed, Brightness brightness);
+
+}  // namespace nuvra::color
