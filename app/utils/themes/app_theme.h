@@ -1,0 +1,87 @@
+#pragma once
+// Everything a light or dark look sets apart from the toolkit's defaults. Colours that are
+// absent leave the control's own default.
+
+#include "color_scheme.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace nuvra {
+
+struct TextStyle {
+  double size = 14;
+  int weight = 400;
+  double letterSpacing = 0;
+  std::optional<double> lineHeight;  // a multiple of the size
+  color::Argb color = 0;
+
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+// The Material Design 3 type scale, with the styles the themes change.
+struct TextTheme {
+  TextStyle displayLarge, displayMedium, displaySmall;
+  TextStyle headlineLarge, headlineMedium, headlineSmall;
+  TextStyle titleLarge, titleMedium, titleSmall;
+  TextStyle bodyLarge, bodyMedium, bodySmall;
+  TextStyle labelLarge, labelMedium, labelSmall;
+};
+
+enum class PageTransition { zoom };
+
+struct AppTheme {
+  ColorScheme colorScheme;
+  QString fontFamily;  // empty: the toolkit's default family
+  QString fontFamilyFallback = QStringLiteral("Roboto");
+  bool material3 = true;
+
+  color::Argb primaryColor = 0;
+  color::Argb secondaryHeaderColor = 0;
+  color::Argb cardColor = 0;
+  double cardElevation = 0;
+  color::Argb scaffoldBackgroundColor = 0;
+  std::optional<color::Argb> iconColor;
+  std::optional<color::Argb> navigationBarBackground;
+
+  struct {
+    color::Argb background = 0;
+    std::optional<color::Argb> foreground;
+  } filledButton;
+  color::Argb textButtonForeground = 0;
+  struct {
+    color::Argb foreground = 0;
+    color::Argb outline = 0;
+    double outlineWidth = 1;
+  } outlinedButton;
+  color::Argb chipCheckmarkColor = 0;
+
+  struct {
+    bool filled = false;
+    color::Argb fillColor = 0;
+    std::optional<color::Argb> hintColor;
+    double borderRadius = 8;  // an underline without stroke
+    bool floatingLabelAtStart = true;
+    bool dense = false;
+  } inputDecoration;
+
+  struct {
+    double horizontalPadding = 24;
+    double verticalPadding = 0;
+  } listTile;
+
+  PageTransition pageTransition = PageTransition::zoom;
+
+  struct {
+    color::Argb background = 0;
+    color::Argb iconColor = 0;
+    bool centerTitle = true;
+    TextStyle titleStyle;
+  } appBar;
+
+  TextStyle dialogTitleStyle;
+  TextTheme textTheme;
+};
+
+}  // namespace nuvra
