@@ -1,0 +1,10 @@
+#pragma once
+// The client version text sent to the back-end: "app <version> <build number> windows".
+
+#include <QString>
+
+namespace nuvra {
+
+QString getAppVersion();
+
+}  // namespace nuvra

@@ -1,0 +1,75 @@
+#include "env.h"
+
+#include "app_build_info.h"
+
+#include <QLoggingCategory>
+
+namespace nuvra {
+namespace {
+
+#ifdef NDEBUG
+Q_LOGGING_CATEGORY(lcEnv, "nuvra.env")
+#endif
+
+const QString kEnvAsset = QStringLiteral(".env");
+
+QString unquoted(QString value) {
+  if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+    return value.mid(1, value.size() - 2);
+  return value;
+}
+
+}  // namespace
+
+void Env::load(const AssetBundle& assets) {
+  if (!assets.exists(kEnvAsset)) throw EnvError(QStringLiteral("file not found: %1").arg(kEnvAsset).toStdString());
+  const QString text = QString::fromUtf8(assets.read(kEnvAsset));
+  if (text.trimmed().isEmpty()) throw EnvError(QStringLiteral("empty file: %1").arg(kEnvAsset).toStdString());
+  values_.clear();
+  for (const QString& rawLine : text.split(u'\n')) {
+    const QString line = rawLine.trimmed();
+    const qsizetype equals = line.indexOf(u'=');
+    if (line.startsWith(u'#') || equals <= 0) continue;
+    values_.insert(line.left(equals).trimmed(), unquoted(line.mid(equals + 1).trimmed()));
+  }
+  loaded_ = true;
+}
+
+std::optional<QString> Env::value(const char* key) const {
+  if (qEnvironmentVariableIsSet(key)) return qEnvironmentVariable(key);
+  const auto it = values_.constFind(QLatin1String(key));
+  if (it == values_.constEnd()) return std::nullopt;
+  return *it;
+}
+
+void Env::requireLoaded() const {
+  if (!loaded_) throw EnvError("the .env settings have not been loaded yet");
+}
+
+QString Env::apiEndpoint() {
+  if (!apiEndpoint_) {
+    requireLoaded();
+    apiEndpoint_ = value("BASE_URL").value_or(QStringLiteral(MORVIK_DEFAULT_BASE_URL));
+  }
+  return *apiEndpoint_;
+}
+
+std::optional<QString> Env::debugLicense() {
+  if (!debugLicense_) {
+    requireLoaded();
+    std::optional<QString> license = value("DEBUG_LICENSE");
+#ifdef NDEBUG
+    if (license) qCInfo(lcEnv) << "DEBUG_LICENSE is ignored in a release build";
+    license.reset();
+#endif
+    debugLicense_ = license;
+  }
+  return *debugLicense_;
+}
+
+Env& Env::instance() {
+  static Env env;
+  return env;
+}
+
+}  // namespace nuvra

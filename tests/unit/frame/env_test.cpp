@@ -1,0 +1,74 @@
+#include "utils/config/env.h"
+#include "asset_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace nuvra;
+
+namespace {
+
+class EnvTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    qunsetenv("BASE_URL");
+    qunsetenv("DEBUG_LICENSE");
+  }
+  void TearDown() override { SetUp(); }
+  AssetFolder folder;
+};
+
+}  // namespace
+
+TEST_F(EnvTest, ReadsTheKeysOfTheFile) {
+  folder.write(".env", "# local back-end\nBASE_URL = \"http://127.0.0.1:8080\"\nDEBUG_LICENSE=ABCD-EFGH-IJKL-MNOP\n\n");
+  Env env;
+  env.load(AssetBundle(folder.path()));
+  EXPECT_EQ(env.apiEndpoint(), QStringLiteral("http://127.0.0.1:8080"));
+#ifdef NDEBUG
+  EXPECT_EQ(env.debugLicense(), std::nullopt);  // a release build ignores it
+#else
+  EXPECT_EQ(env.debugLicense(), QStringLiteral("ABCD-EFGH-IJKL-MNOP"));
+#endif
+}
+
+TEST_F(EnvTest, AbsentKeysTakeTheirDefaults) {
+  folder.write(".env", "OTHER=1\n");
+  Env env;
+  env.load(AssetBundle(folder.path()));
+  EXPECT_EQ(env.apiEndpoint(), QStringLiteral("https://api.nuvra.example"));
+  EXPECT_EQ(env.debugLicense(), std::nullopt);
+}
+
+TEST_F(EnvTest, TheEnvironmentWinsOverTheFile) {
+  folder.write(".env", "BASE_URL=https://from.file\n");
+  qputenv("BASE_URL", "http://127.0.0.1:9");
+  Env env;
+  env.load(AssetBundle(folder.path()));
+  EXPECT_EQ(env.apiEndpoint(), QStringLiteral("http://127.0.0.1:9"));
+}
+
+TEST_F(EnvTest, AMissingOrEmptyFileFailsToLoad) {
+  Env env;
+  EXPECT_THROW(env.load(AssetBundle(folder.path())), EnvError);
+  folder.write(".env", " \n\n");
+  EXPECT_THROW(env.load(AssetBundle(folder.path())), EnvError);
+  EXPECT_FALSE(env.isLoaded());
+}
+
+TEST_F(EnvTest, ReadingBeforeLoadingFailsAndTheNextReadTriesAgain) {
+  Env env;
+  EXPECT_THROW(env.apiEndpoint(), EnvError);
+  EXPECT_THROW(env.debugLicense(), EnvError);
+  folder.write(".env", "BASE_URL=http://127.0.0.1:1\n");
+  env.load(AssetBundle(folder.path()));
+  EXPECT_EQ(env.apiEndpoint(), QStringLiteral("http://127.0.0.1:1"));
+}
+
+TEST_F(EnvTest, ValuesAreKeptAfterTheirFirstUse) {
+  folder.write(".env", "BASE_URL=http://127.0.0.1:1\n");
+  Env env;
+  env.load(AssetBundle(folder.path()));
+  EXPECT_EQ(env.apiEndpoint(), QStringLiteral("http://127.0.0.1:1"));
+  qputenv("BASE_URL", "http://127.0.0.1:2");
+  EXPECT_EQ(env.apiEndpoint(), QStringLiteral("http://127.0.0.1:1"));
+}
