@@ -1,4 +1,9 @@
+// The app library's entry routine: runs the start-up steps, then shows the root view, or the
+// error page when a step failed.
+
 #include "app_entry.h"
+#include "utils/startup/app_startup_steps.h"
+#include "utils/startup/startup_sequence.h"
 
 #include "intl_setup.h"
 
@@ -14,14 +19,35 @@ extern "C" Q_DECL_EXPORT int morvik_app_main(AppEntryContext* context) {
   QQuickStyle::setStyle(QStringLiteral("Material"));
   context->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
   initLocalization(*context->engine);
+namespace {
 
-  QQmlComponent component(context->engine, QUrl(QStringLiteral("qrc:/qt/qml/Nuvra/Frame/NuvraApp.qml")));
-  auto* root = qobject_cast<QQuickItem*>(component.create());
+bool showView(AppEntryContext* context, const char* url, const QVariantMap& properties = {}) {
+  QQmlComponent component(context->engine, QUrl(QString::fromLatin1(url)));
+  auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
   if (!root) {
     std::fprintf(stderr, "app: %s\n", qPrintable(component.errorString()));
-    return 1;
+    return false;
   }
   root->setParent(context->window);
   root->setParentItem(context->window->contentItem());
+  return true;
+}
+
+QCoro::Task<> start(AppEntryContext context) {
+  static nuvra::AppStartupSteps steps;
+  const std::optional<QString> error = co_await nuvra::runStartup(steps);
+  if (error)
+    showView(&context, "qrc:/qt/qml/Nuvra/Frame/InitializationErrorApp.qml", {{QStringLiteral("error"), *error}});
+  else
+    showView(&context, "qrc:/qt/qml/Nuvra/Frame/NuvraApp.qml");
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT int morvik_app_main(AppEntryContext* context) {
+  QQuickStyle::setStyle(QStringLiteral("Material"));
+  context->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  // Every step completes at once today, so the view is in place when this returns.
+  start(*context);
   return 0;
 }

@@ -1,0 +1,19 @@
+#include "exam.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace nuvra {
+
+QString Exam::applicationSupportFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+      .filePath(QStringLiteral("Morvik/Morvik"));
+}
+
+QCoro::Task<> Exam::initialize() {
+  activated_ = QFileInfo::exists(QDir(applicationSupportFolder()).filePath(QStringLiteral("exam")));
+  co_return;
+}
+
+}  // namespace nuvra

@@ -1,0 +1,91 @@
+#include "app_startup_steps.h"
+
+#include "custom_pretty_printer.h"
+#include "provider/exam.h"
+#include "utils/config/asset_bundle.h"
+#include "utils/config/env.h"
+#include "utils/config/whitelabel.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QLibrary>
+#include <QLoggingCategory>
+#include <QTimeZone>
+
+#include <stdexcept>
+
+namespace nuvra {
+namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "nuvra.startup")
+
+void loadBundledFonts(const AssetBundle& assets) {
+  QDirIterator it(assets.root() + QStringLiteral("/assets/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+                  QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    if (QFontDatabase::addApplicationFont(file) < 0) qCWarning(lcStartup) << "Font not loaded:" << file;
+  }
+}
+
+}  // namespace
+
+void AppStartupSteps::setUpLogging() { nuvra::setUpLogging(); }
+
+void AppStartupSteps::ensureToolkit() {
+  if (!QCoreApplication::instance()) throw std::runtime_error("the UI toolkit has not been started");
+  loadBundledFonts(AssetBundle::app());
+}
+
+QCoro::Task<> AppStartupSteps::loadWhitelabel() {
+  nuvra::loadWhitelabel();
+  co_return;
+}
+
+void AppStartupSteps::initializeLocalization() {}
+
+void AppStartupSteps::initializeTimeZones() {
+  if (!QTimeZone(QByteArrayLiteral("Europe/Vienna")).isValid())
+    throw std::runtime_error("the time-zone data can't be read");
+}
+
+void AppStartupSteps::initializeMediaEngine() {
+#ifdef Q_OS_WIN
+  static QLibrary media(QStringLiteral("libmpv-2"));
+#else
+  static QLibrary media(QStringLiteral("mpv"), 2);
+#endif
+  if (!media.isLoaded() && !media.load())
+    throw std::runtime_error("the media library can't be loaded: " + media.errorString().toStdString());
+}
+
+QCoro::Task<> AppStartupSteps::initializePublicLearning() { co_return; }
+
+QCoro::Task<> AppStartupSteps::initializeExam() { return Exam::initialize(); }
+
+QCoro::Task<> AppStartupSteps::registerHttpInterceptors() { co_return; }
+
+QCoro::Task<> AppStartupSteps::loadEnv() {
+  Env::instance().load(AssetBundle::app());
+  co_return;
+}
+
+QCoro::Task<> AppStartupSteps::registerGoogleSignIn() { co_return; }
+
+QCoro::Task<> AppStartupSteps::initializeFirebase() { co_return; }
+
+QCoro::Task<> AppStartupSteps::initializeNotifications() { co_return; }
+
+QCoro::Task<> AppStartupSteps::registerUrlScheme() { co_return; }
+
+void AppStartupSteps::registerWindowSetup() {
+  windowFrame_ = findWindowFrameKit();
+  if (!windowFrame_) {
+    qCInfo(lcStartup) << "The host has no window-frame kit; the window keeps its own geometry";
+    return;
+  }
+  nuvra::registerWindowSetup(*windowFrame_, &Exam::activated);
+}
+
+}  // namespace nuvra

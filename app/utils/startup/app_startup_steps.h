@@ -1,0 +1,34 @@
+#pragma once
+// The start-up steps of the running application. Steps of subsystems that are not built yet
+// complete at once; their owners fill them in.
+
+#include "startup_steps.h"
+#include "window_setup.h"
+
+#include <memory>
+
+namespace nuvra {
+
+class AppStartupSteps : public StartupSteps {
+ public:
+  void setUpLogging() override;
+  void ensureToolkit() override;
+  QCoro::Task<> loadWhitelabel() override;
+  void initializeLocalization() override;
+  void initializeTimeZones() override;
+  void initializeMediaEngine() override;
+  QCoro::Task<> initializePublicLearning() override;
+  QCoro::Task<> initializeExam() override;
+  QCoro::Task<> registerHttpInterceptors() override;
+  QCoro::Task<> loadEnv() override;
+  QCoro::Task<> registerGoogleSignIn() override;
+  QCoro::Task<> initializeFirebase() override;
+  QCoro::Task<> initializeNotifications() override;
+  QCoro::Task<> registerUrlScheme() override;
+  void registerWindowSetup() override;
+
+ private:
+  std::unique_ptr<WindowFrame> windowFrame_;
+};
+
+}  // namespace nuvra

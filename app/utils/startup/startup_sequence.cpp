@@ -1,0 +1,50 @@
+#include "startup_sequence.h"
+
+#include <QLoggingCategory>
+
+#include <functional>
+
+namespace nuvra {
+namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "nuvra.startup")
+
+// Dropping the returned task leaves the step running; its failure is logged here.
+QCoro::Task<> unawaited(const char* name, std::function<QCoro::Task<>()> start) {
+  try {
+    co_await start();
+  } catch (const std::exception& error) {
+    qCWarning(lcStartup) << "Start-up step" << name << "failed:" << error.what();
+  } catch (...) {
+    qCWarning(lcStartup) << "Start-up step" << name << "failed";
+  }
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<QString>> runStartup(StartupSteps& steps) {
+  try {
+    steps.setUpLogging();
+    steps.ensureToolkit();
+    co_await steps.loadWhitelabel();
+    steps.initializeLocalization();
+    steps.initializeTimeZones();
+    steps.initializeMediaEngine();
+    co_await steps.initializePublicLearning();
+    co_await steps.initializeExam();
+    unawaited("registerHttpInterceptors", [&steps] { return steps.registerHttpInterceptors(); });
+    co_await steps.loadEnv();
+    unawaited("registerGoogleSignIn", [&steps] { return steps.registerGoogleSignIn(); });
+    co_await steps.initializeFirebase();
+    unawaited("initializeNotifications", [&steps] { return steps.initializeNotifications(); });
+    unawaited("registerUrlScheme", [&steps] { return steps.registerUrlScheme(); });
+    steps.registerWindowSetup();
+  } catch (const std::exception& error) {
+    co_return QString::fromUtf8(error.what());
+  } catch (...) {
+    co_return QStringLiteral("unknown error");
+  }
+  co_return std::nullopt;
+}
+
+}  // namespace nuvra

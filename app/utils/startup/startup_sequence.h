@@ -1,0 +1,16 @@
+#pragma once
+// Runs the start-up steps in order inside one failure guard. A failure of a synchronous or an
+// awaited step skips the rest and is returned as its text; a failure of a step that is not
+// awaited only ends that step (with a log line).
+
+#include "startup_steps.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace nuvra {
+
+QCoro::Task<std::optional<QString>> runStartup(StartupSteps& steps);
+
+}  // namespace nuvra

@@ -1,0 +1,31 @@
+#pragma once
+// The steps of the app library's start-up, in the order they run. Awaited steps return a task
+// that has finished before the next step starts; the others are started and left running.
+
+#include <QCoroTask>
+
+namespace nuvra {
+
+class StartupSteps {
+ public:
+  virtual ~StartupSteps() = default;
+
+  virtual void setUpLogging() = 0;
+  virtual void ensureToolkit() = 0;
+  virtual QCoro::Task<> loadWhitelabel() = 0;
+  virtual void initializeLocalization() = 0;
+  virtual void initializeTimeZones() = 0;
+  virtual void initializeMediaEngine() = 0;
+  virtual QCoro::Task<> initializePublicLearning() = 0;
+  virtual QCoro::Task<> initializeExam() = 0;
+  virtual QCoro::Task<> registerHttpInterceptors() = 0;  // not awaited
+  virtual QCoro::Task<> loadEnv() = 0;
+  virtual QCoro::Task<> registerGoogleSignIn() = 0;  // not awaited
+  virtual QCoro::Task<> initializeFirebase() = 0;
+  virtual QCoro::Task<> initializeNotifications() = 0;  // not awaited
+  virtual QCoro::Task<> registerUrlScheme() = 0;        // not awaited
+  // Registers the window set-up that runs once the first frame is drawn.
+  virtual void registerWindowSetup() = 0;
+};
+
+}  // namespace nuvra

@@ -1,0 +1,57 @@
+// The app half of the window-frame kit: the host's exported function table, found by name in
+// the main program.
+
+#include "window_setup.h"
+
+#if __has_include("window_frame_api.h")
+#include "window_frame_api.h"
+
+#include <dlfcn.h>
+
+namespace nuvra {
+namespace {
+
+class KitWindowFrame : public WindowFrame {
+ public:
+  explicit KitWindowFrame(WindowFrameFunctions* api) : api_(api) {}
+
+  void whenReady(std::function<void()> callback) override {
+    auto* pending = new std::function<void()>(std::move(callback));
+    api_->whenReady(
+        [](void* context) {
+          auto* run = static_cast<std::function<void()>*>(context);
+          (*run)();
+          delete run;
+        },
+        pending);
+  }
+  void setMinimumSize(int width, int height) override { api_->setMinimumSize(width, height); }
+  void setSize(int width, int height) override { api_->setSize(width, height); }
+  void center() override { api_->center(); }
+  void maximize() override { api_->maximize(); }
+  void show() override { api_->show(); }
+
+ private:
+  WindowFrameFunctions* api_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowFrame> findWindowFrameKit() {
+  void* program = dlopen(nullptr, RTLD_NOW);
+  auto* api = program ? static_cast<WindowFrameFunctions*>(dlsym(program, "WindowFrameApi")) : nullptr;
+  if (!api || api->version < 1) return nullptr;
+  return std::make_unique<KitWindowFrame>(api);
+}
+
+}  // namespace nuvra
+
+#else
+
+namespace nuvra {
+
+std::unique_ptr<WindowFrame> findWindowFrameKit() { return nullptr; }
+
+}  // namespace nuvra
+
+#endif
