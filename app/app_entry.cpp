@@ -34,8 +34,8 @@ bool showView(AppEntryContext* context, const char* url, const QVariantMap& prop
 }
 
 QCoro::Task<> start(AppEntryContext context) {
-  static nuvra::AppStartupSteps steps;
-  const std::optional<QString> error = co_await nuvra::runStartup(steps);
+  static morvik::AppStartupSteps steps;
+  const std::optional<QString> error = co_await morvik::runStartup(steps);
   if (error)
     showView(&context, "qrc:/qt/qml/Nuvra/Frame/InitializationErrorApp.qml", {{QStringLiteral("error"), *error}});
   else

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace nuvra {
+namespace morvik {
 
 QString Exam::applicationSupportFolder() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
@@ -16,4 +16,4 @@ QCoro::Task<> Exam::initialize() {
   co_return;
 }
 
-}  // namespace nuvra
+}  // namespace morvik

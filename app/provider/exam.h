@@ -5,7 +5,7 @@
 #include <QCoroTask>
 #include <QString>
 
-namespace nuvra {
+namespace morvik {
 
 class Exam {
  public:
@@ -20,4 +20,4 @@ class Exam {
   static inline bool activated_ = false;
 };
 
-}  // namespace nuvra
+}  // namespace morvik

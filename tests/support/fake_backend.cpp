@@ -1,7 +1,7 @@
 #include "fake_backend.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QHttpServerRequest>
@@ -72,9 +72,7 @@ quint16 FakeBackend::start(quint16 port) {
   return port_;
 }
 
-QUrl FakeBackend::baseUrl() const {
-  return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port_));
-}
+QUrl FakeBackend::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port_)); }
 
 void FakeBackend::addRoute(const QByteArray& method, const QString& pathPattern, ScriptedResponse response) {
   routes_.emplace_back(method, pathPattern, std::move(response));
@@ -119,8 +117,8 @@ void FakeBackend::loadFixtures(const QString& routesFile) {
 }
 
 bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-  RecordedRequest recorded{methodName(request.method()), request.url().path(), request.query(),
-                           request.headers(), request.body()};
+  RecordedRequest recorded{methodName(request.method()), request.url().path(), request.query(), request.headers(),
+                           request.body()};
   requests_.append(recorded);
   emit requestReceived(recorded);
   // Claiming an upgrade request hands its socket to the WebSocket server.

@@ -3,11 +3,11 @@
 #include "app_build_info.h"
 #include "platform_constants.h"
 
-namespace nuvra {
+namespace morvik {
 
 QString getAppVersion() {
   return QStringLiteral("app %1 %2 %3")
       .arg(QStringLiteral(MORVIK_APP_VERSION), QStringLiteral(MORVIK_BUILD_NUMBER), QLatin1String(kPlatformName));
 }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-namespace nuvra {
+namespace morvik {
 
 QString getAppVersion();
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -5,7 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 
-namespace nuvra {
+namespace morvik {
 
 AssetNotFound::AssetNotFound(const QString& path)
     : std::runtime_error(QStringLiteral("asset not found: %1").arg(path).toStdString()) {}
@@ -31,4 +31,4 @@ QUrl AssetBundle::url(const QString& path) const { return QUrl::fromLocalFile(QD
 
 bool assetExists(const QString& path) { return AssetBundle::app().exists(path); }
 
-}  // namespace nuvra
+}  // namespace morvik

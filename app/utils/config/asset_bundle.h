@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace nuvra {
+namespace morvik {
 
 class AssetNotFound : public std::runtime_error {
  public:
@@ -35,4 +35,4 @@ class AssetBundle {
 // Whether the app's asset list holds exactly that path.
 bool assetExists(const QString& path);
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -4,11 +4,11 @@
 
 #include <QLoggingCategory>
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
 #ifdef NDEBUG
-Q_LOGGING_CATEGORY(lcEnv, "nuvra.env")
+Q_LOGGING_CATEGORY(lcEnv, "morvik.env")
 #endif
 
 const QString kEnvAsset = QStringLiteral(".env");
@@ -72,4 +72,4 @@ Env& Env::instance() {
   return env;
 }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace nuvra {
+namespace morvik {
 
 class EnvError : public std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -40,4 +40,4 @@ class Env {
   std::optional<std::optional<QString>> debugLicense_;
 };
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -2,7 +2,7 @@
 
 #include "app_build_info.h"
 
-namespace nuvra {
+namespace morvik {
 
 QString flavorName(Flavor flavor) {
   switch (flavor) {
@@ -58,4 +58,4 @@ FlavorHolder& F::holder() {
   return holder;
 }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -7,7 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace nuvra {
+namespace morvik {
 
 enum class Flavor { nuvra, vallomir, doskel, morvik, zarto, opalin, gressam };
 
@@ -52,4 +52,4 @@ struct F {
   static QString title() { return holder().title(); }
 };
 
-}  // namespace nuvra
+}  // namespace morvik

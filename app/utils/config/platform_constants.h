@@ -2,7 +2,7 @@
 // What the product is built for: a Windows desktop application. The Linux build is a stand-in
 // of that product and answers the same, so its behaviour matches the shipped one.
 
-namespace nuvra {
+namespace morvik {
 
 inline constexpr bool kIsDesktop = true;
 inline constexpr bool kIsWindows = true;
@@ -16,4 +16,4 @@ inline constexpr char kPlatformName[] = "windows";
 inline constexpr bool kSupportsFirebase = kIsAndroid || kIsIos || kIsWindows;
 inline constexpr bool kSupportsPermissionHandler = kIsAndroid || kIsIos;
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
 WhitelabelState& state() {
@@ -72,4 +72,4 @@ void loadWhitelabel() { state() = loadWhitelabel(AssetBundle::app(), F::holder()
 
 const WhitelabelState& whitelabel() { return state(); }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace nuvra {
+namespace morvik {
 
 enum class WhitelabelImageMode { nuvra, png, svg };
 
@@ -33,4 +33,4 @@ const WhitelabelState& whitelabel();
 
 inline constexpr char kWhitelabelSchoolAsset[] = "assets/flavor/driving-school.json";
 
-}  // namespace nuvra
+}  // namespace morvik

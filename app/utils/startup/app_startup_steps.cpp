@@ -15,10 +15,10 @@
 
 #include <stdexcept>
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
-Q_LOGGING_CATEGORY(lcStartup, "nuvra.startup")
+Q_LOGGING_CATEGORY(lcStartup, "morvik.startup")
 
 void loadBundledFonts(const AssetBundle& assets) {
   QDirIterator it(assets.root() + QStringLiteral("/assets/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
@@ -31,7 +31,7 @@ void loadBundledFonts(const AssetBundle& assets) {
 
 }  // namespace
 
-void AppStartupSteps::setUpLogging() { nuvra::setUpLogging(); }
+void AppStartupSteps::setUpLogging() { morvik::setUpLogging(); }
 
 void AppStartupSteps::ensureToolkit() {
   if (!QCoreApplication::instance()) throw std::runtime_error("the UI toolkit has not been started");
@@ -39,7 +39,7 @@ void AppStartupSteps::ensureToolkit() {
 }
 
 QCoro::Task<> AppStartupSteps::loadWhitelabel() {
-  nuvra::loadWhitelabel();
+  morvik::loadWhitelabel();
   co_return;
 }
 
@@ -85,7 +85,7 @@ void AppStartupSteps::registerWindowSetup() {
     qCInfo(lcStartup) << "The host has no window-frame kit; the window keeps its own geometry";
     return;
   }
-  nuvra::registerWindowSetup(*windowFrame_, &Exam::activated);
+  morvik::registerWindowSetup(*windowFrame_, &Exam::activated);
 }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace nuvra {
+namespace morvik {
 
 class AppStartupSteps : public StartupSteps {
  public:
@@ -31,4 +31,4 @@ class AppStartupSteps : public StartupSteps {
   std::unique_ptr<WindowFrame> windowFrame_;
 };
 
-}  // namespace nuvra
+}  // namespace morvik

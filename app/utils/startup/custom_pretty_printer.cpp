@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
 QString prefix(QtMsgType level) {
@@ -40,4 +40,4 @@ void setUpLogging() {
   qInstallMessageHandler(&CustomPrettyPrinter::onLog);
 }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -6,7 +6,7 @@
 #include <QTime>
 #include <QtGlobal>
 
-namespace nuvra {
+namespace morvik {
 
 class CustomPrettyPrinter {
  public:
@@ -17,4 +17,4 @@ class CustomPrettyPrinter {
 // Installs the printer and the Info level for every logging category.
 void setUpLogging();
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
-Q_LOGGING_CATEGORY(lcStartup, "nuvra.startup")
+Q_LOGGING_CATEGORY(lcStartup, "morvik.startup")
 
 // Dropping the returned task leaves the step running; its failure is logged here.
 QCoro::Task<> unawaited(const char* name, std::function<QCoro::Task<>()> start) {
@@ -47,4 +47,4 @@ QCoro::Task<std::optional<QString>> runStartup(StartupSteps& steps) {
   co_return std::nullopt;
 }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -9,8 +9,8 @@
 
 #include <optional>
 
-namespace nuvra {
+namespace morvik {
 
 QCoro::Task<std::optional<QString>> runStartup(StartupSteps& steps);
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -4,7 +4,7 @@
 
 #include <QCoroTask>
 
-namespace nuvra {
+namespace morvik {
 
 class StartupSteps {
  public:
@@ -28,4 +28,4 @@ class StartupSteps {
   virtual void registerWindowSetup() = 0;
 };
 
-}  // namespace nuvra
+}  // namespace morvik

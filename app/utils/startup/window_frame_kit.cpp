@@ -8,7 +8,7 @@
 
 #include <dlfcn.h>
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
 class KitWindowFrame : public WindowFrame {
@@ -44,14 +44,14 @@ std::unique_ptr<WindowFrame> findWindowFrameKit() {
   return std::make_unique<KitWindowFrame>(api);
 }
 
-}  // namespace nuvra
+}  // namespace morvik
 
 #else
 
-namespace nuvra {
+namespace morvik {
 
 std::unique_ptr<WindowFrame> findWindowFrameKit() { return nullptr; }
 
-}  // namespace nuvra
+}  // namespace morvik
 
 #endif

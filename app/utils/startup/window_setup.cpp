@@ -1,6 +1,6 @@
 #include "window_setup.h"
 
-namespace nuvra {
+namespace morvik {
 
 void registerWindowSetup(WindowFrame& frame, std::function<bool()> examActivated) {
   frame.whenReady([&frame, examActivated = std::move(examActivated)] {
@@ -12,4 +12,4 @@ void registerWindowSetup(WindowFrame& frame, std::function<bool()> examActivated
   });
 }
 
-}  // namespace nuvra
+}  // namespace morvik

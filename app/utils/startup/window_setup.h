@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-namespace nuvra {
+namespace morvik {
 
 // The app half of the window-frame kit.
 class WindowFrame {
@@ -25,4 +25,4 @@ std::unique_ptr<WindowFrame> findWindowFrameKit();
 // examActivated is read when the set-up runs, not when it is registered.
 void registerWindowSetup(WindowFrame& frame, std::function<bool()> examActivated);
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace nuvra {
+namespace morvik {
 
 struct TextStyle {
   double size = 14;
@@ -84,4 +84,4 @@ struct AppTheme {
   TextTheme textTheme;
 };
 
-}  // namespace nuvra
+}  // namespace morvik

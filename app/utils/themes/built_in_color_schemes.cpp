@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
 ColorScheme builtIn(Brightness brightness) {
@@ -96,4 +96,4 @@ void replaceColorSchemeLight(const ColorScheme& scheme) { currentLight() = schem
 
 void replaceColorSchemeDark(const ColorScheme& scheme) { currentDark() = scheme; }
 
-}  // namespace nuvra
+}  // namespace morvik

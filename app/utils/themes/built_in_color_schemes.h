@@ -4,7 +4,7 @@
 
 #include "color_scheme.h"
 
-namespace nuvra {
+namespace morvik {
 
 inline constexpr color::Argb kSeedColor = 0xFFFF5722;
 
@@ -17,4 +17,4 @@ const ColorScheme& kColorSchemeDark();
 void replaceColorSchemeLight(const ColorScheme& scheme);
 void replaceColorSchemeDark(const ColorScheme& scheme);
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -1,6 +1,6 @@
 #include "color_parsing.h"
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
 bool isHexDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
@@ -32,4 +32,4 @@ color::Argb hexToColor(const QString& text) {
   return argbFromDigits(digits).value_or(kPinkAccent);
 }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace nuvra {
+namespace morvik {
 
 inline constexpr color::Argb kPinkAccent = 0xFFFF4081;
 
@@ -17,4 +17,4 @@ std::optional<color::Argb> parseColor(const QString& text);
 // Drops "#"; 6 or 8 hexadecimal digits give the colour, anything else pink accent.
 color::Argb hexToColor(const QString& text);
 
-}  // namespace nuvra
+}  // namespace morvik

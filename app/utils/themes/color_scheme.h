@@ -6,12 +6,12 @@
 #include <array>
 #include <string_view>
 
-namespace nuvra {
+namespace morvik {
 
 enum class Brightness { light, dark };
 
 // Each role with the JSON key of the white-label colour scheme field it is read from.
-#define NUVRA_COLOR_ROLES(X)                               \
+#define MORVIK_COLOR_ROLES(X)                              \
   X(primary, "primary")                                    \
   X(onPrimary, "on_primary")                               \
   X(primaryContainer, "primary_container")                 \
@@ -61,9 +61,9 @@ enum class Brightness { light, dark };
 
 struct ColorScheme {
   using Argb = color::Argb;
-#define NUVRA_DECLARE_ROLE(name, key) Argb name = 0;
-  NUVRA_COLOR_ROLES(NUVRA_DECLARE_ROLE)
-#undef NUVRA_DECLARE_ROLE
+#define MORVIK_DECLARE_ROLE(name, key) Argb name = 0;
+  MORVIK_COLOR_ROLES(MORVIK_DECLARE_ROLE)
+#undef MORVIK_DECLARE_ROLE
   Brightness brightness = Brightness::light;
   // Only the two built-in schemes (and copies of them) set this; a scheme read from a white
   // label never does, even when its primary equals the seed colour.
@@ -78,16 +78,16 @@ struct ColorRole {
   color::Argb ColorScheme::*member;
 };
 
-#define NUVRA_COUNT_ROLE(name, key) +1
-inline constexpr int kColorRoleCount = 0 NUVRA_COLOR_ROLES(NUVRA_COUNT_ROLE);
-#undef NUVRA_COUNT_ROLE
+#define MORVIK_COUNT_ROLE(name, key) +1
+inline constexpr int kColorRoleCount = 0 MORVIK_COLOR_ROLES(MORVIK_COUNT_ROLE);
+#undef MORVIK_COUNT_ROLE
 
 inline constexpr std::array<ColorRole, kColorRoleCount> kColorRoles{{
-#define NUVRA_ROLE_ENTRY(name, key) {#name, key, &ColorScheme::name},
-    NUVRA_COLOR_ROLES(NUVRA_ROLE_ENTRY)
-#undef NUVRA_ROLE_ENTRY
+#define MORVIK_ROLE_ENTRY(name, key) {#name, key, &ColorScheme::name},
+    MORVIK_COLOR_ROLES(MORVIK_ROLE_ENTRY)
+#undef MORVIK_ROLE_ENTRY
 }};
 
 static_assert(kColorRoleCount == 46);
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -6,10 +6,10 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
-Q_LOGGING_CATEGORY(lcBridge, "nuvra.theme")
+Q_LOGGING_CATEGORY(lcBridge, "morvik.theme")
 
 QString fieldText(const nlohmann::ordered_json& scheme, std::string_view key) {
   if (!scheme.is_object()) return {};
@@ -35,4 +35,4 @@ ColorScheme V2MaterialBridge::toMaterial(const nlohmann::ordered_json& colorSche
   return result;
 }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-namespace nuvra {
+namespace morvik {
 
 struct V2MaterialBridge {
   static ColorScheme toMaterial(const nlohmann::ordered_json& colorScheme, Brightness brightness = Brightness::light);
 };
 
-}  // namespace nuvra
+}  // namespace morvik

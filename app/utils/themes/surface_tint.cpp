@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
 constexpr std::array<std::pair<double, double>, 6> kElevationOpacities{
@@ -53,4 +53,4 @@ color::Argb tintedSurface(const ColorScheme& scheme, double elevation) {
   return alphaBlend((color::Argb(alpha) << 24) | (scheme.surfaceTint & 0x00FFFFFF), scheme.surface);
 }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -4,7 +4,7 @@
 
 #include "color_scheme.h"
 
-namespace nuvra {
+namespace morvik {
 
 double surfaceTintOpacity(double elevation);
 // A colour laid over another with Flutter-style integer alpha compositing.
@@ -12,4 +12,4 @@ color::Argb alphaBlend(color::Argb foreground, color::Argb background);
 // The scheme's surface tinted with its surfaceTint at the elevation.
 color::Argb tintedSurface(const ColorScheme& scheme, double elevation);
 
-}  // namespace nuvra
+}  // namespace morvik

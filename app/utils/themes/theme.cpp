@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QJSEngine>
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
 QColor toColor(color::Argb argb) { return QColor::fromRgba(argb); }
@@ -112,4 +112,4 @@ QVariantMap Theme::appBar() const {
 
 QVariantMap Theme::dialogTitle() const { return style(theme_.dialogTitleStyle); }
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -12,7 +12,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace nuvra {
+namespace morvik {
 
 class Theme : public QObject {
   Q_OBJECT
@@ -86,4 +86,4 @@ class Theme : public QObject {
   QVariantMap text_;
 };
 
-}  // namespace nuvra
+}  // namespace morvik

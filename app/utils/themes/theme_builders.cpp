@@ -3,7 +3,7 @@
 #include "built_in_color_schemes.h"
 #include "surface_tint.h"
 
-namespace nuvra {
+namespace morvik {
 namespace {
 
 constexpr color::Argb kPaperWhite = 0xFFFFFBFF;
@@ -87,4 +87,4 @@ AppTheme buildDarkTheme(const std::optional<ColorScheme>& given, const QString& 
   return theme;
 }
 
-}  // namespace nuvra
+}  // namespace morvik

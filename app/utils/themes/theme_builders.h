@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace nuvra {
+namespace morvik {
 
 inline constexpr color::Argb kBuiltInDarkCardColor = 0xFF291D1B;
 
@@ -17,4 +17,4 @@ AppTheme buildDarkTheme(const std::optional<ColorScheme>& scheme = std::nullopt,
 // The Material Design 3 type scale in one colour.
 TextTheme materialTextTheme(color::Argb color);
 
-}  // namespace nuvra
+}  // namespace morvik

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-using namespace nuvra;
+using namespace morvik;
 
 TEST(ParseColor, KeepsOnlyHexDigits) {
   const struct {

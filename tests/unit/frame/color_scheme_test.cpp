@@ -8,7 +8,7 @@
 
 #include <map>
 
-using namespace nuvra;
+using namespace morvik;
 
 namespace {
 

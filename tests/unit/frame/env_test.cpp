@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace nuvra;
+using namespace morvik;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <QRegularExpression>
 
-using namespace nuvra;
+using namespace morvik;
 
 TEST(Flavor, EachEditionHasItsNameTextAndTitle) {
   const struct {

@@ -5,7 +5,7 @@
 
 #include <QJsonArray>
 
-using nuvra::color::Hct;
+using morvik::color::Hct;
 
 TEST(Hct, ReadsColoursAsTheReferenceDoes) {
   const QJsonArray cases = materialReference()[QStringLiteral("hctFromArgb")].toArray();

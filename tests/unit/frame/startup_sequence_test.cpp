@@ -9,7 +9,7 @@
 #include <chrono>
 #include <stdexcept>
 
-using namespace nuvra;
+using namespace morvik;
 using namespace std::chrono_literals;
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 
-using namespace nuvra;
+using namespace morvik;
 
 TEST(CustomPrettyPrinter, PrintsLevelSignTimeAndMessage) {
   const QTime time(14, 3, 27);

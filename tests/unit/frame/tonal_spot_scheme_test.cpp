@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace nuvra;
+using namespace morvik;
 
 namespace {
 

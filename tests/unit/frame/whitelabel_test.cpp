@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace nuvra;
+using namespace morvik;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace nuvra::color {
+namespace morvik::color {
 namespace {
 
 constexpr Vec3 kWhitePointD65{95.047, 100.0, 108.883};
@@ -73,4 +73,4 @@ Cam16 Cam16::fromArgb(Argb argb) {
   return {hue, alpha * std::sqrt(j / 100.0), j};
 }
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

@@ -4,7 +4,7 @@
 
 #include "color_math.h"
 
-namespace nuvra::color {
+namespace morvik::color {
 
 struct ViewingConditions {
   double n, aw, nbb, ncb, c, nc, fl, flRoot, z;
@@ -21,4 +21,4 @@ struct Cam16 {
   static Cam16 fromArgb(Argb argb);
 };
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

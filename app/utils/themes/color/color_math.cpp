@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace nuvra::color {
+namespace morvik::color {
 namespace {
 
 constexpr double kEpsilon = 216.0 / 24389.0;
@@ -68,4 +68,4 @@ Vec3 multiply(const Vec3& row, const std::array<Vec3, 3>& matrix) {
   return result;
 }
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace nuvra::color {
+namespace morvik::color {
 
 using Argb = std::uint32_t;
 using Vec3 = std::array<double, 3>;
@@ -34,4 +34,4 @@ double sanitizeDegrees(double degrees);
 int signum(double value);
 Vec3 multiply(const Vec3& row, const std::array<Vec3, 3>& matrix);
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace nuvra::color {
+namespace morvik::color {
 namespace {
 
 double ratioOfYs(double y1, double y2) {
@@ -52,4 +52,4 @@ double darkerToneUnsafe(double tone, double ratio) {
   return safe < 0.0 ? 0.0 : safe;
 }
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

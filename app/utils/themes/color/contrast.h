@@ -1,7 +1,7 @@
 #pragma once
 // WCAG contrast ratios between L* tones, and the tones that reach a given ratio.
 
-namespace nuvra::color {
+namespace morvik::color {
 
 double ratioOfTones(double toneA, double toneB);
 // The lightest or darkest tone that has at least the ratio against the tone; -1 when none can.
@@ -11,4 +11,4 @@ double darkerTone(double tone, double ratio);
 double lighterToneUnsafe(double tone, double ratio);
 double darkerToneUnsafe(double tone, double ratio);
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

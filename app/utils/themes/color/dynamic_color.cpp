@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace nuvra::color {
+namespace morvik::color {
 namespace {
 
 bool tonePrefersLightForeground(double tone) { return std::round(tone) < 60.0; }
@@ -91,4 +91,4 @@ double DynamicColor::resolvedTone(const DynamicScheme& scheme) const {
   return darkOption < 0 ? 0.0 : darkOption;
 }
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

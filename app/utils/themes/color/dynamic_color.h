@@ -4,7 +4,7 @@
 
 #include "tonal_palette.h"
 
-namespace nuvra::color {
+namespace morvik::color {
 
 struct SchemePalettes {
   TonalPalette primary, secondary, tertiary, neutral, neutralVariant, error;
@@ -44,4 +44,4 @@ struct DynamicColor {
   Argb argb(const DynamicScheme& scheme) const { return palette(scheme).tone(resolvedTone(scheme)); }
 };
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

@@ -3,7 +3,7 @@
 #include "cam16.h"
 #include "hct_solver.h"
 
-namespace nuvra::color {
+namespace morvik::color {
 
 Hct::Hct(Argb argb) : argb_(argb) {
   const Cam16 cam = Cam16::fromArgb(argb);
@@ -16,4 +16,4 @@ Hct Hct::fromArgb(Argb argb) { return Hct(argb); }
 
 Hct Hct::from(double hue, double chroma, double tone) { return Hct(solveHct(hue, chroma, tone)); }
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

@@ -4,7 +4,7 @@
 
 #include "color_math.h"
 
-namespace nuvra::color {
+namespace morvik::color {
 
 class Hct {
  public:
@@ -25,4 +25,4 @@ class Hct {
   Argb argb_ = 0;
 };
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace nuvra::color {
+namespace morvik::color {
 namespace {
 
 constexpr std::array<Vec3, 3> kScaledDiscountFromLinrgb{{
@@ -205,4 +205,4 @@ Argb solveHct(double hueDegrees, double chroma, double lstar) {
   return argbFromLinrgb(bisectToLimit(y, hueRadians));
 }
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

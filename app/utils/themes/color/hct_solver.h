@@ -4,8 +4,8 @@
 
 #include "color_math.h"
 
-namespace nuvra::color {
+namespace morvik::color {
 
 Argb solveHct(double hueDegrees, double chroma, double lstar);
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

@@ -2,8 +2,8 @@
 
 #include "hct.h"
 
-namespace nuvra::color {
+namespace morvik::color {
 
 Argb TonalPalette::tone(double tone) const { return Hct::from(hue_, chroma_, tone).toArgb(); }
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

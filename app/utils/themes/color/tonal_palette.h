@@ -3,7 +3,7 @@
 
 #include "color_math.h"
 
-namespace nuvra::color {
+namespace morvik::color {
 
 class TonalPalette {
  public:
@@ -18,4 +18,4 @@ class TonalPalette {
   double chroma_;
 };
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

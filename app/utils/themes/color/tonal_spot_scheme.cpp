@@ -3,7 +3,7 @@
 #include "dynamic_color.h"
 #include "hct.h"
 
-namespace nuvra::color {
+namespace morvik::color {
 namespace {
 
 using Scheme = DynamicScheme;
@@ -105,10 +105,10 @@ ColorScheme tonalSpotScheme(Argb seed, Brightness brightness) {
       brightness == Brightness::dark};
   ColorScheme result;
   result.brightness = brightness;
-#define NUVRA_RESOLVE_ROLE(name, key) result.name = name(scheme).argb(scheme);
-  NUVRA_COLOR_ROLES(NUVRA_RESOLVE_ROLE)
-#undef NUVRA_RESOLVE_ROLE
+#define MORVIK_RESOLVE_ROLE(name, key) result.name = name(scheme).argb(scheme);
+  MORVIK_COLOR_ROLES(MORVIK_RESOLVE_ROLE)
+#undef MORVIK_RESOLVE_ROLE
   return result;
 }
 
-}  // namespace nuvra::color
+}  // namespace morvik::color

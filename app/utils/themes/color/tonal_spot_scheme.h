@@ -3,8 +3,8 @@
 
 #include "../color_scheme.h"
 
-namespace nuvra::color {
+namespace morvik::color {
 
 ColorScheme tonalSpotScheme(Argb seed, Brightness brightness);
 
-}  // namespace nuvra::color
+}  // namespace morvik::color
