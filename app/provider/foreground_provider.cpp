@@ -1,0 +1,10 @@
+#include "foreground_provider.h"
+
+namespace morvik {
+
+ForegroundProvider& foregroundProvider() {
+  static auto* provider = new ForegroundProvider;
+  return *provider;
+}
+
+}  // namespace morvik
