@@ -5,7 +5,7 @@ define_property(GLOBAL PROPERTY MORVIK_QML_MODULES
   BRIEF_DOCS "QML module targets of the app" FULL_DOCS "Filled by morvik_add_qml_module.")
 
 function(morvik_add_qml_module target)
-  cmake_parse_arguments(ARG "" "URI" "QML_FILES;SOURCES;RESOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "URI" "QML_FILES;SOURCES;RESOURCES;LIBRARIES;DEPENDENCIES" ${ARGN})
   qt_add_library(${target} STATIC)
   qt_add_qml_module(${target}
     URI ${ARG_URI}
@@ -14,6 +14,7 @@ function(morvik_add_qml_module target)
     QML_FILES ${ARG_QML_FILES}
     SOURCES ${ARG_SOURCES}
     RESOURCES ${ARG_RESOURCES}
+    DEPENDENCIES ${ARG_DEPENDENCIES}
   )
   target_link_libraries(${target} PUBLIC Qt6::Qml Qt6::Quick ${ARG_LIBRARIES})
   set_property(GLOBAL APPEND PROPERTY MORVIK_QML_MODULES ${target})

@@ -3,11 +3,11 @@
 // shared controls. C++ applies a built theme; QML binds to the properties.
 
 #include "app_theme.h"
+#include "theme_parts.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
-#include <QVariantMap>
 
 class QQmlEngine;
 class QJSEngine;
@@ -22,25 +22,40 @@ class Theme : public QObject {
   Q_PROPERTY(bool dark READ dark NOTIFY changed)
   Q_PROPERTY(bool isLightMode READ isLightMode NOTIFY changed)
   Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY changed)
-  Q_PROPERTY(QVariantMap colors READ colors NOTIFY changed)
-  Q_PROPERTY(QVariantMap text READ text NOTIFY changed)
-  Q_PROPERTY(QVariantMap highlightStyle READ highlightStyle NOTIFY changed)
-  Q_PROPERTY(QVariantMap regularStyle READ regularStyle NOTIFY changed)
-  Q_PROPERTY(QColor primaryColor READ primaryColor NOTIFY changed)
-  Q_PROPERTY(QColor secondaryHeaderColor READ secondaryHeaderColor NOTIFY changed)
-  Q_PROPERTY(QColor scaffoldBackgroundColor READ scaffoldBackgroundColor NOTIFY changed)
-  Q_PROPERTY(QColor iconColor READ iconColor NOTIFY changed)
-  Q_PROPERTY(QVariantMap card READ card NOTIFY changed)
-  Q_PROPERTY(QVariantMap navigationBar READ navigationBar NOTIFY changed)
-  Q_PROPERTY(QVariantMap filledButton READ filledButton NOTIFY changed)
-  Q_PROPERTY(QVariantMap textButton READ textButton NOTIFY changed)
-  Q_PROPERTY(QVariantMap outlinedButton READ outlinedButton NOTIFY changed)
-  Q_PROPERTY(QVariantMap chip READ chip NOTIFY changed)
-  Q_PROPERTY(QVariantMap inputDecoration READ inputDecoration NOTIFY changed)
-  Q_PROPERTY(QVariantMap listTile READ listTile NOTIFY changed)
-  Q_PROPERTY(QVariantMap appBar READ appBar NOTIFY changed)
-  Q_PROPERTY(QVariantMap dialogTitle READ dialogTitle NOTIFY changed)
-  Q_PROPERTY(QString pageTransition READ pageTransition NOTIFY changed)
+  Q_PROPERTY(morvik::ThemeColors* colors READ colors CONSTANT)
+  Q_PROPERTY(morvik::ThemeTextTheme* text READ text CONSTANT)
+  // titleSmall in the primary colour, and bodyMedium.
+  Q_PROPERTY(morvik::ThemeTextStyle* highlightStyle READ highlightStyle CONSTANT)
+  Q_PROPERTY(morvik::ThemeTextStyle* regularStyle READ regularStyle CONSTANT)
+
+  Q_PROPERTY(QColor primaryColor MEMBER primaryColor_ NOTIFY changed)
+  Q_PROPERTY(QColor secondaryHeaderColor MEMBER secondaryHeaderColor_ NOTIFY changed)
+  Q_PROPERTY(QColor scaffoldBackgroundColor MEMBER scaffoldBackgroundColor_ NOTIFY changed)
+  // Colours that are invalid leave the control's default.
+  Q_PROPERTY(QColor iconColor MEMBER iconColor_ NOTIFY changed)
+  Q_PROPERTY(QColor cardColor MEMBER cardColor_ NOTIFY changed)
+  Q_PROPERTY(qreal cardElevation MEMBER cardElevation_ NOTIFY changed)
+  Q_PROPERTY(QColor navigationBarBackground MEMBER navigationBarBackground_ NOTIFY changed)
+  Q_PROPERTY(QColor filledButtonBackground MEMBER filledButtonBackground_ NOTIFY changed)
+  Q_PROPERTY(QColor filledButtonForeground MEMBER filledButtonForeground_ NOTIFY changed)
+  Q_PROPERTY(QColor textButtonForeground MEMBER textButtonForeground_ NOTIFY changed)
+  Q_PROPERTY(QColor outlinedButtonForeground MEMBER outlinedButtonForeground_ NOTIFY changed)
+  Q_PROPERTY(QColor outlinedButtonOutline MEMBER outlinedButtonOutline_ NOTIFY changed)
+  Q_PROPERTY(qreal outlinedButtonOutlineWidth MEMBER outlinedButtonOutlineWidth_ NOTIFY changed)
+  Q_PROPERTY(QColor chipCheckmarkColor MEMBER chipCheckmarkColor_ NOTIFY changed)
+  Q_PROPERTY(bool inputFilled MEMBER inputFilled_ NOTIFY changed)
+  Q_PROPERTY(QColor inputFillColor MEMBER inputFillColor_ NOTIFY changed)
+  Q_PROPERTY(QColor inputHintColor MEMBER inputHintColor_ NOTIFY changed)
+  Q_PROPERTY(qreal inputBorderRadius MEMBER inputBorderRadius_ NOTIFY changed)
+  Q_PROPERTY(bool inputDense MEMBER inputDense_ NOTIFY changed)
+  Q_PROPERTY(qreal listTileHorizontalPadding MEMBER listTileHorizontalPadding_ NOTIFY changed)
+  Q_PROPERTY(qreal listTileVerticalPadding MEMBER listTileVerticalPadding_ NOTIFY changed)
+  Q_PROPERTY(QColor appBarBackground MEMBER appBarBackground_ NOTIFY changed)
+  Q_PROPERTY(QColor appBarIconColor MEMBER appBarIconColor_ NOTIFY changed)
+  Q_PROPERTY(bool appBarCenterTitle MEMBER appBarCenterTitle_ NOTIFY changed)
+  Q_PROPERTY(morvik::ThemeTextStyle* appBarTitle READ appBarTitle CONSTANT)
+  Q_PROPERTY(morvik::ThemeTextStyle* dialogTitle READ dialogTitle CONSTANT)
+  Q_PROPERTY(QString pageTransition READ pageTransition CONSTANT)
   Q_PROPERTY(qreal roundedRectangleRadius READ roundedRectangleRadius CONSTANT)
 
  public:
@@ -53,24 +68,12 @@ class Theme : public QObject {
   bool dark() const { return theme_.colorScheme.brightness == Brightness::dark; }
   bool isLightMode() const { return !dark(); }
   QString fontFamily() const { return theme_.fontFamily; }
-  QVariantMap colors() const { return colors_; }
-  QVariantMap text() const { return text_; }
-  QVariantMap highlightStyle() const { return text_.value(QStringLiteral("titleSmall")).toMap(); }
-  QVariantMap regularStyle() const { return text_.value(QStringLiteral("bodyMedium")).toMap(); }
-  QColor primaryColor() const;
-  QColor secondaryHeaderColor() const;
-  QColor scaffoldBackgroundColor() const;
-  QColor iconColor() const;  // invalid: the control's default
-  QVariantMap card() const;
-  QVariantMap navigationBar() const;
-  QVariantMap filledButton() const;
-  QVariantMap textButton() const;
-  QVariantMap outlinedButton() const;
-  QVariantMap chip() const;
-  QVariantMap inputDecoration() const;
-  QVariantMap listTile() const;
-  QVariantMap appBar() const;
-  QVariantMap dialogTitle() const;
+  ThemeColors* colors() const { return colors_; }
+  ThemeTextTheme* text() const { return text_; }
+  ThemeTextStyle* highlightStyle() const { return text_->titleSmall(); }
+  ThemeTextStyle* regularStyle() const { return text_->bodyMedium(); }
+  ThemeTextStyle* appBarTitle() const { return appBarTitle_; }
+  ThemeTextStyle* dialogTitle() const { return dialogTitle_; }
   QString pageTransition() const { return QStringLiteral("zoom"); }
   qreal roundedRectangleRadius() const { return 16; }
 
@@ -79,11 +82,25 @@ class Theme : public QObject {
 
  private:
   explicit Theme(QObject* parent = nullptr);
-  QVariantMap style(const TextStyle& style) const;
 
   AppTheme theme_;
-  QVariantMap colors_;
-  QVariantMap text_;
+  ThemeColors* colors_;
+  ThemeTextTheme* text_;
+  ThemeTextStyle* appBarTitle_;
+  ThemeTextStyle* dialogTitle_;
+  QColor primaryColor_, secondaryHeaderColor_, scaffoldBackgroundColor_, iconColor_, cardColor_;
+  qreal cardElevation_ = 0;
+  QColor navigationBarBackground_, filledButtonBackground_, filledButtonForeground_, textButtonForeground_;
+  QColor outlinedButtonForeground_, outlinedButtonOutline_;
+  qreal outlinedButtonOutlineWidth_ = 1;
+  QColor chipCheckmarkColor_;
+  bool inputFilled_ = false;
+  QColor inputFillColor_, inputHintColor_;
+  qreal inputBorderRadius_ = 8;
+  bool inputDense_ = false;
+  qreal listTileHorizontalPadding_ = 24, listTileVerticalPadding_ = 0;
+  QColor appBarBackground_, appBarIconColor_;
+  bool appBarCenterTitle_ = true;
 };
 
 }  // namespace morvik
