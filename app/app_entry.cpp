@@ -2,10 +2,9 @@
 // error page when a step failed.
 
 #include "app_entry.h"
+#include "intl_setup.h"
 #include "utils/startup/app_startup_steps.h"
 #include "utils/startup/startup_sequence.h"
-
-#include "intl_setup.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,10 +14,6 @@
 
 #include <cstdio>
 
-extern "C" Q_DECL_EXPORT int morvik_app_main(AppEntryContext* context) {
-  QQuickStyle::setStyle(QStringLiteral("Material"));
-  context->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  initLocalization(*context->engine);
 namespace {
 
 bool showView(AppEntryContext* context, const char* url, const QVariantMap& properties = {}) {
@@ -34,7 +29,7 @@ bool showView(AppEntryContext* context, const char* url, const QVariantMap& prop
 }
 
 QCoro::Task<> start(AppEntryContext context) {
-  static morvik::AppStartupSteps steps;
+  static morvik::AppStartupSteps steps([engine = context.engine] { initLocalization(*engine); });
   const std::optional<QString> error = co_await morvik::runStartup(steps);
   if (error)
     showView(&context, "qrc:/qt/qml/Nuvra/Frame/InitializationErrorApp.qml", {{QStringLiteral("error"), *error}});

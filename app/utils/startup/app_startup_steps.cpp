@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFont>
 #include <QFontDatabase>
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -36,6 +37,8 @@ void AppStartupSteps::setUpLogging() { morvik::setUpLogging(); }
 void AppStartupSteps::ensureToolkit() {
   if (!QCoreApplication::instance()) throw std::runtime_error("the UI toolkit has not been started");
   loadBundledFonts(AssetBundle::app());
+  // The font package names the family without the blank.
+  QFont::insertSubstitution(QStringLiteral("Open Dyslexic"), QStringLiteral("OpenDyslexic"));
 }
 
 QCoro::Task<> AppStartupSteps::loadWhitelabel() {
@@ -43,7 +46,7 @@ QCoro::Task<> AppStartupSteps::loadWhitelabel() {
   co_return;
 }
 
-void AppStartupSteps::initializeLocalization() {}
+void AppStartupSteps::initializeLocalization() { initializeLocalization_(); }
 
 void AppStartupSteps::initializeTimeZones() {
   if (!QTimeZone(QByteArrayLiteral("Europe/Vienna")).isValid())

@@ -5,12 +5,17 @@
 #include "startup_steps.h"
 #include "window_setup.h"
 
+#include <functional>
 #include <memory>
 
 namespace morvik {
 
 class AppStartupSteps : public StartupSteps {
  public:
+  // The localisation needs the UI engine, which this library does not know.
+  explicit AppStartupSteps(std::function<void()> initializeLocalization)
+      : initializeLocalization_(std::move(initializeLocalization)) {}
+
   void setUpLogging() override;
   void ensureToolkit() override;
   QCoro::Task<> loadWhitelabel() override;
@@ -28,6 +33,7 @@ class AppStartupSteps : public StartupSteps {
   void registerWindowSetup() override;
 
  private:
+  std::function<void()> initializeLocalization_;
   std::unique_ptr<WindowFrame> windowFrame_;
 };
 

@@ -3,7 +3,6 @@
 
 #include "window_setup.h"
 
-#if __has_include("window_frame_api.h")
 #include "window_frame_api.h"
 
 #include <dlfcn.h>
@@ -45,13 +44,3 @@ std::unique_ptr<WindowFrame> findWindowFrameKit() {
 }
 
 }  // namespace morvik
-
-#else
-
-namespace morvik {
-
-std::unique_ptr<WindowFrame> findWindowFrameKit() { return nullptr; }
-
-}  // namespace morvik
-
-#endif
