@@ -1,5 +1,6 @@
 import QtQuick
 import Nuvra.Theme
+import Nuvra.Frame
 
 // The title picture of the app bars: the logo of the learner's driving school when it has a
 // white label and the learner uses it, otherwise the edition's banner or the product logo.
