@@ -57,12 +57,12 @@ QString Env::apiEndpoint() {
 std::optional<QString> Env::debugLicense() {
   if (!debugLicense_) {
     requireLoaded();
-    std::optional<QString> license = value("DEBUG_LICENSE");
 #ifdef NDEBUG
-    if (license) qCInfo(lcEnv) << "DEBUG_LICENSE is ignored in a release build";
-    license.reset();
+    if (value("DEBUG_LICENSE")) qCInfo(lcEnv) << "DEBUG_LICENSE is ignored in a release build";
+    debugLicense_.emplace(std::nullopt);
+#else
+    debugLicense_.emplace(value("DEBUG_LICENSE"));
 #endif
-    debugLicense_ = license;
   }
   return *debugLicense_;
 }
