@@ -1,5 +1,7 @@
 #include "choice_store.h"
 
+#include "preference.h"
+
 #include <QLoggingCategory>
 
 namespace morvik {
@@ -12,24 +14,24 @@ Q_LOGGING_CATEGORY(lcChoices, "morvik.preferences")
 ChoiceNotStored::ChoiceNotStored(const QString& key)
     : std::runtime_error(QStringLiteral("preference not stored: %1").arg(key).toStdString()) {}
 
-QCoro::Task<std::optional<qint64>> MemoryChoiceStore::readInt(QString key) {
-  const QVariant value = values_.value(key);
-  co_return value.typeId() == QMetaType::LongLong ? std::optional(value.toLongLong()) : std::nullopt;
+QCoro::Task<std::optional<qint64>> PreferenceChoiceStore::readInt(QString key) {
+  const storage::IntPreference preference(key);
+  co_return co_await preference.value();
 }
 
-QCoro::Task<bool> MemoryChoiceStore::writeInt(QString key, qint64 value) {
-  values_.insert(key, QVariant::fromValue(value));
-  co_return true;
+QCoro::Task<bool> PreferenceChoiceStore::writeInt(QString key, qint64 value) {
+  const storage::IntPreference preference(key);
+  co_return co_await preference.set(value);
 }
 
-QCoro::Task<std::optional<bool>> MemoryChoiceStore::readBool(QString key) {
-  const QVariant value = values_.value(key);
-  co_return value.typeId() == QMetaType::Bool ? std::optional(value.toBool()) : std::nullopt;
+QCoro::Task<std::optional<bool>> PreferenceChoiceStore::readBool(QString key) {
+  const storage::BoolPreference preference(key);
+  co_return co_await preference.value();
 }
 
-QCoro::Task<bool> MemoryChoiceStore::writeBool(QString key, bool value) {
-  values_.insert(key, value);
-  co_return true;
+QCoro::Task<bool> PreferenceChoiceStore::writeBool(QString key, bool value) {
+  const storage::BoolPreference preference(key);
+  co_return co_await preference.set(value);
 }
 
 QCoro::Task<std::optional<qint64>> readStoredInt(ChoiceStore& store, QString key) {
@@ -51,8 +53,7 @@ QCoro::Task<std::optional<bool>> readStoredBool(ChoiceStore& store, QString key)
 }
 
 ChoiceStore& appChoiceStore() {
-  // Until the persistent preference store is wired in, choices last for the process.
-  static MemoryChoiceStore store;
+  static PreferenceChoiceStore store;
   return store;
 }
 

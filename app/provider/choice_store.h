@@ -3,9 +3,7 @@
 // when a key is not stored) and writes that report whether the value was stored.
 
 #include <QCoroTask>
-#include <QHash>
 #include <QString>
-#include <QVariant>
 
 #include <optional>
 #include <stdexcept>
@@ -26,16 +24,13 @@ class ChoiceNotStored : public std::runtime_error {
   explicit ChoiceNotStored(const QString& key);
 };
 
-// Keeps the choices in memory for the process.
-class MemoryChoiceStore : public ChoiceStore {
+// The choices in the app's preference store.
+class PreferenceChoiceStore : public ChoiceStore {
  public:
   QCoro::Task<std::optional<qint64>> readInt(QString key) override;
   QCoro::Task<bool> writeInt(QString key, qint64 value) override;
   QCoro::Task<std::optional<bool>> readBool(QString key) override;
   QCoro::Task<bool> writeBool(QString key, bool value) override;
-
- private:
-  QHash<QString, QVariant> values_;
 };
 
 // Reads that give nothing, with a log line, when the value can't be read.

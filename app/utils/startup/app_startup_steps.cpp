@@ -1,6 +1,9 @@
 #include "app_startup_steps.h"
 
+#include "api_endpoint.h"
 #include "custom_pretty_printer.h"
+#include "http_client_setup.h"
+#include "notifications_service.h"
 #include "provider/exam.h"
 #include "utils/config/asset_bundle.h"
 #include "utils/config/env.h"
@@ -67,10 +70,11 @@ QCoro::Task<> AppStartupSteps::initializePublicLearning() { co_return; }
 
 QCoro::Task<> AppStartupSteps::initializeExam() { return Exam::initialize(); }
 
-QCoro::Task<> AppStartupSteps::registerHttpInterceptors() { co_return; }
+QCoro::Task<> AppStartupSteps::registerHttpInterceptors() { return net::registerHttpInterceptors(); }
 
 QCoro::Task<> AppStartupSteps::loadEnv() {
   Env::instance().load(AssetBundle::app());
+  net::setApiEndpoint(Env::instance().apiEndpoint());
   co_return;
 }
 
@@ -78,7 +82,7 @@ QCoro::Task<> AppStartupSteps::registerGoogleSignIn() { co_return; }
 
 QCoro::Task<> AppStartupSteps::initializeFirebase() { co_return; }
 
-QCoro::Task<> AppStartupSteps::initializeNotifications() { co_return; }
+QCoro::Task<> AppStartupSteps::initializeNotifications() { return push::NotificationsService::init(); }
 
 QCoro::Task<> AppStartupSteps::registerUrlScheme() { co_return; }
 

@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QCoroSignal>
+#include <QHash>
 #include <QObject>
+#include <QVariant>
 
 class FakeChoiceStore : public QObject, public morvik::ChoiceStore {
   Q_OBJECT
