@@ -24,10 +24,13 @@ function(morvik_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE morvik_test_main ${ARG_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MORVIK_TEST_BIN_DIR})
+  # gtest_discover_tests flattens list-valued properties, so ENVIRONMENT would keep only its
+  # first entry; the discovered tests run through env(1) with the whole environment instead.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${MORVIK_TEST_ENVIRONMENT}")
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${MORVIK_TEST_ENVIRONMENT}" LABELS unit TIMEOUT 120)
+    PROPERTIES LABELS unit TIMEOUT 120)
 endfunction()
 
 # morvik_add_qml_test(<name> <file.qml>): one Qt Quick Test case file, run by the shared runner.

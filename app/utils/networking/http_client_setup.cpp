@@ -1,7 +1,7 @@
 #include "http_client_setup.h"
 
 #include "api_endpoint.h"
-#include "app_version.h"
+#include "utils/config/app_version.h"
 #include "custom_language_interceptor.h"
 #include "intl_language_source.h"
 #include "net_logging.h"
