@@ -1,0 +1,76 @@
+#pragma once
+// The root page stack. Views follow it: after every change the navigator says which route came
+// on top and how many routes below it went away, or which route was popped.
+
+#include "navigation_route.h"
+#include "page_route.h"
+#include "route_generator.h"
+
+#include <QObject>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace morvik {
+
+class RouteObserver;
+
+class Navigator : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
+
+ public:
+  using RouteFactory = std::function<PageRoute(const RouteRequest&)>;
+  // How many routes below the new one to remove, given the stack before the push (bottom first).
+  using RemovalRule = std::function<int(int depthBefore)>;
+
+  explicit Navigator(RouteFactory routeFactory = &RouteGenerator::generateRoute, RouteObserver* observer = nullptr,
+                     QObject* parent = nullptr);
+  ~Navigator() override;
+
+  int depth() const { return static_cast<int>(entries_.size()); }
+  QVector<int> routeIds() const;  // bottom first
+  std::optional<int> topRouteId() const;
+  // The named route the top entry was pushed as, if it was pushed by name.
+  std::optional<NavigationRoute> topRouteName() const;
+
+  // Replaces the whole stack by the route of `initialRoute`.
+  Q_INVOKABLE void start(const QString& initialRoute);
+  int pushNamed(NavigationRoute name, const QVariant& argument = {}, const RemovalRule& removal = {});
+  int push(PageRoute route, const RemovalRule& removal = {});
+  // Pops the top route unless it is the only one; false when nothing was popped.
+  Q_INVOKABLE bool pop();
+
+  // For the views; a route that is gone gives empty values.
+  Q_INVOKABLE QString pageOf(int routeId) const;
+  Q_INVOKABLE QVariantMap propertiesOf(int routeId) const;
+  Q_INVOKABLE QString kindOf(int routeId) const;   // "fade", "page", "fullscreenDialog", "noForwardAnimation"
+  Q_INVOKABLE QString curveOf(int routeId) const;  // "easeInOut", "easeInOutCirc"
+  Q_INVOKABLE int transitionDurationOf(int routeId);
+  // The page reports that it is done; runs the route's completion action.
+  Q_INVOKABLE void complete(int routeId);
+
+ signals:
+  // `routeId` is on top; the `removedBelow` routes directly below it are gone.
+  void pushed(int routeId, int removedBelow);
+  void popped(int routeId);
+  void depthChanged();
+
+ private:
+  struct Entry {
+    int id;
+    std::optional<NavigationRoute> name;
+    PageRoute route;
+  };
+
+  int add(std::optional<NavigationRoute> name, PageRoute route, const RemovalRule& removal);
+  const Entry* find(int routeId) const;
+
+  RouteFactory routeFactory_;
+  RouteObserver* observer_;
+  QVector<Entry> entries_;
+  int nextId_ = 1;
+};
+
+}  // namespace morvik

@@ -1,0 +1,38 @@
+#include "page_route.h"
+
+namespace morvik {
+
+int PageRoute::transitionDuration() {
+  if (kind == RouteKind::noForwardAnimation && !forwardSkipped) {
+    forwardSkipped = true;
+    return 0;
+  }
+  return kStandardTransitionMs;
+}
+
+namespace {
+
+PageRoute pageRoute(QString page, QVariantMap properties, RouteKind kind, RouteCurve curve = RouteCurve::easeInOut) {
+  PageRoute route;
+  route.page = std::move(page);
+  route.properties = std::move(properties);
+  route.kind = kind;
+  route.curve = curve;
+  return route;
+}
+
+}  // namespace
+
+PageRoute fadePageRoute(QString page, QVariantMap properties, RouteCurve curve) {
+  return pageRoute(std::move(page), std::move(properties), RouteKind::fade, curve);
+}
+
+PageRoute materialPageRoute(QString page, QVariantMap properties) {
+  return pageRoute(std::move(page), std::move(properties), RouteKind::page);
+}
+
+PageRoute noForwardAnimationMaterialPageRoute(QString page, QVariantMap properties) {
+  return pageRoute(std::move(page), std::move(properties), RouteKind::noForwardAnimation);
+}
+
+}  // namespace morvik
