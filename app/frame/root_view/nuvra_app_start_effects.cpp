@@ -1,0 +1,61 @@
+#include "nuvra_app_start_effects.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+namespace morvik {
+
+Q_LOGGING_CATEGORY(lcStartEffects, "morvik.frame.start")
+
+namespace {
+
+// Runs a task that nobody waits for; its failure ends only that task, with a log line.
+QCoro::Task<> detached(std::function<QCoro::Task<>()> work, const char* what) {
+  try {
+    co_await work();
+  } catch (const std::exception& error) {
+    qCWarning(lcStartEffects) << what << "failed:" << error.what();
+  }
+}
+
+V2ColorScheme schemeFrom(const QString& text) { return V2ColorScheme::fromJsonText(text.toUtf8()); }
+
+}  // namespace
+
+NuvraAppStartEffects::NuvraAppStartEffects(StartEffectServices services) : services_(std::move(services)) {}
+
+void NuvraAppStartEffects::run() {
+  if (started_) return;
+  started_ = true;
+  QObject::connect(services_.connectivity.get(), &Connectivity::kindsChanged, &context_,
+                   [this] { onConnectivityChanged(); });
+  detached([this] { return loadCachedColorSchemes(); }, "loading the cached white-label schemes");
+  detached([help = services_.help] { return help->loadConfig(QStringLiteral("de")); }, "loading the help");
+  services_.timer->singleShot(kStartFlushDelay, [this] { startFlush(); });
+}
+
+void NuvraAppStartEffects::onConnectivityChanged() {
+  const QStringList kinds = services_.connectivity->kinds();
+  if (lastKinds_ == kinds) return;
+  lastKinds_ = kinds;
+  if (!kinds.contains(QStringLiteral("none"))) startFlush();
+}
+
+void NuvraAppStartEffects::startFlush() {
+  detached([queue = services_.offlineQueue] { return queue->flushOfflineQueue(); }, "flushing the offline queue");
+}
+
+QCoro::Task<> NuvraAppStartEffects::loadCachedColorSchemes() {
+  try {
+    if (const std::optional<QString> light = co_await services_.cachedSchemes->light())
+      services_.schemeStore->setWhiteLabelLightColorScheme(schemeFrom(*light));
+    if (const std::optional<QString> dark = co_await services_.cachedSchemes->dark())
+      services_.schemeStore->setWhiteLabelDarkColorScheme(schemeFrom(*dark));
+    services_.schemeStore->notifyListeners();
+  } catch (const std::exception& error) {
+    qCDebug(lcStartEffects) << "cached white-label schemes not loaded:" << error.what();
+  }
+}
+
+}  // namespace morvik

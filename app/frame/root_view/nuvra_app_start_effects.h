@@ -1,0 +1,35 @@
+#pragma once
+// The background work the root view starts once, after its first build: a flush of the offline
+// queue on every regained connection and 10 s after start, the cached white-label colour
+// schemes, and the help configuration. None of it is waited for.
+
+#include "start_effect_services.h"
+
+#include <QStringList>
+
+namespace morvik {
+
+inline constexpr std::chrono::seconds kStartFlushDelay{10};
+
+class NuvraAppStartEffects {
+ public:
+  explicit NuvraAppStartEffects(StartEffectServices services);
+
+  // Runs once; later calls do nothing. The connectivity subscription lasts as long as this object.
+  void run();
+
+  // Reads the cached schemes into the store, then lets it notify. The first error ends the
+  // reading; what was stored before it stays.
+  QCoro::Task<> loadCachedColorSchemes();
+
+ private:
+  void onConnectivityChanged();
+  void startFlush();
+
+  StartEffectServices services_;
+  bool started_ = false;
+  std::optional<QStringList> lastKinds_;
+  QObject context_;  // ends the connectivity subscription with this object
+};
+
+}  // namespace morvik

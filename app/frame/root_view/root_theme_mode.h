@@ -1,0 +1,46 @@
+#pragma once
+// Which look the root view shows, and when it builds its two themes again.
+
+#include "provider/theme_preferences.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace morvik {
+
+enum class RootThemeMode { system, light, dark };
+
+// An exam station is always light; the OLED choice is dark (not the system's look).
+RootThemeMode rootThemeMode(AppThemeMode choice, bool examActivated);
+
+// The themes are kept between builds and built again only when one of these changes; the cached
+// white-label schemes of the store are not among them.
+struct RootThemeKeys {
+  std::optional<QString> learnerWhiteLabel;  // the white label of the learner's school, as JSON text
+  bool useWhiteLabel = true;
+  int themeModeIndex = 0;
+  int fontIndex = 0;
+
+  friend bool operator==(const RootThemeKeys&, const RootThemeKeys&) = default;
+};
+
+template <typename Themes>
+class KeyedThemes {
+ public:
+  // Builds the themes with `build` when the keys differ from those of the last build.
+  template <typename Build>
+  const Themes& update(const RootThemeKeys& keys, Build build) {
+    if (!keys_ || *keys_ != keys) {
+      themes_ = build(keys);
+      keys_ = keys;
+    }
+    return themes_;
+  }
+
+ private:
+  std::optional<RootThemeKeys> keys_;
+  Themes themes_{};
+};
+
+}  // namespace morvik
