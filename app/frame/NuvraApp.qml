@@ -1,24 +1,85 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Frame
 import Nuvra.Theme
 
-// The root view; for now a plain page with the product name.
-Page {
+// The root view: the root navigator with the named routes, and over every page the layers that
+// belong to the whole window.
+Item {
     id: root
     objectName: "nuvraApp"
     anchors.fill: parent
 
-    // Qt Quick Controls take their colours from the current theme.
+    readonly property alias navigator: navigatorView
+
+    // Until the public-learning flag is wired in, a normal station.
+    property bool publicLearning: false
+    readonly property string themeMode: RootThemes.themeMode
+
+    // Pages that are built; every other route shows its placeholder.
+    readonly property var pages: ({
+        "ErrorRoutePage": errorRoutePage
+    })
+
+    function playConfetti() {
+        Confetti.playConfetti()
+    }
+
+    // Qt Quick Controls take their colours from the theme that RootThemes applies.
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.colors.primary
     Material.accent: Theme.colors.primary
     Material.background: Theme.scaffoldBackgroundColor
     Material.foreground: Theme.colors.onSurface
 
-    Label {
-        anchors.centerIn: parent
-        text: "Nuvra"
-        font.pixelSize: 48
+    onWidthChanged: ResponsiveSize.update(width, height)
+    onHeightChanged: ResponsiveSize.update(width, height)
+    Component.onCompleted: {
+        ResponsiveSize.update(width, height)
+        RootView.runStartEffects()
+    }
+
+    // Nothing is laid out while the window has no area.
+    PublicLearningWrapper {
+        id: page
+        objectName: "publicLearningWrapper"
+        anchors.fill: parent
+        visible: root.width > 0 && root.height > 0
+        active: root.publicLearning
+
+        RootNavigatorView {
+            id: navigatorView
+            anchors.fill: parent
+            pages: root.pages
+        }
+
+        ConfettiEmitter {
+            objectName: "confettiLeft"
+            anchors.fill: parent
+            controller: Confetti.left
+            blastDirection: -3.14159 / 2.6
+            originX: 0
+            originY: height
+        }
+
+        ConfettiEmitter {
+            objectName: "confettiRight"
+            anchors.fill: parent
+            controller: Confetti.right
+            blastDirection: -3.14159 * 0.625
+            originX: width
+            originY: height
+        }
+
+        // A tap anywhere also takes the keyboard focus from the focused field; the tap itself
+        // still reaches the page.
+        UnfocusOnTap {
+            focusTarget: root
+        }
+    }
+
+    Component {
+        id: errorRoutePage
+        ErrorRoutePage {}
     }
 }

@@ -1,12 +1,17 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtTest
 import Nuvra.Frame
+import Nuvra.Theme
 
 TestCase {
+    id: testCase
     name: "NuvraApp"
     width: 400
     height: 300
     when: windowShown
+    visible: true  // clicks reach only visible items
 
     Component {
         id: appComponent
@@ -18,24 +23,102 @@ TestCase {
         }
     }
 
-    function findLabel(item) {
-        if (item.text !== undefined && item.font !== undefined)
-            return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = findLabel(item.children[i])
-            if (found)
-                return found
+    Component {
+        id: fieldPage
+        Page {
+            property alias field: field
+            TextField { id: field; width: 200 }
         }
-        return null
     }
 
-    function test_showsTheProductNameAndFillsItsParent() {
-        const holder = createTemporaryObject(appComponent, this)
-        verify(holder)
+    function cleanup() {
+        ThemeChoices.setThemeMode(0)
+        tryCompare(RootThemes, "themeMode", "system")
+    }
+
+    function test_fillsItsParentAndOpensTheStartDecision() {
+        const holder = createTemporaryObject(appComponent, testCase)
         compare(holder.app.width, 400)
         compare(holder.app.height, 300)
-        const label = findLabel(holder.app)
-        verify(label)
-        compare(label.text, "Nuvra")
+        compare(holder.app.navigator.depth, 1)
+        compare(holder.app.navigator.currentItem.pageItem.pageName, "DataFetcherScreen")
+    }
+
+    function test_themeMode_data() {
+        return [
+            { tag: "light", choice: 1, mode: "light", dark: false, theme: Material.Light },
+            { tag: "dark", choice: 2, mode: "dark", dark: true, theme: Material.Dark },
+            { tag: "dark OLED while the system is light", choice: 3, mode: "dark", dark: true, theme: Material.Dark },
+            { tag: "system", choice: 0, mode: "system", dark: false, theme: Material.Light },
+        ]
+    }
+
+    // The exam station's light look is checked with the mode rule in C++: the exam flag comes
+    // from the marker file.
+    function test_themeMode(data) {
+        const holder = createTemporaryObject(appComponent, testCase)
+        ThemeChoices.setThemeMode(data.choice)
+        tryCompare(RootThemes, "themeMode", data.mode)
+        compare(Theme.dark, data.dark)
+        compare(holder.app.Material.theme, data.theme)
+        if (data.choice === 3)
+            compare(Theme.scaffoldBackgroundColor, "#000000")
+    }
+
+    function test_recordsTheWindowSize() {
+        const holder = createTemporaryObject(appComponent, testCase)
+        compare(ResponsiveSize.width, 400)
+        compare(ResponsiveSize.orientation, "landscape")
+        compare(ResponsiveSize.deviceClass, "phone")
+        holder.width = 1280
+        holder.height = 800
+        compare(ResponsiveSize.deviceClass, "tablet")
+        holder.height = 0
+        verify(!findChild(holder.app, "confettiLeft").parent.visible)
+    }
+
+    function test_playConfettiBlastsFromBothLowerCorners() {
+        const holder = createTemporaryObject(appComponent, testCase)
+        const left = findChild(holder.app, "confettiLeft")
+        const right = findChild(holder.app, "confettiRight")
+        holder.app.playConfetti()
+        verify(Confetti.left.playing && Confetti.right.playing)
+        tryVerify(() => left.particleCount >= 22 && right.particleCount >= 22)
+        tryVerify(() => !Confetti.left.playing, 2000)
+        tryVerify(() => left.particleCount === 0 && right.particleCount === 0, 10000)
+    }
+
+    function test_aTapOnAnEmptyAreaTakesTheFocusFromAField() {
+        const holder = createTemporaryObject(appComponent, testCase)
+        holder.app.navigator.pages = { "DebugScreen": fieldPage }
+        AppNavigator.pushNamed("NavigationRoute.debug")
+        tryCompare(holder.app.navigator, "busy", false)
+        const field = holder.app.navigator.currentItem.pageItem.field
+        mouseClick(field)
+        verify(field.activeFocus)
+        mouseClick(holder.app, 300, 250)
+        verify(!field.activeFocus)
+        mouseClick(field)
+        verify(field.activeFocus)
+    }
+
+    SignalSpy {
+        id: activitySpy
+        signalName: "activity"
+    }
+
+    function test_aPublicLearningStationRecordsActivity() {
+        const holder = createTemporaryObject(appComponent, testCase)
+        activitySpy.clear()
+        activitySpy.target = findChild(holder.app, "publicLearningWrapper")
+        mouseClick(holder.app, 200, 150)
+        keyClick(Qt.Key_A)
+        compare(activitySpy.count, 0)
+        holder.app.publicLearning = true
+        mouseClick(holder.app, 200, 150)
+        verify(activitySpy.count >= 1)
+        const afterClick = activitySpy.count
+        keyClick(Qt.Key_A)
+        verify(activitySpy.count > afterClick)
     }
 }
