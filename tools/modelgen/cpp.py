@@ -256,7 +256,8 @@ class Emitter:
         count = len(t.fields) + (1 if t.has_edges else 0)
         out.append(f"nlohmann::ordered_json {n}::toJson() const {{\n  models::ObjectWriter out({count});\n")
         for f in t.fields:
-            out.append(f"  out.add({cpp_string(f.key)}, models::toJsonValue(this->{f.member}));\n")
+            add = "addSecret" if f.secret else "add"
+            out.append(f"  out.{add}({cpp_string(f.key)}, models::toJsonValue(this->{f.member}));\n")
         if t.has_edges:
             out.append("  out.add(\"edges\", this->edges.toJson());\n")
         out.append("  return out.take();\n}\n")

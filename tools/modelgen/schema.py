@@ -52,6 +52,7 @@ class Field:
     strict: bool
     default: Optional[str]
     line: int
+    secret: bool = False
     warn_missing: Optional[str] = None    # logged when the key is missing or null
 
 
@@ -201,11 +202,11 @@ class _Reader:
             self.error(f"enum value '{name}' defined twice")
         self.current.values.append((name, key))
 
-    FLAGS = ("strict",)
+    FLAGS = ("strict", "secret")
 
     def options(self, tokens, allowed):
         """Parses the flags and the WORD VALUE options after the kind."""
-        result = {"strict": False, "as": None, "default": None, "warn_missing": None}
+        result = {"strict": False, "secret": False, "as": None, "default": None, "warn_missing": None}
         i = 0
         while i < len(tokens):
             word = tokens[i]
@@ -231,11 +232,11 @@ class _Reader:
 
     def field(self, tokens):
         if len(tokens) < 2:
-            self.error("a field line is: KEY KIND [strict] [as MEMBER] [default VALUE] [warn_missing \"TEXT\"]")
+            self.error("a field line is: KEY KIND [strict] [secret] [as MEMBER] [default VALUE] [warn_missing \"TEXT\"]")
         key, kind_text = unquote(tokens[0]), tokens[1]
         nullable = kind_text.endswith("?")
         kind = parse_kind(kind_text[:-1] if nullable else kind_text)
-        opts = self.options(tokens[2:], ("strict", "as", "default", "warn_missing"))
+        opts = self.options(tokens[2:], ("strict", "secret", "as", "default", "warn_missing"))
         strict = opts["strict"]
         is_int = kind.tag == "scalar" and kind.name == "int"
         if strict and not is_int:
@@ -251,7 +252,7 @@ class _Reader:
             self.error("'warn_missing' takes a text in double quotes")
         self.current.fields.append(
             Field(key, self.member_for(key, opts["as"]), kind, nullable, strict, opts["default"], self.lineno,
-                  None if warning is None else unquote(warning)))
+                  opts["secret"], None if warning is None else unquote(warning)))
 
     def relation(self, tokens):
         if len(tokens) not in (2, 4):
