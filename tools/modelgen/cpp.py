@@ -224,17 +224,27 @@ class Emitter:
         reader = "models::readStrict" if f.strict else "models::read"
         return f"return {reader}(value, {target});"
 
+    def field_statement(self, f):
+        statement = self.read_statement(f)
+        if f.warn_missing is None:
+            return statement
+        return f"{{\n          {f.member}Seen = !models::isNull(value);\n          {statement}\n        }}"
+
     def record_source(self, t):
         out = []
         if t.has_edges:
             out.append(self.edges_source(t))
         n = t.name
         out.append(self.defaulted_members(n))
-        entries = [(f.key, self.read_statement(f)) for f in t.fields]
+        entries = [(f.key, self.field_statement(f)) for f in t.fields]
         if t.has_edges:
             entries.append(("edges", "return models::readEdges(value, r.edges);"))
         out.append(f"\n{n} {n}::fromJson(models::JsonValue& json) {{\n  {n} r;\n")
+        warned = [f for f in t.fields if f.warn_missing is not None]
+        out += [f"  bool {f.member}Seen = false;\n" for f in warned]
         out.append(self.field_loop(entries))
+        for f in warned:
+            out.append(f"  if (!{f.member}Seen) models::warnMissing(json, {cpp_string(f.key)}, {cpp_string(f.warn_missing)});\n")
         for f in t.fields:
             if self.is_required_record(f):
                 out.append(f"  if (!r.{f.member}) models::failMissing(json, {cpp_string(f.key)});\n")
@@ -246,7 +256,8 @@ class Emitter:
         count = len(t.fields) + (1 if t.has_edges else 0)
         out.append(f"nlohmann::ordered_json {n}::toJson() const {{\n  models::ObjectWriter out({count});\n")
         for f in t.fields:
-            out.append(f"  out.add({cpp_string(f.key)}, models::toJsonValue(this->{f.member}));\n")
+            add = "addSecret" if f.secret else "add"
+            out.append(f"  out.{add}({cpp_string(f.key)}, models::toJsonValue(this->{f.member}));\n")
         if t.has_edges:
             out.append("  out.add(\"edges\", this->edges.toJson());\n")
         out.append("  return out.take();\n}\n")

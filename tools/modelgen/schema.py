@@ -52,6 +52,8 @@ class Field:
     strict: bool
     default: Optional[str]
     line: int
+    secret: bool = False
+    warn_missing: Optional[str] = None    # logged when the key is missing or null
 
 
 @dataclass
@@ -200,16 +202,18 @@ class _Reader:
             self.error(f"enum value '{name}' defined twice")
         self.current.values.append((name, key))
 
+    FLAGS = ("strict", "secret")
+
     def options(self, tokens, allowed):
-        """Parses [strict] [as MEMBER] [default VALUE] after the kind."""
-        result = {"strict": False, "as": None, "default": None}
+        """Parses the flags and the WORD VALUE options after the kind."""
+        result = {"strict": False, "secret": False, "as": None, "default": None, "warn_missing": None}
         i = 0
         while i < len(tokens):
             word = tokens[i]
             if word not in allowed:
                 self.error(f"unexpected '{word}' (allowed here: {', '.join(allowed)})")
-            if word == "strict":
-                result["strict"] = True
+            if word in self.FLAGS:
+                result[word] = True
                 i += 1
                 continue
             if i + 1 >= len(tokens):
@@ -228,11 +232,11 @@ class _Reader:
 
     def field(self, tokens):
         if len(tokens) < 2:
-            self.error("a field line is: KEY KIND [strict] [as MEMBER] [default VALUE]")
+            self.error("a field line is: KEY KIND [strict] [secret] [as MEMBER] [default VALUE] [warn_missing \"TEXT\"]")
         key, kind_text = unquote(tokens[0]), tokens[1]
         nullable = kind_text.endswith("?")
         kind = parse_kind(kind_text[:-1] if nullable else kind_text)
-        opts = self.options(tokens[2:], ("strict", "as", "default"))
+        opts = self.options(tokens[2:], ("strict", "secret", "as", "default", "warn_missing"))
         strict = opts["strict"]
         is_int = kind.tag == "scalar" and kind.name == "int"
         if strict and not is_int:
@@ -243,8 +247,12 @@ class _Reader:
             self.error("a map is never nullable")
         if opts["default"] is not None and (nullable or kind.tag in ("list", "map")):
             self.error("'default' applies to non-null scalars and enums only")
+        warning = opts["warn_missing"]
+        if warning is not None and not (len(warning) >= 2 and warning[0] == warning[-1] == '"'):
+            self.error("'warn_missing' takes a text in double quotes")
         self.current.fields.append(
-            Field(key, self.member_for(key, opts["as"]), kind, nullable, strict, opts["default"], self.lineno))
+            Field(key, self.member_for(key, opts["as"]), kind, nullable, strict, opts["default"], self.lineno,
+                  opts["secret"], None if warning is None else unquote(warning)))
 
     def relation(self, tokens):
         if len(tokens) not in (2, 4):

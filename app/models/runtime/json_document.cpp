@@ -1,5 +1,6 @@
 // Walking a document: objects, arrays, paths, depth and the whole-document entry point.
 #include "json_value_impl.h"
+#include "model_logging.h"
 #include "model_read_error.h"
 
 #include <cstring>
@@ -79,6 +80,12 @@ void JsonValue::failKind(std::string_view expected) {
 bool isNull(JsonValue& value) { return value.type() == simdjson::ondemand::json_type::null; }
 
 void failMissing(JsonValue& object, std::string_view key) { object.context.failAt(key, "required record is missing"); }
+
+void warnMissing(JsonValue& object, std::string_view key, const char* message) {
+  ReadContext at = object.context;
+  at.pushKey(key);
+  qCWarning(lcModels, "%s is missing or null: %s", at.pathText().c_str(), message);
+}
 
 void forEachFieldOf(JsonValue& json, FieldVisitor visit, void* visitor) {
   if (json.type() != simdjson::ondemand::json_type::object) json.failKind("an object");

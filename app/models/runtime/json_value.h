@@ -29,6 +29,8 @@ void readDocumentWith(QByteArrayView text, DocumentReader read, void* reader);
 bool isNull(JsonValue& value);
 // Fails the read: `key` of the object being read is missing (a required record).
 [[noreturn]] void failMissing(JsonValue& object, std::string_view key);
+// Logs `message` at warning level: `key` of the object being read is missing or null.
+void warnMissing(JsonValue& object, std::string_view key, const char* message);
 
 template <class F>
 void forEachField(JsonValue& object, F&& visit) {

@@ -2,6 +2,13 @@
 
 namespace models {
 
+namespace {
+thread_local bool redactingSecrets = false;
+}  // namespace
+
+SecretRedaction::SecretRedaction() : previous_(redactingSecrets) { redactingSecrets = true; }
+SecretRedaction::~SecretRedaction() { redactingSecrets = previous_; }
+
 std::string utf8(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
@@ -32,6 +39,10 @@ void ObjectWriter::add(const char* key, Json value) {
 
 void ObjectWriter::add(std::string key, Json value) {
   json_.get_ref<Json::object_t&>().emplace_back(std::move(key), std::move(value));
+}
+
+void ObjectWriter::addSecret(const char* key, Json value) {
+  add(key, redactingSecrets && !value.is_null() ? Json("***") : std::move(value));
 }
 
 Json ObjectWriter::take() { return std::move(json_); }

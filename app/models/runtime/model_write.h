@@ -103,12 +103,26 @@ Json toJsonValue(const RelationList<T>& relation) {
 inline std::string mapKeyText(const QString& key) { return utf8(key); }
 inline std::string mapKeyText(qint64 key) { return std::to_string(key); }
 
+// While one lives, writers on this thread put "***" in place of every non-null secret field
+// (passwords, tokens, codes): for output that people read.
+class SecretRedaction {
+ public:
+  SecretRedaction();
+  ~SecretRedaction();
+  SecretRedaction(const SecretRedaction&) = delete;
+  SecretRedaction& operator=(const SecretRedaction&) = delete;
+
+ private:
+  bool previous_;
+};
+
 // Builds a record's object; keys arrive in declaration order and are unique.
 class ObjectWriter {
  public:
   explicit ObjectWriter(size_t fieldCount);
   void add(const char* key, Json value);
   void add(std::string key, Json value);
+  void addSecret(const char* key, Json value);  // redacted under a SecretRedaction
   Json take();
 
  private:

@@ -1,0 +1,3 @@
+#include "model_logging.h"
+
+Q_LOGGING_CATEGORY(lcModels, "morvik.models", QtInfoMsg)
