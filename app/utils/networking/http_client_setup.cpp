@@ -1,11 +1,14 @@
 #include "http_client_setup.h"
 
 #include "api_endpoint.h"
-#include "utils/config/app_version.h"
+#include "custom_cache_interceptor.h"
 #include "custom_language_interceptor.h"
+#include "custom_offline_queue_interceptor.h"
 #include "intl_language_source.h"
 #include "net_logging.h"
+#include "offline_services.h"
 #include "preference_keys.h"
+#include "utils/config/app_version.h"
 
 namespace morvik::net {
 
@@ -27,6 +30,7 @@ HttpClientSetup defaultSetup() {
   setup.auth.apiBase = configuredApiBase;
   setup.auth.clientVersion = getAppVersion;
   setup.auth.pushRoute = [](const QString& route) { qCWarning(lcNet) << "no navigator to push" << route; };
+  setup.offlineQueue = OfflineReqQueue::instance();
   return setup;
 }
 
@@ -36,6 +40,9 @@ std::unique_ptr<HttpClient> buildHttpClient(HttpClientSetup setup) {
   auto client = std::make_unique<HttpClient>(setup.timeouts);
   client->appendInterceptor(std::make_shared<CustomLanguageInterceptor>(std::move(setup.language)));
   client->appendInterceptor(std::make_shared<CustomAuthInterceptor>(std::move(setup.auth)));
+  if (setup.offlineQueue) {
+    client->appendInterceptor(std::make_shared<CustomOfflineQueueInterceptor>(std::move(setup.offlineQueue)));
+  }
   return client;
 }
 
@@ -50,8 +57,7 @@ HttpClient& httpClient() {
 }
 
 QCoro::Task<> registerHttpInterceptors() {
-  // The response cache joins at the front of the chain here once it exists.
-  httpClient();
+  httpClient().insertInterceptor(0, std::make_shared<CustomCacheInterceptor>(processResponseCache()));
   co_return;
 }
 

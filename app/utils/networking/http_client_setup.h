@@ -6,6 +6,7 @@
 #include "http_client.h"
 #include "http_timeouts.h"
 #include "language_source.h"
+#include "offline_req_queue.h"
 
 #include <memory>
 
@@ -15,20 +16,23 @@ struct HttpClientSetup {
   std::shared_ptr<const LanguageSource> language;
   AuthStageServices auth;
   HttpTimeouts timeouts;
+  // Where the last stage keeps writes that failed for lack of a connection; none: no such stage.
+  std::shared_ptr<OfflineReqQueue> offlineQueue;
 };
 
-// Creates the client: the content-type stage, then the language and authentication stages.
+// Creates the client: the content-type stage, then the language, authentication and offline
+// queue stages.
 std::unique_ptr<HttpClient> buildHttpClient(HttpClientSetup setup);
 
 // The setup of the process-wide client: the localisation's language, nobody signed in, the
-// stored "auth_token", apiEndpoint(), getAppVersion(), and no navigator. The start-up replaces the services it
-// owns before the first request; the client is built from it at its first use.
+// stored "auth_token", apiEndpoint(), getAppVersion(), no navigator, and the process's queue. The start-up replaces the
+// services it owns before the first request; the client is built from it at its first use.
 HttpClientSetup& processHttpClientSetup();
 
 // The one client of the process, built on first use and never replaced.
 HttpClient& httpClient();
 
-// Completes the chain with the stages that need the platform's folders; the start-up calls it
+// Puts the response cache at the front of the chain; the start-up calls it
 // once without waiting, so requests started before it completes run without them.
 QCoro::Task<> registerHttpInterceptors();
 

@@ -1,0 +1,31 @@
+#pragma once
+// The process's response cache, offline queue and replay, and what sign-out and public
+// learning use to forget an account's cached answers and queued writes.
+
+#include "offline_queue_flusher.h"
+#include "response_cache_store.h"
+
+#include <QCoroTask>
+
+#include <memory>
+
+namespace morvik::net {
+
+// The cache's own folder under the user's cache location.
+QString responseCacheFolder();
+// The process's cache store, created on first use.
+std::shared_ptr<ResponseCacheStore> processResponseCache();
+
+// Completes when every queued write of the current account read at its start was handled.
+QCoro::Task<> flushOfflineQueue();
+// The root view's start effect: a flush 10 s from now and on every regained connection.
+void startOfflineQueueReplay();
+
+// The fingerprint of the credential the process's requests carry now.
+QCoro::Task<QString> currentAccountFingerprint();
+// At sign-out, before the credential goes: the account's cached answers and queued writes.
+QCoro::Task<> forgetAccount(QString fingerprint);
+// When public learning starts: everything any account left behind.
+QCoro::Task<> forgetAllAccounts();
+
+}  // namespace morvik::net

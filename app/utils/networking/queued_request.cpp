@@ -1,0 +1,96 @@
+#include "queued_request.h"
+
+#include "account_fingerprint.h"
+
+#include <stdexcept>
+
+namespace morvik::net {
+
+namespace {
+
+// Credentials, what the transport computes, and what only concerns one connection.
+bool isStoredHeader(const QByteArray& name) {
+  static const QByteArrayList left = {"authorization",
+                                      "content-length",
+                                      "connection",
+                                      "keep-alive",
+                                      "proxy-authenticate",
+                                      "proxy-authorization",
+                                      "te",
+                                      "trailer",
+                                      "transfer-encoding",
+                                      "upgrade"};
+  return !left.contains(name.toLower());
+}
+
+Json headersJson(const HttpHeaders& headers) {
+  Json object = Json::object();
+  for (const auto& [name, value] : headers.entries()) {
+    if (isStoredHeader(name)) object[name.toStdString()] = value.toStdString();
+  }
+  return object;
+}
+
+Json queryJson(Json query) {
+  for (const QString& name : credentialQueryParameters()) {
+    if (query.contains(name.toStdString())) query[name.toStdString()] = nullptr;
+  }
+  return query;
+}
+
+Json bodyJson(const RequestBody& body) {
+  if (std::holds_alternative<std::monostate>(body)) return nullptr;
+  if (const auto* json = std::get_if<Json>(&body)) return *json;
+  if (const auto* text = std::get_if<QString>(&body)) return text->toStdString();
+  throw std::invalid_argument("a multipart body cannot be queued");
+}
+
+RequestBody bodyOf(const Json& data) {
+  if (data.is_null()) return std::monostate{};
+  // A text body was stored as a JSON string.
+  if (data.is_string()) return QString::fromStdString(data.get<std::string>());
+  return data;
+}
+
+Json parse(const QString& text) { return Json::parse(text.toStdString()); }
+
+}  // namespace
+
+const QStringList& credentialQueryParameters() {
+  static const QStringList names = {QStringLiteral("examComputerToken"), QStringLiteral("connectionCode")};
+  return names;
+}
+
+StoredRequestRow toStoredRow(const QString& id, const HttpRequest& request, const QDateTime& now) {
+  StoredRequestRow row;
+  row.id = id;
+  row.method = QString::fromLatin1(request.method);
+  row.path = request.url.toString(QUrl::FullyEncoded);
+  row.headers = QString::fromStdString(headersJson(request.headers).dump());
+  row.queryParameters = QString::fromStdString(queryJson(request.query).dump());
+  row.data = QString::fromStdString(bodyJson(request.body).dump());
+  row.account = accountFingerprint(request.headers);
+  row.queuedAtMs = now.toMSecsSinceEpoch();
+  return row;
+}
+
+QueuedRequest fromStoredRow(const StoredRequestRow& row) {
+  QueuedRequest queued;
+  queued.id = row.id;
+  queued.retryCount = int(row.retryCount);
+  queued.account = row.account;
+  queued.queuedAt = QDateTime::fromMSecsSinceEpoch(row.queuedAtMs, Qt::UTC);
+  const Json headers = parse(row.headers);
+  HttpRequest& request = queued.request;
+  request.method = row.method.toLatin1();
+  request.url = QUrl(row.path, QUrl::StrictMode);
+  request.query = parse(row.queryParameters);
+  if (!request.query.is_object()) throw std::invalid_argument("the stored query is no object");
+  for (const auto& [name, value] : headers.items()) {
+    request.headers.append(QByteArray::fromStdString(name), QByteArray::fromStdString(value.get<std::string>()));
+  }
+  request.body = bodyOf(parse(row.data));
+  return queued;
+}
+
+}  // namespace morvik::net
