@@ -28,7 +28,7 @@ NuvraAppStartEffects::NuvraAppStartEffects(StartEffectServices services) : servi
 void NuvraAppStartEffects::run() {
   if (started_) return;
   started_ = true;
-  QObject::connect(services_.connectivity.get(), &Connectivity::kindsChanged, &context_,
+  QObject::connect(services_.connectivity.get(), &net::Connectivity::kindsChanged, &context_,
                    [this] { onConnectivityChanged(); });
   detached([this] { return loadCachedColorSchemes(); }, "loading the cached white-label schemes");
   detached([help = services_.help] { return help->loadConfig(QStringLiteral("de")); }, "loading the help");
@@ -36,10 +36,10 @@ void NuvraAppStartEffects::run() {
 }
 
 void NuvraAppStartEffects::onConnectivityChanged() {
-  const QStringList kinds = services_.connectivity->kinds();
+  const QList<net::ConnectionKind> kinds = services_.connectivity->kinds();
   if (lastKinds_ == kinds) return;
   lastKinds_ = kinds;
-  if (!kinds.contains(QStringLiteral("none"))) startFlush();
+  if (services_.connectivity->isConnected()) startFlush();
 }
 
 void NuvraAppStartEffects::startFlush() {

@@ -28,7 +28,7 @@ class NuvraAppStartEffects {
 
   StartEffectServices services_;
   bool started_ = false;
-  std::optional<QStringList> lastKinds_;
+  std::optional<QList<net::ConnectionKind>> lastKinds_;
   QObject context_;  // ends the connectivity subscription with this object
 };
 

@@ -13,22 +13,10 @@
 #include <memory>
 #include <optional>
 
+#include "connectivity.h"
 #include "models/v2_color_scheme.h"
 
 namespace morvik {
-
-// The kinds of connection the device has now ("wifi", "ethernet", "mobile", ...; "none" alone
-// when it has none), with a signal when they change.
-class Connectivity : public QObject {
-  Q_OBJECT
-
- public:
-  using QObject::QObject;
-  virtual QStringList kinds() const = 0;
-
- signals:
-  void kindsChanged();
-};
 
 class OfflineQueue {
  public:
@@ -67,7 +55,7 @@ class StartTimer {
 };
 
 struct StartEffectServices {
-  std::shared_ptr<Connectivity> connectivity;
+  std::shared_ptr<net::Connectivity> connectivity;
   std::shared_ptr<OfflineQueue> offlineQueue;
   std::shared_ptr<CachedColorSchemes> cachedSchemes;
   std::shared_ptr<WhiteLabelSchemeStore> schemeStore;

@@ -2,7 +2,6 @@
 
 #include "account_fingerprint.h"
 #include "http_client_setup.h"
-#include "offline_replay_triggers.h"
 #include "preference_keys.h"
 #include "system_connectivity.h"
 
@@ -20,11 +19,6 @@ QCoro::Task<std::optional<QString>> currentCredentialParameter(const QString& na
   co_return std::nullopt;  // a linking code is typed once and kept nowhere
 }
 
-std::shared_ptr<SystemConnectivity> processConnectivity() {
-  static const auto connectivity = std::make_shared<SystemConnectivity>();
-  return connectivity;
-}
-
 OfflineQueueFlusher& processFlusher() {
   static OfflineQueueFlusher flusher({
       .queue = OfflineReqQueue::instance(),
@@ -38,6 +32,11 @@ OfflineQueueFlusher& processFlusher() {
 
 }  // namespace
 
+std::shared_ptr<Connectivity> processConnectivity() {
+  static const auto connectivity = std::make_shared<SystemConnectivity>();
+  return connectivity;
+}
+
 QString responseCacheFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/http_cache");
 }
@@ -48,12 +47,6 @@ std::shared_ptr<ResponseCacheStore> processResponseCache() {
 }
 
 QCoro::Task<> flushOfflineQueue() { co_await processFlusher().flush(); }
-
-void startOfflineQueueReplay() {
-  static OfflineReplayTriggers* triggers = nullptr;
-  if (triggers) return;
-  triggers = new OfflineReplayTriggers(processConnectivity(), [] { flushOfflineQueue(); });
-}
 
 QCoro::Task<QString> currentAccountFingerprint() {
   // The authentication stage itself says which credential a request would carry now.

@@ -2,6 +2,7 @@
 // The process's response cache, offline queue and replay, and what sign-out and public
 // learning use to forget an account's cached answers and queued writes.
 
+#include "connectivity.h"
 #include "offline_queue_flusher.h"
 #include "response_cache_store.h"
 
@@ -11,6 +12,10 @@
 
 namespace morvik::net {
 
+// The process's connectivity facility, shared by the replay and the root view's start effects,
+// which trigger the flushes (10 s after start and on every regained connection).
+std::shared_ptr<Connectivity> processConnectivity();
+
 // The cache's own folder under the user's cache location.
 QString responseCacheFolder();
 // The process's cache store, created on first use.
@@ -18,8 +23,6 @@ std::shared_ptr<ResponseCacheStore> processResponseCache();
 
 // Completes when every queued write of the current account read at its start was handled.
 QCoro::Task<> flushOfflineQueue();
-// The root view's start effect: a flush 10 s from now and on every regained connection.
-void startOfflineQueueReplay();
 
 // The fingerprint of the credential the process's requests carry now.
 QCoro::Task<QString> currentAccountFingerprint();

@@ -1,3 +1,4 @@
+#include "fake_connectivity.h"
 #include "nuvra_app_start_effects.h"
 
 #include <gtest/gtest.h>
@@ -7,15 +8,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class FakeConnectivity : public Connectivity {
- public:
-  QStringList current{QStringLiteral("wifi")};
-  QStringList kinds() const override { return current; }
-  void report(QStringList kinds) {
-    current = std::move(kinds);
-    emit kindsChanged();
-  }
-};
+using test::FakeConnectivity;
+using Kind = net::ConnectionKind;
 
 class FakeOfflineQueue : public OfflineQueue {
  public:
@@ -96,22 +90,22 @@ const char* const kDark = R"({"primary":"#FF445566"})";
 TEST_F(StartEffectsTest, ARegainedConnectionFlushesOncePerNewListOfKinds) {
   NuvraAppStartEffects effects(services());
   effects.run();
-  connectivity->report({"wifi"});
-  connectivity->report({"wifi"});  // a repeat is ignored
-  connectivity->report({"none"});
-  connectivity->report({"ethernet"});
+  connectivity->report({Kind::wifi});
+  connectivity->report({Kind::wifi});  // a repeat is ignored
+  connectivity->report({Kind::none});
+  connectivity->report({Kind::ethernet});
   EXPECT_EQ(queue->flushes, 2);
-  connectivity->report({"wifi", "ethernet"});
+  connectivity->report({Kind::wifi, Kind::ethernet});
   EXPECT_EQ(queue->flushes, 3);
 }
 
 TEST_F(StartEffectsTest, NothingListensBeforeTheFirstRunAndASecondRunAddsNothing) {
   NuvraAppStartEffects effects(services());
-  connectivity->report({"wifi"});
+  connectivity->report({Kind::wifi});
   EXPECT_EQ(queue->flushes, 0);
   effects.run();
   effects.run();
-  connectivity->report({"ethernet"});
+  connectivity->report({Kind::ethernet});
   EXPECT_EQ(queue->flushes, 1);
   EXPECT_EQ(help->loaded, QStringList{"de"});
   EXPECT_EQ(timer->pending.size(), 1u);
