@@ -1,0 +1,10 @@
+pragma Singleton
+import QtQml
+import Nuvra.Widgets
+
+QtObject {
+    // A LocalizedMessage ({ title, message }) in an info dialog that does nothing on confirming.
+    function dialog(message: var): var {
+        return Dialogs.messageDialog(message, null)
+    }
+}
