@@ -1,6 +1,6 @@
 import QtQuick
+import Nuvra.WidgetSupport
 import QtQuick.Controls
-import Nuvra.Widgets
 
 // A person's round avatar: the picture, or the initials on a colour chosen by the name.
 // (Qt 6.4 Quick clips to rectangles only, so a picture shows square inside the circle's box.)

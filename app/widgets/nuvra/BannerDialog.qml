@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Nuvra.Widgets
 
 // A picture with a title, an optional text, up to two buttons and optional content below.
 // Without button and content it offers "Weiter", which closes it.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Nuvra.Widgets
 
 // "Details (summary)": a small button that shows or hides the failure's technical text.
 ColumnLayout {

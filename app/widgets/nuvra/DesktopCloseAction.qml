@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Nuvra.Widgets
 
 // The back arrow: runs its action, or leaves the page of the nearest page stack.
 ToolButton {
     id: back
 
-    property var action: null
+    property var backAction: null
     property color color: Material.primary
     // The page stack the arrow leaves when it has no action of its own.
     property var navigator: null
@@ -22,8 +21,8 @@ ToolButton {
     contentItem: PathIcon { path: Icons.backArrow; color: back.color }
 
     onClicked: {
-        if (action)
-            action()
+        if (backAction)
+            backAction()
         else if (navigator)
             navigator.pop()
     }

@@ -1,7 +1,7 @@
 pragma Singleton
 import QtQuick
+import Nuvra.WidgetSupport
 import Nuvra.Intl
-import Nuvra.Widgets
 
 // The one place a caught failure goes: it picks the texts and picture for the failure and shows
 // the error dialog, or hands an error response to the caller's handler for its status.
@@ -54,10 +54,10 @@ QtObject {
                 title = Intl.tr("Unbekannter Fehler", {})
                 message = Intl.tr("Ein unerwarteter Fehler trat auf.", {})
             }
-            errorDialog.createObject(root, {
+            Dialogs.open(errorDialog, {
                 title: title, text: message, image: shown.picture, summary: shown.summary,
                 details: shown.details, confirm: confirm ?? null
-            }).open()
+            })
             resolve(undefined)
         })
     }

@@ -6,6 +6,8 @@ import QtQml
 QtObject {
     property var root: null
     property var navigator: null
+    // The dialog opened last.
+    property var top: null
 
     // The root item for a new dialog; throws before the root view exists.
     function requireRoot(): var {

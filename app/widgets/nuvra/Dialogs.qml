@@ -1,7 +1,6 @@
 pragma Singleton
 import QtQuick
 import Nuvra.Intl
-import Nuvra.Widgets
 
 // The shared dialogs, each shown modally over the root view (DialogHost.root). The waiting
 // forms return a Promise that settles once the dialog has closed.
@@ -16,6 +15,7 @@ QtObject {
     function open(component: Component, properties: var): var {
         const dialog = component.createObject(DialogHost.requireRoot(), properties)
         dialog.open()
+        DialogHost.top = dialog
         return dialog
     }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Nuvra.Widgets
 
 // A grey icon over a short grey text, for a list with nothing in it.
 ColumnLayout {

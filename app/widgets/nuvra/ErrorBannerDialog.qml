@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Nuvra.Widgets
 
 // The central error dialog: the chosen texts and picture, "Weiter" and the details tile.
 BannerDialog {

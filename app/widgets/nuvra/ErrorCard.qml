@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Nuvra.Widgets
 
 // "Ups": what went wrong, the app's version, and "Neuladen", which starts the app's start route
 // again on an empty root navigator.

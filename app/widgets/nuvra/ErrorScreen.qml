@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Nuvra.Widgets
 
 // The page a screen shows instead of its content when the data it needs is missing.
 Page {

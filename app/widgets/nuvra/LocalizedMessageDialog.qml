@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQml
-import Nuvra.Widgets
 
 QtObject {
     // A LocalizedMessage ({ title, message }) in an info dialog that does nothing on confirming.

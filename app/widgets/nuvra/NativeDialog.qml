@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Nuvra.Widgets
 
 // A choice between large tonal buttons, stacked as one group, with an optional cancel button.
 ModalDialog {

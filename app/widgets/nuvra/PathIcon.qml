@@ -17,7 +17,6 @@ Item {
         width: 24
         height: 24
         scale: icon.size / 24
-        preferredRendererType: Shape.CurveRenderer
         ShapePath {
             fillColor: icon.color
             strokeWidth: -1

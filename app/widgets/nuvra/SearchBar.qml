@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Nuvra.Widgets
 
 // A pill-shaped search field with a search icon, filled with the card colour.
 SimpleTextField {

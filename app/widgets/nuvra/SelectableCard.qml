@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Nuvra.Widgets
 
 // A card around any content, framed in the primary colour while selected.
 Rectangle {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Nuvra.Widgets
 
 // A card with an icon and a label that can be switched on and off; on, it is framed in the
 // primary colour.

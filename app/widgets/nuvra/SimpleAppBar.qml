@@ -1,8 +1,8 @@
 import QtQuick
+import Nuvra.WidgetSupport
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Nuvra.Widgets
 
 // The app bar of a page: the back arrow while the page can be left, the title, the actions,
 // and (outside exam mode) the window buttons and a drag area that moves the window.
@@ -57,7 +57,7 @@ ToolBar {
         DesktopCloseAction {
             anchors.verticalCenter: parent.verticalCenter
             visible: bar.canPop
-            action: bar.backAction
+            backAction: bar.backAction
             navigator: bar.navigator
             color: bar.lightForeground ? "white" : Material.primary
         }

@@ -1,7 +1,7 @@
 import QtQuick
+import Nuvra.WidgetSupport
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Nuvra.Widgets
 
 // A small pill with an optional icon and a text; outlined, or filled with its accent colour.
 Item {

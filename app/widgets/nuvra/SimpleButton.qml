@@ -6,19 +6,19 @@ import QtQuick.Controls.Material
 Button {
     id: button
 
-    property var action: null
+    property var pressAction: null
     property color color: Material.primary
     property color disabledColor: Qt.rgba(color.r, color.g, color.b, 0.38)
     property color labelColor: "white"
 
-    enabled: action !== null
+    enabled: pressAction !== null
     implicitWidth: Math.max(450, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 60
     font.pixelSize: 21
     font.weight: Font.Bold
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
-    onClicked: if (action) action()
+    onClicked: if (pressAction) pressAction()
 
     contentItem: Label {
         text: button.text

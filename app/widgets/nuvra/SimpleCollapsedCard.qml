@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Nuvra.Widgets
 
 // A card whose content folds away under its title; it starts unfolded.
 Pane {

@@ -1,19 +1,18 @@
 import QtQuick
 import QtQuick.Controls
-import Nuvra.Widgets
 
 // A round outlined button with a near-white icon (the sign-in providers' logos).
 RoundButton {
     id: button
 
     property string iconPath
-    property var action: null
+    property var pressAction: null
 
     padding: 16
     flat: true
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
-    onClicked: if (action) action()
+    onClicked: if (pressAction) pressAction()
 
     contentItem: PathIcon { path: button.iconPath; size: 24; color: "#FFFFFBFF" }
     background: Rectangle {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Nuvra.Widgets
 
 // A one-line filled text field without border lines; the prefix icon sits before the text.
 TextField {

@@ -1,15 +1,14 @@
 import QtQuick
-import Nuvra.Widgets
 
 // A tonal button of a vertical group; type is its place: upper, middle, lower or single.
 TonalButton {
     enum Type { Upper, Middle, Lower, Single }
 
-    property var action: null
+    property var pressAction: null
     property int type: SimpleTonalButton.Type.Single
 
-    enabled: action !== null
+    enabled: pressAction !== null
     topRadius: type === SimpleTonalButton.Type.Upper || type === SimpleTonalButton.Type.Single ? 12 : 4
     bottomRadius: type === SimpleTonalButton.Type.Lower || type === SimpleTonalButton.Type.Single ? 12 : 4
-    onClicked: if (action) action()
+    onClicked: if (pressAction) pressAction()
 }

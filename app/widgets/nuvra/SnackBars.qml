@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Nuvra.Widgets
 
 // The snack-bar queue of the window: one bar shows at a time, the next waits behind it.
 QtObject {

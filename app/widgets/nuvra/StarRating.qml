@@ -1,5 +1,4 @@
 import QtQuick
-import Nuvra.Widgets
 
 // Five amber stars, filled up to the rating; a tap on star i reports i.
 Row {

@@ -1,7 +1,7 @@
 import QtQuick
+import Nuvra.WidgetSupport
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Nuvra.Widgets
 
 // A full-width tonal button 56 high; its corners follow its place in a group of buttons.
 Button {

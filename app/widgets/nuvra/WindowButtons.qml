@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Nuvra.Widgets
 
 // The caption buttons at a page's top-right corner; with the light foreground they sit on a
 // coloured background.

@@ -1,6 +1,6 @@
 import QtQuick
+import Nuvra.WidgetSupport
 import QtQuick.Layouts
-import Nuvra.Widgets
 
 // Minimise, maximise or restore, and close, in the Windows 11 look on Windows 11 and in the
 // Windows 10 look elsewhere. The Windows 10 buttons take the two colour sets given.

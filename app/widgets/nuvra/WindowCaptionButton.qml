@@ -1,5 +1,5 @@
 import QtQuick
-import Nuvra.Widgets
+import Nuvra.WidgetSupport
 
 // One caption button: hovered and pressed pick the colours; a tap that ends on the button runs
 // the action, one released outside only clears pressed.

@@ -1,5 +1,5 @@
 import QtQuick
-import Nuvra.Widgets
+import Nuvra.WidgetSupport
 
 // Pressing and dragging here moves the window (through the window-frame kit).
 MouseArea {
