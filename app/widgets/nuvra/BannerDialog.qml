@@ -57,7 +57,10 @@ ModalDialog {
                 color: dialog.Material.theme === Material.Dark ? "white" : "black"
             }
             BannerImage {
+                id: picture
                 Layout.fillWidth: true
+                // the picture's own proportions at the width it gets
+                Layout.preferredHeight: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 path: dialog.image
@@ -83,7 +86,7 @@ ModalDialog {
             }
             ColumnLayout {
                 visible: dialog.primaryButton !== null || dialog.secondaryButton !== null
-                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 8
                 Layout.bottomMargin: 16
                 spacing: 0

@@ -17,9 +17,9 @@ Popup {
     width: 384
     padding: 16
     closePolicy: Popup.NoAutoClose
-    Material.theme: Material.theme === Material.Dark ? Material.Light : Material.Dark
+    Material.theme: Material.Dark
 
-    background: Rectangle { radius: 8; color: bar.Material.background }
+    background: Rectangle { radius: 8; color: "#FF323232" }
     contentItem: Label { objectName: "snackBarText"; text: bar.text; wrapMode: Text.Wrap }
 
     Timer { running: bar.opened; interval: bar.duration; onTriggered: bar.close() }

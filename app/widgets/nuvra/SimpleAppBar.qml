@@ -12,6 +12,7 @@ ToolBar {
     property string title
     property list<Item> actions
     property bool centerTitle: false
+    property color backgroundColor: Material.background
     property var backAction: null
     property bool lightForeground: false
     property bool examMode: Widgets.examActivated
@@ -30,6 +31,7 @@ ToolBar {
     implicitWidth: 400
     implicitHeight: 56
     Material.foreground: lightForeground ? "white" : undefined
+    background: Rectangle { color: bar.backgroundColor }
 
     // Put under everything else, so the buttons and actions get their presses first.
     WindowDragArea {
