@@ -2,6 +2,7 @@
 
 #include "avatar_text.h"
 #include "error_classification.h"
+#include "provider/exam.h"
 #include "windows_version.h"
 
 #include <QLoggingCategory>
@@ -13,17 +14,13 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcErrors, "morvik.widgets.errors")
 
-bool examFlag = false;
-
 double linear(double channel) {
   return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
 }  // namespace
 
-void WidgetSupport::setExamActivated(bool activated) { examFlag = activated; }
-
-bool WidgetSupport::examActivated() { return examFlag; }
+bool WidgetSupport::examActivated() { return Exam::activated(); }
 
 QString WidgetSupport::operatingSystemVersion() const { return morvik::operatingSystemVersion(); }
 

@@ -19,8 +19,7 @@ class WidgetSupport : public QObject {
  public:
   using QObject::QObject;
 
-  // The exam-mode flag of the station; set once at start-up.
-  static void setExamActivated(bool activated);
+  // Exam mode of the station, decided at start-up.
   static bool examActivated();
 
   QString operatingSystemVersion() const;
