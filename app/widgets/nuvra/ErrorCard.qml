@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Theme
 import QtQuick.Layouts
 
 // "Ups": what went wrong, the app's version, and "Neuladen", which starts the app's start route
@@ -13,7 +14,7 @@ Pane {
 
     padding: 16
     Material.elevation: 1
-    background: Rectangle { color: card.Material.dialogColor; radius: 12 }
+    background: Rectangle { color: Theme.cardColor; radius: 12 }
 
     // Read once after the first frame, as the version comes from the platform.
     Component.onCompleted: Qt.callLater(() => {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Nuvra.Theme
 
 // An icon on a small rounded tile of the card colour.
 Rectangle {
@@ -8,6 +9,6 @@ Rectangle {
     implicitWidth: holder.childrenRect.width + 16
     implicitHeight: holder.childrenRect.height + 16
     radius: 8
-    color: Material.dialogColor
+    color: Theme.cardColor
     Item { id: holder; x: 8; y: 8; width: childrenRect.width; height: childrenRect.height }
 }

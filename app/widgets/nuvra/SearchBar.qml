@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Nuvra.Theme
 
 // A pill-shaped search field with a search icon, filled with the card colour.
 SimpleTextField {
     prefixIconPath: Icons.search
-    fillColor: Material.dialogColor
+    fillColor: Theme.cardColor
     cornerRadius: height / 2
     suggestions: true
     topPadding: 0

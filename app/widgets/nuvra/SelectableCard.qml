@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Nuvra.Theme
 
 // A card around any content, framed in the primary colour while selected.
 Rectangle {
@@ -12,7 +13,7 @@ Rectangle {
     implicitWidth: well.implicitWidth
     implicitHeight: well.implicitHeight
     radius: 12
-    color: Material.dialogColor
+    color: Theme.cardColor
     border.width: selected ? 2 : 0
     border.color: Material.primary
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Theme
 import QtQuick.Layouts
 
 // A card with an icon and a label that can be switched on and off; on, it is framed in the
@@ -13,7 +14,7 @@ Rectangle {
     property string label
     property bool selected: false
     property var changeAction: null
-    property color cardColor: Material.dialogColor
+    property color cardColor: Theme.cardColor
     readonly property color plain: Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.7) : Qt.rgba(0, 0, 0, 0.87)
     readonly property color shown: selected ? Material.primary : plain
 

@@ -2,6 +2,7 @@ import QtQuick
 import Nuvra.WidgetSupport
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Theme
 
 // A small pill with an optional icon and a text; outlined, or filled with its accent colour.
 Item {
@@ -12,7 +13,7 @@ Item {
     property bool filled: false
     readonly property bool dark: Material.theme === Material.Dark
     property color foregroundColor: filled || dark ? "white" : Material.primary
-    property color accentColor: dark ? Widgets.blend(Material.dialogColor, "white", 0.5) : Material.primary
+    property color accentColor: dark ? Widgets.blend(Theme.cardColor, "white", 0.5) : Material.primary
     property var action: null
     property real innerPadding: 2
 

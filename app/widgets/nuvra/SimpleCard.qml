@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Theme
 import QtQuick.Layouts
 
 // A card with an optional title above its content.
@@ -8,7 +9,7 @@ Pane {
     id: card
 
     property string title
-    property color cardColor: Material.dialogColor
+    property color cardColor: Theme.cardColor
     property real radius: 8
     property real innerPadding: 0
     default property alias children_: body.data

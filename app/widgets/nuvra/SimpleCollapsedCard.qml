@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Theme
 import QtQuick.Layouts
 
 // A card whose content folds away under its title; it starts unfolded.
@@ -12,7 +13,7 @@ Pane {
     default property alias content: body.data
 
     padding: 0
-    background: Rectangle { color: card.Material.dialogColor; radius: 8 }
+    background: Rectangle { color: Theme.cardColor; radius: 8 }
 
     contentItem: ColumnLayout {
         spacing: 0

@@ -1,5 +1,5 @@
 import QtQuick
-import Nuvra.WidgetSupport
+import Nuvra.Theme
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -10,7 +10,7 @@ Button {
     property real topRadius: 12
     property real bottomRadius: 12
     readonly property bool dark: Material.theme === Material.Dark
-    readonly property color fill: dark ? Material.primary : Widgets.blend(Material.accent, Material.background, 0.24)
+    readonly property color fill: dark ? Material.primary : Theme.colors.secondaryContainer
 
     implicitHeight: 56
     Material.foreground: dark ? Material.background : Material.primary

@@ -2,21 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Nuvra.Theme
 import Nuvra.Widgets
 
 // Every shared control on one page; the harness opens each dialog over it in turn.
 ApplicationWindow {
     id: window
 
-    property bool dark: false
-
     width: 1200
     height: 900
     visible: true
     title: "Widgets gallery"
-    Material.theme: dark ? Material.Dark : Material.Light
-    Material.primary: "#FF6D00"
-    Material.accent: "#FF6D00"
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.colors.primary
+    Material.accent: Theme.colors.primary
+    Material.background: Theme.scaffoldBackgroundColor
+    Material.foreground: Theme.colors.onSurface
 
     Component.onCompleted: DialogHost.root = window.contentItem
 

@@ -2,6 +2,8 @@
 // screenshot of every state into the folder given as the first argument.
 
 #include "intl_setup.h"
+#include "utils/themes/theme.h"
+#include "utils/themes/theme_builders.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
                           "push_dialog", "native_dialog", "info_dialog",          "confirm_dialog", "snack_bar"};
   int failures = 0;
   for (const bool dark : {false, true}) {
-    window->setProperty("dark", dark);
+    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
     for (const char* name : states) {
       QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
       const QString file = out.filePath(QStringLiteral("gallery_%1_%2.png").arg(name, dark ? "dark" : "light"));
