@@ -8,7 +8,6 @@ struct KeyHasher {
   quint32 h = 0;
 
   void add(char16_t unit) {
-    if (isStripped(unit)) return;
     h += unit;
     h += h << 10;
     h ^= h >> 6;
@@ -27,6 +26,13 @@ struct KeyHasher {
 }  // namespace
 
 quint32 intlKeyHash(QStringView text) {
+  KeyHasher hasher;
+  for (QChar c : text)
+    if (!isStripped(c.unicode())) hasher.add(c.unicode());
+  return hasher.finish();
+}
+
+quint32 intlStringHash(QStringView text) {
   KeyHasher hasher;
   for (QChar c : text) hasher.add(c.unicode());
   return hasher.finish();

@@ -8,5 +8,8 @@
 // keys made by exactly this rule, so it must not change.
 quint32 intlKeyHash(QStringView text);
 
+// The same hash over every code unit, nothing dropped.
+quint32 intlStringHash(QStringView text);
+
 // The key as text: "t" followed by the hash in decimal.
 QString intlSanitizedKey(QStringView text);

@@ -1,0 +1,18 @@
+pragma Singleton
+import QtQml
+
+// Where the shared dialogs appear: the root view sets root (the root navigator's view) and the
+// navigator, whose clearAllAndNavigateNamed restarts the start route.
+QtObject {
+    property var root: null
+    property var navigator: null
+    // The dialog opened last.
+    property var top: null
+
+    // The root item for a new dialog; throws before the root view exists.
+    function requireRoot(): var {
+        if (!root)
+            throw new Error("no root view to show a dialog on")
+        return root
+    }
+}

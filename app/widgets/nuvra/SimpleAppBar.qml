@@ -1,0 +1,87 @@
+import QtQuick
+import Nuvra.WidgetSupport
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// The app bar of a page: the back arrow while the page can be left, the title, the actions,
+// and (outside exam mode) the window buttons and a drag area that moves the window.
+ToolBar {
+    id: bar
+
+    property string title
+    property list<Item> actions
+    property bool centerTitle: false
+    property color backgroundColor: Material.background
+    property var backAction: null
+    property bool lightForeground: false
+    property bool examMode: Widgets.examActivated
+    // The page stack this bar's page lives in; found among the bar's ancestors when not given.
+    property var navigator: findNavigator()
+    readonly property bool canPop: navigator ? navigator.depth > 1 : false
+
+    function findNavigator() {
+        for (let item = parent; item; item = item.parent) {
+            if (item instanceof StackView)
+                return item
+        }
+        return null
+    }
+
+    implicitWidth: 400
+    implicitHeight: 56
+    Material.foreground: lightForeground ? "white" : undefined
+    background: Rectangle { color: bar.backgroundColor }
+
+    // Put under everything else, so the buttons and actions get their presses first.
+    WindowDragArea {
+        objectName: "windowDragArea"
+        anchors.fill: parent
+        visible: !bar.examMode
+        enabled: visible
+    }
+
+    Label {
+        objectName: "appBarTitle"
+        anchors.verticalCenter: parent.verticalCenter
+        x: bar.centerTitle ? (bar.width - width) / 2 : leading.width + 16
+        width: Math.min(implicitWidth, bar.width - x - trailing.width - 8)
+        text: bar.title
+        elide: Text.ElideRight
+        font.pixelSize: 20
+        font.weight: Font.Medium
+    }
+
+    Row {
+        id: leading
+        height: parent.height
+        leftPadding: 8
+        DesktopCloseAction {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: bar.canPop
+            backAction: bar.backAction
+            navigator: bar.navigator
+            color: bar.lightForeground ? "white" : Material.primary
+        }
+    }
+
+    RowLayout {
+        id: trailing
+        anchors.right: parent.right
+        height: parent.height
+        spacing: 0
+
+        Row {
+            id: actionRow
+            Layout.alignment: Qt.AlignVCenter
+            children: bar.actions
+        }
+        Item { objectName: "actionGap"; implicitWidth: 8 }
+        WindowButtons {
+            objectName: "windowButtons"
+            visible: !bar.examMode
+            Layout.fillHeight: true
+            lightForeground: bar.lightForeground
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The large filled button: 450 x 60 at least, corner radius 16, a bold 21 px label.
+Button {
+    id: button
+
+    property var pressAction: null
+    property color color: Material.primary
+    property color disabledColor: Qt.rgba(color.r, color.g, color.b, 0.38)
+    property color labelColor: "white"
+
+    enabled: pressAction !== null
+    implicitWidth: Math.max(450, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: 60
+    font.pixelSize: 21
+    font.weight: Font.Bold
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    onClicked: if (pressAction) pressAction()
+
+    contentItem: Label {
+        text: button.text
+        font: button.font
+        color: button.labelColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: 16
+        color: button.enabled ? button.color : button.disabledColor
+        border.width: button.visualFocus ? 2 : 0
+        border.color: Qt.lighter(button.color, 1.6)
+        Rectangle { anchors.fill: parent; radius: 16; color: "white"; opacity: button.down ? 0.2 : button.hovered ? 0.08 : 0 }
+    }
+}

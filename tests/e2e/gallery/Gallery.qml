@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Nuvra.Theme
+import Nuvra.Widgets
+
+// Every shared control on one page; the harness opens each dialog over it in turn.
+ApplicationWindow {
+    id: window
+
+    width: 1200
+    height: 900
+    visible: true
+    title: "Widgets gallery"
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.colors.primary
+    Material.accent: Theme.colors.primary
+    Material.background: Theme.scaffoldBackgroundColor
+    Material.foreground: Theme.colors.onSurface
+
+    Component.onCompleted: DialogHost.root = window.contentItem
+
+    // Opens the dialog of one gallery state over the page.
+    function show(state) {
+        switch (state) {
+        case "error_dialog":
+            return DialogExtension.handle({ type: "request", kind: "badResponse", hasResponse: true, status: 404,
+                                            body: { detail: "not found" } })
+        case "error_dialog_offline":
+            return DialogExtension.handle({ type: "request", kind: "connectionError", socketError: true })
+        case "server_error":
+            return DialogExtension.handle({ type: "request", kind: "badResponse", hasResponse: true, status: 500,
+                                            body: { error: "database unavailable" } })
+        case "banner_dialog":
+            return Dialogs.showBannerDialog("assets/banner/banner_19_request_cancelled.webp",
+                                            "Die Anfrage wurde abgebrochen.", "Anfrage abgebrochen")
+        case "push_dialog":
+            return Dialogs.showPushNotificationsDialog("Nuvra", true, () => new Promise(() => {}))
+        case "native_dialog":
+            return Dialogs.showNativeDialog([{ text: "Kamera" }, { text: "Galerie" }], "Bild wählen",
+                                            { icon: Icons.info, message: "Woher soll das Bild kommen?" })
+        case "info_dialog":
+            return Dialogs.infoDialog("Deine Änderungen wurden gespeichert.", {})
+        case "confirm_dialog":
+            return Dialogs.confirmDialog("Willst du dich wirklich abmelden?", null, null)
+        case "snack_bar":
+            return SnackBars.showNuvraSnackbar("Frage gespeichert")
+        }
+    }
+
+    function hide() {
+        if (DialogHost.top)
+            DialogHost.top.close()
+        if (SnackBars.current)
+            SnackBars.current.close()
+    }
+
+    header: SimpleAppBar {
+        title: "Galerie"
+        navigator: ({ depth: 2, pop: () => {} })
+        actions: [ SimpleBadge { text: "Neu"; filled: true } ]
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: grid.implicitHeight + 32
+        GridLayout {
+            id: grid
+            x: 16; y: 16
+            width: parent.width - 32
+            columns: 3
+            columnSpacing: 24
+            rowSpacing: 16
+
+            SimpleButton { text: "Prüfung starten"; pressAction: () => {}; Layout.columnSpan: 2 }
+            SimpleButton { text: "Deaktiviert"; implicitWidth: 250 }
+            ColumnLayout {
+                spacing: 4
+                SimpleTonalButton { text: "Deine Fahrschule"; type: SimpleTonalButton.Type.Upper; pressAction: () => {}; Layout.fillWidth: true }
+                SimpleTonalButton { text: "Entwickler der App"; type: SimpleTonalButton.Type.Lower; pressAction: () => {}; Layout.fillWidth: true }
+                SimpleTonalButton { text: "Ohne Aktion"; type: SimpleTonalButton.Type.Single; Layout.fillWidth: true }
+            }
+            ColumnLayout {
+                SimpleTextField { placeholderText: "E-Mail"; Layout.fillWidth: true }
+                SimpleTextField { placeholderText: "Passwort"; obscureText: true; text: "geheim"; Layout.fillWidth: true }
+                SearchBar { placeholderText: "Fragen durchsuchen"; Layout.fillWidth: true }
+            }
+            Rectangle {
+                color: Material.primary; radius: 8
+                implicitWidth: 200; implicitHeight: 120
+                Row { anchors.centerIn: parent; spacing: 8; SimpleIconButton { iconPath: Icons.info } }
+                WindowButtons { anchors.right: parent.right; lightForeground: true }
+            }
+            SimpleCard {
+                title: "Karte"
+                innerPadding: 16
+                Layout.fillWidth: true
+                Label { text: "Inhalt der Karte" }
+            }
+            SimpleCollapsedCard {
+                title: "Eingeklappt"
+                Layout.fillWidth: true
+                Label { x: 16; text: "Inhalt" }
+            }
+            Row {
+                spacing: 8
+                SimpleBadge { text: "Theorie"; iconPath: Icons.info }
+                SimpleBadge { text: "Gefüllt"; filled: true }
+                SimpleBadge { text: "Antippen"; action: () => {} }
+            }
+            EmptyView { iconPath: Icons.search; text: "Keine Fragen gefunden. Versuche einen anderen Suchbegriff." }
+            StarRating { size: 28; rating: 3; action: () => {} }
+            Row {
+                spacing: 8
+                AvatarCircle { name: "Anna Berger" }
+                AvatarCircle { name: "émile zola"; scale_: 1.4 }
+                AvatarCircle { name: "" }
+                IconContainer { PathIcon { path: Icons.info; color: Material.primary } }
+                NuvraEmoji { text: "🚗" }
+            }
+            Row {
+                spacing: 8
+                SelectableIconCard { iconPath: Icons.starFilled; label: "Ausgewählt"; selected: true; changeAction: () => {} }
+                SelectableIconCard { iconPath: Icons.starOutlined; label: "Nicht ausgewählt"; changeAction: () => {} }
+            }
+            SelectableCard { selected: true; action: () => {}; Label { padding: 16; text: "Auswählbare Karte" } }
+            Loadable {
+                loading: true
+                implicitWidth: 240; implicitHeight: 80
+                Button { text: "Speichern"; anchors.centerIn: parent }
+            }
+            ErrorCard { message: "logbook is null"; Layout.columnSpan: 2; Layout.fillWidth: true }
+            WindowCaption { operatingSystemVersion: "Windows 11 Pro (Build 22631)" }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Nuvra.Widgets
+
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    Component {
+        id: page
+        Page { header: SimpleAppBar { title: "Seite" } }
+    }
+    StackView { id: stack; anchors.fill: parent }
+    Component { id: captionComponent; WindowCaption {} }
+    Component {
+        id: backComponent
+        DesktopCloseAction { property int runs: 0; backAction: () => runs++ }
+    }
+
+    TestCase {
+        name: "SimpleAppBar"
+        when: windowShown
+
+        function cleanup() { stack.clear(StackView.Immediate) }
+
+        function test_backArrowOnlyWhenThePageCanBeLeft() {
+            const first = stack.push(page, {}, StackView.Immediate)
+            const firstBar = first.header
+            verify(!findChild(firstBar, "desktopCloseAction").visible)
+            const second = stack.push(page, {}, StackView.Immediate)
+            const back = findChild(second.header, "desktopCloseAction")
+            verify(back.visible)
+            mouseClick(back)
+            compare(stack.depth, 1)
+        }
+
+        function test_ownBackActionRunsInsteadOfPopping() {
+            stack.push(page, {}, StackView.Immediate)
+            stack.push(page, {}, StackView.Immediate)
+            const back = createTemporaryObject(backComponent, root, { navigator: stack })
+            mouseClick(back)
+            compare(back.runs, 1)
+            compare(stack.depth, 2)
+        }
+
+        function test_examModeLeavesOutWindowButtonsAndDragArea() {
+            const shown = stack.push(page, {}, StackView.Immediate)
+            const bar = shown.header
+            verify(findChild(bar, "windowButtons").visible)
+            verify(findChild(bar, "windowDragArea").enabled)
+            bar.examMode = true
+            verify(!findChild(bar, "windowButtons").visible)
+            verify(!findChild(bar, "windowDragArea").enabled)
+            // the gap stays the last thing at the right edge
+            const gap = findChild(bar, "actionGap")
+            tryVerify(() => gap.mapToItem(bar, gap.width, 0).x === bar.width)
+        }
+
+        function test_middleButtonFollowsTheMaximisedState() {
+            const caption = createTemporaryObject(captionComponent, root, { maximized: false })
+            verify(findChild(caption, "maximizeButton"))
+            caption.maximized = true
+            verify(findChild(caption, "restoreButton"))
+            verify(!findChild(caption, "maximizeButton"))
+        }
+
+        function test_windows11StyleFromTheVersionText() {
+            const caption = createTemporaryObject(captionComponent, root, { operatingSystemVersion: "Windows 10 (Build 22000)" })
+            verify(caption.win11)
+            caption.operatingSystemVersion = "Windows 11 (Build 21999)"
+            verify(!caption.win11)
+            caption.buttonColors = { icon: ["white", "white", "white"], background: ["white", "white"] }
+            verify(caption.dark, "white icons take the dark schemes")
+            compare(caption.win11Colors(true).background[1], Qt.rgba(0xC4 / 255, 0x2B / 255, 0x1C / 255, 1))
+        }
+
+        function test_captionButtonReleasedOutsideDoesNothing() {
+            const caption = createTemporaryObject(captionComponent, root, { maximized: false })
+            const button = findChild(caption, "minimizeButton")
+            let runs = 0
+            button.activated.connect(() => runs++)
+            mousePress(button, 10, 10)
+            verify(button.pressed)
+            mouseMove(button, 200, 200)
+            mouseRelease(button, 200, 200)
+            verify(!button.pressed)
+            compare(runs, 0)
+            mouseClick(button)
+            compare(runs, 1)
+        }
+    }
+}
