@@ -28,6 +28,8 @@ def plan(inputs, root):
         files.append((area, path, label, file_types))
         types += file_types
     by_name, opaque = resolve(types)
+    types = [t for t in types if t.family != "opaque"]
+    files = [(area, path, label, [t for t in ts if t.family != "opaque"]) for area, path, label, ts in files]
     emitter = Emitter(by_name, opaque)
     outputs = {}
     headers = {}

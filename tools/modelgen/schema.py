@@ -68,7 +68,7 @@ class Relation:
 @dataclass
 class TypeDef:
     name: str
-    family: str                # 'entity', 'transfer' or 'enum'
+    family: str                # 'entity', 'transfer', 'enum' or 'opaque' (declared, defined later)
     path: str
     area: str
     line: int
@@ -170,6 +170,12 @@ class _Reader:
 
     def line(self, tokens):
         head = tokens[0]
+        if head == "opaque" and len(tokens) == 2:
+            if not TYPE_NAME.match(tokens[1]):
+                self.error(f"type name '{tokens[1]}' must be an UpperCamelCase identifier")
+            self.types.append(TypeDef(tokens[1], "opaque", self.path, self.area, self.lineno))
+            self.current = None
+            return
         if head in ("entity", "transfer", "enum") and len(tokens) == 2:
             if not TYPE_NAME.match(tokens[1]):
                 self.error(f"type name '{tokens[1]}' must be an UpperCamelCase identifier")
@@ -275,16 +281,23 @@ def resolve(types):
     """Checks the definitions across all files and resolves named kinds.
     Returns (types by name, names of opaque records)."""
     by_name = {}
+    declared = {}
     for t in types:
-        if t.name in by_name:
-            other = by_name[t.name]
+        seen = declared if t.family == "opaque" else by_name
+        if t.name in seen:
+            other = seen[t.name]
             raise SchemaError(f"{t.path}:{t.line}: {t.name} is already defined in {other.path}:{other.line}")
-        by_name[t.name] = t
+        seen[t.name] = t
+    for name, t in declared.items():
+        if name in by_name:
+            other = by_name[name]
+            raise SchemaError(f"{t.path}:{t.line}: {name} is defined in {other.path}:{other.line}; remove its opaque line")
+    types = [t for t in types if t.family != "opaque"]
     for t in types:
         if t.edges_name:
             if t.edges_name in by_name:
                 raise SchemaError(f"{t.path}:{t.line}: relation object {t.edges_name} clashes with a type")
-    opaque = set()
+    opaque = set(declared)
 
     def fail(t, line, message):
         raise SchemaError(f"{t.path}:{line}: {t.name}: {message}")
