@@ -1,0 +1,41 @@
+#pragma once
+// What the store needs of the learning engine: it hands over the school, the progress and the
+// catalogues, and finds questions by id. The engine indexes the store's own catalogue objects,
+// so a question found here is the one the store holds.
+
+#include "models/v2_driving_school.h"
+#include "models/v2_question.h"
+#include "models/v2_question_answers_post.h"
+#include "models/v2_question_catalog.h"
+#include "models/v2_question_progress.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <vector>
+
+namespace morvik {
+
+class QuestionCalculator {
+ public:
+  virtual ~QuestionCalculator() = default;
+
+  // The school of the loaded learner (owned by the store; null before one is loaded).
+  virtual void setDrivingSchool(const V2DrivingSchool* school) = 0;
+  virtual void setQuestionProgress(V2QuestionProgress progress) = 0;
+
+  // Rebuilds every index over the given catalogues (held by the store until the next call).
+  virtual void updateCatalog(std::vector<V2QuestionCatalog>& catalogs) = 0;
+  // Every question of the loaded catalogues.
+  virtual const std::vector<V2Question*>& allQuestions() const = 0;
+  virtual V2Question* questionById(qint64 id) const = 0;
+
+  // Recomputes every question's progress from the progress and the catalogues.
+  virtual QCoro::Task<> updateQuestionAnswers() = 0;
+  // Adds the answers to the local progress and recomputes what they affect.
+  virtual void updateQuestionAnswersPost(const V2QuestionAnswersPost& answers) = 0;
+  // Rebuilds the sorted list of questions whose savedAt is set.
+  virtual void updateSavedQuestions() = 0;
+};
+
+}  // namespace morvik
