@@ -55,6 +55,8 @@ class AnyModel {
 
   const std::string& typeKey() const { return key_; }
   nlohmann::ordered_json toJson() const;
+  // A deep copy of the value, under the same key.
+  AnyModel clone() const;
 
   // The value as T; throws std::logic_error when T is not the type that was read.
   template <class T>
@@ -67,6 +69,7 @@ class AnyModel {
   struct Operations {
     void (*destroy)(void* value);
     nlohmann::ordered_json (*toJson)(const void* value);
+    void* (*clone)(const void* value);
   };
   AnyModel(void* value, const Operations* operations, std::string key)
       : value_(value), operations_(operations), key_(std::move(key)) {}

@@ -32,6 +32,15 @@ class ModelMap {
     values_.push_back(std::move(value));
     return values_.back();
   }
+  // A copy whose values are made by `copy` (record values are move-only).
+  template <class F>
+  ModelMap copied(F&& copy) const {
+    ModelMap out;
+    out.keys_ = keys_;
+    out.values_.reserve(values_.size());
+    for (const V& value : values_) out.values_.push_back(copy(value));
+    return out;
+  }
   void clear() {
     keys_.clear();
     values_.clear();

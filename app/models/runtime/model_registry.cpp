@@ -32,6 +32,11 @@ nlohmann::ordered_json AnyModel::toJson() const {
   return operations_->toJson(value_);
 }
 
+AnyModel AnyModel::clone() const {
+  if (!value_) throw std::logic_error("AnyModel was moved from");
+  return AnyModel(operations_->clone(value_), operations_, key_);
+}
+
 ModelRegistry::ModelRegistry(std::vector<ModelTypeEntry> entries) : entries_(std::move(entries)) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (!index_.emplace(entries_[i].key, i).second)

@@ -60,6 +60,8 @@ OpaqueRecordBase& OpaqueRecordBase::operator=(OpaqueRecordBase&&) noexcept = def
 
 Json OpaqueRecordBase::toJson() const { return json_ ? *json_ : Json::object(); }
 
+void OpaqueRecordBase::copyFrom(const OpaqueRecordBase& other) { *json_ = other.toJson(); }
+
 void OpaqueRecordBase::readFrom(JsonValue& object) {
   if (object.type() != json_type::object) object.failKind("an object");
   *json_ = convert(object);

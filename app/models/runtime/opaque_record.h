@@ -23,6 +23,7 @@ class OpaqueRecordBase {
 
  protected:
   void readFrom(JsonValue& object);
+  void copyFrom(const OpaqueRecordBase& other);
 
  private:
   std::unique_ptr<nlohmann::ordered_json> json_;
@@ -40,6 +41,12 @@ class OpaqueRecord : public OpaqueRecordBase {
     std::vector<Self> out;
     forEachItem(array, [&](JsonValue& item) { out.push_back(fromJson(item)); });
     return out;
+  }
+  // A copy holding a copy of the JSON object.
+  Self clone() const {
+    Self record;
+    record.copyFrom(*this);
+    return record;
   }
 };
 

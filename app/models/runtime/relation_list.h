@@ -41,6 +41,17 @@ class RelationList {
     release();
     items_ = nullptr;
   }
+  // A copy whose items are made by `copy`: null stays null, the shared empty constant stays
+  // shared, and a list of its own (even an empty one) gets a list of its own.
+  template <class F>
+  RelationList copied(F&& copy) const {
+    if (!items_) return {};
+    if (items_ == sharedEmpty()) return empty();
+    std::vector<T> out;
+    out.reserve(items_->size());
+    for (const T& item : *items_) out.push_back(copy(item));
+    return RelationList(std::move(out));
+  }
 
  private:
   explicit RelationList(const std::vector<T>* items) : items_(items) {}
