@@ -21,10 +21,11 @@ net::RestParser& ApiProviderBase::api() {
   return *api_;
 }
 
-ImageDecodeError::ImageDecodeError() : std::runtime_error("Failed to decode image from ByteData") {}
-
 QString pathSegment(const QString& parameter) { return QString::fromLatin1(QUrl::toPercentEncoding(parameter)); }
 
 QString pathSegment(qint64 parameter) { return QString::number(parameter); }
 
 }  // namespace morvik
+
+// The catalogue's meta-object lives with it, so that the catalogue links without the store.
+#include "moc_api_provider_base.cpp"

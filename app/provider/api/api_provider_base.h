@@ -4,6 +4,7 @@
 // retries, waits, caches or catches. The store derives from it and overrides the methods whose
 // results it keeps or whose local copies it changes.
 
+#include "png_file_part.h"
 #include "utils/networking/rest_parser.h"
 
 #include "models/course.h"
@@ -217,12 +218,6 @@ class ApiProviderBase : public QObject {
  private:
   net::HttpClient* client_;
   std::unique_ptr<net::RestParser> api_;
-};
-
-// Picture bytes that no image codec reads; its message is "Failed to decode image from ByteData".
-class ImageDecodeError : public std::runtime_error {
- public:
-  ImageDecodeError();
 };
 
 // One path segment: every character outside RFC 3986's unreserved set percent-encoded.

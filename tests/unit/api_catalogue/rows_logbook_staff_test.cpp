@@ -1,0 +1,331 @@
+// The logbook with its entry forms and PDF exports, the exam computer, the driving-school
+// staff and the picture uploads.
+
+#include "catalogue_row.h"
+
+namespace morvik::test {
+namespace {
+
+const QString token = u"ec tok+1"_qs;  // a blank and a "+" that must survive the query
+const QueryItems tokenQuery{{u"examComputerToken"_qs, token}};
+const QStringList pictureForm{u"file"_qs};
+
+const CatalogueRow rows[] = {
+    {.method = "getV2StudentLogbook",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getV2StudentLogbook()); },
+     .verb = "GET",
+     .path = u"/v2/student/logbook"_qs,
+     .answer = R"({"cars":[{"id":"car-1"}],"entries":[]})",
+     .expect = Expect::record},
+    {.method = "postV2StudentLogbookCar",
+     .call = [](CallContext& c,
+                const Json& b) { return resultOf(c.catalogue.postV2StudentLogbookCar(bodyFrom<V2LogbookCarPut>(b))); },
+     .verb = "POST",
+     .path = u"/v2/student/logbook/car"_qs,
+     .body = R"({"license_plate":"G-123AB"})",
+     .answer = R"({"id":"car-1","license_plate":"G-123AB"})",
+     .expect = Expect::record},
+    {.method = "patchV2StudentLogbookCar",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(c.catalogue.patchV2StudentLogbookCar(u"car-1"_qs, bodyFrom<V2LogbookCarPut>(b)));
+         },
+     .verb = "PATCH",
+     .path = u"/v2/student/logbook/car/car-1"_qs,
+     .body = R"({"license_plate":"G-999ZZ"})",
+     .answer = R"({"id":"car-1","license_plate":"G-999ZZ"})",
+     .expect = Expect::record},
+    {.method = "deleteV2StudentLogbookCar",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.deleteV2StudentLogbookCar(u"car-1"_qs)); },
+     .verb = "DELETE",
+     .path = u"/v2/student/logbook/car/car-1"_qs},
+    {.method = "postV2StudentLogbookCompanion",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(c.catalogue.postV2StudentLogbookCompanion(bodyFrom<V2LogbookCompanionPut>(b)));
+         },
+     .verb = "POST",
+     .path = u"/v2/student/logbook/companion"_qs,
+     .body = R"({"firstname":"Maria"})",
+     .answer = R"({"id":"cp-1","firstname":"Maria"})",
+     .expect = Expect::record},
+    {.method = "patchV2StudentLogbookCompanion",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(c.catalogue.patchV2StudentLogbookCompanion(u"cp-1"_qs, bodyFrom<V2LogbookCompanionPut>(b)));
+         },
+     .verb = "PATCH",
+     .path = u"/v2/student/logbook/companion/cp-1"_qs,
+     .body = R"({"firstname":"Marie"})",
+     .answer = R"({"id":"cp-1","firstname":"Marie"})",
+     .expect = Expect::record},
+    {.method = "deleteV2StudentLogbookCompanion",
+     .call = [](CallContext& c,
+                const Json&) { return resultOf(c.catalogue.deleteV2StudentLogbookCompanion(u"cp-1"_qs)); },
+     .verb = "DELETE",
+     .path = u"/v2/student/logbook/companion/cp-1"_qs,
+     .answer = R"({"id":"cp-1"})",
+     .expect = Expect::record},
+    {.method = "deleteV2StudentLogbookEntry",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.deleteV2StudentLogbookEntry(u"en-1"_qs)); },
+     .verb = "DELETE",
+     .path = u"/v2/student/logbook/entry/en-1"_qs,
+     .answer = R"({"id":"en-1","kilometers":42})",
+     .expect = Expect::record},
+    {.method = "getV2StudentLogbookEntryDataPoints",
+     .call = [](CallContext& c,
+                const Json&) { return resultOf(c.catalogue.getV2StudentLogbookEntryDataPoints(u"en-1"_qs)); },
+     .verb = "GET",
+     .path = u"/v2/student/logbook/entry/en-1/data-points"_qs,
+     .answer = R"([{"lat":47.07,"lng":15.44},{"lat":47.08,"lng":15.45}])",
+     .expect = Expect::record},
+    {.method = "postV2StudentLogbookEntryWithSignatures",
+     .call =
+         [](CallContext& c, const Json&) {
+           return resultOf(c.catalogue.postV2StudentLogbookEntryWithSignatures(
+               bodyFrom<V2LogbookEntryPut>(Json{{"kilometers", 42}}), c.pictureBytes, c.pictureBytes));
+         },
+     .verb = "POST",
+     .path = u"/v2/student/logbook/entry"_qs,
+     .parts = {u"body"_qs, u"signature_student"_qs, u"signature_companion"_qs},
+     .answer = R"({"id":"en-2","kilometers":42})",
+     .expect = Expect::record},
+    {.method = "patchV2StudentLogbookEntryWithSignatures",
+     .call =
+         [](CallContext& c, const Json&) {
+           return resultOf(c.catalogue.patchV2StudentLogbookEntryWithSignatures(
+               u"en-2"_qs, bodyFrom<V2LogbookEntryPut>(Json{{"kilometers", 43}}), c.pictureBytes, c.pictureBytes));
+         },
+     .verb = "PATCH",
+     .path = u"/v2/student/logbook/entry/en-2"_qs,
+     .parts = {u"body"_qs, u"signature_student"_qs, u"signature_companion"_qs},
+     .answer = R"({"id":"en-2","kilometers":43})",
+     .expect = Expect::record},
+    {.method = "getV2StudentLogbookCarPdf",
+     .call = [](CallContext& c,
+                const Json&) { return resultOf(c.catalogue.getV2StudentLogbookCarPdf(u"car-1,car-2"_qs)); },
+     .verb = "GET",
+     .path = u"/v2/student/logbook/car/pdf"_qs,
+     .query = {{u"carIDs"_qs, u"car-1,car-2"_qs}},
+     .answer = "%PDF-1.4 cars",
+     .expect = Expect::bytes},
+    {.method = "getV2StudentLogbookCompanionPdf",
+     .call = [](CallContext& c,
+                const Json&) { return resultOf(c.catalogue.getV2StudentLogbookCompanionPdf(u"cp-1"_qs)); },
+     .verb = "GET",
+     .path = u"/v2/student/logbook/companion/pdf"_qs,
+     .query = {{u"companionIDs"_qs, u"cp-1"_qs}},
+     .answer = "%PDF-1.4 companions",
+     .expect = Expect::bytes},
+    {.method = "getV2StudentLogbookListTypePdf",
+     .call = [](CallContext& c,
+                const Json&) { return resultOf(c.catalogue.getV2StudentLogbookListTypePdf(u"night,highway"_qs)); },
+     .verb = "GET",
+     .path = u"/v2/student/logbook/list-type/pdf"_qs,
+     .query = {{u"listTypes"_qs, u"night,highway"_qs}},
+     .answer = "%PDF-1.4 list types",
+     .expect = Expect::bytes},
+    {.method = "getV2StudentLogbookRangePdf",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getV2StudentLogbookRangePdf()); },
+     .verb = "GET",
+     .path = u"/v2/student/logbook/range/pdf"_qs,
+     .query = {{u"start"_qs, u"01.01.1000"_qs}, {u"end"_qs, u"01.01.3000"_qs}},
+     .answer = "%PDF-1.4 everything",
+     .expect = Expect::bytes},
+
+    {.method = "postV2ExamComputerToken",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.postV2ExamComputerToken(u"CODE-42"_qs)); },
+     .verb = "POST",
+     .path = u"/v2/exam-computer/token"_qs,
+     .query = {{u"connectionCode"_qs, u"CODE-42"_qs}},
+     .answer = R"({"token":"ec-tok"})",
+     .expect = Expect::record},
+    {.method = "getV2ExamComputer",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getV2ExamComputer(token)); },
+     .verb = "GET",
+     .path = u"/v2/exam-computer"_qs,
+     .query = tokenQuery,
+     .answer =
+         R"({"id":"ec-1","name":"Station 1","driving_school":{"id":"ds-1","name":"Fahrschule Graz","learning_algorithm":{}}})",
+     .expect = Expect::record},
+    {.method = "getV2ExamComputerQuestionCatalogs",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getV2ExamComputerQuestionCatalogs(token)); },
+     .verb = "GET",
+     .path = u"/v2/exam-computer/question-catalogs"_qs,
+     .query = tokenQuery,
+     .answer = R"([{"id":3,"abbreviation":"B"}])",
+     .expect = Expect::record},
+    {.method = "getV2ExamComputerOpenLearningSessions",
+     .call = [](CallContext& c,
+                const Json&) { return resultOf(c.catalogue.getV2ExamComputerOpenLearningSessions(token)); },
+     .verb = "GET",
+     .path = u"/v2/exam-computer/open-learning-sessions"_qs,
+     .query = tokenQuery,
+     .answer = R"([{"id":"ls-5","type":"exam"}])",
+     .expect = Expect::record},
+    {.method = "postV2ExamComputerLearningSession",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(
+               c.catalogue.postV2ExamComputerLearningSession(bodyFrom<V2ExamComputerLearningSessionPut>(b), token));
+         },
+     .verb = "POST",
+     .path = u"/v2/exam-computer/learning-session"_qs,
+     .query = tokenQuery,
+     .body = R"({"exam_model_ids":[1],"language_id":"de"})",
+     .answer = R"({"id":"ls-6"})",
+     .expect = Expect::record},
+    {.method = "patchV2ExamComputerStart",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(c.catalogue.patchV2ExamComputerStart(
+               u"ls-6"_qs, bodyFrom<V2ExamComputerLearningSessionPatchStart>(b), token));
+         },
+     .verb = "PATCH",
+     .path = u"/v2/exam-computer/start/ls-6"_qs,
+     .query = tokenQuery,
+     .body = R"({"start":"2026-12-01T08:00:00.000Z","passed_percentage":80,"language_id":"de"})"},
+    {.method = "postV2ExamComputerQuestionAnswer",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(c.catalogue.postV2ExamComputerQuestionAnswer(bodyFrom<V2QuestionAnswersPost>(b), token));
+         },
+     .verb = "POST",
+     .path = u"/v2/exam-computer/question-answer"_qs,
+     .query = tokenQuery,
+     .body = R"({"answers":[]})"},
+    {.method = "patchV2ExamComputerFinish",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(c.catalogue.patchV2ExamComputerFinish(
+               u"ls-6"_qs, bodyFrom<V2ExamComputerLearningSessionPatchEnd>(b), token));
+         },
+     .verb = "PATCH",
+     .path = u"/v2/exam-computer/finish/ls-6"_qs,
+     .query = tokenQuery,
+     .body = R"({"end":"2026-12-01T08:30:00.000Z"})"},
+    {.method = "deleteV2ExamComputerCurrentLearningSession",
+     .call = [](CallContext& c,
+                const Json&) { return resultOf(c.catalogue.deleteV2ExamComputerCurrentLearningSession(token)); },
+     .verb = "DELETE",
+     .path = u"/v2/exam-computer/current-learning-session"_qs,
+     .query = tokenQuery,
+     .answer =
+         R"({"id":"ec-1","name":"Station 1","driving_school":{"id":"ds-1","name":"Fahrschule Graz","learning_algorithm":{}}})",
+     .expect = Expect::record},
+
+    {.method = "getEmployeeColleagues",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getEmployeeColleagues()); },
+     .verb = "GET",
+     .path = u"/employee/colleagues"_qs,
+     .answer = R"([{"id":"em-1"},{"id":"em-2"}])",
+     .expect = Expect::record},
+    {.method = "getEmployeeColleagueAppointments",
+     .call =
+         [](CallContext& c, const Json&) {
+           return resultOf(
+               c.catalogue.getEmployeeColleagueAppointments(u"em-1"_qs, u"01.12.2026"_qs, u"31.12.2026"_qs));
+         },
+     .verb = "GET",
+     .path = u"/employee/colleague/em-1/appointments"_qs,
+     .query = {{u"start"_qs, u"01.12.2026"_qs}, {u"end"_qs, u"31.12.2026"_qs}},
+     .answer = R"({"driving_lessons":[],"course_lessons":[]})",
+     .expect = Expect::record},
+    {.method = "getEmployeeStudents",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getEmployeeStudents(100, u"Berger"_qs)); },
+     .verb = "GET",
+     .path = u"/employee/students"_qs,
+     .query = {{u"offset"_qs, u"100"_qs},
+               {u"pageSize"_qs, u"50"_qs},
+               {u"sortAsc"_qs, u"false"_qs},
+               {u"sort"_qs, u"created_at"_qs},
+               {u"query"_qs, u"Berger"_qs},
+               {u"idsOnly"_qs, u"false"_qs},
+               {u"operation"_qs, u"read"_qs}},
+     .answer = R"([{"id":"st-1","active":true}])",
+     .expect = Expect::record},
+    {.method = "getEmployeeStudentDetails",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getEmployeeStudentDetails(u"st-1"_qs)); },
+     .verb = "GET",
+     .path = u"/employee/student/st-1/details"_qs,
+     .answer = R"({"id":"st-1","customer_number":"K-7"})",
+     .expect = Expect::record},
+    {.method = "patchEmployeeStudentProfilePicture",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(
+               c.catalogue.patchEmployeeStudentProfilePicture(u"st-1"_qs, bodyFrom<EmployeeStudentPicturePatch>(b)));
+         },
+     .verb = "PATCH",
+     .path = u"/employee/student/st-1/profile-picture"_qs,
+     .body = R"({"image_id":"img-1"})"},
+    {.method = "putEmployeeStudentTrainingCard",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(c.catalogue.putEmployeeStudentTrainingCard(u"st-1"_qs, u"dl-1"_qs, u"tt-1"_qs,
+                                                                      bodyFrom<EmployeeStudentTrainingCardPost>(b)));
+         },
+     .verb = "PUT",
+     .path = u"/employee/student/st-1/dl-1/training-card/tt-1"_qs,
+     .body = R"({"level":2})",
+     .answer = R"({"id":"tcs-1","level":2})",
+     .expect = Expect::record},
+    {.method = "putEmployeeCourseLessonStudent",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(
+               c.catalogue.putEmployeeCourseLessonStudent(u"cl-1"_qs, u"st-1"_qs, bodyFrom<CourseLessonPatch>(b)));
+         },
+     .verb = "PUT",
+     .path = u"/employee/course-lesson/cl-1/student/st-1"_qs,
+     .body = R"({"attended":true})",
+     .answer = R"({"id":"cls-1","attended":true})",
+     .expect = Expect::record},
+    {.method = "patchEmployeeCourseLessonStudentSignature",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(c.catalogue.patchEmployeeCourseLessonStudentSignature(u"cl-1"_qs, u"st-1"_qs,
+                                                                                 bodyFrom<SignaturePatch>(b)));
+         },
+     .verb = "PATCH",
+     .path = u"/employee/course-lesson/cl-1/student/st-1/signature"_qs,
+     .body = R"({"image_id":"img-2"})"},
+    {.method = "patchEmployeeDrivingLessonEmployeeSignature",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(c.catalogue.patchEmployeeDrivingLessonEmployeeSignature(u"dl-1"_qs, u"em-1"_qs,
+                                                                                   bodyFrom<SignaturePatch>(b)));
+         },
+     .verb = "PATCH",
+     .path = u"/employee/driving-lesson/dl-1/employee/em-1/signature"_qs,
+     .body = R"({"image_id":"img-3"})"},
+    {.method = "patchEmployeeDrivingLessonStudentSignature",
+     .call =
+         [](CallContext& c, const Json& b) {
+           return resultOf(c.catalogue.patchEmployeeDrivingLessonStudentSignature(u"dl-1"_qs, u"st-1"_qs,
+                                                                                  bodyFrom<SignaturePatch>(b)));
+         },
+     .verb = "PATCH",
+     .path = u"/employee/driving-lesson/dl-1/student/st-1/signature"_qs,
+     .body = R"({"image_id":"img-4"})"},
+
+    {.method = "uploadImage",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.uploadImage(c.picturePath)); },
+     .verb = "POST",
+     .path = u"/user/image"_qs,
+     .parts = pictureForm,
+     .answer = R"({"id":"file-1","cdn_path":"images/portrait.bmp"})",
+     .expect = Expect::record},
+    {.method = "uploadImageFromRam",
+     .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.uploadImageFromRam(c.pictureBytes)); },
+     .verb = "POST",
+     .path = u"/user/image"_qs,
+     .parts = pictureForm,
+     .answer = R"({"id":"file-2","cdn_path":"images/image.png"})",
+     .expect = Expect::record},
+};
+
+INSTANTIATE_TEST_SUITE_P(LogbookAndStaff, CatalogueRowTest, ::testing::ValuesIn(rows), rowName);
+
+}  // namespace
+}  // namespace morvik::test
