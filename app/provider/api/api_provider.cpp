@@ -1,14 +1,101 @@
 #include "api_provider.h"
 
+#include "account_traces.h"
+#include "api_provider_support.h"
+#include "exam_password_verifier.h"
 #include "logbook_kilometers.h"
 #include "question_calculator.h"
 #include "question_image_precacher.h"
 
+#include "intl_localizations.h"
+#include "models/learning/learning_algorithm_placeholder.h"
+#include "models/runtime/model_clone.h"
+#include "models/v2_driving_school.h"
+#include "models/v2_learning_algorithm.h"
+#include "notifications_service.h"
+#include "preference_keys.h"
+
+#include <nlohmann/json.hpp>
+
 namespace morvik {
 
+namespace {
+
+// What exam-computer screens read before the station's record has arrived: empty names, every
+// prompt off, and a school with no features that learns by the placeholder rules.
+V2ExamComputer placeholderExamComputer() {
+  V2ExamComputer computer;
+  computer.drivingSchool = std::make_unique<V2DrivingSchool>();
+  computer.drivingSchool->learningAlgorithm = std::make_unique<V2LearningAlgorithm>(placeholderLearningAlgorithm());
+  return computer;
+}
+
+QCoro::Task<> storeScheme(const storage::StringPreference& preference, std::optional<QString> json) {
+  if (json)
+    co_await preference.set(*json);
+  else
+    co_await preference.remove();
+}
+
+std::optional<QString> jsonText(const std::optional<V2ColorScheme>& scheme) {
+  if (!scheme) return std::nullopt;
+  return QString::fromStdString(scheme->toJson().dump());
+}
+
+}  // namespace
+
 ApiProvider::ApiProvider(ApiProviderServices services, net::HttpClient* client, QObject* parent)
-    : ApiProviderBase(client, parent), services_(std::move(services)) {}
+    : ApiProviderBase(client, parent), examComputer(placeholderExamComputer()), services_(std::move(services)) {}
 
 ApiProvider::~ApiProvider() = default;
+
+void ApiProvider::setNotifications(List<V2Notification> notifications) {
+  notifications_ = std::move(notifications);
+  detached(push::NotificationsService::updateBadgeCount(int(notifications_.size())), "updating the badge");
+}
+
+Task<void> ApiProvider::resetLearnerState() {
+  // The fingerprint names the account by its credential, which the caller removes afterwards.
+  const QString account = co_await services_.accountTraces->currentFingerprint();
+  student.reset();
+  user.reset();
+  questionCalculator().setDrivingSchool(nullptr);
+  questionCalculator().setQuestionProgress(V2QuestionProgress());
+  storeCatalogs({});
+  setNotifications({});
+  logbook.reset();
+  studentEducation.reset();
+  educationLoading = true;
+  learningResources.clear();
+  startedExamSessionIds.clear();
+  colleagues.clear();
+  courses.clear();
+  notifyListeners();
+  co_await services_.accountTraces->forget(account);
+}
+
+void ApiProvider::setAppLanguage(const QString& languageId) { IntlLocalizations::setLocale({languageId, {}, {}}); }
+
+void ApiProvider::storeWhiteLabelSchemes() const {
+  detached(storeScheme(storage::LocalStorage::whitelabelColorSchemeLight(), jsonText(whiteLabelLightColorScheme)),
+           "storing the light white-label scheme");
+  detached(storeScheme(storage::LocalStorage::whitelabelColorSchemeDark(), jsonText(whiteLabelDarkColorScheme)),
+           "storing the dark white-label scheme");
+}
+
+void ApiProvider::storeCatalogs(const List<V2QuestionCatalog>& catalogs) {
+  questionCatalogs = models::cloneValue(catalogs);
+  questionCalculator().updateCatalog(questionCatalogs);
+}
+
+void ApiProvider::precacheQuestionImages() {
+  services_.imageCacheFiller->cacheQuestionImages(questionCalculator().allQuestions());
+}
+
+Task<void> ApiProvider::recomputeAnswersThenNotify() {
+  co_await questionCalculator().updateQuestionAnswers();
+  notifyListeners();
+  precacheQuestionImages();
+}
 
 }  // namespace morvik

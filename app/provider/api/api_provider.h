@@ -21,12 +21,16 @@ namespace morvik {
 class QuestionCalculator;
 class QuestionImagePrecacher;
 class LogbookKilometers;
+class ExamPasswordVerifier;
+class AccountTraces;
 
 // The store's neighbours; tests give recording fakes, the process the real ones.
 struct ApiProviderServices {
   std::unique_ptr<QuestionCalculator> questionCalculator;
   std::unique_ptr<QuestionImagePrecacher> imageCacheFiller;
   std::unique_ptr<LogbookKilometers> logbookKilometers;
+  std::unique_ptr<ExamPasswordVerifier> examPasswordVerifier;
+  std::unique_ptr<AccountTraces> accountTraces;
 };
 
 class ApiProvider : public ApiProviderBase {
@@ -48,6 +52,12 @@ class ApiProvider : public ApiProviderBase {
     notifyListeners();
     co_return result;
   }
+  template <class Assign>
+  Task<void> fetchNotifyListeners(Task<void> fetch, Assign assign) {
+    co_await std::move(fetch);
+    assign();
+    notifyListeners();
+  }
 
   // Derived queries: they answer from the current fields and never send anything.
   const V2Language* language() const;
@@ -66,8 +76,10 @@ class ApiProvider : public ApiProviderBase {
   Task<bool> shouldShowFeedbackDialog();
   Task<bool> hasEventLogEntry(const QString& eventType);
 
-  // Learner-bound state goes at sign-out, so nothing of one learner stays for the next.
-  void resetLearnerState();
+  // Learner-bound state goes at sign-out, so nothing of one learner stays for the next: the
+  // fields, the engine's catalogues and progress, and the account's cached answers and queued
+  // writes. Await it before the credential is removed.
+  Task<void> resetLearnerState();
 
   // Store operations: the endpoint methods whose results are kept or whose local copies change.
   Task<V2AuthToken> postV2AuthAuthToken(const V2AuthPost& body) override;
@@ -144,6 +156,20 @@ class ApiProvider : public ApiProviderBase {
   List<Course> courses;
 
  private:
+  void setAppLanguage(const QString& languageId);
+  // The white-label preferences follow the learner's school (written, not waited for).
+  void storeWhiteLabelSchemes() const;
+  // questionCatalogs := a copy of the list, indexed by the engine.
+  void storeCatalogs(const List<V2QuestionCatalog>& catalogs);
+  void precacheQuestionImages();
+  Task<void> recomputeAnswersThenNotify();
+  Task<void> markNotificationsRead(QString topic);
+  // The local change of a write, then the notification; each gives what puts it back.
+  std::function<void()> markSubscribed(const QString& topic, bool subscribed);
+  std::function<void()> markSaved(qint64 questionId, std::optional<DateTime> savedAt);
+  // The scheme the themes use, or null for the default colours.
+  const V2ColorScheme* themeScheme(Brightness brightness, bool whitelabel) const;
+
   ApiProviderServices services_;
   List<V2Notification> notifications_;
 };

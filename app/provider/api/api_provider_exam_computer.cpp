@@ -1,0 +1,45 @@
+// The exam computer: its record, catalogues and open sessions.
+
+#include "api_provider.h"
+
+#include "exam_password_verifier.h"
+#include "question_calculator.h"
+
+#include "models/learning/exam_computer_password.h"
+#include "models/runtime/model_clone.h"
+#include "models/v2_driving_school.h"
+
+namespace morvik {
+
+Task<V2ExamComputer> ApiProvider::getV2ExamComputer(const QString& token) {
+  // The supervisor password goes to the station's check only; neither the stored record nor
+  // the caller's copy holds it.
+  co_return co_await fetchNotifyListeners(ApiProviderBase::getV2ExamComputer(token), [this](V2ExamComputer& record) {
+    services_.examPasswordVerifier->setPassword(takeAdminPassword(record));
+    examComputer = record.clone();
+  });
+}
+
+Task<List<V2QuestionCatalog>> ApiProvider::getV2ExamComputerQuestionCatalogs(const QString& token) {
+  co_return co_await fetchNotifyListeners(ApiProviderBase::getV2ExamComputerQuestionCatalogs(token),
+                                          [this](const List<V2QuestionCatalog>& catalogs) {
+                                            storeCatalogs(catalogs);
+                                            precacheQuestionImages();
+                                          });
+}
+
+Task<List<V2LearningSession>> ApiProvider::getV2ExamComputerOpenLearningSessions(const QString& token) {
+  co_return co_await fetchNotifyListeners(ApiProviderBase::getV2ExamComputerOpenLearningSessions(token),
+                                          [this](const List<V2LearningSession>& sessions) {
+                                            examComputerOpenLearningSessions = models::cloneValue(sessions);
+                                          });
+}
+
+Task<void> ApiProvider::patchV2ExamComputerStart(const QString& sessionId,
+                                                 const V2ExamComputerLearningSessionPatchStart& body,
+                                                 const QString& token) {
+  co_await fetchNotifyListeners(ApiProviderBase::patchV2ExamComputerStart(sessionId, body, token),
+                                [this, id = sessionId] { startedExamSessionIds.insert(id); });
+}
+
+}  // namespace morvik

@@ -1,0 +1,58 @@
+// The process's store and the real neighbours it is built with.
+
+#include "account_traces.h"
+#include "api_provider.h"
+#include "api_provider_support.h"
+#include "basic_question_calculator.h"
+#include "exam_password_verifier.h"
+#include "logbook_kilometers.h"
+#include "question_image_precacher.h"
+
+#include "offline_services.h"
+#include "preference_keys.h"
+
+namespace morvik {
+
+namespace {
+
+// Question pictures are fetched ahead by the frame's image cache; until that cache exists they
+// load when a question shows them.
+class NoImagePrecaching final : public QuestionImagePrecacher {
+ public:
+  void cacheQuestionImages(const std::vector<V2Question*>&) override {}
+};
+
+// The station checks the password it finds under "exam_password", kept by the credential
+// protector (never in the preference file).
+class StoredExamPassword final : public ExamPasswordVerifier {
+ public:
+  void setPassword(QString password) override { detached(store(std::move(password)), "storing the exam password"); }
+
+ private:
+  static QCoro::Task<> store(QString password) {
+    if (!co_await storage::Preferences::examPassword().set(password))
+      qCWarning(lcApiProvider) << "the exam password could not be kept beyond this session";
+  }
+};
+
+class OfflineAccountTraces final : public AccountTraces {
+ public:
+  QCoro::Task<QString> currentFingerprint() override { return net::currentAccountFingerprint(); }
+  QCoro::Task<> forget(QString fingerprint) override { return net::forgetAccount(std::move(fingerprint)); }
+};
+
+}  // namespace
+
+ApiProvider& ApiProvider::instance() {
+  // Lives until the process ends, like every view that watches it.
+  static ApiProvider* const store = new ApiProvider({
+      .questionCalculator = std::make_unique<BasicQuestionCalculator>(),
+      .imageCacheFiller = std::make_unique<NoImagePrecaching>(),
+      .logbookKilometers = nullptr,
+      .examPasswordVerifier = std::make_unique<StoredExamPassword>(),
+      .accountTraces = std::make_unique<OfflineAccountTraces>(),
+  });
+  return *store;
+}
+
+}  // namespace morvik

@@ -1,0 +1,92 @@
+// Catalogues, progress, saved questions, answers and learning resources, kept in step with the
+// learning engine.
+
+#include "api_provider.h"
+
+#include "api_provider_support.h"
+#include "question_calculator.h"
+
+#include "models/runtime/model_clone.h"
+#include "models/v2_question.h"
+#include "models/v2_question_catalog_version.h"
+
+#include <QTimer>
+
+namespace morvik {
+
+Task<List<V2QuestionCatalog>> ApiProvider::getV2StudentQuestionCatalogs() {
+  // Answers are recomputed by the caller once catalogues and progress are both in.
+  co_return co_await fetchNotifyListeners(ApiProviderBase::getV2StudentQuestionCatalogs(),
+                                          [this](const List<V2QuestionCatalog>& catalogs) {
+                                            storeCatalogs(catalogs);
+                                            precacheQuestionImages();
+                                          });
+}
+
+Task<V2QuestionProgress> ApiProvider::getV2StudentQuestionProgress() {
+  co_return co_await fetchNotifyListeners(
+      ApiProviderBase::getV2StudentQuestionProgress(), [this](const V2QuestionProgress& progress) {
+        questionCalculator().setQuestionProgress(progress.clone());
+        if (!questionCalculator().allQuestions().empty())
+          detached(questionCalculator().updateQuestionAnswers(), "recomputing the answers");
+      });
+}
+
+Task<List<V2QuestionCatalog>> ApiProvider::patchV2StudentQuestionCatalog(qint64 catalogId, qint64 versionId) {
+  // Shown at once; an unknown version leaves the catalogue with none selected until the answer.
+  for (V2QuestionCatalog& catalog : questionCatalogs) {
+    if (catalog.id != catalogId) continue;
+    for (V2QuestionCatalogVersion& version : catalog.versions) version.selected = version.id == versionId;
+  }
+  notifyListeners();
+  co_return co_await fetchNotifyListeners(ApiProviderBase::patchV2StudentQuestionCatalog(catalogId, versionId),
+                                          [this](const List<V2QuestionCatalog>& catalogs) {
+                                            storeCatalogs(catalogs);
+                                            detached(questionCalculator().updateQuestionAnswers(),
+                                                     "recomputing the answers");
+                                            precacheQuestionImages();
+                                          });
+}
+
+std::function<void()> ApiProvider::markSaved(qint64 questionId, std::optional<DateTime> savedAt) {
+  std::optional<DateTime> before;
+  V2Question* question = questionCalculator().questionById(questionId);
+  if (question) before = std::exchange(question->savedAt, savedAt);
+  questionCalculator().updateSavedQuestions();
+  notifyListeners();
+  return [this, questionId, known = question != nullptr, before] {
+    if (known) markSaved(questionId, before);
+  };
+}
+
+Task<void> ApiProvider::putV2StudentQuestionSave(qint64 questionId, const V2SavedQuestionPut& body) {
+  auto undo = markSaved(questionId, body.savedAt);
+  co_await undoOnFailure(ApiProviderBase::putV2StudentQuestionSave(questionId, body), std::move(undo));
+}
+
+Task<void> ApiProvider::deleteV2StudentQuestionSave(qint64 questionId) {
+  auto undo = markSaved(questionId, std::nullopt);
+  co_await undoOnFailure(ApiProviderBase::deleteV2StudentQuestionSave(questionId), std::move(undo));
+}
+
+Task<void> ApiProvider::postV2StudentQuestionAnswers(const V2QuestionAnswersPost& body) {
+  // The answers count at once; the question screen never waits for the server. A request that
+  // fails keeps them (a lost connection has the write queued for later) and is logged.
+  try {
+    questionCalculator().updateQuestionAnswersPost(body);
+    QTimer::singleShot(0, this, [this] { notifyListeners(); });
+    co_await ApiProviderBase::postV2StudentQuestionAnswers(body);
+  } catch (const net::RequestException& failure) {
+    qCWarning(lcApiProvider) << "sending answers failed:" << failure.what();
+  } catch (const std::runtime_error& failure) {
+    qCWarning(lcApiProvider) << "sending answers failed:" << failure.what();
+  }
+}
+
+Task<List<V2LearningResource>> ApiProvider::getV2StudentLearningResources() {
+  co_return co_await fetchNotifyListeners(
+      ApiProviderBase::getV2StudentLearningResources(),
+      [this](const List<V2LearningResource>& list) { learningResources = models::cloneValue(list); });
+}
+
+}  // namespace morvik

@@ -1,0 +1,38 @@
+#pragma once
+// What the store's operations share: the log category, work nobody waits for, and putting a
+// local change back when its request fails.
+
+#include <QCoroTask>
+#include <QLoggingCategory>
+
+#include <exception>
+#include <functional>
+#include <type_traits>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApiProvider)
+
+namespace morvik {
+
+// Runs started work to its end without anyone waiting; a failure ends only that work, with a
+// debug line naming it.
+void detached(QCoro::Task<> work, const char* what);
+
+// The request's result; when it fails, runs undo and passes the failure on.
+template <class T>
+QCoro::Task<T> undoOnFailure(QCoro::Task<T> request, std::function<void()> undo) {
+  std::exception_ptr failure;
+  try {
+    if constexpr (std::is_void_v<T>) {
+      co_await std::move(request);
+      co_return;
+    } else {
+      co_return co_await std::move(request);
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  undo();
+  std::rethrow_exception(failure);
+}
+
+}  // namespace morvik
