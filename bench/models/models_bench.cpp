@@ -1,5 +1,6 @@
 // Reading a large answer into model types, against simdjson parsing the same bytes alone;
-// writing it back. Goals: read ≤ 3 × simdjson, read types ≤ 3 × the document's size.
+// writing it back and copying it. Goals: read ≤ 3 × simdjson, read types ≤ 3 × the
+// document's size.
 
 #include "catalog_fixture.h"
 #include "models/bench_catalog.h"
@@ -94,11 +95,24 @@ void BM_ModelWriteText(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
 }
 
+// A deep copy of what was read; compare with reading the answer again, the least a copy
+// through JSON would cost.
+void BM_ModelClone(benchmark::State& state) {
+  const ScopedDateTimeClock clock(0);
+  const BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+  for (auto _ : state) {
+    BenchCatalog copy = catalog.clone();
+    benchmark::DoNotOptimize(copy);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
+}
+
 BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelReadMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ModelWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelWriteText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelClone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,39 +14,39 @@
 namespace models {
 
 template <class T>
-concept Clonable = requires(const T& value) {
+concept Cloneable = requires(const T& value) {
   { value.clone() } -> std::same_as<T>;
 };
 
 // Declared up front so that each overload sees the others, whatever nests in what.
-template <Clonable T>
+template <Cloneable T>
 T cloneValue(const T& record);
 template <class T>
-requires(!Clonable<T>) T cloneValue(const T& value);
+requires(!Cloneable<T>) T cloneValue(const T& value);
 template <class T>
 std::unique_ptr<T> cloneValue(const std::unique_ptr<T>& record);
-template <Clonable T>
+template <Cloneable T>
 std::vector<T> cloneValue(const std::vector<T>& items);
 template <class T>
 RelationList<T> cloneValue(const RelationList<T>& relation);
 template <class K, class V>
 ModelMap<K, V> cloneValue(const ModelMap<K, V>& map);
 
-template <Clonable T>
+template <Cloneable T>
 T cloneValue(const T& record) {
   return record.clone();
 }
 
 // Scalars, dates, enums, optionals of them and lists of scalars.
 template <class T>
-requires(!Clonable<T>) T cloneValue(const T& value) { return value; }
+requires(!Cloneable<T>) T cloneValue(const T& value) { return value; }
 
 template <class T>
 std::unique_ptr<T> cloneValue(const std::unique_ptr<T>& record) {
   return record ? std::make_unique<T>(cloneValue(*record)) : nullptr;
 }
 
-template <Clonable T>
+template <Cloneable T>
 std::vector<T> cloneValue(const std::vector<T>& items) {
   std::vector<T> out;
   out.reserve(items.size());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "models/runtime/model_read_error.h"
+#include "models/runtime/model_registry.h"
 
 #include <QByteArrayView>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
 #include <string>
 
 // Reads `json` as T and returns what T's writer makes of it, as compact JSON text.
@@ -24,4 +26,27 @@ std::string readError(std::string_view json) {
     return error.what();
   }
   return "";
+}
+
+// Reads `json` with a registry entry; throws ModelReadError.
+inline models::AnyModel readEntry(const models::ModelTypeEntry& entry, std::string_view json) {
+  return models::readDocumentAs(entry, QByteArrayView(json.data(), static_cast<qsizetype>(json.size())));
+}
+
+// The smallest document a type reads: {} with an empty object for every required record.
+inline nlohmann::ordered_json smallestDocument(const models::ModelTypeEntry& entry) {
+  nlohmann::ordered_json document = nlohmann::ordered_json::object();
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    try {
+      readEntry(entry, document.dump());
+      return document;
+    } catch (const ModelReadError& error) {
+      if (error.message() != "required record is missing") throw;
+      std::string pointer = error.path().substr(1);  // "$.a.b" -> "/a/b"
+      for (char& c : pointer)
+        if (c == '.') c = '/';
+      document[nlohmann::ordered_json::json_pointer(pointer)] = nlohmann::ordered_json::object();
+    }
+  }
+  throw std::logic_error("no document found for " + std::string(entry.key));
 }

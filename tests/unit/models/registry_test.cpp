@@ -19,25 +19,6 @@ AnyModel readAs(const ModelRegistry& registry, std::string_view key, std::string
   return models::readDocumentAs(*entry, QByteArrayView(json.data(), static_cast<qsizetype>(json.size())));
 }
 
-// The smallest document a type reads: {} with an empty object for every required record.
-ordered_json smallestDocument(const models::ModelTypeEntry& entry) {
-  ordered_json document = ordered_json::object();
-  for (int attempt = 0; attempt < 64; ++attempt) {
-    try {
-      const std::string text = document.dump();
-      models::readDocumentAs(entry, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-      return document;
-    } catch (const ModelReadError& error) {
-      if (error.message() != "required record is missing") throw;
-      std::string pointer = error.path().substr(1);  // "$.a.b" -> "/a/b"
-      for (char& c : pointer)
-        if (c == '.') c = '/';
-      document[ordered_json::json_pointer(pointer)] = ordered_json::object();
-    }
-  }
-  throw std::logic_error("no document found for " + std::string(entry.key));
-}
-
 TEST(Registries, EveryTypeHasItsRecordAndListEntry) {
   for (const ModelRegistry* registry : {&schemaTypes(), &modelTypes()}) {
     std::set<std::string> records;
