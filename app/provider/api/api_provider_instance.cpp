@@ -8,6 +8,8 @@
 #include "logbook_kilometers.h"
 #include "question_image_precacher.h"
 
+#include "models/logbook/logbook_kilometers_recalculation.h"
+
 #include "offline_services.h"
 #include "preference_keys.h"
 
@@ -48,7 +50,7 @@ ApiProvider& ApiProvider::instance() {
   static ApiProvider* const store = new ApiProvider({
       .questionCalculator = std::make_unique<BasicQuestionCalculator>(),
       .imageCacheFiller = std::make_unique<NoImagePrecaching>(),
-      .logbookKilometers = nullptr,
+      .logbookKilometers = std::make_unique<LogbookKilometersRecalculation>(),
       .examPasswordVerifier = std::make_unique<StoredExamPassword>(),
       .accountTraces = std::make_unique<OfflineAccountTraces>(),
   });

@@ -1,0 +1,81 @@
+#include "v2_logbook_extension.h"
+
+#include "models/runtime/date_time.h"
+
+#include <algorithm>
+
+namespace {
+
+// A segment by the trip's index in the logbook, so the recalculation can write to the trip.
+struct Segment {
+  std::size_t trip;
+  std::vector<const V2LogbookEntry*> entries;
+};
+
+const DateTime& farFuture() {
+  static const DateTime value = *DateTime::fromParts(3000, 1, 1, 0, 0, 0, 0, false);
+  return value;
+}
+
+const DateTime& limitOf(const V2LogbookInspectionTrip& trip) { return trip.date ? *trip.date : farFuture(); }
+
+std::vector<Segment> segmentsOf(const V2Logbook& logbook, std::vector<const V2LogbookEntry*> drives) {
+  std::sort(drives.begin(), drives.end(),
+            [](const V2LogbookEntry* a, const V2LogbookEntry* b) { return a->date < b->date; });
+
+  std::vector<std::size_t> trips(logbook.inspectionTrips.size());
+  for (std::size_t i = 0; i < trips.size(); ++i) trips[i] = i;
+  std::sort(trips.begin(), trips.end(), [&](std::size_t a, std::size_t b) {
+    return limitOf(logbook.inspectionTrips[a]) < limitOf(logbook.inspectionTrips[b]);
+  });
+
+  std::vector<Segment> segments;
+  auto next = drives.begin();
+  for (std::size_t trip : trips) {
+    const DateTime& limit = limitOf(logbook.inspectionTrips[trip]);
+    const auto first = next;
+    while (next != drives.end() && (*next)->date < limit) ++next;
+    if (first == next) continue;
+    segments.push_back({trip, {std::make_reverse_iterator(next), std::make_reverse_iterator(first)}});
+  }
+  std::reverse(segments.begin(), segments.end());
+  return segments;
+}
+
+}  // namespace
+
+namespace LogbookEntryCalculations {
+
+double totalKilometers(const V2LogbookEntry& entry) {
+  if (!entry.startKilometers || !entry.endKilometers) return 0.0;
+  return *entry.endKilometers - *entry.startKilometers;
+}
+
+}  // namespace LogbookEntryCalculations
+
+namespace V2LogbookExtension {
+
+std::vector<SplitLogbookList> splitLogbookEntriesIntoLists(const V2Logbook& logbook,
+                                                           const std::vector<const V2LogbookEntry*>& entries) {
+  std::vector<SplitLogbookList> lists;
+  for (auto& segment : segmentsOf(logbook, entries)) {
+    lists.push_back({&logbook.inspectionTrips[segment.trip], std::move(segment.entries)});
+  }
+  return lists;
+}
+
+void recalculateLogbookKilometers(V2Logbook& logbook) {
+  std::vector<const V2LogbookEntry*> drives;
+  drives.reserve(logbook.entries.size());
+  for (const auto& entry : logbook.entries) drives.push_back(&entry);
+
+  for (const auto& segment : segmentsOf(logbook, std::move(drives))) {
+    double total = 0.0;
+    for (const auto* entry : segment.entries) {
+      if (!entry->invalid) total += LogbookEntryCalculations::totalKilometers(*entry);
+    }
+    logbook.inspectionTrips[segment.trip].totalKilometers = total;
+  }
+}
+
+}  // namespace V2LogbookExtension
