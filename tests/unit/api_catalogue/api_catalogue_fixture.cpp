@@ -1,6 +1,7 @@
 #include "api_catalogue_fixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 namespace morvik::test {
@@ -35,6 +36,14 @@ QByteArray ApiCatalogueTest::bmpPicture() {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "BMP");
   return bytes;
+}
+
+QString ApiCatalogueTest::pictureFile() {
+  const QString path = folder.filePath(u"portrait.bmp"_qs);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bmpPicture()) <= 0)
+    ADD_FAILURE() << "cannot write " << path.toStdString();
+  return path;
 }
 
 }  // namespace morvik::test

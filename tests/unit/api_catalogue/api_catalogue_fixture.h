@@ -9,6 +9,8 @@
 #include "provider/api/api_provider_base.h"
 #include "utils/networking/api_endpoint.h"
 
+#include <QTemporaryDir>
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -68,9 +70,12 @@ class ApiCatalogueTest : public HttpClientTest {
     catalogue = std::make_unique<ApiProviderBase>(client.get());
   }
 
-  // A small picture in a format other than PNG, so that re-encoding shows.
+  // A small red picture in a format other than PNG, so that re-encoding shows.
   static QByteArray bmpPicture();
+  // That picture as the file "portrait.bmp" in a folder the test owns.
+  QString pictureFile();
 
+  QTemporaryDir folder;
   std::unique_ptr<ApiProviderBase> catalogue;
 };
 

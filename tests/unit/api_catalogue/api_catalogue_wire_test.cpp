@@ -4,7 +4,6 @@
 #include "api_catalogue_fixture.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 
 using namespace morvik;
 using namespace morvik::test;
@@ -28,19 +27,18 @@ using ApiCatalogueWireTest = ApiCatalogueTest;
 
 TEST_F(ApiCatalogueWireTest, PictureUploadsAreMultipartFormsOnTheWire) {
   backend.addJsonRoute("POST", "/user/image", 200, R"({"id":"file-1"})");
-  QTemporaryDir folder;
-  const QString path = folder.filePath(u"portrait.bmp"_qs);
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bmpPicture()) > 0);
-  file.close();
-
-  runTask(catalogue->uploadImage(path));
+  runTask(catalogue->uploadImage(pictureFile()));
   runTask(catalogue->uploadImageFromRam(bmpPicture()));
 
   ASSERT_EQ(backend.requests().size(), 2);
+  // The upload's own content type gives way to the form's, once, with its boundary.
   for (const RecordedRequest& sent : backend.requests()) {
-    EXPECT_TRUE(sent.header("content-type").startsWith("multipart/form-data; boundary="))
-        << sent.header("content-type").toStdString();
+    QByteArrayList contentTypes;
+    for (const auto& [name, value] : sent.headers) {
+      if (name.compare("content-type", Qt::CaseInsensitive) == 0) contentTypes << value;
+    }
+    ASSERT_EQ(contentTypes.size(), 1);
+    EXPECT_TRUE(contentTypes[0].startsWith("multipart/form-data; boundary=")) << contentTypes[0].toStdString();
   }
   const QList<FormPart> streamed = formParts(backend.requests()[0]);
   ASSERT_EQ(streamed.size(), 1);
