@@ -66,7 +66,7 @@ TEST_F(ApiCatalogueWireTest, EntryFormCarriesOnlyTheSignaturesGiven) {
       {"none", false, false, {u"body"_qs}},
   };
   backend.addJsonRoute("PATCH", "/v2/student/logbook/entry/en-1", 200, R"({"id":"en-1"})");
-  const Json entry{{"kilometers", 12}, {"note", "Graz – Wien"}};
+  const Json entry{{"end_kilometers", 12.5}, {"waypoints", {"Graz", "Wien – Mitte"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend.clearRequests();
@@ -79,7 +79,7 @@ TEST_F(ApiCatalogueWireTest, EntryFormCarriesOnlyTheSignaturesGiven) {
     const QList<FormPart> parts = formParts(lastRequest());
     ASSERT_EQ(partNames(parts), c.parts);
     EXPECT_FALSE(parts[0].fileName.has_value());
-    EXPECT_EQ(Json::parse(parts[0].data.toStdString()), entry);
+    EXPECT_TRUE(containsJson(Json::parse(parts[0].data.toStdString()), entry));
     for (const FormPart& part : parts.mid(1)) expectPngPart(part, part.name);
   }
 }

@@ -12,7 +12,8 @@ const CatalogueRow rows[] = {
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getV2StudentLogbook()); },
      .verb = "GET",
      .path = u"/v2/student/logbook"_qs,
-     .answer = R"({"cars":[{"id":"car-1"}],"entries":[]})",
+     .answer =
+         R"({"cars":[{"id":"car-1","license_plate":"G-123AB"}],"entries":[],"edit_locked_entries":{"allowed":true}})",
      .expect = Expect::record},
     {.method = "postV2StudentLogbookCar",
      .call = [](CallContext& c,
@@ -67,36 +68,38 @@ const CatalogueRow rows[] = {
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.deleteV2StudentLogbookEntry(u"en-1"_qs)); },
      .verb = "DELETE",
      .path = u"/v2/student/logbook/entry/en-1"_qs,
-     .answer = R"({"id":"en-1","kilometers":42})",
+     .answer = R"({"id":"en-1","end_kilometers":42.5})",
      .expect = Expect::record},
     {.method = "getV2StudentLogbookEntryDataPoints",
      .call = [](CallContext& c,
                 const Json&) { return resultOf(c.catalogue.getV2StudentLogbookEntryDataPoints(u"en-1"_qs)); },
      .verb = "GET",
      .path = u"/v2/student/logbook/entry/en-1/data-points"_qs,
-     .answer = R"([{"lat":47.07,"lng":15.44},{"lat":47.08,"lng":15.45}])",
+     .answer =
+         R"([{"start":true,"latitude":47.07,"longitude":15.44},{"start":false,"latitude":47.08,"longitude":15.45}])",
      .expect = Expect::record},
     {.method = "postV2StudentLogbookEntryWithSignatures",
      .call =
          [](CallContext& c, const Json&) {
            return resultOf(c.catalogue.postV2StudentLogbookEntryWithSignatures(
-               bodyFrom<V2LogbookEntryPut>(Json{{"kilometers", 42}}), c.pictureBytes, c.pictureBytes));
+               bodyFrom<V2LogbookEntryPut>(Json{{"end_kilometers", 42.5}}), c.pictureBytes, c.pictureBytes));
          },
      .verb = "POST",
      .path = u"/v2/student/logbook/entry"_qs,
      .parts = {u"body"_qs, u"signature_student"_qs, u"signature_companion"_qs},
-     .answer = R"({"id":"en-2","kilometers":42})",
+     .answer = R"({"id":"en-2","end_kilometers":42.5})",
      .expect = Expect::record},
     {.method = "patchV2StudentLogbookEntryWithSignatures",
      .call =
          [](CallContext& c, const Json&) {
            return resultOf(c.catalogue.patchV2StudentLogbookEntryWithSignatures(
-               u"en-2"_qs, bodyFrom<V2LogbookEntryPut>(Json{{"kilometers", 43}}), c.pictureBytes, c.pictureBytes));
+               u"en-2"_qs, bodyFrom<V2LogbookEntryPut>(Json{{"end_kilometers", 43.5}}), c.pictureBytes,
+               c.pictureBytes));
          },
      .verb = "PATCH",
      .path = u"/v2/student/logbook/entry/en-2"_qs,
      .parts = {u"body"_qs, u"signature_student"_qs, u"signature_companion"_qs},
-     .answer = R"({"id":"en-2","kilometers":43})",
+     .answer = R"({"id":"en-2","end_kilometers":43.5})",
      .expect = Expect::record},
     {.method = "getV2StudentLogbookCarPdf",
      .call = [](CallContext& c,
