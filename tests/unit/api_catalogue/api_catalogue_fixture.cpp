@@ -28,9 +28,9 @@ namespace morvik::test {
   return ::testing::AssertionFailure() << actual.dump() << " instead of " << expected.dump();
 }
 
-QByteArray ApiCatalogueTest::bmpPicture() {
+QByteArray ApiCatalogueTest::bmpPicture(Qt::GlobalColor colour) {
   QImage image(3, 2, QImage::Format_RGB32);
-  image.fill(Qt::red);
+  image.fill(colour);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

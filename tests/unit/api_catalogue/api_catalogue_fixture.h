@@ -70,8 +70,8 @@ class ApiCatalogueTest : public HttpClientTest {
     catalogue = std::make_unique<ApiProviderBase>(client.get());
   }
 
-  // A small red picture in a format other than PNG, so that re-encoding shows.
-  static QByteArray bmpPicture();
+  // A small picture in a format other than PNG, so that re-encoding shows.
+  static QByteArray bmpPicture(Qt::GlobalColor colour = Qt::red);
   // That picture as the file "portrait.bmp" in a folder the test owns.
   QString pictureFile();
 

@@ -12,15 +12,15 @@ namespace {
 
 const QByteArray pngSignature("\x89PNG\r\n\x1a\n");
 
-// A file part that must hold the picture re-encoded as PNG.
-void expectPngPart(const FormPart& part, const QString& name) {
+// A file part that must hold the picture of that colour re-encoded as PNG.
+void expectPngPart(const FormPart& part, const QString& name, Qt::GlobalColor colour = Qt::red) {
   EXPECT_EQ(part.name, name);
   EXPECT_EQ(part.fileName, u"image.png"_qs);
   EXPECT_EQ(part.contentType, "application/octet-stream");
   EXPECT_TRUE(part.data.startsWith(pngSignature));
   const QImage image = QImage::fromData(part.data, "PNG");
   EXPECT_EQ(image.size(), QSize(3, 2));
-  EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(1, 1), QColor(colour));
 }
 
 using ApiCatalogueWireTest = ApiCatalogueTest;
@@ -70,17 +70,23 @@ TEST_F(ApiCatalogueWireTest, EntryFormCarriesOnlyTheSignaturesGiven) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend.clearRequests();
-    const auto signature = [](bool given) { return given ? std::optional(bmpPicture()) : std::nullopt; };
+    // Told apart by colour, so that a companion signature sent as the learner's shows.
+    const auto signature = [](bool given, Qt::GlobalColor colour) {
+      return given ? std::optional(bmpPicture(colour)) : std::nullopt;
+    };
 
     runTask(catalogue->patchV2StudentLogbookEntryWithSignatures(u"en-1"_qs, bodyFrom<V2LogbookEntryPut>(entry),
-                                                                signature(c.companion), signature(c.student)));
+                                                                signature(c.companion, Qt::blue),
+                                                                signature(c.student, Qt::red)));
 
     ASSERT_EQ(backend.requests().size(), 1);
     const QList<FormPart> parts = formParts(lastRequest());
     ASSERT_EQ(partNames(parts), c.parts);
     EXPECT_FALSE(parts[0].fileName.has_value());
     EXPECT_TRUE(containsJson(Json::parse(parts[0].data.toStdString()), entry));
-    for (const FormPart& part : parts.mid(1)) expectPngPart(part, part.name);
+    for (const FormPart& part : parts.mid(1)) {
+      expectPngPart(part, part.name, part.name == u"signature_companion" ? Qt::blue : Qt::red);
+    }
   }
 }
 
