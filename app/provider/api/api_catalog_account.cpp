@@ -3,6 +3,14 @@
 
 namespace morvik {
 
+namespace {
+
+// The back-end takes pictures as an opaque file part; the wire content type still becomes
+// multipart/form-data with the form's boundary when the client encodes the form.
+const net::RequestOptions uploadOptions{{}, "application/octet-stream"};
+
+}  // namespace
+
 Task<V2AuthToken> ApiProviderBase::postV2AuthAuthToken(const V2AuthPost& body) {
   return api().post<V2AuthToken>("v2/auth/auth-token", body.toJson());
 }
@@ -28,14 +36,6 @@ Task<List<DrivingLesson>> ApiProviderBase::getUserDrivingLessons() {
 }
 
 Task<List<Course>> ApiProviderBase::getUserCourses() { return api().get<List<Course>>("user/courses"); }
-
-namespace {
-
-// The back-end takes pictures as an opaque file part; the wire content type still becomes
-// multipart/form-data with the form's boundary when the client encodes the form.
-const net::RequestOptions uploadOptions{{}, "application/octet-stream"};
-
-}  // namespace
 
 Task<File> ApiProviderBase::uploadImage(const QString& path) {
   net::MultipartForm form;

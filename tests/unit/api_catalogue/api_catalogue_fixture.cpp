@@ -1,6 +1,7 @@
 #include "api_catalogue_fixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 namespace morvik::test {
@@ -27,14 +28,22 @@ namespace morvik::test {
   return ::testing::AssertionFailure() << actual.dump() << " instead of " << expected.dump();
 }
 
-QByteArray ApiCatalogueTest::bmpPicture() {
+QByteArray ApiCatalogueTest::bmpPicture(Qt::GlobalColor colour) {
   QImage image(3, 2, QImage::Format_RGB32);
-  image.fill(Qt::red);
+  image.fill(colour);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "BMP");
   return bytes;
+}
+
+QString ApiCatalogueTest::pictureFile() {
+  const QString path = folder.filePath(u"portrait.bmp"_qs);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bmpPicture()) <= 0)
+    ADD_FAILURE() << "cannot write " << path.toStdString();
+  return path;
 }
 
 }  // namespace morvik::test

@@ -9,6 +9,8 @@
 #include "provider/api/api_provider_base.h"
 #include "utils/networking/api_endpoint.h"
 
+#include <QTemporaryDir>
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -69,8 +71,11 @@ class ApiCatalogueTest : public HttpClientTest {
   }
 
   // A small picture in a format other than PNG, so that re-encoding shows.
-  static QByteArray bmpPicture();
+  static QByteArray bmpPicture(Qt::GlobalColor colour = Qt::red);
+  // That picture as the file "portrait.bmp" in a folder the test owns.
+  QString pictureFile();
 
+  QTemporaryDir folder;
   std::unique_ptr<ApiProviderBase> catalogue;
 };
 

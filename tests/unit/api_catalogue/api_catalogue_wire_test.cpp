@@ -4,7 +4,6 @@
 #include "api_catalogue_fixture.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 
 using namespace morvik;
 using namespace morvik::test;
@@ -13,34 +12,33 @@ namespace {
 
 const QByteArray pngSignature("\x89PNG\r\n\x1a\n");
 
-// A file part that must hold the picture re-encoded as PNG.
-void expectPngPart(const FormPart& part, const QString& name) {
+// A file part that must hold the picture of that colour re-encoded as PNG.
+void expectPngPart(const FormPart& part, const QString& name, Qt::GlobalColor colour = Qt::red) {
   EXPECT_EQ(part.name, name);
   EXPECT_EQ(part.fileName, u"image.png"_qs);
   EXPECT_EQ(part.contentType, "application/octet-stream");
   EXPECT_TRUE(part.data.startsWith(pngSignature));
   const QImage image = QImage::fromData(part.data, "PNG");
   EXPECT_EQ(image.size(), QSize(3, 2));
-  EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(1, 1), QColor(colour));
 }
 
 using ApiCatalogueWireTest = ApiCatalogueTest;
 
 TEST_F(ApiCatalogueWireTest, PictureUploadsAreMultipartFormsOnTheWire) {
   backend.addJsonRoute("POST", "/user/image", 200, R"({"id":"file-1"})");
-  QTemporaryDir folder;
-  const QString path = folder.filePath(u"portrait.bmp"_qs);
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bmpPicture()) > 0);
-  file.close();
-
-  runTask(catalogue->uploadImage(path));
+  runTask(catalogue->uploadImage(pictureFile()));
   runTask(catalogue->uploadImageFromRam(bmpPicture()));
 
   ASSERT_EQ(backend.requests().size(), 2);
+  // The upload's own content type gives way to the form's, once, with its boundary.
   for (const RecordedRequest& sent : backend.requests()) {
-    EXPECT_TRUE(sent.header("content-type").startsWith("multipart/form-data; boundary="))
-        << sent.header("content-type").toStdString();
+    QByteArrayList contentTypes;
+    for (const auto& [name, value] : sent.headers) {
+      if (name.compare("content-type", Qt::CaseInsensitive) == 0) contentTypes << value;
+    }
+    ASSERT_EQ(contentTypes.size(), 1);
+    EXPECT_TRUE(contentTypes[0].startsWith("multipart/form-data; boundary=")) << contentTypes[0].toStdString();
   }
   const QList<FormPart> streamed = formParts(backend.requests()[0]);
   ASSERT_EQ(streamed.size(), 1);
@@ -68,21 +66,27 @@ TEST_F(ApiCatalogueWireTest, EntryFormCarriesOnlyTheSignaturesGiven) {
       {"none", false, false, {u"body"_qs}},
   };
   backend.addJsonRoute("PATCH", "/v2/student/logbook/entry/en-1", 200, R"({"id":"en-1"})");
-  const Json entry{{"end_kilometers", 12.5}, {"waypoints", {"Graz", "Wien"}}};
+  const Json entry{{"end_kilometers", 12.5}, {"waypoints", {"Graz", "Wien – Mitte"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend.clearRequests();
-    const auto signature = [](bool given) { return given ? std::optional(bmpPicture()) : std::nullopt; };
+    // Told apart by colour, so that a companion signature sent as the learner's shows.
+    const auto signature = [](bool given, Qt::GlobalColor colour) {
+      return given ? std::optional(bmpPicture(colour)) : std::nullopt;
+    };
 
     runTask(catalogue->patchV2StudentLogbookEntryWithSignatures(u"en-1"_qs, bodyFrom<V2LogbookEntryPut>(entry),
-                                                                signature(c.companion), signature(c.student)));
+                                                                signature(c.companion, Qt::blue),
+                                                                signature(c.student, Qt::red)));
 
     ASSERT_EQ(backend.requests().size(), 1);
     const QList<FormPart> parts = formParts(lastRequest());
     ASSERT_EQ(partNames(parts), c.parts);
     EXPECT_FALSE(parts[0].fileName.has_value());
     EXPECT_TRUE(containsJson(Json::parse(parts[0].data.toStdString()), entry));
-    for (const FormPart& part : parts.mid(1)) expectPngPart(part, part.name);
+    for (const FormPart& part : parts.mid(1)) {
+      expectPngPart(part, part.name, part.name == u"signature_companion" ? Qt::blue : Qt::red);
+    }
   }
 }
 

@@ -1,7 +1,5 @@
 #include "catalogue_row.h"
 
-#include <QTemporaryDir>
-
 namespace morvik::test {
 
 void PrintTo(const CatalogueRow& row, std::ostream* out) { *out << row.method; }
@@ -15,12 +13,7 @@ TEST_P(CatalogueRowTest, SendsItsRequestAndReadsItsAnswer) {
   } else {
     backend.addJsonRoute(row.verb, row.path, 200, row.answer);
   }
-  QTemporaryDir folder;
-  const QString picturePath = folder.filePath(u"portrait.bmp"_qs);
-  QFile picture(picturePath);
-  ASSERT_TRUE(picture.open(QIODevice::WriteOnly) && picture.write(bmpPicture()) > 0);
-  picture.close();
-  CallContext context{*catalogue, picturePath, bmpPicture()};
+  CallContext context{*catalogue, pictureFile(), bmpPicture()};
   const Json body = row.body ? Json::parse(row.body) : Json();
 
   const std::optional<Json> result = runTask(row.call(context, body));
