@@ -129,7 +129,8 @@ TEST_F(StoreTest, SignInTokenIsKeptProtected) {
   EXPECT_EQ(stored(storage::Preferences::authToken()), u"tok-1"_qs);
   EXPECT_EQ(credentials->secrets.value(u"auth_token"_qs), u"tok-1"_qs);
   QFile file(folder.filePath(u"preferences.json"_qs));
-  if (file.open(QIODevice::ReadOnly)) EXPECT_FALSE(file.readAll().contains("tok-1"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(file.readAll().contains("tok-1"));
 }
 
 TEST_F(StoreTest, SignInWithoutTokenFailsAndStoresNothing) {
