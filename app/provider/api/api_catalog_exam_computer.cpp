@@ -5,18 +5,13 @@ namespace morvik {
 
 namespace {
 
-net::Json tokenQuery(const QString& token) {
-  net::Json query = net::Json::object();
-  query["examComputerToken"] = token.toStdString();
-  return query;
-}
+net::Json tokenQuery(const QString& token) { return net::Json{{"examComputerToken", token.toStdString()}}; }
 
 }  // namespace
 
 Task<V2ExamComputerAuthToken> ApiProviderBase::postV2ExamComputerToken(const QString& connectionCode) {
-  net::Json query = net::Json::object();
-  query["connectionCode"] = connectionCode.toStdString();
-  return api().post<V2ExamComputerAuthToken>("v2/exam-computer/token", {}, {}, std::move(query));
+  return api().post<V2ExamComputerAuthToken>("v2/exam-computer/token", {}, {},
+                                             net::Json{{"connectionCode", connectionCode.toStdString()}});
 }
 
 Task<V2ExamComputer> ApiProviderBase::getV2ExamComputer(const QString& token) {

@@ -8,10 +8,8 @@ Task<List<V2QuestionCatalog>> ApiProviderBase::getV2StudentQuestionCatalogs() {
 }
 
 Task<List<V2QuestionCatalog>> ApiProviderBase::patchV2StudentQuestionCatalog(qint64 catalogId, qint64 versionId) {
-  net::Json query = net::Json::object();
-  query["questionCatalogVersionID"] = versionId;
   return api().patch<List<V2QuestionCatalog>>("v2/student/question/" + pathSegment(catalogId) + "/catalog", {},
-                                              std::move(query));
+                                              net::Json{{"questionCatalogVersionID", versionId}});
 }
 
 Task<V2QuestionProgress> ApiProviderBase::getV2StudentQuestionProgress() {

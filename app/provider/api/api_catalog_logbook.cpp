@@ -17,12 +17,6 @@ net::MultipartForm entryForm(const V2LogbookEntryPut& body, const std::optional<
   return form;
 }
 
-net::Json singleQuery(const char* name, const QString& value) {
-  net::Json query = net::Json::object();
-  query[name] = value.toStdString();
-  return query;
-}
-
 }  // namespace
 
 Task<V2Logbook> ApiProviderBase::getV2StudentLogbook() { return api().get<V2Logbook>("v2/student/logbook"); }
@@ -76,23 +70,20 @@ Task<V2LogbookEntry> ApiProviderBase::patchV2StudentLogbookEntryWithSignatures(
 }
 
 Task<std::optional<QByteArray>> ApiProviderBase::getV2StudentLogbookCarPdf(const QString& carIds) {
-  return api().getBinary("v2/student/logbook/car/pdf", singleQuery("carIDs", carIds));
+  return api().getBinary("v2/student/logbook/car/pdf", net::Json{{"carIDs", carIds.toStdString()}});
 }
 
 Task<std::optional<QByteArray>> ApiProviderBase::getV2StudentLogbookCompanionPdf(const QString& companionIds) {
-  return api().getBinary("v2/student/logbook/companion/pdf", singleQuery("companionIDs", companionIds));
+  return api().getBinary("v2/student/logbook/companion/pdf", net::Json{{"companionIDs", companionIds.toStdString()}});
 }
 
 Task<std::optional<QByteArray>> ApiProviderBase::getV2StudentLogbookListTypePdf(const QString& listTypes) {
-  return api().getBinary("v2/student/logbook/list-type/pdf", singleQuery("listTypes", listTypes));
+  return api().getBinary("v2/student/logbook/list-type/pdf", net::Json{{"listTypes", listTypes.toStdString()}});
 }
 
 Task<std::optional<QByteArray>> ApiProviderBase::getV2StudentLogbookRangePdf() {
   // The widest range the back-end accepts: the whole logbook.
-  net::Json query = net::Json::object();
-  query["start"] = "01.01.1000";
-  query["end"] = "01.01.3000";
-  return api().getBinary("v2/student/logbook/range/pdf", std::move(query));
+  return api().getBinary("v2/student/logbook/range/pdf", net::Json{{"start", "01.01.1000"}, {"end", "01.01.3000"}});
 }
 
 }  // namespace morvik

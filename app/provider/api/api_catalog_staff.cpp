@@ -16,11 +16,8 @@ Task<List<Employee>> ApiProviderBase::getEmployeeColleagues() {
 
 Task<EmployeeAppointments> ApiProviderBase::getEmployeeColleagueAppointments(const QString& employeeId,
                                                                              const QString& start, const QString& end) {
-  net::Json query = net::Json::object();
-  query["start"] = start.toStdString();
-  query["end"] = end.toStdString();
   return api().get<EmployeeAppointments>("employee/colleague/" + pathSegment(employeeId) + "/appointments",
-                                         std::move(query));
+                                         net::Json{{"start", start.toStdString()}, {"end", end.toStdString()}});
 }
 
 Task<List<Student>> ApiProviderBase::getEmployeeStudents(qint64 offset, const std::optional<QString>& search) {
