@@ -15,8 +15,8 @@
 namespace morvik::test {
 namespace {
 
-QByteArray picture(const char* format) {
-  QImage image(12, 6, QImage::Format_ARGB32);
+QByteArray picture(const char* format, QSize size = {12, 6}) {
+  QImage image(size, QImage::Format_ARGB32);
   image.fill(Qt::darkBlue);
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -65,8 +65,10 @@ TEST_P(LogbookEntryForms, SendsTheBodyThenTheGivenSignatures) {
   loadLogbook(kLogbook);
   backend.addJsonRoute("*", "/v2/student/logbook/entry/**", 200, R"({"id": "e2"})");
   backend.addJsonRoute("POST", "/v2/student/logbook/entry", 200, R"({"id": "e4"})");
-  // The companion's pad gives a BMP here: every signature goes out as PNG all the same.
-  const auto companion = form.companionSigns ? std::optional(picture("BMP")) : std::nullopt;
+  // The companion's pad gives a larger BMP here: every signature goes out as PNG all the same,
+  // and each under its own signer's name.
+  const QSize companionSize(20, 10), studentSize(12, 6);
+  const auto companion = form.companionSigns ? std::optional(picture("BMP", companionSize)) : std::nullopt;
   const auto student = form.studentSigns ? std::optional(picture("PNG")) : std::nullopt;
 
   runTask(save(form.change, companion, student));
@@ -81,7 +83,8 @@ TEST_P(LogbookEntryForms, SendsTheBodyThenTheGivenSignatures) {
   for (qsizetype i = 1; i < parts.size(); ++i) {
     EXPECT_EQ(parts[i].fileName, "image.png") << parts[i].name.toStdString();
     const QImage sent = QImage::fromData(parts[i].data, "PNG");
-    EXPECT_EQ(sent.size(), QSize(12, 6)) << parts[i].name.toStdString();
+    EXPECT_EQ(sent.size(), parts[i].name == u"signature_student" ? studentSize : companionSize)
+        << parts[i].name.toStdString();
   }
 }
 
