@@ -2,7 +2,11 @@
 // error page when a step failed.
 
 #include "app_entry.h"
+#include "frame/root_view/process_start_effects.h"
+#include "frame/root_view_qml.h"
 #include "intl_setup.h"
+#include "utils/navigation/app_navigator.h"
+#include "utils/networking/http_client_setup.h"
 #include "utils/startup/app_startup_steps.h"
 #include "utils/startup/startup_sequence.h"
 
@@ -28,13 +32,24 @@ bool showView(AppEntryContext* context, const char* url, const QVariantMap& prop
   return true;
 }
 
+// A credential the account service no longer accepts sends the learner back to the start route.
+void pushRoutesOnTheRootNavigator() {
+  morvik::net::processHttpClientSetup().auth.pushRoute = [](const QString& name) {
+    if (const std::optional<morvik::NavigationRoute> route = morvik::navigationRouteNamed(name))
+      morvik::AppNavigator::pushNamed(*route);
+  };
+}
+
 QCoro::Task<> start(AppEntryContext context) {
   static morvik::AppStartupSteps steps([engine = context.engine] { initLocalization(*engine); });
   const std::optional<QString> error = co_await morvik::runStartup(steps);
   if (error)
     showView(&context, "qrc:/qt/qml/Nuvra/Frame/InitializationErrorApp.qml", {{QStringLiteral("error"), *error}});
-  else
+  else {
+    pushRoutesOnTheRootNavigator();
+    morvik::RootView::setStartEffectServices(morvik::processStartEffectServices());
     showView(&context, "qrc:/qt/qml/Nuvra/Frame/NuvraApp.qml");
+  }
 }
 
 }  // namespace

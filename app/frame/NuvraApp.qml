@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Nuvra.Frame
 import Nuvra.Theme
+import Nuvra.Widgets
 
 // The root view: the root navigator with the named routes, and over every page the layers that
 // belong to the whole window.
@@ -36,7 +37,15 @@ Item {
     onHeightChanged: ResponsiveSize.update(width, height)
     Component.onCompleted: {
         ResponsiveSize.update(width, height)
+        DialogHost.root = root
+        DialogHost.navigator = AppNavigator
         RootView.runStartEffects()
+    }
+    Component.onDestruction: {
+        if (DialogHost.root === root) {
+            DialogHost.root = null
+            DialogHost.navigator = null
+        }
     }
 
     // Nothing is laid out while the window has no area.

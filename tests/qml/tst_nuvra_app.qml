@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtTest
 import Nuvra.Frame
 import Nuvra.Theme
+import Nuvra.Widgets
 
 TestCase {
     id: testCase
@@ -42,6 +43,14 @@ TestCase {
         compare(holder.app.height, 300)
         compare(holder.app.navigator.depth, 1)
         compare(holder.app.navigator.currentItem.pageItem.pageName, "DataFetcherScreen")
+    }
+
+    function test_theSharedDialogsAppearOverTheRootView() {
+        const holder = createTemporaryObject(appComponent, testCase)
+        compare(DialogHost.root, holder.app)
+        compare(DialogHost.navigator, AppNavigator)
+        holder.destroy()
+        tryCompare(DialogHost, "root", null)
     }
 
     function test_themeMode_data() {

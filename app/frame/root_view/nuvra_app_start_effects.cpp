@@ -31,7 +31,8 @@ void NuvraAppStartEffects::run() {
   QObject::connect(services_.connectivity.get(), &net::Connectivity::kindsChanged, &context_,
                    [this] { onConnectivityChanged(); });
   detached([this] { return loadCachedColorSchemes(); }, "loading the cached white-label schemes");
-  detached([help = services_.help] { return help->loadConfig(QStringLiteral("de")); }, "loading the help");
+  if (services_.help)
+    detached([help = services_.help] { return help->loadConfig(QStringLiteral("de")); }, "loading the help");
   services_.timer->singleShot(kStartFlushDelay, [this] { startFlush(); });
 }
 

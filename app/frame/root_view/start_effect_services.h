@@ -59,7 +59,7 @@ struct StartEffectServices {
   std::shared_ptr<OfflineQueue> offlineQueue;
   std::shared_ptr<CachedColorSchemes> cachedSchemes;
   std::shared_ptr<WhiteLabelSchemeStore> schemeStore;
-  std::shared_ptr<HelpLoader> help;
+  std::shared_ptr<HelpLoader> help;  // none: no help configuration to load
   std::shared_ptr<StartTimer> timer;
 };
 
