@@ -1,0 +1,52 @@
+// The kilometre recalculation runs after every drive write on the whole logbook: it must stay a
+// sort of the drives and trips plus one walk, whatever the logbook's size.
+
+#include "fixture_random.h"
+
+#include "models/logbook/v2_logbook_extension.h"
+#include "models/runtime/date_time.h"
+#include "models/v2_logbook_edit_locked_entries.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qint64 kDay = 24LL * 3600 * 1000 * 1000;
+constexpr qint64 kStart = 1767225600LL * 1000 * 1000;  // 2026-01-01T00:00:00Z
+
+// Drives spread over two years in server order (unsorted), three inspection trips taken and one
+// still to come.
+V2Logbook makeLogbook(int drives) {
+  FixtureRandom random(11);
+  V2Logbook logbook;
+  logbook.editLockedEntries = std::make_unique<V2LogbookEditLockedEntries>();
+  for (int days : {180, 360, 540, -1}) {
+    auto& trip = logbook.inspectionTrips.emplace_back();
+    if (days >= 0) trip.date = DateTime::fromMicrosecondsSinceEpoch(kStart + days * kDay, true);
+  }
+  double odometer = 1000.0;
+  for (int i = 0; i < drives; ++i) {
+    auto& entry = logbook.entries.emplace_back();
+    entry.id = QString::number(i);
+    entry.date = DateTime::fromMicrosecondsSinceEpoch(kStart + random.integer(0, 720 * kDay), true);
+    entry.startKilometers = odometer;
+    odometer += random.real(5.0, 80.0);
+    entry.endKilometers = odometer;
+    entry.invalid = random.chance(0.05);
+  }
+  return logbook;
+}
+
+void BM_RecalculateLogbookKilometers(benchmark::State& state) {
+  V2Logbook logbook = makeLogbook(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    V2LogbookExtension::recalculateLogbookKilometers(logbook);
+    benchmark::DoNotOptimize(logbook.inspectionTrips.front().totalKilometers);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RecalculateLogbookKilometers)->RangeMultiplier(4)->Range(64, 16384)->Complexity(benchmark::oNLogN);
+
+}  // namespace
+
+BENCHMARK_MAIN();
