@@ -125,6 +125,30 @@ TEST(SampleStory, QuestionsNamedAnywhereAreInTheCatalogueWithGermanAndEnglishCon
   for (const QString& id : named) EXPECT_TRUE(questions.contains(id)) << "question " << id.toStdString();
 }
 
+// An exam draws a part's count of questions from the part's topics, and the points by
+// difficulty add up to the exam's question count.
+TEST(SampleStory, ExamModelsCanBeDrawnFromTheirTopics) {
+  forEachObject(array(u"question_catalogs.json"_qs), [](const QJsonObject& record) {
+    if (!record.contains(u"exam_model_parts")) return;
+    SCOPED_TRACE("exam model " + std::to_string(record.value(u"id").toInt()));
+    int partCounts = 0;
+    for (const QJsonValue& part : record.value(u"exam_model_parts").toArray()) {
+      int questions = 0;
+      for (const QJsonValue& topic : part[u"topics"].toArray()) {
+        for (const QJsonValue& question : topic[u"questions"].toArray()) {
+          EXPECT_EQ(question[u"topic_id"].toInt(), topic[u"id"].toInt());
+          ++questions;
+        }
+      }
+      EXPECT_LE(part[u"count"].toInt(), questions);
+      partCounts += part[u"count"].toInt();
+    }
+    int byDifficulty = 0;
+    for (const QJsonValue& count : record.value(u"difficulty_question_count").toObject()) byDifficulty += count.toInt();
+    EXPECT_EQ(byDifficulty, partCounts);
+  });
+}
+
 TEST(SampleStory, TheSchoolListsOnlyFeaturePathsTheAppKnows) {
   QStringList known;
   for (const MappedFeature& feature : MappedFeature::catalogue()) known << feature.path.toString();
