@@ -1,195 +1,252 @@
-// Every call the client makes has an answer in the sample back-end, and that answer reads as
-// the type the call expects.
+// Every call of the endpoint catalogue, sent as the program sends it, has an answer in the
+// sample back-end, and that answer reads as the type the call expects.
 
+#include "http_client_fixture.h"
 #include "sample_backend_fixture.h"
-
-#include "models/course.h"
-#include "models/course_lesson_student.h"
-#include "models/driving_lesson.h"
-#include "models/employee.h"
-#include "models/employee_appointments.h"
-#include "models/feedback.h"
-#include "models/file.h"
-#include "models/student.h"
-#include "models/text_to_speech_post.h"
-#include "models/training_card_topic_student.h"
-#include "models/user.h"
-#include "models/v2_app_config.h"
-#include "models/v2_auth_ticket_info.h"
-#include "models/v2_auth_token.h"
-#include "models/v2_event_log_entry.h"
-#include "models/v2_exam_computer.h"
-#include "models/v2_exam_computer_auth_token.h"
-#include "models/v2_feedback_option_category.h"
-#include "models/v2_language.h"
-#include "models/v2_learning_resource.h"
-#include "models/v2_learning_session.h"
-#include "models/v2_logbook.h"
-#include "models/v2_logbook_car.h"
-#include "models/v2_logbook_companion.h"
-#include "models/v2_logbook_entry.h"
-#include "models/v2_logbook_entry_data_point.h"
-#include "models/v2_notification.h"
-#include "models/v2_notification_topic.h"
-#include "models/v2_question_catalog.h"
-#include "models/v2_question_progress.h"
-#include "models/v2_student.h"
-#include "models/v2_student_education.h"
-#include "models/v2_student_education_driving_lesson_track_point.h"
 #include "scripted_route.h"
-#include "utils/networking/parse_by_type.h"
+
+#include "models/runtime/model_read.h"
+#include "provider/api/api_provider_base.h"
+#include "utils/networking/api_endpoint.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
 using namespace morvik;
 using namespace morvik::test;
 
 namespace {
 
-template <class T>
-using List = std::vector<T>;
+using Task = QCoro::Task<void>;
 
-// What an answer must be: a record of a type, no body at all, or a PDF document.
-using Check = void (*)(const Answer&);
-
+// A request body as a caller builds it from nothing; the sample back-end does not read it.
 template <class T>
-void reads(const Answer& answer) {
-  EXPECT_EQ(answer.status, 200);
-  EXPECT_EQ(answer.contentType, "application/json");
-  try {
-    (void)net::ParseByType<T>::read(answer.body);
-  } catch (const std::exception& error) {
-    ADD_FAILURE() << "not a " << models::modelTypeKey<T>() << ": " << error.what();
-  }
+T body() {
+  return models::readText<T>(QByteArrayView("{}"));
 }
 
-void nothing(const Answer& answer) {
-  EXPECT_EQ(answer.status, 204);
-  EXPECT_TRUE(answer.body.isEmpty());
+QByteArray media(const QString& name) {
+  QFile file(fixturesDir().filePath(u"media/"_qs + name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void pdf(const Answer& answer) {
-  EXPECT_EQ(answer.status, 200);
-  EXPECT_EQ(answer.contentType, "application/pdf");
-  EXPECT_TRUE(answer.body.startsWith("%PDF-"));
-  EXPECT_TRUE(answer.body.trimmed().endsWith("%%EOF"));
+// The call's result is read by the request-and-parse layer, which throws when it cannot.
+template <class T>
+Task reads(QCoro::Task<T> call) {
+  co_await std::move(call);
+}
+
+Task pdf(QCoro::Task<std::optional<QByteArray>> call) {
+  const std::optional<QByteArray> bytes = co_await std::move(call);
+  if (!bytes || !bytes->startsWith("%PDF-")) throw std::runtime_error("the answer is no PDF document");
 }
 
 struct Call {
-  const char* verb;
-  const char* path;
-  Check check;
+  const char* method;
+  std::function<Task(ApiProviderBase&)> send;
 };
 
-// One row per call of the client's catalogue, with path parameters as the story has them.
+const QString learner = u"a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468"_qs;
+const QString token = u"sample-exam-computer-token-2b71"_qs;
+
+// One row per call, with parameters as the story has them.
 const Call kCatalogue[] = {
     // Sign-in, languages, configuration and speech
-    {"POST", "v2/auth/auth-token", reads<V2AuthToken>},
-    {"GET", "v2/auth/ticket/MURB-7K2Q-94XT", reads<V2AuthTicketInfo>},
-    {"GET", "v2/languages", reads<List<V2Language>>},
-    {"GET", "app/settings", reads<V2AppConfig>},
-    {"POST", "text-to-speech", reads<TextToSpeechPost>},
+    {"postV2AuthAuthToken", [](auto& c) { return reads(c.postV2AuthAuthToken(body<V2AuthPost>())); }},
+    {"getV2AuthTicket", [](auto& c) { return reads(c.getV2AuthTicket(u"MURB-7K2Q-94XT"_qs)); }},
+    {"getV2Languages", [](auto& c) { return reads(c.getV2Languages()); }},
+    {"getAppSettings", [](auto& c) { return reads(c.getAppSettings()); }},
+    {"postTextToSpeech", [](auto& c) { return reads(c.postTextToSpeech(body<TextToSpeechPost>())); }},
     // Learner record, settings and notifications
-    {"GET", "v2/student", reads<V2Student>},
-    {"PATCH", "v2/student/goal", reads<V2Student>},
-    {"PATCH", "v2/student/language", reads<List<V2QuestionCatalog>>},
-    {"PUT", "v2/student/fcm-token", nothing},
-    {"DELETE", "v2/student/fcm-token", nothing},
-    {"GET", "v2/student/education", reads<V2StudentEducation>},
-    {"GET", "v2/student/education/track/7001", reads<List<V2StudentEducationDrivingLessonTrackPoint>>},
-    {"GET", "v2/student/notifications", reads<List<V2Notification>>},
-    {"PATCH", "v2/student/notifications/learn_reminder/read", reads<List<V2Notification>>},
-    {"PUT", "v2/student/notification-topic/learn_reminder/subscription", reads<V2NotificationTopic>},
-    {"DELETE", "v2/student/notification-topic/learn_reminder/subscription", reads<V2NotificationTopic>},
-    {"POST", "v2/student/vote", nothing},
-    {"POST", "v2/student/event-log-entry", reads<V2EventLogEntry>},
-    {"GET", "v2/student/event-log-entry/last-occurrence/feedback_dialog_appeared", reads<V2EventLogEntry>},
-    {"GET", "v2/student/feedback/option-categories", reads<List<V2FeedbackOptionCategory>>},
-    {"POST", "v2/student/feedback", reads<Feedback>},
-    {"POST", "v2/student/feedback/last-course-lesson", nothing},
-    {"POST", "v2/student/feedback/last-driving-lesson", nothing},
-    {"POST", "v2/student/feedback/driving-school", nothing},
+    {"getV2Student", [](auto& c) { return reads(c.getV2Student()); }},
+    {"patchV2StudentGoal", [](auto& c) { return reads(c.patchV2StudentGoal(body<V2StudentGoalPatch>())); }},
+    {"patchV2StudentLanguage", [](auto& c) { return reads(c.patchV2StudentLanguage(body<V2StudentLanguagePatch>())); }},
+    {"putV2StudentFcmToken", [](auto& c) { return reads(c.putV2StudentFcmToken(body<V2FcmToken>())); }},
+    {"deleteV2StudentFcmToken", [](auto& c) { return reads(c.deleteV2StudentFcmToken(body<V2FcmToken>())); }},
+    {"getV2StudentEducation", [](auto& c) { return reads(c.getV2StudentEducation()); }},
+    {"getV2StudentEducationTrack", [](auto& c) { return reads(c.getV2StudentEducationTrack(7001)); }},
+    {"getV2StudentNotifications", [](auto& c) { return reads(c.getV2StudentNotifications()); }},
+    {"patchV2StudentNotificationsRead",
+     [](auto& c) {
+       return reads(c.patchV2StudentNotificationsRead(u"learn_reminder"_qs, body<V2NotificationReadPatch>()));
+     }},
+    {"putV2StudentNotificationTopicSubscription",
+     [](auto& c) { return reads(c.putV2StudentNotificationTopicSubscription(u"learn_reminder"_qs)); }},
+    {"deleteV2StudentNotificationTopicSubscription",
+     [](auto& c) { return reads(c.deleteV2StudentNotificationTopicSubscription(u"learn_reminder"_qs)); }},
+    {"postV2StudentVote", [](auto& c) { return reads(c.postV2StudentVote(body<V2StudentVotePost>())); }},
+    {"postV2StudentEventLogEntry",
+     [](auto& c) { return reads(c.postV2StudentEventLogEntry(body<V2EventLogEntryPost>())); }},
+    {"getV2StudentEventLogEntryLastOccurrence",
+     [](auto& c) { return reads(c.getV2StudentEventLogEntryLastOccurrence(u"feedback_dialog_appeared"_qs)); }},
+    {"getV2StudentFeedbackOptionCategories", [](auto& c) { return reads(c.getV2StudentFeedbackOptionCategories()); }},
+    {"postV2StudentFeedback", [](auto& c) { return reads(c.postV2StudentFeedback(body<V2FeedbackPost>())); }},
+    {"postV2StudentFeedbackLastCourseLesson",
+     [](auto& c) { return reads(c.postV2StudentFeedbackLastCourseLesson(body<V2FeedbackCourseLessonPost>())); }},
+    {"postV2StudentFeedbackLastDrivingLesson",
+     [](auto& c) { return reads(c.postV2StudentFeedbackLastDrivingLesson(body<V2FeedbackDrivingLessonPost>())); }},
+    {"postV2StudentFeedbackDrivingSchool",
+     [](auto& c) { return reads(c.postV2StudentFeedbackDrivingSchool(body<V2FeedbackDrivingSchoolPost>())); }},
     // Questions, answers, learning sessions and learning resources
-    {"GET", "v2/student/question/catalogs", reads<List<V2QuestionCatalog>>},
-    {"PATCH", "v2/student/question/1/catalog?questionCatalogVersionID=101", reads<List<V2QuestionCatalog>>},
-    {"GET", "v2/student/question/progress", reads<V2QuestionProgress>},
-    {"POST", "v2/student/question/answers", nothing},
-    {"PUT", "v2/student/question/3006/save", nothing},
-    {"DELETE", "v2/student/question/3006/save", nothing},
-    {"POST", "v2/student/learning-session", reads<V2LearningSession>},
-    {"PATCH", "v2/student/learning-session/finish/ls-0c7e2a91-learning", nothing},
-    {"GET", "v2/student/learning-resources", reads<List<V2LearningResource>>},
-    {"POST", "v2/student/learning-resources/lr-2a7c4e91-handout/view", nothing},
+    {"getV2StudentQuestionCatalogs", [](auto& c) { return reads(c.getV2StudentQuestionCatalogs()); }},
+    {"patchV2StudentQuestionCatalog", [](auto& c) { return reads(c.patchV2StudentQuestionCatalog(1, 101)); }},
+    {"getV2StudentQuestionProgress", [](auto& c) { return reads(c.getV2StudentQuestionProgress()); }},
+    {"postV2StudentQuestionAnswers",
+     [](auto& c) { return reads(c.postV2StudentQuestionAnswers(body<V2QuestionAnswersPost>())); }},
+    {"putV2StudentQuestionSave",
+     [](auto& c) { return reads(c.putV2StudentQuestionSave(3006, body<V2SavedQuestionPut>())); }},
+    {"deleteV2StudentQuestionSave", [](auto& c) { return reads(c.deleteV2StudentQuestionSave(3006)); }},
+    {"postV2StudentLearningSession",
+     [](auto& c) { return reads(c.postV2StudentLearningSession(body<V2StudentLearningSessionPut>())); }},
+    {"patchV2StudentLearningSessionFinish",
+     [](auto& c) {
+       return reads(
+           c.patchV2StudentLearningSessionFinish(u"ls-0c7e2a91-learning"_qs, body<V2StudentLearningSessionPatchEnd>()));
+     }},
+    {"getV2StudentLearningResources", [](auto& c) { return reads(c.getV2StudentLearningResources()); }},
+    {"postV2StudentLearningResourcesView",
+     [](auto& c) {
+       return reads(
+           c.postV2StudentLearningResourcesView(u"lr-2a7c4e91-handout"_qs, body<V2LearningResourceViewPost>()));
+     }},
     // L17 logbook
-    {"GET", "v2/student/logbook", reads<V2Logbook>},
-    {"POST", "v2/student/logbook/car", reads<V2LogbookCar>},
-    {"PATCH", "v2/student/logbook/car/car-4d1e7b20-family", reads<V2LogbookCar>},
-    {"DELETE", "v2/student/logbook/car/car-5e2f8c31-small", nothing},
-    {"POST", "v2/student/logbook/companion", reads<V2LogbookCompanion>},
-    {"PATCH", "v2/student/logbook/companion/comp-6f309d42-mother", reads<V2LogbookCompanion>},
-    {"DELETE", "v2/student/logbook/companion/comp-70a1ae53-father", reads<V2LogbookCompanion>},
-    {"DELETE", "v2/student/logbook/entry/entry-8b07c4e1", reads<V2LogbookEntry>},
-    {"GET", "v2/student/logbook/entry/entry-8b06c4e1/data-points", reads<List<V2LogbookEntryDataPoint>>},
+    {"getV2StudentLogbook", [](auto& c) { return reads(c.getV2StudentLogbook()); }},
+    {"postV2StudentLogbookCar", [](auto& c) { return reads(c.postV2StudentLogbookCar(body<V2LogbookCarPut>())); }},
+    {"patchV2StudentLogbookCar",
+     [](auto& c) { return reads(c.patchV2StudentLogbookCar(u"car-4d1e7b20-family"_qs, body<V2LogbookCarPut>())); }},
+    {"deleteV2StudentLogbookCar", [](auto& c) { return reads(c.deleteV2StudentLogbookCar(u"car-5e2f8c31-small"_qs)); }},
+    {"postV2StudentLogbookCompanion",
+     [](auto& c) { return reads(c.postV2StudentLogbookCompanion(body<V2LogbookCompanionPut>())); }},
+    {"patchV2StudentLogbookCompanion",
+     [](auto& c) {
+       return reads(c.patchV2StudentLogbookCompanion(u"comp-6f309d42-mother"_qs, body<V2LogbookCompanionPut>()));
+     }},
+    {"deleteV2StudentLogbookCompanion",
+     [](auto& c) { return reads(c.deleteV2StudentLogbookCompanion(u"comp-70a1ae53-father"_qs)); }},
+    {"deleteV2StudentLogbookEntry", [](auto& c) { return reads(c.deleteV2StudentLogbookEntry(u"entry-8b07c4e1"_qs)); }},
+    {"getV2StudentLogbookEntryDataPoints",
+     [](auto& c) { return reads(c.getV2StudentLogbookEntryDataPoints(u"entry-8b06c4e1"_qs)); }},
+    {"postV2StudentLogbookEntryWithSignatures",
+     [](auto& c) {
+       return reads(c.postV2StudentLogbookEntryWithSignatures(body<V2LogbookEntryPut>(), media(u"signature.png"_qs),
+                                                              media(u"signature.png"_qs)));
+     }},
+    {"patchV2StudentLogbookEntryWithSignatures",
+     [](auto& c) {
+       return reads(c.patchV2StudentLogbookEntryWithSignatures(u"entry-8b07c4e1"_qs, body<V2LogbookEntryPut>(),
+                                                               std::nullopt, media(u"signature.png"_qs)));
+     }},
+    {"getV2StudentLogbookCarPdf",
+     [](auto& c) { return pdf(c.getV2StudentLogbookCarPdf(u"car-4d1e7b20-family,car-5e2f8c31-small"_qs)); }},
+    {"getV2StudentLogbookCompanionPdf",
+     [](auto& c) { return pdf(c.getV2StudentLogbookCompanionPdf(u"comp-6f309d42-mother"_qs)); }},
+    {"getV2StudentLogbookListTypePdf",
+     [](auto& c) { return pdf(c.getV2StudentLogbookListTypePdf(u"first_training_drive"_qs)); }},
+    {"getV2StudentLogbookRangePdf", [](auto& c) { return pdf(c.getV2StudentLogbookRangePdf()); }},
     // Exam computer
-    {"POST", "v2/exam-computer/token?connectionCode=TS1-4821", reads<V2ExamComputerAuthToken>},
-    {"GET", "v2/exam-computer?examComputerToken=t", reads<V2ExamComputer>},
-    {"GET", "v2/exam-computer/question-catalogs?examComputerToken=t", reads<List<V2QuestionCatalog>>},
-    {"GET", "v2/exam-computer/open-learning-sessions?examComputerToken=t", reads<List<V2LearningSession>>},
-    {"POST", "v2/exam-computer/learning-session?examComputerToken=t", reads<V2LearningSession>},
-    {"PATCH", "v2/exam-computer/start/ls-a2e5f3c8-exam1?examComputerToken=t", nothing},
-    {"POST", "v2/exam-computer/question-answer?examComputerToken=t", nothing},
-    {"PATCH", "v2/exam-computer/finish/ls-a2e5f3c8-exam1?examComputerToken=t", nothing},
-    {"DELETE", "v2/exam-computer/current-learning-session?examComputerToken=t", reads<V2ExamComputer>},
+    {"postV2ExamComputerToken", [](auto& c) { return reads(c.postV2ExamComputerToken(u"TS1-4821"_qs)); }},
+    {"getV2ExamComputer", [](auto& c) { return reads(c.getV2ExamComputer(token)); }},
+    {"getV2ExamComputerQuestionCatalogs", [](auto& c) { return reads(c.getV2ExamComputerQuestionCatalogs(token)); }},
+    {"getV2ExamComputerOpenLearningSessions",
+     [](auto& c) { return reads(c.getV2ExamComputerOpenLearningSessions(token)); }},
+    {"postV2ExamComputerLearningSession",
+     [](auto& c) {
+       return reads(c.postV2ExamComputerLearningSession(body<V2ExamComputerLearningSessionPut>(), token));
+     }},
+    {"patchV2ExamComputerStart",
+     [](auto& c) {
+       return reads(
+           c.patchV2ExamComputerStart(u"ls-a2e5f3c8-exam1"_qs, body<V2ExamComputerLearningSessionPatchStart>(), token));
+     }},
+    {"postV2ExamComputerQuestionAnswer",
+     [](auto& c) { return reads(c.postV2ExamComputerQuestionAnswer(body<V2QuestionAnswersPost>(), token)); }},
+    {"patchV2ExamComputerFinish",
+     [](auto& c) {
+       return reads(
+           c.patchV2ExamComputerFinish(u"ls-a2e5f3c8-exam1"_qs, body<V2ExamComputerLearningSessionPatchEnd>(), token));
+     }},
+    {"deleteV2ExamComputerCurrentLearningSession",
+     [](auto& c) { return reads(c.deleteV2ExamComputerCurrentLearningSession(token)); }},
+    // Picture uploads
+    {"uploadImage", [](auto& c) { return reads(c.uploadImage(fixturesDir().filePath(u"media/profile.png"_qs))); }},
+    {"uploadImageFromRam", [](auto& c) { return reads(c.uploadImageFromRam(media(u"signature.png"_qs))); }},
     // Legacy user account
-    {"GET", "user", reads<User>},
-    {"DELETE", "user", nothing},
-    {"GET", "user/driving-lessons", reads<List<DrivingLesson>>},
-    {"GET", "user/courses", reads<List<Course>>},
+    {"getUser", [](auto& c) { return reads(c.getUser()); }},
+    {"deleteUser", [](auto& c) { return reads(c.deleteUser()); }},
+    {"getUserDrivingLessons", [](auto& c) { return reads(c.getUserDrivingLessons()); }},
+    {"getUserCourses", [](auto& c) { return reads(c.getUserCourses()); }},
     // Driving-school staff
-    {"GET", "employee/colleagues", reads<List<Employee>>},
-    {"GET", "employee/colleague/e-2a6c9d13-8f4b-4e27-b0c5-14d7e3a9f852/appointments?start=14.12.2026&end=20.12.2026",
-     reads<EmployeeAppointments>},
-    {"GET", "employee/students?offset=0&pageSize=50&sortAsc=false&sort=created_at&idsOnly=false&operation=read",
-     reads<List<Student>>},
-    {"GET", "employee/student/a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468/details", reads<Student>},
-    {"PATCH", "employee/student/a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468/profile-picture", nothing},
-    {"PUT", "employee/student/a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468/dl-0002-7c2e/training-card/tct-motorway-lane-change",
-     reads<TrainingCardTopicStudent>},
-    {"PUT", "employee/course-lesson/cl-2026-12-b-05/student/a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468",
-     reads<CourseLessonStudent>},
-    {"PATCH", "employee/course-lesson/cl-2026-12-b-05/student/a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468/signature", nothing},
-    {"PATCH", "employee/driving-lesson/dl-0002-7c2e/employee/e-1d4b7a92-6c3e-4f05-a8b1-93e2c7d0f614/signature",
-     nothing},
-    {"PATCH", "employee/driving-lesson/dl-0002-7c2e/student/a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468/signature", nothing},
-    // Requests the store builds itself: uploads (from a file and from memory), entries with
-    // signatures, PDF exports
-    {"POST", "user/image", reads<File>},
-    {"POST", "user/image", reads<File>},
-    {"POST", "v2/student/logbook/entry", reads<V2LogbookEntry>},
-    {"PATCH", "v2/student/logbook/entry/entry-8b07c4e1", reads<V2LogbookEntry>},
-    {"GET", "v2/student/logbook/car/pdf?carIDs=car-4d1e7b20-family,car-5e2f8c31-small", pdf},
-    {"GET", "v2/student/logbook/companion/pdf?companionIDs=comp-6f309d42-mother", pdf},
-    {"GET", "v2/student/logbook/list-type/pdf?listTypes=first_training_drive", pdf},
-    {"GET", "v2/student/logbook/range/pdf?start=01.01.1000&end=01.01.3000", pdf},
+    {"getEmployeeColleagues", [](auto& c) { return reads(c.getEmployeeColleagues()); }},
+    {"getEmployeeColleagueAppointments",
+     [](auto& c) {
+       return reads(c.getEmployeeColleagueAppointments(u"e-2a6c9d13-8f4b-4e27-b0c5-14d7e3a9f852"_qs, u"14.12.2026"_qs,
+                                                       u"20.12.2026"_qs));
+     }},
+    {"getEmployeeStudents", [](auto& c) { return reads(c.getEmployeeStudents(0, u"Muster"_qs)); }},
+    {"getEmployeeStudentDetails", [](auto& c) { return reads(c.getEmployeeStudentDetails(learner)); }},
+    {"patchEmployeeStudentProfilePicture",
+     [](auto& c) { return reads(c.patchEmployeeStudentProfilePicture(learner, body<EmployeeStudentPicturePatch>())); }},
+    {"putEmployeeStudentTrainingCard",
+     [](auto& c) {
+       return reads(c.putEmployeeStudentTrainingCard(learner, u"dl-0002-7c2e"_qs, u"tct-motorway-lane-change"_qs,
+                                                     body<EmployeeStudentTrainingCardPost>()));
+     }},
+    {"putEmployeeCourseLessonStudent",
+     [](auto& c) {
+       return reads(c.putEmployeeCourseLessonStudent(u"cl-2026-12-b-05"_qs, learner, body<CourseLessonPatch>()));
+     }},
+    {"patchEmployeeCourseLessonStudentSignature",
+     [](auto& c) {
+       return reads(
+           c.patchEmployeeCourseLessonStudentSignature(u"cl-2026-12-b-05"_qs, learner, body<SignaturePatch>()));
+     }},
+    {"patchEmployeeDrivingLessonEmployeeSignature",
+     [](auto& c) {
+       return reads(c.patchEmployeeDrivingLessonEmployeeSignature(
+           u"dl-0002-7c2e"_qs, u"e-1d4b7a92-6c3e-4f05-a8b1-93e2c7d0f614"_qs, body<SignaturePatch>()));
+     }},
+    {"patchEmployeeDrivingLessonStudentSignature",
+     [](auto& c) {
+       return reads(c.patchEmployeeDrivingLessonStudentSignature(u"dl-0002-7c2e"_qs, learner, body<SignaturePatch>()));
+     }},
 };
 
-TEST_F(SampleBackendTest, EveryCatalogueCallIsAnsweredWithItsType) {
-  for (const Call& call : kCatalogue) {
-    SCOPED_TRACE(std::string(call.verb) + " " + call.path);
-    call.check(fetch(call.verb, QString::fromLatin1(call.path)));
+class SampleCatalogueTest : public HttpClientTest {
+ protected:
+  void SetUp() override {
+    HttpClientTest::SetUp();
+    ASSERT_NO_THROW(backend.loadFixtures(fixturesDir().filePath(u"routes.json"_qs)));
+    QString address = backend.baseUrl().toString();
+    address.chop(1);  // the catalogue appends "/" itself
+    net::setApiEndpoint(address);
+    catalogue = std::make_unique<ApiProviderBase>(client.get());
   }
-}
 
-// A route that no call reaches is a fixture for an endpoint the client does not have, or a
+  void callEveryEndpoint() {
+    for (const Call& call : kCatalogue) {
+      try {
+        runTask(call.send(*catalogue));
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << call.method << ": " << error.what();
+      }
+    }
+  }
+
+  std::unique_ptr<ApiProviderBase> catalogue;
+};
+
+TEST_F(SampleCatalogueTest, EveryCallIsAnsweredWithItsType) { callEveryEndpoint(); }
+
+// A route that no call reaches is a fixture of an endpoint the client does not have, or a
 // path pattern that went wrong.
-TEST_F(SampleBackendTest, EveryRouteOfTheFixturesServesSomeCall) {
-  for (const Call& call : kCatalogue) fetch(call.verb, QString::fromLatin1(call.path));
+TEST_F(SampleCatalogueTest, EveryRouteOfTheFixturesServesSomeCall) {
+  callEveryEndpoint();
   const QJsonArray routes = fixture(u"routes.json"_qs).object().value(u"routes").toArray();
   for (const QJsonValue& entry : routes) {
     const QJsonObject route = entry.toObject();
