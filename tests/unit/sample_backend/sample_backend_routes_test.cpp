@@ -16,7 +16,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
-#include <string>
+#include <stdexcept>
 
 using namespace morvik;
 using namespace morvik::test;
