@@ -1,5 +1,6 @@
 #include "store_fixture.h"
 
+#include "four_languages.h"
 #include "intl_language_source.h"
 
 #include <QCoreApplication>
@@ -8,23 +9,6 @@
 namespace morvik::test {
 
 namespace {
-
-// The four languages of the application, without texts.
-class FourLanguages : public IntlConfigScheme {
- public:
-  IntlLocale defaultLocale() const override { return {u"de"_qs, {}, {}}; }
-  IntlLocale locale() const override { return current; }
-  QList<IntlLocale> supportedLocales() const override {
-    return {{u"de"_qs, {}, {}}, {u"en"_qs, {}, {}}, {u"hr"_qs, {}, {}}, {u"sl"_qs, {}, {}}};
-  }
-  void setLocalization(const IntlLocale& locale) override { current = locale; }
-  int findEntry(quint32) const override { return -1; }
-  QString callEntry(int, const QVariantMap&) const override { return {}; }
-  QString callEntry(int, qint64, const QVariantMap&) const override { return {}; }
-  void keyNotFound(const QString&) override {}
-
-  IntlLocale current = defaultLocale();
-};
 
 FourLanguages& localisation() {
   static FourLanguages config;

@@ -1,5 +1,6 @@
 // The language stage follows the localisation's current language.
 
+#include "four_languages.h"
 #include "intl_language_source.h"
 #include "intl_localizations.h"
 
@@ -7,21 +8,7 @@
 
 namespace {
 
-class FourLanguages : public IntlConfigScheme {
- public:
-  IntlLocale defaultLocale() const override { return {u"de"_qs, {}, {}}; }
-  IntlLocale locale() const override { return current; }
-  QList<IntlLocale> supportedLocales() const override {
-    return {{u"de"_qs, {}, {}}, {u"en"_qs, {}, {}}, {u"hr"_qs, {}, {}}, {u"sl"_qs, {}, {}}};
-  }
-  void setLocalization(const IntlLocale& locale) override { current = locale; }
-  int findEntry(quint32) const override { return -1; }
-  QString callEntry(int, const QVariantMap&) const override { return {}; }
-  QString callEntry(int, qint64, const QVariantMap&) const override { return {}; }
-  void keyNotFound(const QString&) override {}
-
-  IntlLocale current = defaultLocale();
-};
+using morvik::test::FourLanguages;
 
 TEST(IntlLanguageSource, GivesTheCurrentLanguageCode) {
   FourLanguages config;
