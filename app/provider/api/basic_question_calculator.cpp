@@ -1,7 +1,8 @@
 #include "basic_question_calculator.h"
+
+#include "models/learning/answer_bodies.h"
 #include "models/v2_exam_model.h"
 #include "models/v2_exam_model_part.h"
-#include "models/v2_question_answer.h"
 #include "models/v2_question_answer_post.h"
 #include "models/v2_topic.h"
 
@@ -32,16 +33,8 @@ void BasicQuestionCalculator::updateCatalog(std::vector<V2QuestionCatalog>& cata
 QCoro::Task<> BasicQuestionCalculator::updateQuestionAnswers() { co_return; }
 
 void BasicQuestionCalculator::updateQuestionAnswersPost(const V2QuestionAnswersPost& answers) {
-  for (const V2QuestionAnswerPost& posted : answers.answers) {
-    V2QuestionAnswer answer;
-    answer.correct = posted.correct;
-    answer.questionID = posted.questionID;
-    answer.answerTimeSeconds = posted.answerTimeSeconds;
-    answer.reviewTimeSeconds = posted.reviewTimeSeconds;
-    answer.date = posted.date;
-    answer.studentLearningSessionID = posted.learningSessionID;
-    progress_.questionAnswers.push_back(std::move(answer));
-  }
+  for (const V2QuestionAnswerPost& posted : answers.answers)
+    progress_.questionAnswers.push_back(questionAnswerFromPost(posted));
 }
 
 void BasicQuestionCalculator::updateSavedQuestions() {
