@@ -1,8 +1,10 @@
 // The catalogue answer is the largest the app reads (every start, language change and version
-// choice). Our read beside simdjson's bare parse of the same bytes, its peak memory, and the write.
+// choice). Our read beside simdjson's bare parse of the same bytes, freeing it, its memory, and
+// the write.
 
 #include "catalogue_fixture.h"
 #include "process_memory.h"
+#include "side_by_side.h"
 
 #include "models/v2_question_catalog.h"
 
@@ -10,9 +12,10 @@
 #include <simdjson.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <chrono>
+#include <malloc.h>
+
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -25,22 +28,7 @@ const QByteArray& fixture(int questions) {
   return bytes;
 }
 
-template <typename Work>
-double fastestSeconds(int runs, Work&& work) {
-  double best = 1e30;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
-double simdjsonParseSeconds(const QByteArray& bytes) {
-  simdjson::dom::parser parser;
-  const simdjson::padded_string padded(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  return fastestSeconds(3, [&] { benchmark::DoNotOptimize(parser.parse(padded).error()); });
-}
+std::size_t heapInUse() { return mallinfo2().uordblks; }
 
 void BM_SimdjsonParse(benchmark::State& state) {
   const auto& bytes = fixture(static_cast<int>(state.range(0)));
@@ -50,26 +38,50 @@ void BM_SimdjsonParse(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// Each iteration times, in turn on this thread's CPU clock: simdjson's DOM parse with a parser
+// of its own (as a program's one read of the answer), the same with a parser kept from the last
+// parse, our read, and freeing what it read. The ratios are of the medians.
 void BM_CatalogueRead(benchmark::State& state) {
   const auto& bytes = fixture(static_cast<int>(state.range(0)));
   const double documentBytes = static_cast<double>(bytes.size());
+  const simdjson::padded_string padded(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 
-  // Peak memory of one read, before the timed runs: resident growth while reading (the
-  // document's own bytes are held before), over the document's size.
+  // Memory of one read, before the timed runs: resident growth while reading (the document's
+  // own bytes are held before), the heap the result holds, and the heap still held once the
+  // result is freed (the parser's buffers, when they are kept).
   process_memory::resetPeak();
-  const auto before = process_memory::residentBytes();
-  benchmark::DoNotOptimize(V2QuestionCatalog::parseListText(bytes));
-  state.counters["peak_ratio"] = static_cast<double>(process_memory::peakResidentBytes() - before) / documentBytes;
-
-  const double parseSeconds = simdjsonParseSeconds(bytes);
-  double readSeconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  const auto residentBefore = process_memory::residentBytes();
+  const std::size_t heapBefore = heapInUse();
+  {
     auto catalogs = V2QuestionCatalog::parseListText(bytes);
-    readSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["peak_ratio"] =
+        static_cast<double>(process_memory::peakResidentBytes() - residentBefore) / documentBytes;
+    state.counters["held_ratio"] = static_cast<double>(heapInUse() - heapBefore) / documentBytes;
     benchmark::DoNotOptimize(catalogs);
   }
-  state.counters["ratio_to_simdjson"] = readSeconds / static_cast<double>(state.iterations()) / parseSeconds;
+  state.counters["kept_after_MB"] = (static_cast<double>(heapInUse()) - static_cast<double>(heapBefore)) / 1e6;
+
+  simdjson::dom::parser keptParser;
+  benchmark::DoNotOptimize(keptParser.parse(padded).error());
+  Runs coldParse, warmParse, read, freeing;
+  for (auto _ : state) {
+    coldParse.add(cpuSecondsOf([&] {
+      simdjson::dom::parser parser;
+      benchmark::DoNotOptimize(parser.parse(padded).error());
+    }));
+    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(padded).error()); }));
+    std::vector<V2QuestionCatalog> catalogs;
+    const double readSeconds = cpuSecondsOf([&] { catalogs = V2QuestionCatalog::parseListText(bytes); });
+    read.add(readSeconds);
+    state.SetIterationTime(readSeconds);
+    benchmark::DoNotOptimize(catalogs);
+    freeing.add(cpuSecondsOf([&] { std::vector<V2QuestionCatalog>().swap(catalogs); }));
+  }
+  state.counters["ratio_to_simdjson"] = read.median() / coldParse.median();
+  state.counters["ratio_to_warm_simdjson"] = read.median() / warmParse.median();
+  state.counters["free_ratio_to_simdjson"] = freeing.median() / coldParse.median();
+  state.counters["read_ms"] = read.median() * 1e3;
+  state.counters["simdjson_ms"] = coldParse.median() * 1e3;
   state.counters["document_MB"] = documentBytes / 1e6;
   state.SetBytesProcessed(state.iterations() * bytes.size());
   state.SetComplexityN(state.range(0));
@@ -91,7 +103,7 @@ void BM_CatalogueWrite(benchmark::State& state) {
 #define CATALOGUE_SIZES Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)
 
 BENCHMARK(BM_SimdjsonParse)->CATALOGUE_SIZES;
-BENCHMARK(BM_CatalogueRead)->CATALOGUE_SIZES->Complexity(benchmark::oN);
+BENCHMARK(BM_CatalogueRead)->CATALOGUE_SIZES->UseManualTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_CatalogueWrite)->CATALOGUE_SIZES->Complexity(benchmark::oN);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "catalogue_fixture.h"
 
+#include "fixture_json.h"
 #include "fixture_random.h"
 
 #include <QString>
@@ -15,7 +16,8 @@ constexpr int kQuestionsPerTopic = 40;
 constexpr int kExamModelsPerCatalogue = 4;
 constexpr int kDifficulties = 3;
 
-// Builds one catalogue list. Every generated text is plain letters, so quoting needs no escapes.
+// Builds one catalogue list. Texts are in their language's letters, with the escapes a real
+// answer holds.
 class CatalogueWriter {
  public:
   explicit CatalogueWriter(const CatalogueFixtureShape& shape) : shape_(shape), random_(shape.seed) {}
@@ -27,14 +29,14 @@ class CatalogueWriter {
   }
 
  private:
-  static QByteArray quoted(const QString& text) { return '"' + text.toUtf8() + '"'; }
+  static QByteArray quoted(const QString& text) { return jsonString(text); }
   static QByteArray number(std::int64_t value) { return QByteArray::number(static_cast<qlonglong>(value)); }
 
   QByteArray designations(int minWords, int maxWords) {
     QByteArray out = "{";
     for (int l = 0; l < shape_.languages; ++l) {
       if (l > 0) out += ',';
-      out += QByteArray("\"") + kLanguages[l] + "\":" + quoted(random_.sentence(minWords, maxWords));
+      out += QByteArray("\"") + kLanguages[l] + "\":" + quoted(random_.text(kLanguages[l], minWords, maxWords));
     }
     return out + "}";
   }
@@ -49,12 +51,12 @@ class CatalogueWriter {
 
   QByteArray content(const char* language, int answerCount) {
     QByteArray out =
-        QByteArray("{\"languageID\":\"") + language + "\",\"question\":" + quoted(random_.sentence(8, 20)) +
-        ",\"hint\":" + (random_.chance(0.7) ? quoted(random_.sentence(6, 24)) : QByteArray("null")) + ",\"answers\":[";
+        QByteArray("{\"languageID\":\"") + language + "\",\"question\":" + quoted(random_.text(language, 8, 20)) +
+        ",\"hint\":" + (random_.chance(0.7) ? quoted(random_.text(language, 6, 24)) : QByteArray("null")) + ",\"answers\":[";
     for (int a = 0; a < answerCount; ++a) {
       if (a > 0) out += ',';
       out += QByteArray("{\"correct\":") + (a == 0 || random_.chance(0.3) ? "true" : "false") +
-             ",\"text\":" + quoted(random_.sentence(2, 10)) + ",\"original_index\":" + number(a) + "}";
+             ",\"text\":" + quoted(random_.text(language, 2, 10)) + ",\"original_index\":" + number(a) + "}";
     }
     return out + "]}";
   }
@@ -136,7 +138,7 @@ class CatalogueWriter {
     QByteArray versions;
     for (int v = 0; v < 3; ++v) {
       if (v > 0) versions += ',';
-      versions += "{\"id\":" + number(id * 10 + v) + ",\"designation\":" + quoted(random_.sentence(1, 3)) +
+      versions += "{\"id\":" + number(id * 10 + v) + ",\"designation\":" + quoted(random_.text("de", 1, 3)) +
                   ",\"valid_from\":\"202" + number(4 + v) +
                   "-01-01T00:00:00.000Z\",\"selected\":" + (v == 1 ? "true" : "false") + "}";
     }
@@ -160,7 +162,7 @@ class CatalogueWriter {
                       ",\"question_ids\":[" + ids + "]}";
     }
     return "{\"id\":" + number(id) + ",\"abbreviation\":" + quoted(random_.word(1, 3).toUpper()) +
-           ",\"designation\":" + quoted(random_.sentence(2, 4)) + ",\"versions\":[" + versions + "],\"exam_models\":[" +
+           ",\"designation\":" + quoted(random_.text("de", 2, 4)) + ",\"versions\":[" + versions + "],\"exam_models\":[" +
            models + "],\"difficulties\":[" + difficulties + "],\"customTopics\":[" + customTopics + "]}";
   }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Seeded synthetic question catalogues, shaped like the catalogue answer the app reads on every
 // start: versions, difficulties, custom topics and exam models whose parts list topics with their
-// questions, every question in each language with its answers. The same seed gives the same bytes.
+// questions, every question in each language with its answers. Texts are in their language's letters
+// (umlauts, ß, č ć đ š ž) with the escapes a real answer holds. The same seed gives the same bytes.
 
 #include <QByteArray>
 

@@ -24,7 +24,7 @@ std::string date(FixtureRandom& random) {
 
 Json designations(FixtureRandom& random) {
   Json map = Json::object();
-  for (const char* language : kLanguages) map[language] = text(random.sentence(2, 5));
+  for (const char* language : kLanguages) map[language] = text(random.text(language, 2, 5));
   return map;
 }
 
@@ -42,11 +42,12 @@ Json questionVersion(FixtureRandom& random, int depth) {
   Json data = Json::array();
   for (const char* language : kLanguages) {
     Json answers = Json::array();
-    for (int i = 0, n = static_cast<int>(random.integer(2, 4)); i < n; ++i) answers.push_back(text(random.sentence()));
+    for (int i = 0, n = static_cast<int>(random.integer(2, 4)); i < n; ++i)
+      answers.push_back(text(random.text(language, 4, 14)));
     data.push_back({{"id", random.integer(1, 1'000'000)},
-                    {"title", text(random.sentence(8, 20))},
+                    {"title", text(random.text(language, 8, 20))},
                     {"answers", answers},
-                    {"explanation", random.chance(0.7) ? Json(text(random.sentence(10, 30))) : Json(nullptr)},
+                    {"explanation", random.chance(0.7) ? Json(text(random.text(language, 10, 30))) : Json(nullptr)},
                     {"hint", nullptr},
                     {"officially_supported", random.chance(0.9)},
                     {"language_id", language},

@@ -3,6 +3,7 @@
 // document's size.
 
 #include "catalog_fixture.h"
+#include "side_by_side.h"
 #include "models/bench_catalog.h"
 #include "models/runtime/date_time.h"
 
@@ -12,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -22,25 +23,6 @@ const std::string& document() {
 }
 
 QByteArrayView documentView() { return QByteArrayView(document().data(), static_cast<qsizetype>(document().size())); }
-
-double seconds(std::chrono::steady_clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
-
-// The parse of simdjson's DOM parser alone, best of a few runs.
-double simdjsonSeconds() {
-  static const double best = [] {
-    simdjson::dom::parser parser;
-    double fastest = 1e9;
-    for (int i = 0; i < 10; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      simdjson::dom::element root;
-      if (parser.parse(document()).get(root)) return 0.0;
-      benchmark::DoNotOptimize(root);
-      fastest = std::min(fastest, seconds(std::chrono::steady_clock::now() - start));
-    }
-    return fastest;
-  }();
-  return best;
-}
 
 void BM_SimdjsonParse(benchmark::State& state) {
   simdjson::dom::parser parser;
@@ -52,17 +34,28 @@ void BM_SimdjsonParse(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
 }
 
+// Each iteration times, in turn on this thread's CPU clock: simdjson's DOM parse with a parser
+// of its own, the same with a parser kept from the last parse, and our read. Ratios of medians.
 void BM_ModelRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
-  double total = 0;
+  simdjson::dom::parser keptParser;
+  benchmark::DoNotOptimize(keptParser.parse(document()).error());
+  Runs coldParse, warmParse, read;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
-    total += seconds(std::chrono::steady_clock::now() - start);
+    coldParse.add(cpuSecondsOf([] {
+      simdjson::dom::parser parser;
+      benchmark::DoNotOptimize(parser.parse(document()).error());
+    }));
+    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(document()).error()); }));
+    std::optional<BenchCatalog> catalog;
+    const double seconds = cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(documentView())); });
+    read.add(seconds);
+    state.SetIterationTime(seconds);
     benchmark::DoNotOptimize(catalog);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
-  state.counters["vs_simdjson"] = total / static_cast<double>(state.iterations()) / simdjsonSeconds();
+  state.counters["vs_simdjson"] = read.median() / coldParse.median();
+  state.counters["vs_warm_simdjson"] = read.median() / warmParse.median();
   state.counters["document_MB"] = static_cast<double>(document().size()) / 1e6;
 }
 
@@ -108,7 +101,7 @@ void BM_ModelClone(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ModelRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelReadMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ModelWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelWriteText)->Unit(benchmark::kMillisecond);

@@ -5,11 +5,11 @@
 namespace morvik {
 
 void StoreColorSchemes::setWhiteLabelLightColorScheme(V2ColorScheme scheme) {
-  store_.whiteLabelLightColorScheme = std::move(scheme);
+  store_.setWhiteLabelLightColorScheme(std::move(scheme));
 }
 
 void StoreColorSchemes::setWhiteLabelDarkColorScheme(V2ColorScheme scheme) {
-  store_.whiteLabelDarkColorScheme = std::move(scheme);
+  store_.setWhiteLabelDarkColorScheme(std::move(scheme));
 }
 
 void StoreColorSchemes::notifyListeners() { store_.notifyListeners(); }

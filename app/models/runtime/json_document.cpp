@@ -87,14 +87,28 @@ void warnMissing(JsonValue& object, std::string_view key, const char* message) {
   qCWarning(lcModels, "%s is missing or null: %s", at.pathText().c_str(), message);
 }
 
+namespace {
+
+// A key as it stands in the document when it holds no escape (the common case, no copy),
+// else unescaped. The document is validated, so its closing quote is there.
+std::string_view keyOf(JsonValue& json, simdjson::ondemand::field& field) {
+  const char* const start = field.key().raw();
+  const char* end = start;
+  while (*end != '"' && *end != '\\') ++end;
+  if (*end == '"') return {start, static_cast<size_t>(end - start)};
+  return json.get(field.unescaped_key());
+}
+
+}  // namespace
+
 void forEachFieldOf(JsonValue& json, FieldVisitor visit, void* visitor) {
-  if (json.type() != simdjson::ondemand::json_type::object) json.failKind("an object");
+  simdjson::ondemand::object object;
+  if (json.value.get_object().get(object) != simdjson::SUCCESS) json.failKind("an object");
   ReadContext& context = json.context;
   context.enter();
-  auto object = json.get(json.value.get_object());
   for (auto result : object) {
     simdjson::ondemand::field field = json.get(std::move(result));
-    const std::string_view key = json.get(field.unescaped_key());
+    const std::string_view key = keyOf(json, field);
     context.pushKey(key);
     JsonValue value(field.value(), context);
     visit(visitor, key, value);
@@ -104,10 +118,10 @@ void forEachFieldOf(JsonValue& json, FieldVisitor visit, void* visitor) {
 }
 
 void forEachItemOf(JsonValue& json, ItemVisitor visit, void* visitor) {
-  if (json.type() != simdjson::ondemand::json_type::array) json.failKind("an array");
+  simdjson::ondemand::array array;
+  if (json.value.get_array().get(array) != simdjson::SUCCESS) json.failKind("an array");
   ReadContext& context = json.context;
   context.enter();
-  auto array = json.get(json.value.get_array());
   size_t index = 0;
   for (auto result : array) {
     context.pushIndex(index++);
@@ -120,13 +134,22 @@ void forEachItemOf(JsonValue& json, ItemVisitor visit, void* visitor) {
 
 namespace {
 
-// The parser and its padded input buffer, kept per thread so that a read does not allocate
-// them again (the parser's buffers are sized to the largest document read so far).
+// The parser and its padded input buffer, kept per thread so that the many small answers do
+// not allocate them again. The parser's buffers grow to about six times the document's size,
+// so after a document larger than this they are given back.
+constexpr size_t kKeptBufferBytes = size_t{4} << 20;
+
 struct DocumentBuffers {
   simdjson::ondemand::parser parser;
   std::unique_ptr<char[]> input;
   size_t capacity = 0;
   bool inUse = false;
+
+  void release() {
+    parser = simdjson::ondemand::parser();
+    input.reset();
+    capacity = 0;
+  }
 };
 
 }  // namespace
@@ -139,13 +162,16 @@ void readDocumentWith(QByteArrayView text, DocumentReader read, void* reader) {
   buffers.inUse = true;
   struct Release {
     DocumentBuffers& buffers;
-    ~Release() { buffers.inUse = false; }
+    ~Release() {
+      buffers.inUse = false;
+      if (buffers.capacity > kKeptBufferBytes) buffers.release();
+    }
   } release{buffers};
 
   const size_t size = static_cast<size_t>(text.size());
   if (buffers.capacity < size + simdjson::SIMDJSON_PADDING) {
     buffers.capacity = size + simdjson::SIMDJSON_PADDING;
-    buffers.input = std::make_unique<char[]>(buffers.capacity);
+    buffers.input.reset(new char[buffers.capacity]);
   }
   std::memcpy(buffers.input.get(), text.data(), size);
   std::memset(buffers.input.get() + size, 0, simdjson::SIMDJSON_PADDING);

@@ -1,6 +1,7 @@
 // Keys and text values of the map conversion.
 #include "json_value_impl.h"
 #include "model_read.h"
+#include "utf8_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -36,7 +37,7 @@ std::string realText(double real) {
 }  // namespace
 
 bool mapKey(std::string_view key, QString& out) {
-  out = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+  out = textFromUtf8(key);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <concepts>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,11 +49,55 @@ void read(JsonValue& value, std::unique_ptr<T>& out) {
     out = std::make_unique<T>(T::fromJson(value));
 }
 
+// The items of a record list are gathered first in a buffer kept per thread (one for each
+// level of lists of the same type inside each other), so that the list itself is allocated
+// once, at its final size, and holds no spare room.
+template <Record T>
+class ListGatherer {
+ public:
+  ListGatherer() : items_(acquire()) {}
+  ~ListGatherer() {
+    items_.clear();
+    // A long list's buffer goes; short ones stay for the next list.
+    if (items_.capacity() > kKeptItems) std::vector<T>().swap(items_);
+    --pool().depth;
+  }
+  ListGatherer(const ListGatherer&) = delete;
+  ListGatherer& operator=(const ListGatherer&) = delete;
+
+  void read(JsonValue& array) {
+    forEachItem(array, [this](JsonValue& item) { items_.push_back(T::fromJson(item)); });
+  }
+  void moveInto(std::vector<T>& out) {
+    out.assign(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()));
+  }
+
+ private:
+  static constexpr std::size_t kKeptItems = 256;
+  struct Pool {
+    std::vector<std::unique_ptr<std::vector<T>>> levels;
+    std::size_t depth = 0;
+  };
+  static Pool& pool() {
+    thread_local Pool pool;
+    return pool;
+  }
+  static std::vector<T>& acquire() {
+    Pool& p = pool();
+    if (p.depth == p.levels.size()) p.levels.push_back(std::make_unique<std::vector<T>>());
+    return *p.levels[p.depth++];
+  }
+
+  std::vector<T>& items_;
+};
+
 template <Record T>
 void read(JsonValue& value, std::vector<T>& out) {
   out.clear();
   if (isNull(value)) return;
-  forEachItem(value, [&](JsonValue& item) { out.push_back(T::fromJson(item)); });
+  ListGatherer<T> items;
+  items.read(value);
+  items.moveInto(out);
 }
 
 template <Record T>
@@ -102,7 +147,9 @@ void readEnum(JsonValue& value, E& out, E fallback) {
 template <Record T>
 std::vector<T> readList(JsonValue& value) {
   std::vector<T> out;
-  forEachItem(value, [&](JsonValue& item) { out.push_back(T::fromJson(item)); });
+  ListGatherer<T> items;
+  items.read(value);
+  items.moveInto(out);
   return out;
 }
 

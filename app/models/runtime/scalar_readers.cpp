@@ -1,6 +1,7 @@
 // The field kinds of the model conventions, read from a parser value.
 #include "json_value_impl.h"
 #include "model_read.h"
+#include "utf8_text.h"
 
 #include <cmath>
 
@@ -11,21 +12,19 @@ using simdjson::ondemand::number_type;
 
 namespace {
 
-QString textOf(JsonValue& value) {
-  const std::string_view text = value.get(value.value.get_string());
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// Each reader first asks for the kind it expects, which leaves the value unread when it is of
+// another kind; only then is the kind looked at (null, or a failure).
 
 // Whole numbers: integers as they are, reals truncated toward zero; either must fit in 64 bits.
-qint64 wholeNumber(JsonValue& value, bool strict) {
-  if (value.type() != json_type::number) value.failKind(strict ? "an integer" : "a number");
+// Null gives 0 where `nullGivesZero`, else fails.
+qint64 wholeNumber(JsonValue& value, bool strict, bool nullGivesZero = false) {
+  int64_t integer = 0;
+  if (value.value.get_int64().get(integer) == simdjson::SUCCESS) return integer;
+  const json_type type = value.type();
+  if (type == json_type::null && nullGivesZero) return 0;
+  if (type != json_type::number) value.failKind(strict ? "an integer" : "a number");
   switch (value.get(value.value.get_number_type())) {
-    case number_type::signed_integer: {
-      int64_t number = 0;
-      if (value.value.get_int64().get(number) != simdjson::SUCCESS)
-        value.context.fail("the number does not fit in a 64-bit whole number");
-      return number;
-    }
+    case number_type::signed_integer:
     case number_type::unsigned_integer:
       value.context.fail("the number does not fit in a 64-bit whole number");
     case number_type::floating_point_number:
@@ -41,12 +40,28 @@ qint64 wholeNumber(JsonValue& value, bool strict) {
   return static_cast<qint64>(std::trunc(real));
 }
 
-double realNumber(JsonValue& value) {
-  if (value.type() != json_type::number) value.failKind("a number");
+// Null gives 0.0 where `nullGivesZero`, else fails.
+double realNumber(JsonValue& value, bool nullGivesZero = false) {
   double real = 0;
-  if (value.value.get_double().get(real) != simdjson::SUCCESS || !std::isfinite(real))
-    value.context.fail("the number is not finite");
-  return real;
+  if (value.value.get_double().get(real) == simdjson::SUCCESS && std::isfinite(real)) return real;
+  const json_type type = value.type();
+  if (type == json_type::null && nullGivesZero) return 0.0;
+  if (type != json_type::number) value.failKind("a number");
+  value.context.fail("the number is not finite");
+}
+
+// A string's text, or nothing when the value is null; anything else fails the read. The text
+// is taken from the document itself, so the parser copies nothing; the value is then left
+// unread, as the walk of its object or array skips it.
+std::optional<QString> textOrNull(JsonValue& value) {
+  const std::string_view token = value.value.raw_json_token();
+  if (!token.empty() && token.front() == '"') {
+    std::optional<QString> text = textFromJsonString(token);
+    if (!text) value.context.fail("malformed JSON (a string with an invalid escape)");
+    return text;
+  }
+  if (value.type() != json_type::null) value.failKind("a string");
+  return std::nullopt;
 }
 
 DateTime dateOf(JsonValue& value) {
@@ -67,27 +82,25 @@ void readScalarList(JsonValue& value, QList<T>& out, ReadItem readItem) {
 }  // namespace
 
 void read(JsonValue& value, QString& out) {
-  const json_type type = value.type();
-  if (type == json_type::null)
-    out.clear();
-  else if (type == json_type::string)
-    out = textOf(value);
+  std::optional<QString> text = textOrNull(value);
+  if (text)
+    out = std::move(*text);
   else
-    value.failKind("a string");
+    out.clear();
 }
 
-void read(JsonValue& value, qint64& out) { out = isNull(value) ? 0 : wholeNumber(value, false); }
+void read(JsonValue& value, qint64& out) { out = wholeNumber(value, false, true); }
 
-void readStrict(JsonValue& value, qint64& out) { out = isNull(value) ? 0 : wholeNumber(value, true); }
+void readStrict(JsonValue& value, qint64& out) { out = wholeNumber(value, true, true); }
 
-void read(JsonValue& value, double& out) { out = isNull(value) ? 0.0 : realNumber(value); }
+void read(JsonValue& value, double& out) { out = realNumber(value, true); }
 
 void read(JsonValue& value, bool& out) {
-  const json_type type = value.type();
-  if (type == json_type::null)
+  bool flag = false;
+  if (value.value.get_bool().get(flag) == simdjson::SUCCESS)
+    out = flag;
+  else if (value.type() == json_type::null)
     out = false;
-  else if (type == json_type::boolean)
-    out = value.get(value.value.get_bool());
   else
     value.failKind("a boolean");
 }
@@ -96,8 +109,9 @@ void read(JsonValue& value, DateTime& out) { out = isNull(value) ? DateTime::now
 
 void read(JsonValue& value, QStringList& out) {
   readScalarList(value, out, [](JsonValue& item) {
-    if (item.type() != json_type::string) item.failKind("a string");
-    return textOf(item);
+    std::optional<QString> text = textOrNull(item);
+    if (!text) item.failKind("a string");
+    return std::move(*text);
   });
 }
 
@@ -105,7 +119,9 @@ void read(JsonValue& value, QList<qint64>& out) {
   readScalarList(value, out, [](JsonValue& item) { return wholeNumber(item, false); });
 }
 
-void read(JsonValue& value, QList<double>& out) { readScalarList(value, out, realNumber); }
+void read(JsonValue& value, QList<double>& out) {
+  readScalarList(value, out, [](JsonValue& item) { return realNumber(item); });
+}
 
 void read(JsonValue& value, QList<bool>& out) {
   readScalarList(value, out, [](JsonValue& item) {
@@ -116,11 +132,6 @@ void read(JsonValue& value, QList<bool>& out) {
 
 void read(JsonValue& value, QList<DateTime>& out) { readScalarList(value, out, dateOf); }
 
-std::optional<QString> readEnumKey(JsonValue& value) {
-  const json_type type = value.type();
-  if (type == json_type::null) return std::nullopt;
-  if (type != json_type::string) value.failKind("a string");
-  return textOf(value);
-}
+std::optional<QString> readEnumKey(JsonValue& value) { return textOrNull(value); }
 
 }  // namespace models

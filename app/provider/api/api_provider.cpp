@@ -9,7 +9,6 @@
 
 #include "intl_localizations.h"
 #include "models/learning/learning_algorithm_placeholder.h"
-#include "models/runtime/model_clone.h"
 #include "models/v2_driving_school.h"
 #include "models/v2_learning_algorithm.h"
 #include "notifications_service.h"
@@ -45,7 +44,10 @@ std::optional<QString> jsonText(const std::optional<V2ColorScheme>& scheme) {
 }  // namespace
 
 ApiProvider::ApiProvider(ApiProviderServices services, net::HttpClient* client, QObject* parent)
-    : ApiProviderBase(client, parent), examComputer(placeholderExamComputer()), services_(std::move(services)) {}
+    : ApiProviderBase(client, parent),
+      services_(std::move(services)),
+      questionCatalogs_(std::make_shared<QuestionCatalogSet>()),
+      examComputer_(placeholderExamComputer()) {}
 
 ApiProvider::~ApiProvider() = default;
 
@@ -57,39 +59,44 @@ void ApiProvider::setNotifications(List<V2Notification> notifications) {
 Task<void> ApiProvider::resetLearnerState() {
   // The fingerprint names the account by its credential, which the caller removes afterwards.
   const QString account = co_await services_.accountTraces->currentFingerprint();
-  student.reset();
-  user.reset();
-  questionCalculator().setDrivingSchool(nullptr);
+  student_.reset();
+  user_.reset();
+  questionCalculator().setDrivingSchool(std::nullopt);
   questionCalculator().setQuestionProgress(V2QuestionProgress());
-  storeCatalogs({});
+  storeCatalogs(std::make_shared<QuestionCatalogSet>());
   setNotifications({});
-  logbook.reset();
-  studentEducation.reset();
-  educationLoading = true;
-  learningResources.clear();
-  startedExamSessionIds.clear();
-  colleagues.clear();
-  courses.clear();
+  logbook_.reset();
+  studentEducation_.reset();
+  educationLoading_ = true;
+  learningResources_.clear();
+  startedExamSessionIds_.clear();
+  colleagues_.clear();
+  courses_.clear();
   notifyListeners();
   co_await services_.accountTraces->forget(account);
 }
 
+void ApiProvider::setWhiteLabelLightColorScheme(V2ColorScheme scheme) { whiteLabelLightColorScheme_ = std::move(scheme); }
+
+void ApiProvider::setWhiteLabelDarkColorScheme(V2ColorScheme scheme) { whiteLabelDarkColorScheme_ = std::move(scheme); }
+
 void ApiProvider::setAppLanguage(const QString& languageId) { IntlLocalizations::setLocale({languageId, {}, {}}); }
 
 void ApiProvider::storeWhiteLabelSchemes() const {
-  detached(storeScheme(storage::LocalStorage::whitelabelColorSchemeLight(), jsonText(whiteLabelLightColorScheme)),
+  detached(storeScheme(storage::LocalStorage::whitelabelColorSchemeLight(), jsonText(whiteLabelLightColorScheme_)),
            "storing the light white-label scheme");
-  detached(storeScheme(storage::LocalStorage::whitelabelColorSchemeDark(), jsonText(whiteLabelDarkColorScheme)),
+  detached(storeScheme(storage::LocalStorage::whitelabelColorSchemeDark(), jsonText(whiteLabelDarkColorScheme_)),
            "storing the dark white-label scheme");
 }
 
-void ApiProvider::storeCatalogs(const List<V2QuestionCatalog>& catalogs) {
-  questionCatalogs = models::cloneValue(catalogs);
-  questionCalculator().updateCatalog(questionCatalogs);
+void ApiProvider::storeCatalogs(std::shared_ptr<QuestionCatalogSet> catalogs) {
+  questionCatalogs_ = std::move(catalogs);
+  questionCalculator().updateCatalog(questionCatalogs_);
 }
 
 void ApiProvider::precacheQuestionImages() {
-  services_.imageCacheFiller->cacheQuestionImages(questionCalculator().allQuestions());
+  const std::vector<V2Question*>& all = questionCalculator().allQuestions();
+  services_.imageCacheFiller->cacheQuestionImages(questionCatalogs_, {all.begin(), all.end()});
 }
 
 Task<void> ApiProvider::recomputeAnswersThenNotify() {

@@ -5,6 +5,7 @@
 // thread, in assign steps and in the local-first steps of its operations.
 
 #include "api_provider_base.h"
+#include "question_catalog_set.h"
 
 #include "models/core/mapped_feature.h"
 #include "models/localization.h"
@@ -86,7 +87,8 @@ class ApiProvider : public ApiProviderBase {
   Task<List<V2Language>> getV2Languages() override;
   Task<V2Student> getV2Student() override;
   Task<void> patchV2StudentLanguagePreferred(const QString& chosenLanguageId);
-  Task<List<V2QuestionCatalog>> patchV2StudentLanguage(const V2StudentLanguagePatch& body) override;
+  // The catalogue operations hand out read-only access to the one set the store keeps.
+  Task<std::shared_ptr<const QuestionCatalogSet>> patchV2StudentLanguage(const V2StudentLanguagePatch& body);
   Task<V2StudentEducation> getV2StudentEducation() override;
   Task<List<V2Notification>> getV2StudentNotifications() override;
   Task<List<V2Notification>> patchV2StudentNotificationsRead(const QString& topic,
@@ -95,15 +97,15 @@ class ApiProvider : public ApiProviderBase {
   Task<V2NotificationTopic> putV2StudentNotificationTopicSubscription(const QString& topic) override;
   Task<V2NotificationTopic> deleteV2StudentNotificationTopicSubscription(const QString& topic) override;
   Task<List<V2FeedbackOptionCategory>> getV2StudentFeedbackOptionCategories() override;
-  Task<List<V2QuestionCatalog>> getV2StudentQuestionCatalogs() override;
-  Task<List<V2QuestionCatalog>> patchV2StudentQuestionCatalog(qint64 catalogId, qint64 versionId) override;
+  Task<std::shared_ptr<const QuestionCatalogSet>> getV2StudentQuestionCatalogs();
+  Task<std::shared_ptr<const QuestionCatalogSet>> patchV2StudentQuestionCatalog(qint64 catalogId, qint64 versionId);
   Task<V2QuestionProgress> getV2StudentQuestionProgress() override;
   Task<void> postV2StudentQuestionAnswers(const V2QuestionAnswersPost& body) override;
   Task<void> putV2StudentQuestionSave(qint64 questionId, const V2SavedQuestionPut& body) override;
   Task<void> deleteV2StudentQuestionSave(qint64 questionId) override;
   Task<List<V2LearningResource>> getV2StudentLearningResources() override;
   Task<V2ExamComputer> getV2ExamComputer(const QString& token) override;
-  Task<List<V2QuestionCatalog>> getV2ExamComputerQuestionCatalogs(const QString& token) override;
+  Task<std::shared_ptr<const QuestionCatalogSet>> getV2ExamComputerQuestionCatalogs(const QString& token);
   Task<List<V2LearningSession>> getV2ExamComputerOpenLearningSessions(const QString& token) override;
   Task<void> patchV2ExamComputerStart(const QString& sessionId, const V2ExamComputerLearningSessionPatchStart& body,
                                       const QString& token) override;
@@ -133,34 +135,38 @@ class ApiProvider : public ApiProviderBase {
 
   // Stores the list and hands its length to the badge; tells nobody.
   void setNotifications(List<V2Notification> notifications);
-  const List<V2Notification>& notifications() const { return notifications_; }
+  // The cached schemes of the last learner's school, restored at start before anyone is loaded.
+  void setWhiteLabelLightColorScheme(V2ColorScheme scheme);
+  void setWhiteLabelDarkColorScheme(V2ColorScheme scheme);
 
-  // The fields, in the order of the store's table; views read them, the store writes them.
+  // The fields, in the order of the store's table. Views read them; only the store's own
+  // operations (and the two restoring setters above) change them.
   QuestionCalculator& questionCalculator() { return *services_.questionCalculator; }
-  std::optional<V2Student> student;
-  std::optional<V2StudentEducation> studentEducation;
-  List<V2QuestionCatalog> questionCatalogs;
-  List<V2Language> languages;
-  std::optional<V2Logbook> logbook;
-  List<V2LearningResource> learningResources;
-  V2ExamComputer examComputer;
-  List<V2LearningSession> examComputerOpenLearningSessions;
-  QSet<QString> startedExamSessionIds;
-  bool educationLoading = true;
-  List<V2FeedbackOptionCategory> feedbackOptionCategories;
-  QSet<QString> clearingNotificationTopics;
-  std::optional<V2ColorScheme> whiteLabelLightColorScheme;
-  std::optional<V2ColorScheme> whiteLabelDarkColorScheme;
-  List<Employee> colleagues;
-  std::optional<User> user;
-  List<Course> courses;
+  const std::optional<V2Student>& student() const { return student_; }
+  const std::optional<V2StudentEducation>& studentEducation() const { return studentEducation_; }
+  const List<V2Notification>& notifications() const { return notifications_; }
+  const QuestionCatalogSet& questionCatalogs() const { return *questionCatalogs_; }
+  const List<V2Language>& languages() const { return languages_; }
+  const std::optional<V2Logbook>& logbook() const { return logbook_; }
+  const List<V2LearningResource>& learningResources() const { return learningResources_; }
+  const V2ExamComputer& examComputer() const { return examComputer_; }
+  const List<V2LearningSession>& examComputerOpenLearningSessions() const { return examComputerOpenLearningSessions_; }
+  const QSet<QString>& startedExamSessionIds() const { return startedExamSessionIds_; }
+  bool educationLoading() const { return educationLoading_; }
+  const List<V2FeedbackOptionCategory>& feedbackOptionCategories() const { return feedbackOptionCategories_; }
+  const QSet<QString>& clearingNotificationTopics() const { return clearingNotificationTopics_; }
+  const std::optional<V2ColorScheme>& whiteLabelLightColorScheme() const { return whiteLabelLightColorScheme_; }
+  const std::optional<V2ColorScheme>& whiteLabelDarkColorScheme() const { return whiteLabelDarkColorScheme_; }
+  const List<Employee>& colleagues() const { return colleagues_; }
+  const std::optional<User>& user() const { return user_; }
+  const List<Course>& courses() const { return courses_; }
 
  private:
   void setAppLanguage(const QString& languageId);
   // The white-label preferences follow the learner's school (written, not waited for).
   void storeWhiteLabelSchemes() const;
-  // questionCatalogs := a copy of the list, indexed by the engine.
-  void storeCatalogs(const List<V2QuestionCatalog>& catalogs);
+  // The set replaces the held one and the engine indexes it.
+  void storeCatalogs(std::shared_ptr<QuestionCatalogSet> catalogs);
   void precacheQuestionImages();
   Task<void> recomputeAnswersThenNotify();
   Task<void> markNotificationsRead(QString topic);
@@ -171,7 +177,24 @@ class ApiProvider : public ApiProviderBase {
   const V2ColorScheme* themeScheme(Brightness brightness, bool whitelabel) const;
 
   ApiProviderServices services_;
+  std::optional<V2Student> student_;
+  std::optional<V2StudentEducation> studentEducation_;
   List<V2Notification> notifications_;
+  std::shared_ptr<QuestionCatalogSet> questionCatalogs_;  // never null
+  List<V2Language> languages_;
+  std::optional<V2Logbook> logbook_;
+  List<V2LearningResource> learningResources_;
+  V2ExamComputer examComputer_;
+  List<V2LearningSession> examComputerOpenLearningSessions_;
+  QSet<QString> startedExamSessionIds_;
+  bool educationLoading_ = true;
+  List<V2FeedbackOptionCategory> feedbackOptionCategories_;
+  QSet<QString> clearingNotificationTopics_;
+  std::optional<V2ColorScheme> whiteLabelLightColorScheme_;
+  std::optional<V2ColorScheme> whiteLabelDarkColorScheme_;
+  List<Employee> colleagues_;
+  std::optional<User> user_;
+  List<Course> courses_;
 };
 
 }  // namespace morvik

@@ -2,7 +2,8 @@
 // The back-end's REST interface: one method per endpoint, each sending exactly one request
 // through the request-and-parse layer and returning its parsed result unchanged. Nothing here
 // retries, waits, caches or catches. The store derives from it and overrides the methods whose
-// results it keeps or whose local copies it changes.
+// results it keeps or whose local copies it changes. The four calls answering with question
+// catalogues it replaces by methods of the same name that hand out the one set it keeps.
 
 #include "png_file_part.h"
 #include "utils/networking/rest_parser.h"
@@ -108,7 +109,7 @@ class ApiProviderBase : public QObject {
   // Learner record, settings and notifications
   virtual Task<V2Student> getV2Student();
   Task<V2Student> patchV2StudentGoal(const V2StudentGoalPatch& body);
-  virtual Task<List<V2QuestionCatalog>> patchV2StudentLanguage(const V2StudentLanguagePatch& body);
+  Task<List<V2QuestionCatalog>> patchV2StudentLanguage(const V2StudentLanguagePatch& body);
   Task<void> putV2StudentFcmToken(const V2FcmToken& body);
   Task<void> deleteV2StudentFcmToken(const V2FcmToken& body);
   virtual Task<V2StudentEducation> getV2StudentEducation();
@@ -128,8 +129,8 @@ class ApiProviderBase : public QObject {
   Task<void> postV2StudentFeedbackDrivingSchool(const V2FeedbackDrivingSchoolPost& body);
 
   // Questions, answers, learning sessions and learning resources
-  virtual Task<List<V2QuestionCatalog>> getV2StudentQuestionCatalogs();
-  virtual Task<List<V2QuestionCatalog>> patchV2StudentQuestionCatalog(qint64 catalogId, qint64 versionId);
+  Task<List<V2QuestionCatalog>> getV2StudentQuestionCatalogs();
+  Task<List<V2QuestionCatalog>> patchV2StudentQuestionCatalog(qint64 catalogId, qint64 versionId);
   virtual Task<V2QuestionProgress> getV2StudentQuestionProgress();
   virtual Task<void> postV2StudentQuestionAnswers(const V2QuestionAnswersPost& body);
   virtual Task<void> putV2StudentQuestionSave(qint64 questionId, const V2SavedQuestionPut& body);
@@ -168,7 +169,7 @@ class ApiProviderBase : public QObject {
   // Exam computer (the token is the station's own, from postV2ExamComputerToken)
   Task<V2ExamComputerAuthToken> postV2ExamComputerToken(const QString& connectionCode);
   virtual Task<V2ExamComputer> getV2ExamComputer(const QString& token);
-  virtual Task<List<V2QuestionCatalog>> getV2ExamComputerQuestionCatalogs(const QString& token);
+  Task<List<V2QuestionCatalog>> getV2ExamComputerQuestionCatalogs(const QString& token);
   virtual Task<List<V2LearningSession>> getV2ExamComputerOpenLearningSessions(const QString& token);
   Task<V2LearningSession> postV2ExamComputerLearningSession(const V2ExamComputerLearningSessionPut& body,
                                                             const QString& token);

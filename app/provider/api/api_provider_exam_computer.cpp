@@ -2,6 +2,8 @@
 
 #include "api_provider.h"
 
+#include "api_provider_support.h"
+
 #include "exam_password_verifier.h"
 #include "question_calculator.h"
 
@@ -16,13 +18,14 @@ Task<V2ExamComputer> ApiProvider::getV2ExamComputer(const QString& token) {
   // the caller's copy holds it.
   co_return co_await fetchNotifyListeners(ApiProviderBase::getV2ExamComputer(token), [this](V2ExamComputer& record) {
     services_.examPasswordVerifier->setPassword(takeAdminPassword(record));
-    examComputer = record.clone();
+    examComputer_ = record.clone();
   });
 }
 
-Task<List<V2QuestionCatalog>> ApiProvider::getV2ExamComputerQuestionCatalogs(const QString& token) {
-  co_return co_await fetchNotifyListeners(ApiProviderBase::getV2ExamComputerQuestionCatalogs(token),
-                                          [this](const List<V2QuestionCatalog>& catalogs) {
+Task<std::shared_ptr<const QuestionCatalogSet>> ApiProvider::getV2ExamComputerQuestionCatalogs(
+    const QString& token) {
+  co_return co_await fetchNotifyListeners(asCatalogSet(ApiProviderBase::getV2ExamComputerQuestionCatalogs(token)),
+                                          [this](const std::shared_ptr<QuestionCatalogSet>& catalogs) {
                                             storeCatalogs(catalogs);
                                             precacheQuestionImages();
                                           });
@@ -31,7 +34,7 @@ Task<List<V2QuestionCatalog>> ApiProvider::getV2ExamComputerQuestionCatalogs(con
 Task<List<V2LearningSession>> ApiProvider::getV2ExamComputerOpenLearningSessions(const QString& token) {
   co_return co_await fetchNotifyListeners(ApiProviderBase::getV2ExamComputerOpenLearningSessions(token),
                                           [this](const List<V2LearningSession>& sessions) {
-                                            examComputerOpenLearningSessions = models::cloneValue(sessions);
+                                            examComputerOpenLearningSessions_ = models::cloneValue(sessions);
                                           });
 }
 
@@ -39,7 +42,7 @@ Task<void> ApiProvider::patchV2ExamComputerStart(const QString& sessionId,
                                                  const V2ExamComputerLearningSessionPatchStart& body,
                                                  const QString& token) {
   co_await fetchNotifyListeners(ApiProviderBase::patchV2ExamComputerStart(sessionId, body, token),
-                                [this, id = sessionId] { startedExamSessionIds.insert(id); });
+                                [this, id = sessionId] { startedExamSessionIds_.insert(id); });
 }
 
 }  // namespace morvik

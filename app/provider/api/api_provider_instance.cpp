@@ -21,7 +21,7 @@ namespace {
 // load when a question shows them.
 class NoImagePrecaching final : public QuestionImagePrecacher {
  public:
-  void cacheQuestionImages(const std::vector<V2Question*>&) override {}
+  void cacheQuestionImages(std::shared_ptr<const QuestionCatalogSet>, std::vector<const V2Question*>) override {}
 };
 
 // The station checks the password it finds under "exam_password", kept by the credential

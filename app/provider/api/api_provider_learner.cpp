@@ -27,33 +27,33 @@ Task<V2AuthToken> ApiProvider::postV2AuthAuthToken(const V2AuthPost& body) {
 
 Task<List<V2Language>> ApiProvider::getV2Languages() {
   co_return co_await fetchNotifyListeners(ApiProviderBase::getV2Languages(), [this](const List<V2Language>& list) {
-    languages = models::cloneValue(list);
+    languages_ = models::cloneValue(list);
   });
 }
 
 Task<V2Student> ApiProvider::getV2Student() {
   co_return co_await fetchNotifyListeners(ApiProviderBase::getV2Student(), [this](const V2Student& record) {
-    student = record.clone();
-    const V2DrivingSchool* school = student->drivingSchool.get();
-    questionCalculator().setDrivingSchool(school);
-    setAppLanguage(student->languageID);
+    student_ = record.clone();
+    const V2DrivingSchool* school = student_->drivingSchool.get();
+    questionCalculator().setDrivingSchool(school ? std::optional(school->clone()) : std::nullopt);
+    setAppLanguage(student_->languageID);
     const V2WhiteLabel* label = school ? school->whiteLabel.get() : nullptr;
-    whiteLabelLightColorScheme.reset();
-    whiteLabelDarkColorScheme.reset();
-    if (label && label->lightColorScheme) whiteLabelLightColorScheme = label->lightColorScheme->clone();
-    if (label && label->darkColorScheme) whiteLabelDarkColorScheme = label->darkColorScheme->clone();
+    whiteLabelLightColorScheme_.reset();
+    whiteLabelDarkColorScheme_.reset();
+    if (label && label->lightColorScheme) whiteLabelLightColorScheme_ = label->lightColorScheme->clone();
+    if (label && label->darkColorScheme) whiteLabelDarkColorScheme_ = label->darkColorScheme->clone();
     storeWhiteLabelSchemes();
   });
 }
 
 Task<void> ApiProvider::patchV2StudentLanguagePreferred(const QString& chosenLanguageId) {
   // Only a learner still on the default language takes the choice made while signing in.
-  if (!student || student->languageID != u"de" || student->secondaryLanguageID) co_return;
+  if (!student_ || student_->languageID != u"de" || student_->secondaryLanguageID) co_return;
   V2StudentLanguagePatch patch;
   patch.languageID = QStringLiteral("de");
-  const auto chosen = std::find_if(languages.begin(), languages.end(),
+  const auto chosen = std::find_if(languages_.begin(), languages_.end(),
                                    [&](const V2Language& language) { return language.id == chosenLanguageId; });
-  if (chosen != languages.end()) {
+  if (chosen != languages_.end()) {
     // The exam is held only in exam languages; any other becomes the translation beside German.
     if (chosen->supportedExamLanguage)
       patch.languageID = chosen->id;
@@ -63,15 +63,16 @@ Task<void> ApiProvider::patchV2StudentLanguagePreferred(const QString& chosenLan
   co_await patchV2StudentLanguage(patch);
 }
 
-Task<List<V2QuestionCatalog>> ApiProvider::patchV2StudentLanguage(const V2StudentLanguagePatch& body) {
-  if (student) {
-    student->languageID = body.languageID;
-    student->secondaryLanguageID = body.secondaryLanguageID;
+Task<std::shared_ptr<const QuestionCatalogSet>> ApiProvider::patchV2StudentLanguage(
+    const V2StudentLanguagePatch& body) {
+  if (student_) {
+    student_->languageID = body.languageID;
+    student_->secondaryLanguageID = body.secondaryLanguageID;
   }
   setAppLanguage(body.languageID);
   notifyListeners();
-  co_return co_await fetchNotifyListeners(ApiProviderBase::patchV2StudentLanguage(body),
-                                          [this](const List<V2QuestionCatalog>& catalogs) {
+  co_return co_await fetchNotifyListeners(asCatalogSet(ApiProviderBase::patchV2StudentLanguage(body)),
+                                          [this](const std::shared_ptr<QuestionCatalogSet>& catalogs) {
                                             storeCatalogs(catalogs);
                                             detached(recomputeAnswersThenNotify(), "recomputing the answers");
                                           });
@@ -82,20 +83,20 @@ Task<V2StudentEducation> ApiProvider::getV2StudentEducation() {
   try {
     V2StudentEducation education =
         co_await fetchNotifyListeners(ApiProviderBase::getV2StudentEducation(),
-                                      [this](const V2StudentEducation& record) { studentEducation = record.clone(); });
-    educationLoading = false;
+                                      [this](const V2StudentEducation& record) { studentEducation_ = record.clone(); });
+    educationLoading_ = false;
     co_return education;
   } catch (...) {
     failure = std::current_exception();
   }
-  educationLoading = false;
+  educationLoading_ = false;
   std::rethrow_exception(failure);
 }
 
 Task<List<V2FeedbackOptionCategory>> ApiProvider::getV2StudentFeedbackOptionCategories() {
   co_return co_await fetchNotifyListeners(
       ApiProviderBase::getV2StudentFeedbackOptionCategories(),
-      [this](const List<V2FeedbackOptionCategory>& list) { feedbackOptionCategories = models::cloneValue(list); });
+      [this](const List<V2FeedbackOptionCategory>& list) { feedbackOptionCategories_ = models::cloneValue(list); });
 }
 
 Task<List<V2Notification>> ApiProvider::getV2StudentNotifications() {
@@ -115,12 +116,12 @@ Task<void> ApiProvider::clearNotifications() {
   const QString topic = push::wireName(push::ParsedRemoteMessageTopic::learnReminder);
   const auto isReminder = [&](const V2Notification& n) { return n.notificationTopic == topic; };
   if (std::none_of(notifications_.begin(), notifications_.end(), isReminder)) co_return;
-  if (clearingNotificationTopics.contains(topic)) co_return;  // a clearing is under way
+  if (clearingNotificationTopics_.contains(topic)) co_return;  // a clearing is under way
   for (const V2Notification& notification : notifications_)
     if (isReminder(notification)) push::NotificationsService::deleteNotification(notification.id);
   std::erase_if(notifications_, isReminder);
   notifyListeners();
-  clearingNotificationTopics.insert(topic);
+  clearingNotificationTopics_.insert(topic);
   detached(markNotificationsRead(topic), "marking the reminders read");
 }
 
@@ -131,13 +132,13 @@ Task<void> ApiProvider::markNotificationsRead(QString topic) {
   } catch (const std::exception& failure) {
     qCDebug(lcApiProvider) << "marking" << topic << "read failed:" << failure.what();
   }
-  clearingNotificationTopics.remove(topic);
+  clearingNotificationTopics_.remove(topic);
 }
 
 std::function<void()> ApiProvider::markSubscribed(const QString& topic, bool subscribed) {
   std::optional<bool> before;
-  if (student) {
-    auto& topics = student->notificationTopics;
+  if (student_) {
+    auto& topics = student_->notificationTopics;
     const auto it =
         std::find_if(topics.begin(), topics.end(), [&](const V2NotificationTopic& t) { return t.topic == topic; });
     if (it != topics.end()) before = std::exchange(it->subscribed, subscribed);

@@ -14,10 +14,10 @@
 
 namespace morvik {
 
-Task<List<V2QuestionCatalog>> ApiProvider::getV2StudentQuestionCatalogs() {
+Task<std::shared_ptr<const QuestionCatalogSet>> ApiProvider::getV2StudentQuestionCatalogs() {
   // Answers are recomputed by the caller once catalogues and progress are both in.
-  co_return co_await fetchNotifyListeners(ApiProviderBase::getV2StudentQuestionCatalogs(),
-                                          [this](const List<V2QuestionCatalog>& catalogs) {
+  co_return co_await fetchNotifyListeners(asCatalogSet(ApiProviderBase::getV2StudentQuestionCatalogs()),
+                                          [this](const std::shared_ptr<QuestionCatalogSet>& catalogs) {
                                             storeCatalogs(catalogs);
                                             precacheQuestionImages();
                                           });
@@ -32,15 +32,17 @@ Task<V2QuestionProgress> ApiProvider::getV2StudentQuestionProgress() {
       });
 }
 
-Task<List<V2QuestionCatalog>> ApiProvider::patchV2StudentQuestionCatalog(qint64 catalogId, qint64 versionId) {
+Task<std::shared_ptr<const QuestionCatalogSet>> ApiProvider::patchV2StudentQuestionCatalog(qint64 catalogId,
+                                                                                          qint64 versionId) {
   // Shown at once; an unknown version leaves the catalogue with none selected until the answer.
-  for (V2QuestionCatalog& catalog : questionCatalogs) {
+  for (V2QuestionCatalog& catalog : *questionCatalogs_) {
     if (catalog.id != catalogId) continue;
     for (V2QuestionCatalogVersion& version : catalog.versions) version.selected = version.id == versionId;
   }
   notifyListeners();
-  co_return co_await fetchNotifyListeners(ApiProviderBase::patchV2StudentQuestionCatalog(catalogId, versionId),
-                                          [this](const List<V2QuestionCatalog>& catalogs) {
+  co_return co_await fetchNotifyListeners(
+      asCatalogSet(ApiProviderBase::patchV2StudentQuestionCatalog(catalogId, versionId)),
+      [this](const std::shared_ptr<QuestionCatalogSet>& catalogs) {
                                             storeCatalogs(catalogs);
                                             detached(questionCalculator().updateQuestionAnswers(),
                                                      "recomputing the answers");
@@ -86,7 +88,7 @@ Task<void> ApiProvider::postV2StudentQuestionAnswers(const V2QuestionAnswersPost
 Task<List<V2LearningResource>> ApiProvider::getV2StudentLearningResources() {
   co_return co_await fetchNotifyListeners(
       ApiProviderBase::getV2StudentLearningResources(),
-      [this](const List<V2LearningResource>& list) { learningResources = models::cloneValue(list); });
+      [this](const List<V2LearningResource>& list) { learningResources_ = models::cloneValue(list); });
 }
 
 }  // namespace morvik

@@ -53,34 +53,34 @@ bool restoreEntries(List<V2LogbookEntry>& entries, const QString& id, RemovedEnt
 
 Task<V2Logbook> ApiProvider::getV2StudentLogbook() {
   return fetchNotifyListeners(ApiProviderBase::getV2StudentLogbook(),
-                              [this](const V2Logbook& result) { logbook = result.clone(); });
+                              [this](const V2Logbook& result) { logbook_ = result.clone(); });
 }
 
 Task<V2LogbookCar> ApiProvider::postV2StudentLogbookCar(const V2LogbookCarPut& body) {
   return fetchNotifyListeners(ApiProviderBase::postV2StudentLogbookCar(body), [this](const V2LogbookCar& car) {
-    if (logbook) logbook->cars.push_back(car.clone());
+    if (logbook_) logbook_->cars.push_back(car.clone());
   });
 }
 
 Task<V2LogbookCar> ApiProvider::patchV2StudentLogbookCar(const QString& carId, const V2LogbookCarPut& body) {
   return fetchNotifyListeners(ApiProviderBase::patchV2StudentLogbookCar(carId, body),
                               [this, carId](const V2LogbookCar& car) {
-                                if (!logbook) return;
-                                removeById(logbook->cars, carId);
-                                logbook->cars.push_back(car.clone());
+                                if (!logbook_) return;
+                                removeById(logbook_->cars, carId);
+                                logbook_->cars.push_back(car.clone());
                               });
 }
 
 Task<void> ApiProvider::deleteV2StudentLogbookCar(const QString& carId) {
   return fetchNotifyListeners(ApiProviderBase::deleteV2StudentLogbookCar(carId), [this, carId] {
-    if (logbook) removeById(logbook->cars, carId);
+    if (logbook_) removeById(logbook_->cars, carId);
   });
 }
 
 Task<V2LogbookCompanion> ApiProvider::postV2StudentLogbookCompanion(const V2LogbookCompanionPut& body) {
   return fetchNotifyListeners(ApiProviderBase::postV2StudentLogbookCompanion(body),
                               [this](const V2LogbookCompanion& companion) {
-                                if (logbook) logbook->companions.push_back(companion.clone());
+                                if (logbook_) logbook_->companions.push_back(companion.clone());
                               });
 }
 
@@ -88,16 +88,16 @@ Task<V2LogbookCompanion> ApiProvider::patchV2StudentLogbookCompanion(const QStri
                                                                      const V2LogbookCompanionPut& body) {
   return fetchNotifyListeners(ApiProviderBase::patchV2StudentLogbookCompanion(companionId, body),
                               [this, companionId](const V2LogbookCompanion& companion) {
-                                if (!logbook) return;
-                                removeById(logbook->companions, companionId);
-                                logbook->companions.push_back(companion.clone());
+                                if (!logbook_) return;
+                                removeById(logbook_->companions, companionId);
+                                logbook_->companions.push_back(companion.clone());
                               });
 }
 
 Task<V2LogbookCompanion> ApiProvider::deleteV2StudentLogbookCompanion(const QString& companionId) {
   return fetchNotifyListeners(ApiProviderBase::deleteV2StudentLogbookCompanion(companionId),
                               [this, companionId](const V2LogbookCompanion&) {
-                                if (logbook) removeById(logbook->companions, companionId);
+                                if (logbook_) removeById(logbook_->companions, companionId);
                               });
 }
 
@@ -107,9 +107,9 @@ Task<V2LogbookEntry> ApiProvider::postV2StudentLogbookEntryWithSignatures(
   return fetchNotifyListeners(
       ApiProviderBase::postV2StudentLogbookEntryWithSignatures(body, companionSignature, studentSignature),
       [this](const V2LogbookEntry& entry) {
-        if (!logbook) return;
-        logbook->entries.push_back(entry.clone());
-        services_.logbookKilometers->recalculateLogbookKilometers(*logbook);
+        if (!logbook_) return;
+        logbook_->entries.push_back(entry.clone());
+        services_.logbookKilometers->recalculateLogbookKilometers(*logbook_);
       });
 }
 
@@ -119,9 +119,9 @@ Task<V2LogbookEntry> ApiProvider::patchV2StudentLogbookEntryWithSignatures(
   return fetchNotifyListeners(
       ApiProviderBase::patchV2StudentLogbookEntryWithSignatures(entryId, body, companionSignature, studentSignature),
       [this](const V2LogbookEntry& entry) {
-        if (!logbook) return;
+        if (!logbook_) return;
         // The answer's id decides which drive is replaced; an unknown one is appended.
-        auto& entries = logbook->entries;
+        auto& entries = logbook_->entries;
         const auto held = std::ranges::find_if(entries, [&](const auto& item) { return item.id == entry.id; });
         if (held == entries.end())
           entries.push_back(entry.clone());
@@ -132,25 +132,25 @@ Task<V2LogbookEntry> ApiProvider::patchV2StudentLogbookEntryWithSignatures(
         renewed.reserve(entries.size());
         std::ranges::move(entries, std::back_inserter(renewed));
         entries = std::move(renewed);
-        services_.logbookKilometers->recalculateLogbookKilometers(*logbook);
+        services_.logbookKilometers->recalculateLogbookKilometers(*logbook_);
       });
 }
 
 Task<V2LogbookEntry> ApiProvider::deleteV2StudentLogbookEntry(const QString& entryId) {
   auto removed = std::make_shared<RemovedEntries>();
-  if (logbook) {
-    *removed = takeEntries(logbook->entries, entryId);
-    services_.logbookKilometers->recalculateLogbookKilometers(*logbook);
+  if (logbook_) {
+    *removed = takeEntries(logbook_->entries, entryId);
+    services_.logbookKilometers->recalculateLogbookKilometers(*logbook_);
   }
   notifyListeners();
 
   auto recalculate = [this](const V2LogbookEntry&) {
-    if (logbook) services_.logbookKilometers->recalculateLogbookKilometers(*logbook);
+    if (logbook_) services_.logbookKilometers->recalculateLogbookKilometers(*logbook_);
   };
   // The server kept the drive: show it again where it stood.
   auto restore = [this, id = entryId, removed] {
-    if (!logbook || !restoreEntries(logbook->entries, id, std::move(*removed))) return;
-    services_.logbookKilometers->recalculateLogbookKilometers(*logbook);
+    if (!logbook_ || !restoreEntries(logbook_->entries, id, std::move(*removed))) return;
+    services_.logbookKilometers->recalculateLogbookKilometers(*logbook_);
     notifyListeners();
   };
   return undoOnFailure(fetchNotifyListeners(ApiProviderBase::deleteV2StudentLogbookEntry(entryId), recalculate),

@@ -21,7 +21,7 @@
 namespace morvik {
 
 const V2Language* ApiProvider::language() const {
-  return LanguageChoice::currentLanguage(languages, IntlLocalizations::locale().languageCode);
+  return LanguageChoice::currentLanguage(languages_, IntlLocalizations::locale().languageCode);
 }
 
 std::optional<QString> ApiProvider::localize(const ModelMap<QString, QString>& designations) const {
@@ -33,7 +33,7 @@ std::optional<QString> ApiProvider::localizeOld(const RelationList<Localization>
 }
 
 bool ApiProvider::isFeatureEnabled(const MappedFeature& feature) const {
-  if (!student || !student->drivingSchool || !feature.isListedIn(student->drivingSchool->features)) return false;
+  if (!student_ || !student_->drivingSchool || !feature.isListedIn(student_->drivingSchool->features)) return false;
   if (!feature.restriction) return true;
   switch (*feature.restriction) {
     case MappedFeatureRestriction::student:
@@ -48,17 +48,17 @@ bool ApiProvider::isAnyFeatureEnabled(const std::vector<MappedFeature>& features
   return std::any_of(features.begin(), features.end(), [this](const MappedFeature& f) { return isFeatureEnabled(f); });
 }
 
-bool ApiProvider::isEmployee() const { return user && user->edges.employee != nullptr; }
+bool ApiProvider::isEmployee() const { return user_ && user_->edges.employee != nullptr; }
 
 const V2ColorScheme* ApiProvider::themeScheme(Brightness brightness, bool whitelabel) const {
   if (!whitelabel) return nullptr;
   const bool light = brightness == Brightness::light;
-  if (!student) {
-    const std::optional<V2ColorScheme>& restored = light ? whiteLabelLightColorScheme : whiteLabelDarkColorScheme;
+  if (!student_) {
+    const std::optional<V2ColorScheme>& restored = light ? whiteLabelLightColorScheme_ : whiteLabelDarkColorScheme_;
     return restored ? &*restored : nullptr;
   }
   // While a learner is loaded only the school's white label counts.
-  const V2WhiteLabel* label = student->drivingSchool ? student->drivingSchool->whiteLabel.get() : nullptr;
+  const V2WhiteLabel* label = student_->drivingSchool ? student_->drivingSchool->whiteLabel.get() : nullptr;
   if (!label) return nullptr;
   return light ? label->lightColorScheme.get() : label->darkColorScheme.get();
 }
@@ -78,7 +78,7 @@ AppTheme ApiProvider::darkTheme(const QString& fontFamily, bool oled, bool white
 }
 
 bool ApiProvider::canDecideQuestionCatalogVersion() const {
-  return std::any_of(questionCatalogs.begin(), questionCatalogs.end(),
+  return std::any_of(questionCatalogs_->begin(), questionCatalogs_->end(),
                      [](const V2QuestionCatalog& catalog) { return catalog.versions.size() > 1; });
 }
 

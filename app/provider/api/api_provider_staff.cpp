@@ -8,12 +8,12 @@ namespace morvik {
 
 Task<User> ApiProvider::getUser() {
   co_return co_await fetchNotifyListeners(ApiProviderBase::getUser(),
-                                          [this](const User& record) { user = record.clone(); });
+                                          [this](const User& record) { user_ = record.clone(); });
 }
 
 Task<List<Course>> ApiProvider::getUserCourses() {
   co_return co_await fetchNotifyListeners(ApiProviderBase::getUserCourses(),
-                                          [this](const List<Course>& list) { courses = models::cloneValue(list); });
+                                          [this](const List<Course>& list) { courses_ = models::cloneValue(list); });
 }
 
 // The lessons go to the caller only; the store keeps none of them.
@@ -23,7 +23,7 @@ Task<List<DrivingLesson>> ApiProvider::getUserDrivingLessons() {
 
 Task<List<Employee>> ApiProvider::getEmployeeColleagues() {
   co_return co_await fetchNotifyListeners(ApiProviderBase::getEmployeeColleagues(), [this](const List<Employee>& list) {
-    colleagues = models::cloneValue(list);
+    colleagues_ = models::cloneValue(list);
   });
 }
 

@@ -18,4 +18,8 @@ QCoro::Task<> logFailure(QCoro::Task<> work, const char* what) {
 
 void detached(QCoro::Task<> work, const char* what) { logFailure(std::move(work), what); }
 
+QCoro::Task<std::shared_ptr<QuestionCatalogSet>> asCatalogSet(QCoro::Task<QuestionCatalogSet> answer) {
+  co_return std::make_shared<QuestionCatalogSet>(co_await std::move(answer));
+}
+
 }  // namespace morvik

@@ -2,11 +2,14 @@
 // What the store's operations share: the log category, work nobody waits for, and putting a
 // local change back when its request fails.
 
+#include "question_catalog_set.h"
+
 #include <QCoroTask>
 #include <QLoggingCategory>
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 Q_DECLARE_LOGGING_CATEGORY(lcApiProvider)
@@ -16,6 +19,9 @@ namespace morvik {
 // Runs started work to its end without anyone waiting; a failure ends only that work, with a
 // debug line naming it.
 void detached(QCoro::Task<> work, const char* what);
+
+// The answer's catalogues become the one shared set, moved, not copied.
+QCoro::Task<std::shared_ptr<QuestionCatalogSet>> asCatalogSet(QCoro::Task<QuestionCatalogSet> answer);
 
 // The request's result; when it fails, runs undo and passes the failure on.
 template <class T>

@@ -11,11 +11,12 @@
 
 namespace morvik {
 
-void BasicQuestionCalculator::updateCatalog(std::vector<V2QuestionCatalog>& catalogs) {
+void BasicQuestionCalculator::updateCatalog(std::shared_ptr<QuestionCatalogSet> catalogs) {
+  catalogs_ = std::move(catalogs);
   questions_.clear();
   questionsById_.clear();
   std::unordered_map<qint64, size_t> positions;
-  for (V2QuestionCatalog& catalog : catalogs)
+  for (V2QuestionCatalog& catalog : *catalogs_)
     for (V2ExamModel& examModel : catalog.examModels)
       for (V2ExamModelPart& part : examModel.examModelParts)
         for (V2Topic& topic : part.topics)

@@ -12,12 +12,12 @@ namespace morvik {
 
 class BasicQuestionCalculator : public QuestionCalculator {
  public:
-  void setDrivingSchool(const V2DrivingSchool* school) override { drivingSchool_ = school; }
+  void setDrivingSchool(std::optional<V2DrivingSchool> school) override { drivingSchool_ = std::move(school); }
   void setQuestionProgress(V2QuestionProgress progress) override { progress_ = std::move(progress); }
 
   // Each question once, in the order it first appears (exam model, part, topic); a question
   // listed in several topics is the object met last.
-  void updateCatalog(std::vector<V2QuestionCatalog>& catalogs) override;
+  void updateCatalog(std::shared_ptr<QuestionCatalogSet> catalogs) override;
   const std::vector<V2Question*>& allQuestions() const override { return questions_; }
   V2Question* questionById(qint64 id) const override { return questionsById_.value(id); }
 
@@ -26,13 +26,14 @@ class BasicQuestionCalculator : public QuestionCalculator {
   // Newest mark first.
   void updateSavedQuestions() override;
 
-  const V2DrivingSchool* drivingSchool() const { return drivingSchool_; }
+  const std::optional<V2DrivingSchool>& drivingSchool() const { return drivingSchool_; }
   const V2QuestionProgress& questionProgress() const { return progress_; }
   const std::vector<V2Question*>& savedQuestions() const { return savedQuestions_; }
 
  private:
-  const V2DrivingSchool* drivingSchool_ = nullptr;
+  std::optional<V2DrivingSchool> drivingSchool_;
   V2QuestionProgress progress_;
+  std::shared_ptr<QuestionCatalogSet> catalogs_;
   std::vector<V2Question*> questions_;
   QHash<qint64, V2Question*> questionsById_;
   std::vector<V2Question*> savedQuestions_;

@@ -1,17 +1,20 @@
 #pragma once
 // What the store needs of the learning engine: it hands over the school, the progress and the
-// catalogues, and finds questions by id. The engine indexes the store's own catalogue objects,
-// so a question found here is the one the store holds.
+// catalogues, and finds questions by id. The engine shares the store's catalogue set, so a
+// question found here is the one the store holds, and it lives as long as the engine keeps
+// that set.
+
+#include "question_catalog_set.h"
 
 #include "models/v2_driving_school.h"
 #include "models/v2_question.h"
 #include "models/v2_question_answers_post.h"
-#include "models/v2_question_catalog.h"
 #include "models/v2_question_progress.h"
 
 #include <QCoroTask>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace morvik {
@@ -20,12 +23,12 @@ class QuestionCalculator {
  public:
   virtual ~QuestionCalculator() = default;
 
-  // The school of the loaded learner (owned by the store; null before one is loaded).
-  virtual void setDrivingSchool(const V2DrivingSchool* school) = 0;
+  // The school of the loaded learner, as the engine's own copy; none before one is loaded.
+  virtual void setDrivingSchool(std::optional<V2DrivingSchool> school) = 0;
   virtual void setQuestionProgress(V2QuestionProgress progress) = 0;
 
-  // Rebuilds every index over the given catalogues (held by the store until the next call).
-  virtual void updateCatalog(std::vector<V2QuestionCatalog>& catalogs) = 0;
+  // Rebuilds every index over the given set and keeps it until the next call.
+  virtual void updateCatalog(std::shared_ptr<QuestionCatalogSet> catalogs) = 0;
   // Every question of the loaded catalogues.
   virtual const std::vector<V2Question*>& allQuestions() const = 0;
   virtual V2Question* questionById(qint64 id) const = 0;

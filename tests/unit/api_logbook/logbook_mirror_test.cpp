@@ -204,7 +204,7 @@ TEST_P(LogbookWrites, BeforeTheLogbookIsLoadedOnlySends) {
 
   ASSERT_EQ(backend.requests().size(), 1);
   EXPECT_EQ(backend.requests().front().path, write.path);
-  EXPECT_FALSE(store->logbook.has_value());
+  EXPECT_FALSE(store->logbook().has_value());
   EXPECT_TRUE(kilometers->calls.isEmpty());
 }
 
@@ -219,24 +219,24 @@ TEST_F(LogbookStoreTest, LoadingKeepsItsOwnCopyAndRecalculatesNothing) {
   // Once when the answer arrives, before it is kept, and once after.
   EXPECT_EQ(shown, QStringList({"none", kLoaded}));
   returned.entries.clear();
-  EXPECT_EQ(entryIds(*store->logbook), "e1,e2,e3");
-  EXPECT_EQ(store->logbook->inspectionTrips.front().totalKilometers, 100.0);
+  EXPECT_EQ(entryIds(*store->logbook()), "e1,e2,e3");
+  EXPECT_EQ(store->logbook()->inspectionTrips.front().totalKilometers, 100.0);
   EXPECT_TRUE(kilometers->calls.isEmpty());
 }
 
 TEST_F(LogbookStoreTest, ChangedDriveReplacesItsOldRecordInANewList) {
   loadLogbook(kLogbook);
   // The list's storage stands for its identity: a view holding the old list sees a change.
-  const V2LogbookEntry* before = store->logbook->entries.data();
+  const V2LogbookEntry* before = store->logbook()->entries.data();
   backend.addJsonRoute("PATCH", "/v2/student/logbook/entry/e2", 200,
                        R"({"id": "e2", "start_kilometers": 40, "end_kilometers": 75, "date": "2026-03-02T10:00:00Z"})");
 
   const V2LogbookEntry returned =
       runTask(store->patchV2StudentLogbookEntryWithSignatures("e2", entryBody(), std::nullopt, std::nullopt));
 
-  const auto& entries = store->logbook->entries;
+  const auto& entries = store->logbook()->entries;
   EXPECT_NE(entries.data(), before);
-  ASSERT_EQ(entryIds(*store->logbook), "e1,e2,e3");
+  ASSERT_EQ(entryIds(*store->logbook()), "e1,e2,e3");
   EXPECT_EQ(entries[1].endKilometers, 75.0);
   EXPECT_EQ(returned.endKilometers, 75.0);
   EXPECT_NE(&returned, &entries[1]);

@@ -51,11 +51,11 @@ class LogbookStoreTest : public HttpClientTest {
 
   // What a view sees of the logbook: "cars|companions|drives" by their ids, or "none".
   QString describeLogbook() const {
-    if (!store->logbook) return QStringLiteral("none");
+    if (!store->logbook()) return QStringLiteral("none");
     QStringList cars, companions;
-    for (const auto& car : store->logbook->cars) cars << car.id;
-    for (const auto& companion : store->logbook->companions) companions << companion.id;
-    return cars.join(u',') + u'|' + companions.join(u',') + u'|' + entryIds(*store->logbook);
+    for (const auto& car : store->logbook()->cars) cars << car.id;
+    for (const auto& companion : store->logbook()->companions) companions << companion.id;
+    return cars.join(u',') + u'|' + companions.join(u',') + u'|' + entryIds(*store->logbook());
   }
 
   // Loads the logbook through the store, then forgets the load's requests and notifications.

@@ -11,7 +11,7 @@ namespace morvik::test {
 namespace {
 
 TEST_F(StoreTest, PlaceholderExamComputerUntilTheStationsRecordArrives) {
-  const V2ExamComputer& computer = store->examComputer;
+  const V2ExamComputer& computer = store->examComputer();
   EXPECT_TRUE(computer.id.isEmpty() && computer.name.isEmpty());
   EXPECT_EQ(computer.adminPassword, std::nullopt);
   EXPECT_FALSE(computer.passwordPromptOnExitApp || computer.passwordPromptOnExamCancel ||
@@ -43,10 +43,10 @@ TEST_F(StoreTest, ExamComputerPasswordGoesOnlyToTheVerifier) {
 
   EXPECT_EQ(passwordVerifier->passwords, QStringList{u"geheim"_qs});
   EXPECT_EQ(computer.adminPassword, std::nullopt);
-  EXPECT_EQ(store->examComputer.adminPassword, std::nullopt);
-  EXPECT_EQ(store->examComputer.name, u"Station 1"_qs);
-  EXPECT_TRUE(store->examComputer.passwordPromptOnExitApp);
-  EXPECT_EQ(store->examComputer.drivingSchool->learningAlgorithm->maxLevelUpAmount, 4);
+  EXPECT_EQ(store->examComputer().adminPassword, std::nullopt);
+  EXPECT_EQ(store->examComputer().name, u"Station 1"_qs);
+  EXPECT_TRUE(store->examComputer().passwordPromptOnExitApp);
+  EXPECT_EQ(store->examComputer().drivingSchool->learningAlgorithm->maxLevelUpAmount, 4);
   EXPECT_EQ(backend.requests().back().query.queryItemValue(u"examComputerToken"_qs), u"station-token"_qs);
   EXPECT_EQ(notifications, 2);
 
@@ -63,7 +63,7 @@ TEST_F(StoreTest, StartedExamSessionsAreRemembered) {
   run(store->patchV2ExamComputerStart(u"s-1"_qs, body, u"t"_qs));
   EXPECT_THROW(run(store->patchV2ExamComputerStart(u"s-2"_qs, body, u"t"_qs)), net::RequestException);
 
-  EXPECT_EQ(store->startedExamSessionIds, QSet<QString>{u"s-1"_qs});
+  EXPECT_EQ(store->startedExamSessionIds(), QSet<QString>{u"s-1"_qs});
 }
 
 TEST_F(StoreTest, ResetForgetsTheLearnerAndTheAccountsTraces) {
@@ -93,20 +93,20 @@ TEST_F(StoreTest, ResetForgetsTheLearnerAndTheAccountsTraces) {
   run(store->resetLearnerState());
 
   EXPECT_EQ(accountTraces->events, (QStringList{u"fingerprint"_qs, u"forget account-1"_qs}));
-  EXPECT_FALSE(store->student || store->user || store->studentEducation || store->logbook);
-  EXPECT_TRUE(store->educationLoading);
-  EXPECT_TRUE(store->questionCatalogs.empty() && store->notifications().empty() && store->colleagues.empty() &&
-              store->courses.empty() && store->startedExamSessionIds.isEmpty());
-  EXPECT_EQ(calculator->drivingSchool(), nullptr);
+  EXPECT_FALSE(store->student() || store->user() || store->studentEducation() || store->logbook());
+  EXPECT_TRUE(store->educationLoading());
+  EXPECT_TRUE(store->questionCatalogs().empty() && store->notifications().empty() && store->colleagues().empty() &&
+              store->courses().empty() && store->startedExamSessionIds().isEmpty());
+  EXPECT_FALSE(calculator->drivingSchool());
   EXPECT_TRUE(calculator->allQuestions().empty());
   EXPECT_EQ(calculator->questionById(100), nullptr);
   EXPECT_TRUE(calculator->questionProgress().questionAnswers.empty());
   EXPECT_FALSE(store->isFeatureEnabled(MappedFeature::questionViewHints));
   EXPECT_EQ(notifications, 1);
   // What belongs to the station and the app stays.
-  EXPECT_EQ(store->languages.size(), 1u);
-  EXPECT_EQ(store->examComputer.id, u"ec-1"_qs);
-  EXPECT_TRUE(store->whiteLabelLightColorScheme.has_value());
+  EXPECT_EQ(store->languages().size(), 1u);
+  EXPECT_EQ(store->examComputer().id, u"ec-1"_qs);
+  EXPECT_TRUE(store->whiteLabelLightColorScheme().has_value());
 }
 
 }  // namespace

@@ -23,29 +23,29 @@ size_t count(bool present) { return present ? 1 : 0; }
 const FetchCase kFetches[] = {
     {"Languages", "/v2/languages", R"([{"id":"de"},{"id":"en"}])",
      [](ApiProvider& s) -> QCoro::Task<> { co_await s.getV2Languages(); },
-     [](const ApiProvider& s) { return s.languages.size(); }},
+     [](const ApiProvider& s) { return s.languages().size(); }},
     {"Notifications", "/v2/student/notifications", R"([{"id":"n1"}])",
      [](ApiProvider& s) -> QCoro::Task<> { co_await s.getV2StudentNotifications(); },
      [](const ApiProvider& s) { return s.notifications().size(); }},
     {"FeedbackCategories", "/v2/student/feedback/option-categories", R"([{},{},{}])",
      [](ApiProvider& s) -> QCoro::Task<> { co_await s.getV2StudentFeedbackOptionCategories(); },
-     [](const ApiProvider& s) { return s.feedbackOptionCategories.size(); }},
+     [](const ApiProvider& s) { return s.feedbackOptionCategories().size(); }},
     {"Catalogs", "/v2/student/question/catalogs", R"([{"id":1},{"id":2}])",
      [](ApiProvider& s) -> QCoro::Task<> { co_await s.getV2StudentQuestionCatalogs(); },
-     [](const ApiProvider& s) { return s.questionCatalogs.size(); }},
+     [](const ApiProvider& s) { return s.questionCatalogs().size(); }},
     {"Education", "/v2/student/education", R"({"steps":[]})",
      [](ApiProvider& s) -> QCoro::Task<> { co_await s.getV2StudentEducation(); },
-     [](const ApiProvider& s) { return count(s.studentEducation.has_value()); }},
+     [](const ApiProvider& s) { return count(s.studentEducation().has_value()); }},
     {"OpenExamSessions", "/v2/exam-computer/open-learning-sessions", R"([{"id":"a"},{"id":"b"}])",
      [](ApiProvider& s) -> QCoro::Task<> { co_await s.getV2ExamComputerOpenLearningSessions(u"t"_qs); },
-     [](const ApiProvider& s) { return s.examComputerOpenLearningSessions.size(); }},
+     [](const ApiProvider& s) { return s.examComputerOpenLearningSessions().size(); }},
     {"User", "/user", R"({"id":"u1"})", [](ApiProvider& s) -> QCoro::Task<> { co_await s.getUser(); },
-     [](const ApiProvider& s) { return count(s.user.has_value()); }},
+     [](const ApiProvider& s) { return count(s.user().has_value()); }},
     {"Courses", "/user/courses", R"([{}])", [](ApiProvider& s) -> QCoro::Task<> { co_await s.getUserCourses(); },
-     [](const ApiProvider& s) { return s.courses.size(); }},
+     [](const ApiProvider& s) { return s.courses().size(); }},
     {"Colleagues", "/employee/colleagues", R"([{},{}])",
      [](ApiProvider& s) -> QCoro::Task<> { co_await s.getEmployeeColleagues(); },
-     [](const ApiProvider& s) { return s.colleagues.size(); }},
+     [](const ApiProvider& s) { return s.colleagues().size(); }},
 };
 
 class Fetch : public StoreTest, public ::testing::WithParamInterface<FetchCase> {};
@@ -86,22 +86,22 @@ TEST_F(StoreTest, AnswerThatCannotBeReadKeepsTheField) {
 
   EXPECT_ANY_THROW(run(store->getV2Languages()));
 
-  ASSERT_EQ(store->languages.size(), 1u);
-  EXPECT_EQ(store->languages[0].id, u"de"_qs);
+  ASSERT_EQ(store->languages().size(), 1u);
+  EXPECT_EQ(store->languages()[0].id, u"de"_qs);
   EXPECT_EQ(notifications, 1);  // the answer arrived; nothing was stored
 }
 
 TEST_F(StoreTest, EducationStopsLoadingEitherWay) {
   answer("GET", u"/v2/student/education"_qs, R"({"error":"down"})", 503);
-  EXPECT_TRUE(store->educationLoading);
+  EXPECT_TRUE(store->educationLoading());
 
   EXPECT_THROW(run(store->getV2StudentEducation()), net::RequestException);
-  EXPECT_FALSE(store->educationLoading);
+  EXPECT_FALSE(store->educationLoading());
 
   answer("GET", u"/v2/student/education"_qs, R"({})");
   run(store->getV2StudentEducation());
-  EXPECT_FALSE(store->educationLoading);
-  EXPECT_TRUE(store->studentEducation.has_value());
+  EXPECT_FALSE(store->educationLoading());
+  EXPECT_TRUE(store->studentEducation().has_value());
 }
 
 TEST_F(StoreTest, DrivingLessonsAreOnlyReturned) {
@@ -116,10 +116,10 @@ TEST_F(StoreTest, DrivingLessonsAreOnlyReturned) {
 
   EXPECT_EQ(lessons.size(), 2u);
   EXPECT_EQ(notifications, 2);
-  ASSERT_TRUE(store->user.has_value());
-  EXPECT_EQ(store->user->id, u"u1"_qs);
-  EXPECT_EQ(store->courses.size(), 1u);
-  EXPECT_TRUE(store->colleagues.empty());
+  ASSERT_TRUE(store->user().has_value());
+  EXPECT_EQ(store->user()->id, u"u1"_qs);
+  EXPECT_EQ(store->courses().size(), 1u);
+  EXPECT_TRUE(store->colleagues().empty());
 }
 
 struct EventLogCase {

@@ -82,4 +82,11 @@ void StoreTest::loadStudent(const QByteArray& json) {
   run(store->getV2Student());
 }
 
+void StoreTest::loadLanguages(const std::vector<const char*>& ids) {
+  QByteArray list = "[";
+  for (const char* id : ids) list += (list.size() > 1 ? ",{\"id\":\"" : "{\"id\":\"") + QByteArray(id) + "\"}";
+  answer("GET", u"/v2/languages"_qs, list + ']');
+  run(store->getV2Languages());
+}
+
 }  // namespace morvik::test

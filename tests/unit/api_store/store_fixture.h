@@ -29,6 +29,7 @@
 #include <functional>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace morvik::test {
 
@@ -54,10 +55,13 @@ class RecordingCalculator : public BasicQuestionCalculator {
 
 class RecordingPrecacher : public QuestionImagePrecacher {
  public:
-  void cacheQuestionImages(const std::vector<V2Question*>& questions) override {
+  void cacheQuestionImages(std::shared_ptr<const QuestionCatalogSet> catalogs,
+                           std::vector<const V2Question*> questions) override {
     handedOver.push_back(questions.size());
+    lastCatalogs = std::move(catalogs);
   }
   std::vector<size_t> handedOver;
+  std::shared_ptr<const QuestionCatalogSet> lastCatalogs;
 };
 
 class RecordingPasswordVerifier : public ExamPasswordVerifier {
@@ -105,6 +109,8 @@ class StoreTest : public ::testing::Test {
 
   // Loads the learner of the JSON text through the store.
   void loadStudent(const QByteArray& json);
+  // Loads languages of the given ids, in that order, through the store.
+  void loadLanguages(const std::vector<const char*>& ids);
 
   FakeBackend backend;
   QTemporaryDir folder;

@@ -21,9 +21,12 @@ TEST_F(StoreTest, LearnerRecordSetsLanguageSchoolAndWhiteLabel) {
       {{"language_id", "en"}, {"driving_school", {{"white_label", whiteLabelJson("#AA0000", "#00BB00")}}}})));
 
   EXPECT_EQ(IntlLocalizations::locale().languageCode, u"en"_qs);
-  EXPECT_EQ(calculator->drivingSchool(), store->student->drivingSchool.get());
-  ASSERT_TRUE(store->whiteLabelLightColorScheme && store->whiteLabelDarkColorScheme);
-  EXPECT_EQ(store->whiteLabelDarkColorScheme->primary, u"#00BB00"_qs);
+  // The engine's own copy: it outlives the next learner load.
+  ASSERT_TRUE(calculator->drivingSchool());
+  EXPECT_NE(&*calculator->drivingSchool(), store->student()->drivingSchool.get());
+  EXPECT_EQ(calculator->drivingSchool()->id, store->student()->drivingSchool->id);
+  ASSERT_TRUE(store->whiteLabelLightColorScheme() && store->whiteLabelDarkColorScheme());
+  EXPECT_EQ(store->whiteLabelDarkColorScheme()->primary, u"#00BB00"_qs);
   waitUntil([] { return stored(storage::LocalStorage::whitelabelColorSchemeDark()).has_value(); });
   const std::optional<QString> light = stored(storage::LocalStorage::whitelabelColorSchemeLight());
   ASSERT_TRUE(light);
@@ -32,7 +35,7 @@ TEST_F(StoreTest, LearnerRecordSetsLanguageSchoolAndWhiteLabel) {
   loadStudent(text(studentJson({{"language_id", "xx"}})));
 
   EXPECT_EQ(IntlLocalizations::locale().languageCode, u"de"_qs);  // unsupported: German
-  EXPECT_FALSE(store->whiteLabelLightColorScheme || store->whiteLabelDarkColorScheme);
+  EXPECT_FALSE(store->whiteLabelLightColorScheme() || store->whiteLabelDarkColorScheme());
   waitUntil([] { return !stored(storage::LocalStorage::whitelabelColorSchemeLight()).has_value(); });
   EXPECT_EQ(stored(storage::LocalStorage::whitelabelColorSchemeLight()), std::nullopt);
   EXPECT_EQ(stored(storage::LocalStorage::whitelabelColorSchemeDark()), std::nullopt);
@@ -52,15 +55,15 @@ TEST_F(StoreTest, LanguageChangeShowsAtOnceThenCataloguesThenAnswers) {
   answer("PATCH", u"/v2/student/language"_qs, textList({catalogJson(1, {10}, {100, 101})}));
   std::vector<Seen> seen;
   QObject::connect(store.get(), &ApiProviderBase::changed, [&] {
-    seen.push_back({IntlLocalizations::locale().languageCode, store->student->languageID,
-                    store->questionCatalogs.size(), calculator->finishedRecomputations});
+    seen.push_back({IntlLocalizations::locale().languageCode, store->student()->languageID,
+                    store->questionCatalogs().size(), calculator->finishedRecomputations});
   });
   V2StudentLanguagePatch patch;
   patch.languageID = u"en"_qs;
 
-  const List<V2QuestionCatalog> catalogs = run(store->patchV2StudentLanguage(patch));
+  const std::shared_ptr<const QuestionCatalogSet> catalogs = run(store->patchV2StudentLanguage(patch));
 
-  EXPECT_EQ(catalogs.size(), 1u);
+  EXPECT_EQ(catalogs.get(), &store->questionCatalogs());  // the store's own set, not a copy
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].appLanguage, u"en"_qs);  // before the request: the new language already
   EXPECT_EQ(seen[0].learnerLanguage, u"en"_qs);
@@ -170,7 +173,7 @@ TEST_P(Subscription, FlagFirstThenRequest) {
                                   {{"topic", "learn_reminder"}, {"subscribed", c.subscribedBefore}}}}})));
   const QString path = u"/v2/student/notification-topic/learn_reminder/subscription"_qs;
   answer(c.subscribe ? "PUT" : "DELETE", path, R"({"topic":"learn_reminder"})", c.status);
-  const auto flag = [&] { return store->student->notificationTopics[1].subscribed; };
+  const auto flag = [&] { return store->student()->notificationTopics[1].subscribed; };
   std::vector<bool> seen;
   QObject::connect(store.get(), &ApiProviderBase::changed, [&] { seen.push_back(flag()); });
 
@@ -185,7 +188,7 @@ TEST_P(Subscription, FlagFirstThenRequest) {
   EXPECT_EQ(seen.front(), c.subscribe);  // shown before the answer
   EXPECT_EQ(flag(), c.subscribedAfter);
   EXPECT_EQ(seen.back(), c.subscribedAfter);
-  EXPECT_EQ(store->student->notificationTopics[0].subscribed, !c.subscribedBefore);  // other topics untouched
+  EXPECT_EQ(store->student()->notificationTopics[0].subscribed, !c.subscribedBefore);  // other topics untouched
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, Subscription, ::testing::ValuesIn(kSubscriptionCases),
@@ -226,7 +229,7 @@ TEST_F(StoreTest, ClearingRemindersOneAtATime) {
   run(store->clearNotifications());
   EXPECT_EQ(eraser->tags.size(), 2);
 
-  waitUntil([&] { return store->clearingNotificationTopics.isEmpty(); });
+  waitUntil([&] { return store->clearingNotificationTopics().isEmpty(); });
   EXPECT_EQ(sent(), QStringList{u"PATCH /v2/student/notifications/learn_reminder/read"_qs});
   EXPECT_EQ(bodyOf(backend.requests().front()).dump(), R"({"data":{}})");
   EXPECT_EQ(store->notifications().size(), 2u);  // the answer's list
@@ -237,12 +240,12 @@ TEST_F(StoreTest, FailedClearingReachesNobodyAndMayRunAgain) {
   store->setNotifications(notificationsOf(R"([{"id":"r1","notification_topic":"learn_reminder"}])"));
 
   run(store->clearNotifications());
-  waitUntil([&] { return store->clearingNotificationTopics.isEmpty(); });
+  waitUntil([&] { return store->clearingNotificationTopics().isEmpty(); });
 
   EXPECT_TRUE(store->notifications().empty());
   store->setNotifications(notificationsOf(R"([{"id":"r2","notification_topic":"learn_reminder"}])"));
   run(store->clearNotifications());
-  waitUntil([&] { return backend.requests().size() == 2 && store->clearingNotificationTopics.isEmpty(); });
+  waitUntil([&] { return backend.requests().size() == 2 && store->clearingNotificationTopics().isEmpty(); });
   EXPECT_EQ(backend.requests().size(), 2);
 }
 

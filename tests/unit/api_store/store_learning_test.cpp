@@ -15,7 +15,7 @@ namespace {
 // Flags of every version of every catalogue, e.g. "1:10+,11-;2:20+".
 QString versionFlags(const ApiProvider& store) {
   QStringList catalogs;
-  for (const V2QuestionCatalog& catalog : store.questionCatalogs) {
+  for (const V2QuestionCatalog& catalog : store.questionCatalogs()) {
     QStringList versions;
     for (const V2QuestionCatalogVersion& version : catalog.versions)
       versions << QString::number(version.id) + (version.selected ? u'+' : u'-');
@@ -53,7 +53,7 @@ TEST_P(CatalogueVersion, FlagsFirstThenTheAnswer) {
 
   auto operation = store->patchV2StudentQuestionCatalog(1, c.version);
   if (c.status == 200)
-    EXPECT_EQ(run(std::move(operation)).size(), 1u);
+    EXPECT_EQ(run(std::move(operation))->size(), 1u);
   else
     EXPECT_THROW(run(std::move(operation)), net::RequestException);
 
@@ -85,6 +85,24 @@ TEST_F(StoreTest, ProgressRecomputesOnlyOnceQuestionsAreIn) {
 
   run(store->getV2StudentQuestionProgress());
   EXPECT_EQ(calculator->recomputations, 1);
+}
+
+TEST_F(StoreTest, TheOneCatalogueSetOutlivesTheNextLoadWhereANeighbourKeepsIt) {
+  answer("GET", u"/v2/student/question/catalogs"_qs, textList({catalogJson(1, {10}, {100, 101})}));
+  const std::shared_ptr<const QuestionCatalogSet> handedOut = run(store->getV2StudentQuestionCatalogs());
+  EXPECT_EQ(handedOut.get(), &store->questionCatalogs());  // the store's own set, not a copy
+  EXPECT_EQ(precacher->lastCatalogs, handedOut);
+  const V2Question* first = calculator->questionById(100);
+  ASSERT_NE(first, nullptr);
+
+  answer("GET", u"/v2/student/question/catalogs"_qs, textList({catalogJson(2, {20}, {200})}));
+  run(store->getV2StudentQuestionCatalogs());
+
+  EXPECT_EQ(store->questionCatalogs().front().id, 2);
+  EXPECT_EQ(calculator->questionById(100), nullptr);
+  // The earlier set lives on for whoever still holds it, and so do its questions.
+  EXPECT_EQ(handedOut->front().id, 1);
+  EXPECT_EQ(first->id, 100);
 }
 
 constexpr qint64 kEarlier = 1797000000000000;  // 2026-12-11

@@ -18,7 +18,7 @@ TEST_F(StoreTest, ProcessStoreKeepsTheExamPasswordAsACredential) {
 
   waitUntil([&] { return credentials->secrets.contains(u"exam_password"_qs); });
   EXPECT_EQ(credentials->secrets.value(u"exam_password"_qs), u"geheim"_qs);
-  EXPECT_EQ(ApiProvider::instance().examComputer.adminPassword, std::nullopt);
+  EXPECT_EQ(ApiProvider::instance().examComputer().adminPassword, std::nullopt);
   QFile file(folder.filePath(u"preferences.json"_qs));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_FALSE(file.readAll().contains("geheim"));

@@ -9,15 +9,6 @@
 namespace morvik::test {
 namespace {
 
-void loadLanguages(ApiProvider& store, const std::vector<const char*>& ids) {
-  store.languages.clear();
-  for (const char* id : ids) {
-    V2Language language;
-    language.id = QString::fromLatin1(id);
-    store.languages.push_back(std::move(language));
-  }
-}
-
 ModelMap<QString, QString> designations(const std::vector<std::pair<const char*, const char*>>& entries) {
   ModelMap<QString, QString> map;
   for (const auto& [id, text] : entries) map.insert(QString::fromLatin1(id), QString::fromUtf8(text));
@@ -46,7 +37,7 @@ class Language : public StoreTest, public ::testing::WithParamInterface<Language
 
 TEST_P(Language, CurrentRecordAndDesignation) {
   const LanguageCase& c = GetParam();
-  loadLanguages(*store, c.loaded);
+  loadLanguages(c.loaded);
   setAppLanguage(QString::fromLatin1(c.appLanguage));
 
   const V2Language* current = store->language();
@@ -78,7 +69,7 @@ RelationList<Localization> localizations(std::initializer_list<std::pair<const c
 }
 
 TEST_F(StoreTest, OlderDesignationsTakeTheCurrentLanguageElseTheFirst) {
-  loadLanguages(*store, {"de", "en"});
+  loadLanguages({"de", "en"});
   setAppLanguage(u"en"_qs);
 
   EXPECT_EQ(store->localizeOld(localizations({{"de", "Bremse"}, {"en", "Brake"}})), u"Brake"_qs);
@@ -128,17 +119,17 @@ TEST_F(StoreTest, ThemesWithoutLearnerUseTheRestoredSchemes) {
   const color::Argb defaultDark = buildDarkTheme().colorScheme.primary;
   EXPECT_EQ(store->lightTheme().colorScheme.primary, defaultLight);
 
-  store->whiteLabelDarkColorScheme = schemeWithPrimary("#123456");
+  store->setWhiteLabelDarkColorScheme(schemeWithPrimary("#123456"));
   EXPECT_EQ(store->darkTheme().colorScheme.primary, 0xFF123456u);
   EXPECT_EQ(store->darkTheme({}, false, false).colorScheme.primary, defaultDark);
   EXPECT_EQ(store->lightTheme().colorScheme.primary, defaultLight);
 }
 
 TEST_F(StoreTest, ThemesWithLearnerUseOnlyTheSchoolsWhiteLabel) {
-  store->whiteLabelLightColorScheme = schemeWithPrimary("#123456");
-  store->whiteLabelDarkColorScheme = schemeWithPrimary("#123456");
+  store->setWhiteLabelLightColorScheme(schemeWithPrimary("#123456"));
+  store->setWhiteLabelDarkColorScheme(schemeWithPrimary("#123456"));
   loadStudent(text(studentJson({{"driving_school", {{"white_label", whiteLabelJson("#AA0000", nullptr)}}}})));
-  store->whiteLabelDarkColorScheme = schemeWithPrimary("#123456");  // a restored scheme is not consulted
+  store->setWhiteLabelDarkColorScheme(schemeWithPrimary("#123456"));  // a restored scheme is not consulted
 
   EXPECT_EQ(store->lightTheme(u"Serif"_qs).colorScheme.primary, 0xFFAA0000u);
   EXPECT_EQ(store->lightTheme(u"Serif"_qs).fontFamily, u"Serif"_qs);
@@ -148,7 +139,7 @@ TEST_F(StoreTest, ThemesWithLearnerUseOnlyTheSchoolsWhiteLabel) {
 }
 
 TEST_F(StoreTest, SchoolWithoutWhiteLabelGivesTheDefaultColours) {
-  store->whiteLabelDarkColorScheme = schemeWithPrimary("#123456");
+  store->setWhiteLabelDarkColorScheme(schemeWithPrimary("#123456"));
   loadStudent(text(studentJson()));
 
   EXPECT_EQ(store->darkTheme().colorScheme.primary, buildDarkTheme().colorScheme.primary);

@@ -208,6 +208,50 @@ TEST_F(FieldKinds, ListReaders) {
   EXPECT_THROW(Node::parseListText("{}"), ModelReadError);
 }
 
+// Texts are taken from the document in one pass: long runs, every escape, letters of two to
+// four bytes, wherever they fall against the sixteen-byte steps of that pass.
+TEST_F(FieldKinds, TextsAsSent) {
+  struct Case {
+    const char* json;  // the string token, quotes included
+    QString text;
+  };
+  const QString long40 = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");
+  const Case cases[] = {
+      {R"("")", QString()},
+      {R"("a")", QStringLiteral("a")},
+      {R"("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN")", long40},
+      {R"("Straßenverkehrsordnung: Vorrang für Fußgänger ÄÖÜ äöü")",
+       QStringLiteral("Straßenverkehrsordnung: Vorrang für Fußgänger ÄÖÜ äöü")},
+      {R"("Čekaj, ćevapi, đak, šuma, žaba: prednost ima vozilo")",
+       QStringLiteral("Čekaj, ćevapi, đak, šuma, žaba: prednost ima vozilo")},
+      {R"("„Vorrang“ » « € 🚗 at the end of a sixteen-byte step 🚗")",
+       QStringLiteral("„Vorrang“ » « € 🚗 at the end of a sixteen-byte step 🚗")},
+      {R"("quote \" backslash \\ slash \/ controls \b\f\n\r\t end")",
+       QStringLiteral("quote \" backslash \\ slash / controls \b\f\n\r\t end")},
+      {R"("fifteen chars.\"sixteen is the quote")", QStringLiteral("fifteen chars.\"sixteen is the quote")},
+      {R"("\u00e4\u20ac \u003c50 km/h\u003e \u0026 \ud83d\ude97 \u00DF")", QStringLiteral("ä€ <50 km/h> & 🚗 ß")},
+      {R"("abcdefghijklmno\u00e4")", QStringLiteral("abcdefghijklmnoä")},
+  };
+  for (const auto& c : cases) {
+    const std::string json = std::string(R"({"id":)") + c.json + R"(,"tags":[)" + c.json + R"(],"data":{)" +
+                             c.json + ":" + c.json + "}}";
+    const Plain plain = Plain::fromJsonText(QByteArrayView(json.data(), static_cast<qsizetype>(json.size())));
+    EXPECT_EQ(plain.id, c.text) << c.json;
+    EXPECT_EQ(plain.tags, QStringList{c.text}) << c.json;
+    ASSERT_EQ(plain.data.size(), 1u) << c.json;
+    EXPECT_EQ(plain.data.keyAt(0), c.text) << c.json;
+    EXPECT_EQ(plain.data.valueAt(0), c.text) << c.json;
+  }
+  // An escaped key binds as its text.
+  EXPECT_EQ(Plain::fromJsonText(R"({"i\u0064":"x"})").id, "x");
+}
+
+TEST_F(FieldKinds, MalformedEscapesFail) {
+  for (const char* json : {R"({"id":"\x"})", R"({"id":"\u12"})", R"({"id":"\u12g4"})", R"({"id":"\ud83d"})",
+                           R"({"id":"\ud83d\u0041"})", R"({"id":"\ude97"})", R"({"id":"abcdefghijklmnopq\q"})"})
+    EXPECT_NE(readError<Plain>(json).find("$.id: malformed JSON"), std::string::npos) << json;
+}
+
 TEST_F(FieldKinds, MalformedDocuments) {
   EXPECT_NE(readError<Node>(R"({"id": 1,})").find("malformed JSON"), std::string::npos);
   EXPECT_EQ(readError<Node>(R"({} {})"), "$: unexpected content after the document");

@@ -1,0 +1,21 @@
+#pragma once
+
+// Text of the document being read as QString, in one pass into a string sized once.
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+namespace models {
+
+// `utf8` holds no escapes (a key as the parser gives it); a malformed sequence gives U+FFFD
+// rather than reading past it.
+QString textFromUtf8(std::string_view utf8);
+
+// `token` is a string value as it stands in the document, from its opening quote up to the
+// next token (the document is padded past it, and its quotes are where they belong). Escapes
+// are resolved on the way; nothing when an escape is malformed.
+std::optional<QString> textFromJsonString(std::string_view token);
+
+}  // namespace models
