@@ -3,6 +3,7 @@
 // them back. Goals: read ≤ 3 × simdjson at each size; the time per lesson stays flat.
 
 #include "appointments_fixture.h"
+#include "side_by_side.h"
 #include "models/employee_appointments.h"
 #include "models/runtime/date_time.h"
 
@@ -11,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -25,53 +26,32 @@ const std::string& document(std::size_t lessons) {
 
 QByteArrayView view(const std::string& text) { return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())); }
 
-double seconds(std::chrono::steady_clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
-
-// The parse of simdjson's DOM parser alone, best of a few runs.
-double simdjsonSeconds(const std::string& text) {
-  simdjson::dom::parser parser;
-  double fastest = 1e9;
-  for (int i = 0; i < 5; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    simdjson::dom::element root;
-    if (parser.parse(text).get(root)) return 0.0;
-    benchmark::DoNotOptimize(root);
-    fastest = std::min(fastest, seconds(std::chrono::steady_clock::now() - start));
-  }
-  return fastest;
-}
-
-void setSize(benchmark::State& state, const std::string& text) {
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  state.counters["document_MB"] = static_cast<double>(text.size()) / 1e6;
-}
-
-void BM_AppointmentsSimdjsonParse(benchmark::State& state) {
-  const std::string& text = document(static_cast<std::size_t>(state.range(0)));
-  simdjson::dom::parser parser;
-  for (auto _ : state) {
-    simdjson::dom::element root;
-    if (parser.parse(text).get(root)) state.SkipWithError("simdjson failed");
-    benchmark::DoNotOptimize(root);
-  }
-  setSize(state, text);
-}
-
+// Each iteration times, in turn on this thread's CPU clock: simdjson's DOM parse with a parser
+// of its own, the same with a parser kept from the last parse, and our read. Ratios of medians.
 void BM_AppointmentsRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
   const std::size_t lessons = static_cast<std::size_t>(state.range(0));
   const std::string& text = document(lessons);
-  double total = 0;
+  simdjson::dom::parser keptParser;
+  benchmark::DoNotOptimize(keptParser.parse(text).error());
+  Runs coldParse, warmParse, read;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    EmployeeAppointments appointments = EmployeeAppointments::fromJsonText(view(text));
-    total += seconds(std::chrono::steady_clock::now() - start);
+    coldParse.add(cpuSecondsOf([&] {
+      simdjson::dom::parser parser;
+      benchmark::DoNotOptimize(parser.parse(text).error());
+    }));
+    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(text).error()); }));
+    std::optional<EmployeeAppointments> appointments;
+    const double seconds = cpuSecondsOf([&] { appointments.emplace(EmployeeAppointments::fromJsonText(view(text))); });
+    read.add(seconds);
+    state.SetIterationTime(seconds);
     benchmark::DoNotOptimize(appointments);
   }
-  const double perRead = total / static_cast<double>(state.iterations());
-  state.counters["vs_simdjson"] = perRead / simdjsonSeconds(text);
-  state.counters["us_per_lesson"] = perRead * 1e6 / static_cast<double>(lessons);
-  setSize(state, text);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["vs_simdjson"] = read.median() / coldParse.median();
+  state.counters["vs_warm_simdjson"] = read.median() / warmParse.median();
+  state.counters["us_per_lesson"] = read.median() * 1e6 / static_cast<double>(lessons);
+  state.counters["document_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
 void BM_AppointmentsWrite(benchmark::State& state) {
@@ -79,13 +59,18 @@ void BM_AppointmentsWrite(benchmark::State& state) {
   const std::size_t lessons = static_cast<std::size_t>(state.range(0));
   const std::string& text = document(lessons);
   const EmployeeAppointments appointments = EmployeeAppointments::fromJsonText(view(text));
-  for (auto _ : state) benchmark::DoNotOptimize(appointments.toJson());
-  setSize(state, text);
+  Runs write;
+  for (auto _ : state) {
+    const double seconds = cpuSecondsOf([&] { benchmark::DoNotOptimize(appointments.toJson()); });
+    write.add(seconds);
+    state.SetIterationTime(seconds);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["us_per_lesson"] = write.median() * 1e6 / static_cast<double>(lessons);
 }
 
-BENCHMARK(BM_AppointmentsSimdjsonParse)->Arg(200)->Arg(600)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AppointmentsRead)->Arg(200)->Arg(600)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AppointmentsWrite)->Arg(200)->Arg(600)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppointmentsRead)->Arg(200)->Arg(600)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppointmentsWrite)->Arg(200)->Arg(600)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
