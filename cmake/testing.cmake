@@ -40,12 +40,13 @@ function(morvik_add_qml_test name file)
   set_tests_properties(qml.${name} PROPERTIES ENVIRONMENT "${MORVIK_TEST_ENVIRONMENT}" LABELS qml TIMEOUT 120)
 endfunction()
 
-# morvik_add_benchmark(<name> SOURCES ... LIBRARIES ...): CTest runs it once, briefly.
+# morvik_add_benchmark(<name> SOURCES ... LIBRARIES ... [CTEST_ARGS ...]): CTest runs it once,
+# briefly, with CTEST_ARGS added (e.g. a filter that keeps only the smallest size).
 function(morvik_add_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;CTEST_ARGS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE morvik_bench_support benchmark::benchmark ${ARG_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
-  add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01)
+  add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01 ${ARG_CTEST_ARGS})
   set_tests_properties(bench.${name} PROPERTIES ENVIRONMENT "${MORVIK_TEST_ENVIRONMENT}" LABELS bench TIMEOUT 600)
 endfunction()

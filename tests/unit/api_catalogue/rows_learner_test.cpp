@@ -90,7 +90,7 @@ const CatalogueRow rows[] = {
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getV2StudentEducationTrack(17)); },
      .verb = "GET",
      .path = u"/v2/student/education/track/17"_qs,
-     .answer = R"([{"lat":47.07,"lng":15.44}])",
+     .answer = R"([{"latitude":47.07,"longitude":15.44,"timestamp":"2026-10-08T13:02:00.000Z"}])",
      .expect = Expect::record},
     {.method = "getV2StudentNotifications",
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getV2StudentNotifications()); },
@@ -132,7 +132,7 @@ const CatalogueRow rows[] = {
                 const Json& b) { return resultOf(c.catalogue.postV2StudentVote(bodyFrom<V2StudentVotePost>(b))); },
      .verb = "POST",
      .path = u"/v2/student/vote"_qs,
-     .body = R"({"course_id":"c-1","vote":2})"},
+     .body = R"({"answers_selection":[false,true,false,false],"date":"2026-12-15T09:30:00.000Z"})"},
     {.method = "postV2StudentEventLogEntry",
      .call =
          [](CallContext& c, const Json& b) {

@@ -105,7 +105,7 @@ const CatalogueRow rows[] = {
      .verb = "GET",
      .path = u"/employee/colleague/em-1/appointments"_qs,
      .query = {{u"start"_qs, u"01.12.2026"_qs}, {u"end"_qs, u"31.12.2026"_qs}},
-     .answer = R"({"driving_lessons":[],"course_lessons":[]})",
+     .answer = R"({"driving_lessons":[{"id":"dl-1","edges":{"start_location":{"name":"Uferweg 12"}}}],"courses":[]})",
      .expect = Expect::record},
     {.method = "getEmployeeStudents",
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getEmployeeStudents(100, u"Berger"_qs)); },
@@ -143,8 +143,8 @@ const CatalogueRow rows[] = {
          },
      .verb = "PUT",
      .path = u"/employee/student/st-1/dl-1/training-card/tt-1"_qs,
-     .body = R"({"level":2})",
-     .answer = R"({"id":"tcs-1","level":2})",
+     .body = R"({"amount":2,"note":null})",
+     .answer = R"({"id":"tcs-1","amount":2})",
      .expect = Expect::record},
     {.method = "putEmployeeCourseLessonStudent",
      .call =
@@ -154,8 +154,8 @@ const CatalogueRow rows[] = {
          },
      .verb = "PUT",
      .path = u"/employee/course-lesson/cl-1/student/st-1"_qs,
-     .body = R"({"attended":true})",
-     .answer = R"({"id":"cls-1","attended":true})",
+     .body = R"({"present":true,"checked_via_qr_code":false})",
+     .answer = R"({"id":"cls-1","present":true})",
      .expect = Expect::record},
     {.method = "patchEmployeeCourseLessonStudentSignature",
      .call =
@@ -165,7 +165,7 @@ const CatalogueRow rows[] = {
          },
      .verb = "PATCH",
      .path = u"/employee/course-lesson/cl-1/student/st-1/signature"_qs,
-     .body = R"({"image_id":"img-2"})"},
+     .body = R"({"signature_image_id":"img-2"})"},
     {.method = "patchEmployeeDrivingLessonEmployeeSignature",
      .call =
          [](CallContext& c, const Json& b) {
@@ -174,7 +174,7 @@ const CatalogueRow rows[] = {
          },
      .verb = "PATCH",
      .path = u"/employee/driving-lesson/dl-1/employee/em-1/signature"_qs,
-     .body = R"({"image_id":"img-3"})"},
+     .body = R"({"signature_image_id":"img-3"})"},
     {.method = "patchEmployeeDrivingLessonStudentSignature",
      .call =
          [](CallContext& c, const Json& b) {
@@ -183,7 +183,7 @@ const CatalogueRow rows[] = {
          },
      .verb = "PATCH",
      .path = u"/employee/driving-lesson/dl-1/student/st-1/signature"_qs,
-     .body = R"({"image_id":"img-4"})"},
+     .body = R"({"signature_image_id":"img-4"})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StationAndStaff, CatalogueRowTest, ::testing::ValuesIn(rows), rowName);

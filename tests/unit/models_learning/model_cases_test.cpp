@@ -1,93 +1,13 @@
-// The reading and writing rules of the learning-content types, as tables of cases: each case
-// reads its input as the registered type and compares what the writer gives (keys, order,
-// integers against reals), or names the JSON path at which the read must fail.
+// The reading and writing rules of the learning-content types, as tables of cases (keys,
+// order, integers against reals, failing paths).
 
-#include "models/runtime/date_time.h"
-#include "models/runtime/model_read_error.h"
-#include "models/runtime/model_registry.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <string>
+#include "model_case_table.h"
 
 namespace {
 
-using nlohmann::ordered_json;
+std::vector<ModelCase> cases(const char* file) { return loadModelCases(std::string(LEARNING_FIXTURES_DIR) + "/" + file); }
 
-// Every "@now" in an expected output stands for the reading time: 2026-12-15T09:30:00.250Z.
-constexpr qint64 kNow = 1797327000250000;
-constexpr const char* kNowText = "2026-12-15T09:30:00.250Z";
-
-struct ModelCase {
-  std::string file;
-  ordered_json data;
-};
-
-void replaceNow(ordered_json& value) {
-  if (value.is_string() && value.get<std::string>() == "@now") value = kNowText;
-  if (value.is_structured()) {
-    for (auto& item : value) replaceNow(item);
-  }
-}
-
-std::vector<ModelCase> loadCases(const std::string& file) {
-  std::ifstream in(std::string(LEARNING_FIXTURES_DIR) + "/" + file);
-  std::vector<ModelCase> cases;
-  for (auto& item : ordered_json::parse(in)) {
-    if (item.contains("output")) replaceNow(item["output"]);
-    if (item.contains("has")) replaceNow(item["has"]);
-    cases.push_back({file, std::move(item)});
-  }
-  return cases;
-}
-
-const models::ModelTypeEntry& entryFor(const std::string& type) {
-  if (const auto* entry = modelTypes().find(type)) return *entry;
-  if (const auto* entry = schemaTypes().find(type)) return *entry;
-  throw std::runtime_error("no registered type " + type);
-}
-
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const ModelCase& modelCase, std::ostream* out) { *out << modelCase.data.at("name").get<std::string>(); }
-
-class ModelCases : public ::testing::TestWithParam<ModelCase> {};
-
-TEST_P(ModelCases, ReadAndWrite) {
-  const auto& data = GetParam().data;
-  const ScopedDateTimeClock clock(kNow);
-  const std::string input = data.at("input").dump();
-  const auto& entry = entryFor(data.at("type").get<std::string>());
-
-  const QByteArrayView text(input.data(), qsizetype(input.size()));
-
-  if (data.contains("error")) {
-    try {
-      models::readDocumentAs(entry, text);
-      ADD_FAILURE() << "the read did not fail";
-    } catch (const ModelReadError& error) {
-      EXPECT_EQ(error.path(), data.at("error").get<std::string>()) << error.what();
-    }
-    return;
-  }
-  const ordered_json written = models::readDocumentAs(entry, text).toJson();
-  if (data.contains("output")) {
-    EXPECT_EQ(written.dump(), data.at("output").dump());
-  }
-  if (data.contains("has")) {
-    for (const auto& [key, expected] : data.at("has").items()) {
-      ASSERT_TRUE(written.contains(key)) << key;
-      EXPECT_EQ(written.at(key).dump(), expected.dump()) << key;
-    }
-  }
-}
-
-std::string caseName(const ::testing::TestParamInfo<ModelCase>& info) {
-  return info.param.data.at("name").get<std::string>();
-}
-
-INSTANTIATE_TEST_SUITE_P(Transfer, ModelCases, ::testing::ValuesIn(loadCases("transfer_cases.json")), caseName);
-INSTANTIATE_TEST_SUITE_P(Entity, ModelCases, ::testing::ValuesIn(loadCases("entity_cases.json")), caseName);
+INSTANTIATE_TEST_SUITE_P(Transfer, ModelCaseTable, ::testing::ValuesIn(cases("transfer_cases.json")), modelCaseName);
+INSTANTIATE_TEST_SUITE_P(Entity, ModelCaseTable, ::testing::ValuesIn(cases("entity_cases.json")), modelCaseName);
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "training_card_post.h"
+
+EmployeeStudentTrainingCardPost trainingCardPost(qint64 amount) {
+  EmployeeStudentTrainingCardPost body;
+  body.amount = amount;
+  return body;
+}

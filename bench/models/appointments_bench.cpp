@@ -1,0 +1,77 @@
+// Reading a colleague's appointments (driving lessons whose booked learners carry their whole
+// education path) against simdjson parsing the same bytes alone, at three sizes; and writing
+// them back. Goals: read ≤ 3 × simdjson at each size; the time per lesson stays flat.
+
+#include "appointments_fixture.h"
+#include "side_by_side.h"
+#include "models/employee_appointments.h"
+#include "models/runtime/date_time.h"
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+const std::string& document(std::size_t lessons) {
+  static std::map<std::size_t, std::string> documents;
+  auto found = documents.find(lessons);
+  if (found == documents.end()) found = documents.emplace(lessons, makeAppointmentsDocument(lessons, 35)).first;
+  return found->second;
+}
+
+QByteArrayView view(const std::string& text) { return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Each iteration times, in turn on this thread's CPU clock: simdjson's DOM parse with a parser
+// of its own, the same with a parser kept from the last parse, and our read. Ratios of medians.
+void BM_AppointmentsRead(benchmark::State& state) {
+  const ScopedDateTimeClock clock(0);
+  const std::size_t lessons = static_cast<std::size_t>(state.range(0));
+  const std::string& text = document(lessons);
+  simdjson::dom::parser keptParser;
+  benchmark::DoNotOptimize(keptParser.parse(text).error());
+  Runs coldParse, warmParse, read;
+  for (auto _ : state) {
+    coldParse.add(cpuSecondsOf([&] {
+      simdjson::dom::parser parser;
+      benchmark::DoNotOptimize(parser.parse(text).error());
+    }));
+    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(text).error()); }));
+    std::optional<EmployeeAppointments> appointments;
+    const double seconds = cpuSecondsOf([&] { appointments.emplace(EmployeeAppointments::fromJsonText(view(text))); });
+    read.add(seconds);
+    state.SetIterationTime(seconds);
+    benchmark::DoNotOptimize(appointments);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["vs_simdjson"] = read.median() / coldParse.median();
+  state.counters["vs_warm_simdjson"] = read.median() / warmParse.median();
+  state.counters["us_per_lesson"] = read.median() * 1e6 / static_cast<double>(lessons);
+  state.counters["document_MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+void BM_AppointmentsWrite(benchmark::State& state) {
+  const ScopedDateTimeClock clock(0);
+  const std::size_t lessons = static_cast<std::size_t>(state.range(0));
+  const std::string& text = document(lessons);
+  const EmployeeAppointments appointments = EmployeeAppointments::fromJsonText(view(text));
+  Runs write;
+  for (auto _ : state) {
+    const double seconds = cpuSecondsOf([&] { benchmark::DoNotOptimize(appointments.toJson()); });
+    write.add(seconds);
+    state.SetIterationTime(seconds);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["us_per_lesson"] = write.median() * 1e6 / static_cast<double>(lessons);
+}
+
+BENCHMARK(BM_AppointmentsRead)->Arg(200)->Arg(600)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppointmentsWrite)->Arg(200)->Arg(600)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,59 @@
+// Every education and scheduling type sits in its family's registry under its own key and its
+// list key, and in no other registry (the read, write, read round trip of every registered
+// type is the registries' own test).
+
+#include "models/runtime/model_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> kEntityTypes = {
+    "Course", "CourseLesson", "CourseLessonStudent", "CourseLessonTemplate", "CourseLessonTemplateEmployee",
+    "CourseTemplate", "CourseTopic", "CourseUnlockTopicMode", "DrivingLesson", "DrivingLessonEmployee",
+    "DrivingLessonGrid", "DrivingLessonGridColumn", "DrivingLessonGridView", "DrivingLessonGridViewEmployee",
+    "DrivingLessonGridViewTimeEntryType", "DrivingLessonGridViewVehicle", "DrivingLessonStudent", "DrivingLessonType",
+    "DrivingLicenseClass", "EducationPath", "EducationPathDefinition", "EducationPathStep",
+    "EducationPathStepTrainingCardTopic", "EducationPathStepType", "EmployeeAbsence", "EmployeeTimeEntry", "ExamList",
+    "ExamListStudent", "ExamListStudentDrivingLicenseClass", "ExamListStudentDrivingLicenseClassState",
+    "ExamListType", "Examiner", "Location", "LocationType", "Presentation", "PresentationCategory",
+    "PresentationFileHistory", "PresentationSlide", "PresentationSlideUse", "SignUp", "SignUpForm",
+    "SignUpFormField", "SignUpFormType", "TimeEntryType", "TrainingCardStudentNote", "TrainingCardTopic",
+    "TrainingCardTopicStudent", "TrainingCardTopicType", "ValueType", "Vehicle", "VehicleAbsence", "VehicleGearType",
+    "VehicleType", "Vote", "Weekday"};
+
+const std::vector<std::string> kTransferTypes = {
+    "Address", "CourseLessonPatch", "CourseStart", "CourseTemplateUsePost", "DashboardStudentAppointments", "DayPlan",
+    "DrivingLessonGridViewReorderEmployees", "DrivingLessonGridViewReorderVehicles", "DrivingLessonPlan",
+    "DrivingLessonSignatures", "DrivingLicense", "DrivingSchoolDrivingLessonInfo",
+    "EducationPathDefinitionReorderSteps", "EducationPathStepPost", "EducationStep", "Educations",
+    "EmployeeAppointments", "EmployeePresentationCategoryPut", "EmployeePresentationPut", "EmployeeStats",
+    "EmployeeStudentTrainingCardPost", "EmployeeTimeTracking", "ExamListStudentDrivingLicenseClassPatch", "Legal",
+    "PersonalData", "SignUpFormPost", "SignaturePatch", "V2Location", "V2PracticeArea", "V2PracticeAreaAccess",
+    "V2StudentEducation", "V2StudentEducationCardEntry", "V2StudentEducationCourseLesson",
+    "V2StudentEducationCourseLessonTopic", "V2StudentEducationCurriculum", "V2StudentEducationDrivingLesson",
+    "V2StudentEducationDrivingLessonTrackPoint", "V2StudentEducationEmployee", "V2StudentEducationOpenDrivingLesson",
+    "V2StudentEducationToDo", "V2StudentEducationVehicle", "V2StudentExam", "V2StudentMultiphaseTraining",
+    "V2StudentVotePost"};
+
+void expectFamily(const models::ModelRegistry& own, const models::ModelRegistry& other,
+                  const std::vector<std::string>& types) {
+  for (const auto& type : types) {
+    SCOPED_TRACE(type);
+    EXPECT_NE(own.find(type), nullptr);
+    EXPECT_NE(own.find("List<" + type + ">"), nullptr);
+    EXPECT_EQ(other.find(type), nullptr);
+    EXPECT_EQ(other.find("List<" + type + ">"), nullptr);
+  }
+}
+
+TEST(EducationRegistry, EntityRowsAreInSchemaTypesOnly) { expectFamily(schemaTypes(), modelTypes(), kEntityTypes); }
+
+TEST(EducationRegistry, TransferRecordsAreInModelTypesOnly) {
+  expectFamily(modelTypes(), schemaTypes(), kTransferTypes);
+}
+
+}  // namespace
