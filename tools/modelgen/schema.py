@@ -245,8 +245,9 @@ class _Reader:
         opts = self.options(tokens[2:], ("strict", "secret", "as", "default", "warn_missing"))
         strict = opts["strict"]
         is_int = kind.tag == "scalar" and kind.name == "int"
-        if strict and not is_int:
-            self.error("'strict' applies to int only")
+        is_text_map = kind.tag == "map" and kind.key == "text" and kind.item.tag == "scalar" and kind.item.name == "text"
+        if strict and not (is_int or is_text_map):
+            self.error("'strict' applies to int and {text:text} only")
         if key == "id" and is_int and self.current.family == "entity":
             strict = True
         if kind.tag == "map" and nullable:

@@ -100,4 +100,15 @@ void readMapValue(JsonValue& value, QString& out) {
   }
 }
 
+void readStrict(JsonValue& value, ModelMap<QString, QString>& out) {
+  out.clear();
+  if (isNull(value)) return;
+  forEachField(value, [&](std::string_view key, JsonValue& item) {
+    if (item.type() != json_type::string) item.failKind("a string");
+    QString text;
+    read(item, text);
+    out.insert(textFromUtf8(key), std::move(text));
+  });
+}
+
 }  // namespace models

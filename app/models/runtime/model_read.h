@@ -204,6 +204,9 @@ void read(JsonValue& value, ModelMap<K, V>& out) {
   });
 }
 
+// A map of texts whose every value must be a JSON string (null fails too), taken unchanged.
+void readStrict(JsonValue& value, ModelMap<QString, QString>& out);
+
 // `_parseMap`: a JSON object converted to the declared map type.
 template <class Map>
 Map parseMap(JsonValue& object) {

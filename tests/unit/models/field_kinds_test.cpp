@@ -6,6 +6,7 @@
 #include "models/plain.h"
 #include "models/runtime/model_read.h"
 #include "models/stats.h"
+#include "models/strictness.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,46 @@ TEST_F(FieldKinds, Enumerations) {
   EXPECT_EQ(Plain::fromJsonText(R"({"colour": "twin"})").colour, Colour::red);
   EXPECT_EQ(roundTrip<Plain>(R"({"colour": "blue"})").find(R"("colour":"red")") != std::string::npos, true);
   EXPECT_EQ(Holder::fromJsonText(R"({"info": {}, "colour": "nope"})").colour, Colour::green);
+}
+
+TEST_F(FieldKinds, StrictFieldsWithADefaultStayStrict) {
+  EXPECT_EQ(Strictness::fromJsonText("{}").level, 4);
+  EXPECT_EQ(Strictness::fromJsonText(R"({"level": null})").level, 4);
+  EXPECT_EQ(Strictness::fromJsonText(R"({"level": -7})").level, -7);
+  EXPECT_EQ(readError<Strictness>(R"({"level": 3.0})"), "$.level: expected an integer, found a real number");
+  EXPECT_EQ(readError<Strictness>(R"({"level": 2.5})"), "$.level: expected an integer, found a real number");
+}
+
+TEST_F(FieldKinds, TextDefaultsKeepTheirBackslashes) {
+  const Strictness bare;
+  EXPECT_EQ(bare.folder, QStringLiteral(u"C:\\temp\\new"));
+  EXPECT_EQ(Strictness::fromJsonText("{}").toJson()["folder"], "C:\\temp\\new");
+  EXPECT_EQ(roundTrip<Strictness>(roundTrip<Strictness>("{}")), roundTrip<Strictness>("{}"));
+}
+
+TEST_F(FieldKinds, StrictTextMapsTakeOnlyTexts) {
+  EXPECT_EQ(roundTrip<Strictness>(R"({"labels": {"k": "v", "e": "", "k": "w"}})"),
+            R"({"level":4,"folder":"C:\\temp\\new","labels":{"k":"w","e":""},"mode":"auto"})");
+  EXPECT_TRUE(Strictness::fromJsonText(R"({"labels": null})").labels.isEmpty());
+  struct Case {
+    const char* json;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"labels": {"a": "x", "b": 5}})", "$.labels.b: expected a string, found a number"},
+      {R"({"labels": {"a": null}})", "$.labels.a: expected a string, found null"},
+      {R"({"labels": {"a": true}})", "$.labels.a: expected a string, found a boolean"},
+      {R"({"labels": {"a": {"x": "y"}}})", "$.labels.a: expected a string, found an object"},
+      {R"({"labels": ["x"]})", "$.labels: expected an object, found an array"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readError<Strictness>(c.json), c.error) << c.json;
+}
+
+TEST_F(FieldKinds, EnumerationTextForms) {
+  EXPECT_EQ(textForm(Colour::red), "Colour.red");
+  EXPECT_EQ(textForm(Colour::twin_a), "Colour.twin_a");
+  EXPECT_EQ(textForm(Mode::auto_), "Mode.auto");  // the schema's name, not the C++ spelling
+  EXPECT_EQ(key(Mode::manual), "manual");
 }
 
 TEST_F(FieldKinds, RelationObjects) {

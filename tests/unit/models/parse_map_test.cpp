@@ -58,6 +58,47 @@ TEST(ParseMap, WholeNumberKeysAndValues) {
   EXPECT_EQ(mapText<WholesByWhole>(R"({"1": 1, "2": 2, "+1": 3})"), R"({"1":3,"2":2})");
 }
 
+TEST(ParseMap, DuplicateKeysKeepTheirPlaceInLargeMaps) {
+  // Past the few keys that are scanned, lookups go through the index: duplicates must still be
+  // found wherever they stand.
+  std::string json = "{";
+  for (int i = 0; i < 3000; ++i) json += "\"k" + std::to_string(i) + "\": \"" + std::to_string(i) + "\",";
+  for (int i = 0; i < 3000; i += 7) json += "\"k" + std::to_string(i) + "\": \"again" + std::to_string(i) + "\",";
+  json.back() = '}';
+  const TextsByText map = mapOf<TextsByText>(json);
+  ASSERT_EQ(map.size(), 3000u);
+  for (int i = 0; i < 3000; ++i) {
+    const QString key = "k" + QString::number(i);
+    ASSERT_EQ(map.keyAt(static_cast<size_t>(i)), key);
+    const QString expected = (i % 7 == 0 ? "again" : "") + QString::number(i);
+    ASSERT_EQ(map.valueAt(static_cast<size_t>(i)), expected);
+    ASSERT_EQ(*map.find(key), expected);
+  }
+  EXPECT_EQ(map.find("k3000"), nullptr);
+
+  // A copy keeps an index of its own that finds the same entries.
+  TextsByText copy = map.copied([](const QString& value) { return value; });
+  copy.insert("k5", "changed");
+  copy.insert("new", "x");
+  EXPECT_EQ(copy.size(), 3001u);
+  EXPECT_EQ(copy.valueAt(5), "changed");
+  EXPECT_EQ(*map.find("k5"), "5");
+  EXPECT_EQ(map.find("new"), nullptr);
+
+  WholesByWhole numbers;
+  for (qint64 i = 0; i < 1000; ++i) numbers.insert(i * 1024, i);
+  for (qint64 i = 0; i < 1000; i += 3) numbers.insert(i * 1024, -i);
+  ASSERT_EQ(numbers.size(), 1000u);
+  EXPECT_EQ(numbers.keyAt(999), 999 * 1024);
+  EXPECT_EQ(*numbers.find(999 * 1024), -999);
+  EXPECT_EQ(*numbers.find(998 * 1024), 998);
+  EXPECT_EQ(numbers.find(1), nullptr);
+  numbers.clear();
+  EXPECT_EQ(numbers.find(0), nullptr);
+  numbers.insert(0, 1);
+  EXPECT_EQ(*numbers.find(0), 1);
+}
+
 TEST(ParseMap, WholeNumbersByText) {
   EXPECT_TRUE(mapOf<WholesByText>("{}").isEmpty());
   EXPECT_EQ(mapText<WholesByText>(R"({"2024-05-01": 3})"), R"({"2024-05-01":3})");
