@@ -2,6 +2,7 @@
 // error page when a step failed.
 
 #include "app_entry.h"
+#include "frame/first_view.h"
 #include "frame/root_view/process_start_effects.h"
 #include "frame/root_view_qml.h"
 #include "intl_setup.h"
@@ -10,27 +11,19 @@
 #include "utils/startup/app_startup_steps.h"
 #include "utils/startup/startup_sequence.h"
 
-#include <QQmlComponent>
+#include <QCoreApplication>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickStyle>
-#include <QQuickWindow>
 
-#include <cstdio>
+#include <memory>
 
 namespace {
 
-bool showView(AppEntryContext* context, const char* url, const QVariantMap& properties = {}) {
-  QQmlComponent component(context->engine, QUrl(QString::fromLatin1(url)));
-  auto* root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
-  if (!root) {
-    std::fprintf(stderr, "app: %s\n", qPrintable(component.errorString()));
-    return false;
-  }
-  root->setParent(context->window);
-  root->setParentItem(context->window->contentItem());
-  return true;
-}
+// Whether the start-up has put a view into the window yet, and whether it could.
+struct Shown {
+  bool done = false;
+  bool ok = false;
+};
 
 // A credential the account service no longer accepts sends the learner back to the start route.
 void pushRoutesOnTheRootNavigator() {
@@ -40,16 +33,19 @@ void pushRoutesOnTheRootNavigator() {
   };
 }
 
-QCoro::Task<> start(AppEntryContext context) {
+QCoro::Task<> start(AppEntryContext context, std::shared_ptr<Shown> shown) {
   static morvik::AppStartupSteps steps([engine = context.engine] { initLocalization(*engine); });
   const std::optional<QString> error = co_await morvik::runStartup(steps);
-  if (error)
-    showView(&context, "qrc:/qt/qml/Nuvra/Frame/InitializationErrorApp.qml", {{QStringLiteral("error"), *error}});
-  else {
+  if (error) {
+    shown->ok = morvik::showInitializationError(*context.engine, *context.window, *error);
+  } else {
     pushRoutesOnTheRootNavigator();
     morvik::RootView::setStartEffectServices(morvik::processStartEffectServices());
-    showView(&context, "qrc:/qt/qml/Nuvra/Frame/NuvraApp.qml");
+    shown->ok = morvik::showRootView(*context.engine, *context.window);
   }
+  shown->done = true;
+  // Once the host's event loop runs, an empty window ends the program.
+  if (!shown->ok && QCoreApplication::instance()) QCoreApplication::exit(1);
 }
 
 }  // namespace
@@ -57,7 +53,8 @@ QCoro::Task<> start(AppEntryContext context) {
 extern "C" Q_DECL_EXPORT int morvik_app_main(AppEntryContext* context) {
   QQuickStyle::setStyle(QStringLiteral("Material"));
   context->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  auto shown = std::make_shared<Shown>();
+  start(*context, shown);
   // Every step completes at once today, so the view is in place when this returns.
-  start(*context);
-  return 0;
+  return shown->done && !shown->ok ? 1 : 0;
 }

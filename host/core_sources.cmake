@@ -6,6 +6,7 @@ set(HOST_CORE_SOURCES
   startup/host_startup.cpp startup/host_startup.h
   startup/command_line.cpp startup/command_line.h
   startup/exam_marker.cpp startup/exam_marker.h
+  startup/launch_link.cpp startup/launch_link.h
   lockdown/key_policy.cpp lockdown/key_policy.h
   lockdown/exam_lock_down.cpp lockdown/exam_lock_down.h
   engine/engine_bundle.cpp engine/engine_bundle.h

@@ -48,6 +48,7 @@ def plan(inputs, root):
     entities = sorted((t for t in types if t.family == "entity"), key=lambda t: t.name)
     transfers = [t for t in types if t.family == "transfer"]
     outputs["models/src/model_registries.cpp"] = emitter.registry_source(entities, transfers)
+    outputs["models/secret_fields.h"] = emitter.secret_fields_header(entities + transfers)
     return outputs
 
 

@@ -1,9 +1,11 @@
 import QtQuick
 import Nuvra.Theme
 import Nuvra.Frame
+import Nuvra.WidgetSupport
 
 // The title picture of the app bars: the logo of the learner's driving school when it has a
-// white label and the learner uses it, otherwise the edition's banner or the product logo.
+// white label and the learner uses it (through the picture cache), otherwise the edition's
+// banner or the product logo.
 Item {
     id: root
     implicitWidth: picture.implicitWidth
@@ -19,7 +21,7 @@ Item {
         height: 16
         fillMode: Image.PreserveAspectFit
         sourceSize.height: 32
-        source: root.showsSchoolLogo ? Edition.learnerSchoolLogo : Edition.bannerSource
+        source: root.showsSchoolLogo ? NetworkImages.source(Edition.learnerSchoolLogo.toString()) : Edition.bannerSource
         opacity: root.showsSchoolLogo && status !== Image.Ready ? 0 : 1
 
         Behavior on opacity {

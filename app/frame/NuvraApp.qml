@@ -1,15 +1,20 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Api
 import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.Widgets
 
 // The root view: the root navigator with the named routes, and over every page the layers that
-// belong to the whole window.
-Item {
+// belong to the whole window. A control, so that every control and dialog below inherits the
+// chosen font.
+Control {
     id: root
     objectName: "nuvraApp"
     anchors.fill: parent
+    padding: 0
+    font: Theme.text.bodyMedium.font
 
     readonly property alias navigator: navigatorView
 
@@ -85,6 +90,12 @@ Item {
         UnfocusOnTap {
             focusTarget: root
         }
+    }
+
+    // A failed action of the shared store goes where every failure goes.
+    Connections {
+        target: ApiProvider
+        function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
     Component {

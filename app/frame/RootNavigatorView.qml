@@ -8,6 +8,8 @@ StackView {
     id: stack
 
     property var pages: ({})
+    // What the pages' back arrows pop: the navigator, never this view.
+    readonly property var navigatorModel: RootNavigator
     property string initialRoute: "NavigationRoute.fetcher"
 
     // The kinds and curves of the routes that the running transition moves.
@@ -20,7 +22,8 @@ StackView {
     function hostProperties(routeId) {
         const name = RootNavigator.pageOf(routeId)
         const properties = RootNavigator.propertiesOf(routeId)
-        const registered = stack.pages[name]
+        // A route may bring its own page (the container transform's route does).
+        const registered = properties.pageComponent ?? stack.pages[name]
         return {
             routeId: routeId,
             kind: RootNavigator.kindOf(routeId),
@@ -78,12 +81,13 @@ StackView {
 
     // A fade route's page fades along its curve and stays still while covered; the other
     // routes zoom, as the standard page route does on the desktop.
-    pushEnter: enteringKind === "fade" ? fadeIn : zoomIn
-    pushExit: exitingKind === "fade" ? stayCovered : zoomCovered
+    // An open-container route draws its morph itself, over the page it covers.
+    pushEnter: enteringKind === "openContainer" ? appearAtOnce : enteringKind === "fade" ? fadeIn : zoomIn
+    pushExit: enteringKind === "openContainer" || exitingKind === "fade" ? stayCovered : zoomCovered
     replaceEnter: pushEnter
     replaceExit: pushExit
-    popEnter: enteringKind === "fade" ? stayUncovered : zoomUncovered
-    popExit: exitingKind === "fade" ? fadeOut : zoomOut
+    popEnter: exitingKind === "openContainer" || enteringKind === "fade" ? stayUncovered : zoomUncovered
+    popExit: exitingKind === "openContainer" ? stayCovered : exitingKind === "fade" ? fadeOut : zoomOut
 
     Transition {
         id: fadeIn
@@ -98,6 +102,10 @@ StackView {
             property: "opacity"; from: 1; to: 0; duration: stack.transitionMs
             easing.type: stack.easing(stack.exitingCurve); easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
         }
+    }
+    Transition {
+        id: appearAtOnce
+        PropertyAction { property: "opacity"; value: 1 }
     }
     Transition {
         id: stayCovered

@@ -1,5 +1,6 @@
 #include "edition.h"
 
+#include "provider/api/api_provider.h"
 #include "utils/config/asset_bundle.h"
 #include "utils/config/screen_size.h"
 #include "utils/config/whitelabel.h"
@@ -9,7 +10,13 @@
 namespace morvik {
 
 Edition* Edition::instance() {
-  static auto* edition = new Edition;
+  static auto* edition = [] {
+    auto* created = new Edition;
+    ApiProvider& store = ApiProvider::instance();
+    QObject::connect(&store, &ApiProvider::changed, created, [created, &store] { created->followStore(store); });
+    created->followStore(store);
+    return created;
+  }();
   return edition;
 }
 
@@ -39,6 +46,11 @@ void Edition::setLearnerSchoolLogo(const QUrl& url) {
   if (url == learnerSchoolLogo_) return;
   learnerSchoolLogo_ = url;
   emit learnerSchoolLogoChanged();
+}
+
+void Edition::followStore(const ApiProvider& store) {
+  const QString logo = store.learnerSchoolLogo();
+  setLearnerSchoolLogo(logo.isEmpty() ? QUrl() : QUrl(logo));
 }
 
 qreal Edition::optimalMaxScreenWidth() const { return morvik::optimalMaxScreenWidth(); }

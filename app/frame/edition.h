@@ -11,6 +11,8 @@ class QJSEngine;
 
 namespace morvik {
 
+class ApiProvider;
+
 class Edition : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -19,7 +21,7 @@ class Edition : public QObject {
   Q_PROPERTY(QString title READ title CONSTANT)
   Q_PROPERTY(QUrl bannerSource READ bannerSource CONSTANT)
   Q_PROPERTY(bool bannerIsProductLogo READ bannerIsProductLogo CONSTANT)
-  // The logo of the learner's own driving school; set by the server-state store.
+  // The logo of the learner's own driving school; follows the server-state store.
   Q_PROPERTY(QUrl learnerSchoolLogo READ learnerSchoolLogo WRITE setLearnerSchoolLogo NOTIFY learnerSchoolLogoChanged)
   Q_PROPERTY(bool hasLearnerSchoolLogo READ hasLearnerSchoolLogo NOTIFY learnerSchoolLogoChanged)
   Q_PROPERTY(qreal optimalMaxScreenWidth READ optimalMaxScreenWidth CONSTANT)
@@ -34,6 +36,9 @@ class Edition : public QObject {
   QUrl learnerSchoolLogo() const { return learnerSchoolLogo_; }
   void setLearnerSchoolLogo(const QUrl& url);
   bool hasLearnerSchoolLogo() const { return !learnerSchoolLogo_.isEmpty(); }
+  // Takes the logo of the learner's school from the store: set when it loads, cleared when the
+  // learner goes. The process's edition follows the process's store.
+  void followStore(const ApiProvider& store);
   qreal optimalMaxScreenWidth() const;
 
   Q_INVOKABLE bool isALittleWiderScreen(qreal windowWidth) const;

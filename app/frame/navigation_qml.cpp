@@ -51,6 +51,8 @@ PageRoute pageRoute(const QString& page, const QVariantMap& properties, const QS
   PageRoute route = materialPageRoute(page, properties);
   if (kind == QLatin1String("fullscreenDialog"))
     route.kind = RouteKind::fullscreenDialog;
+  else if (kind == QLatin1String("openContainer"))
+    route.kind = RouteKind::openContainer;
   else if (kind != QLatin1String("page"))
     qCWarning(lcNavigationQml) << "unknown route kind" << kind << "for" << page;
   return route;
@@ -76,6 +78,10 @@ void AppNavigatorQml::clearAllAndNavigateNamed(const QString& route) {
 
 void AppNavigatorQml::push(const QString& page, const QVariantMap& properties, const QString& kind) {
   NuvraApp::context().push(pageRoute(page, properties, kind));
+}
+
+void AppNavigatorQml::pushReplacement(const QString& page, const QVariantMap& properties, const QString& kind) {
+  NuvraApp::context().push(pageRoute(page, properties, kind), [](int depthBefore) { return depthBefore > 0 ? 1 : 0; });
 }
 
 void AppNavigatorQml::clearUntilFirstAndNavigate(const QString& page, const QVariantMap& properties,

@@ -47,10 +47,13 @@ class AppNavigatorQml : public QObject {
   Q_INVOKABLE void clearAllAndNavigateNamed(const QString& route);
 
   // Pages that screens open themselves, by the name the root view registers them under; `kind`
-  // is "fade", "page", "fullscreenDialog" or "noForwardAnimation".
+  // is "fade", "page", "fullscreenDialog", "noForwardAnimation" or "openContainer".
   Q_INVOKABLE void push(const QString& page, const QVariantMap& properties = {}, const QString& kind = "page");
   Q_INVOKABLE void clearUntilFirstAndNavigate(const QString& page, const QVariantMap& properties = {},
                                               const QString& kind = "page");
+  // Puts the page in place of the top one: going back returns to the page below it.
+  Q_INVOKABLE void pushReplacement(const QString& page, const QVariantMap& properties = {},
+                                   const QString& kind = "page");
 };
 
 }  // namespace morvik

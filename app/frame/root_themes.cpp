@@ -1,9 +1,12 @@
 #include "root_themes.h"
 
+#include "models/v2_driving_school.h"
+#include "models/v2_white_label.h"
+#include "provider/api/api_provider.h"
 #include "provider/exam.h"
 #include "utils/themes/theme.h"
-#include "utils/themes/theme_builders.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QPalette>
@@ -15,23 +18,34 @@ namespace {
 // Qt 6.4 has no colour-scheme hint; the system's window colour tells light from dark.
 bool systemIsDark() { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; }
 
+QString jsonText(const std::optional<V2ColorScheme>& scheme) {
+  return scheme ? QString::fromStdString(scheme->toJson().dump()) : QString();
+}
+
 }  // namespace
 
-RootThemes::RootThemes(QObject* parent) : QObject(parent) {
+RootThemes::RootThemes(ApiProvider& store, QObject* parent) : QObject(parent), store_(store) {
+  connect(&store_, &ApiProvider::changed, this, &RootThemes::refresh);
   connect(&themePreferenceProvider(), &ThemePreferenceNotifier::changed, this, &RootThemes::refresh);
   connect(&themeFontPreferenceProvider(), &FontPreferenceNotifier::changed, this, &RootThemes::refresh);
   connect(&themeUseWhitelabelPreferenceProvider(), &ThemeUseWhitelabelPreferenceNotifier::changed, this,
           &RootThemes::refresh);
+  if (qApp) qApp->installEventFilter(this);
 }
 
 RootThemes* RootThemes::create(QQmlEngine*, QJSEngine*) {
   static RootThemes* themes = [] {
-    auto* created = new RootThemes;  // lives until the process ends
+    auto* created = new RootThemes(ApiProvider::instance());  // lives until the process ends
     QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
     created->refresh();
     return created;
   }();
   return themes;
+}
+
+bool RootThemes::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) refresh();
+  return QObject::eventFilter(watched, event);
 }
 
 QString RootThemes::themeMode() const {
@@ -46,21 +60,39 @@ QString RootThemes::themeMode() const {
   return QStringLiteral("system");
 }
 
+RootThemeKeys RootThemes::currentKeys() const {
+  std::optional<QString> learnerWhiteLabel;
+  if (const std::optional<V2Student>& student = store_.student()) {
+    const V2DrivingSchool* school = student->drivingSchool.get();
+    const V2WhiteLabel* label = school ? school->whiteLabel.get() : nullptr;
+    learnerWhiteLabel = label ? QString::fromStdString(label->toJson().dump()) : QString();
+  }
+  return {.learnerWhiteLabel = std::move(learnerWhiteLabel),
+          .restoredSchemes = jsonText(store_.whiteLabelLightColorScheme()) + u'\n' +
+                             jsonText(store_.whiteLabelDarkColorScheme()),
+          .useWhiteLabel = themeUseWhitelabelPreferenceProvider().state(),
+          .themeModeIndex = themePreferenceProvider().modeIndex(),
+          .fontIndex = themeFontPreferenceProvider().fontIndex()};
+}
+
 void RootThemes::refresh() {
   const AppThemeMode choice = themePreferenceProvider().state();
-  // The learner's white label and the store's cached schemes join the keys with the server-state store.
-  const RootThemeKeys keys{.learnerWhiteLabel = std::nullopt,
-                           .useWhiteLabel = themeUseWhitelabelPreferenceProvider().state(),
-                           .themeModeIndex = themePreferenceProvider().modeIndex(),
-                           .fontIndex = themeFontPreferenceProvider().fontIndex()};
-  const Themes& themes = themes_.update(keys, [&](const RootThemeKeys&) {
+  const RootThemeKeys keys = currentKeys();
+  const Themes& themes = themes_.update(keys, [&](const RootThemeKeys& k) {
     const QString family = themeFontPreferenceProvider().family();
-    return Themes{buildLightTheme(std::nullopt, family),
-                  buildDarkTheme(std::nullopt, family, choice == AppThemeMode::darkOled)};
+    return Themes{store_.lightTheme(family, k.useWhiteLabel),
+                  store_.darkTheme(family, choice == AppThemeMode::darkOled, k.useWhiteLabel)};
   });
   mode_ = rootThemeMode(choice, Exam::activated());
   const bool dark = mode_ == RootThemeMode::dark || (mode_ == RootThemeMode::system && systemIsDark());
-  Theme::instance()->apply(dark ? themes.dark : themes.light);
+  const Shown now{keys, dark};
+  if (shown_ == now) return;
+  // The first look is there at once; every later change fades in.
+  if (shown_)
+    Theme::instance()->transitionTo(dark ? themes.dark : themes.light);
+  else
+    Theme::instance()->apply(dark ? themes.dark : themes.light);
+  shown_ = now;
   emit changed();
 }
 

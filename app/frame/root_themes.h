@@ -1,6 +1,7 @@
 #pragma once
-// Applies the root view's look to Theme: builds the light and dark themes from the learner's
-// choices (again only when a key changed) and shows the one the theme mode asks for.
+// Applies the root view's look to Theme: builds the light and dark themes from the store's white
+// label and the learner's choices (again only when a key changed), shows the one the theme mode
+// asks for, and fades from the old look to the new one.
 
 #include "root_theme_mode.h"
 #include "utils/themes/app_theme.h"
@@ -10,6 +11,8 @@
 
 namespace morvik {
 
+class ApiProvider;
+
 class RootThemes : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -17,23 +20,36 @@ class RootThemes : public QObject {
   Q_PROPERTY(QString themeMode READ themeMode NOTIFY changed)  // "system", "light", "dark"
 
  public:
-  explicit RootThemes(QObject* parent = nullptr);
+  explicit RootThemes(ApiProvider& store, QObject* parent = nullptr);
   static RootThemes* create(QQmlEngine*, QJSEngine*);
 
   QString themeMode() const;
-  // Builds and applies the themes for the current choices and exam flag.
+  // Builds and applies the themes for the current store, choices, exam flag and desktop look.
   Q_INVOKABLE void refresh();
 
  signals:
   void changed();
+
+ protected:
+  // The "system" mode follows the desktop's light or dark look while the program runs.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Themes {
     AppTheme light;
     AppTheme dark;
   };
+  struct Shown {
+    RootThemeKeys keys;
+    bool dark = false;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+  RootThemeKeys currentKeys() const;
+
+  ApiProvider& store_;
   KeyedThemes<Themes> themes_;
   RootThemeMode mode_ = RootThemeMode::system;
+  std::optional<Shown> shown_;
 };
 
 }  // namespace morvik

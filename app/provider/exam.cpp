@@ -12,7 +12,8 @@ QString Exam::applicationSupportFolder() {
 }
 
 QCoro::Task<> Exam::initialize() {
-  activated_ = QFileInfo::exists(QDir(applicationSupportFolder()).filePath(QStringLiteral("exam")));
+  // A file, as the host tests it: a folder of that name locks nothing down, so it starts no exam mode.
+  activated_ = QFileInfo(QDir(applicationSupportFolder()).filePath(QStringLiteral("exam"))).isFile();
   co_return;
 }
 

@@ -70,14 +70,8 @@ wait_for_line() {
 
 # Saves a PNG of the whole screen as $ARTIFACTS/$1.png.
 screenshot() {
-  # A window can be mapped before its first frame is drawn: wait up to 15 s for a picture.
-  local deviation
-  for _ in $(seq 15); do
-    sleep 1
-    import -window root "$ARTIFACTS/$1.png"
-    deviation=$(convert "$ARTIFACTS/$1.png" -format '%[fx:standard_deviation]' info:)
-    awk -v d="$deviation" 'BEGIN { exit !(d > 0.01) }' && break
-  done
+  sleep 1  # let the first frames settle
+  import -window root "$ARTIFACTS/$1.png"
   echo "$ARTIFACTS/$1.png"
 }
 

@@ -4,13 +4,20 @@
 
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 class Setup : public QObject {
   Q_OBJECT
 
+  QTemporaryDir cache_;
+
  public slots:
-  void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+  void applicationAvailable() {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The picture caches of the views live in a folder of this run.
+    qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
+  }
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Nuvra.WidgetSupport
 import Nuvra.Frame
 import Nuvra.Theme
 
@@ -30,8 +31,8 @@ TestCase {
     function test_theLearnersSchoolLogoWinsWhileTheWhiteLabelIsUsed() {
         const bar = createTemporaryObject(appBar, testCase)
         verify(ThemeChoices.useWhitelabel)
-        Edition.learnerSchoolLogo = "file:///schools/7/logo.png"
+        Edition.learnerSchoolLogo = "https://cdn.example.org/schools/7/logo.png"
         verify(bar.showsSchoolLogo)
-        compare(picture(bar).source.toString(), "file:///schools/7/logo.png")
+        compare(picture(bar).source, NetworkImages.source("https://cdn.example.org/schools/7/logo.png"))
     }
 }

@@ -32,9 +32,48 @@ TestCase {
         }
     }
 
+    Component {
+        id: sharedControls
+        Column {
+            property alias bar: bar
+            property alias card: card
+            SimpleAppBar { id: bar; title: "Titel" }
+            SimpleCard { id: card; title: "Karte" }
+        }
+    }
+
     function cleanup() {
         ThemeChoices.setThemeMode(0)
+        ThemeChoices.setFont(0)
         tryCompare(RootThemes, "themeMode", "system")
+        tryCompare(Theme, "fontFamily", "")
+    }
+
+    function test_theFontChoiceReachesTheSharedControls_data() {
+        return [
+            { tag: "serif", font: 1, family: "Source Serif Pro" },
+            { tag: "dyslexic", font: 2, family: "Open Dyslexic" },
+            { tag: "default", font: 0, family: "Roboto" },
+        ]
+    }
+
+    function test_theFontChoiceReachesTheSharedControls(data) {
+        const holder = createTemporaryObject(appComponent, testCase)
+        const controls = createTemporaryObject(sharedControls, testCase)
+        ThemeChoices.setFont(data.font)
+        tryCompare(ThemeChoices, "font", data.font)
+        const title = findChild(controls.bar, "appBarTitle")
+        tryCompare(title.font, "family", data.family)
+        compare(title.font.pixelSize, Theme.appBarTitle.font.pixelSize)
+        compare(findChild(controls.card, "cardTitle").font.family, data.family)
+        // a control without a style of its own inherits the root view's font
+        const plain = createTemporaryObject(plainLabel, holder.app)
+        compare(plain.font.family, data.family)
+    }
+
+    Component {
+        id: plainLabel
+        Label { text: "Text" }
     }
 
     function test_fillsItsParentAndOpensTheStartDecision() {
@@ -71,7 +110,7 @@ TestCase {
         compare(Theme.dark, data.dark)
         compare(holder.app.Material.theme, data.theme)
         if (data.choice === 3)
-            compare(Theme.scaffoldBackgroundColor, "#000000")
+            tryCompare(Theme, "scaffoldBackgroundColor", "#000000")
     }
 
     function test_recordsTheWindowSize() {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Nuvra.Frame
 import Nuvra.Intl
+import Nuvra.Widgets
 
 TestCase {
     id: testCase
@@ -10,6 +11,7 @@ TestCase {
     width: 400
     height: 300
     when: windowShown
+    visible: true  // the back arrow reacts only while it is shown
 
     property int focusCount: 0
     property int dialogFocusCount: 0
@@ -40,11 +42,19 @@ TestCase {
     }
 
     Component {
+        id: barPage
+        Page {
+            readonly property string pageName: "FeedbackScreen"
+            header: SimpleAppBar { title: "Feedback" }
+        }
+    }
+
+    Component {
         id: navigatorComponent
         RootNavigatorView {
             width: testCase.width
             height: testCase.height
-            pages: ({ "HomePageScreen": homePage, "ErrorRoutePage": errorPage })
+            pages: ({ "HomePageScreen": homePage, "ErrorRoutePage": errorPage, "FeedbackScreen": barPage })
         }
     }
 
@@ -187,5 +197,31 @@ TestCase {
         settle(stack)
         compare(pageNames(stack), ["DataFetcherScreen", "ExamResult"])
         compare(stack.currentItem.kind, "fade")
+    }
+
+    function test_backLeavesThePageThroughTheNavigator_data() {
+        return [
+            { tag: "back arrow", leave: back => mouseClick(back) },
+            { tag: "Esc", leave: () => keyClick(Qt.Key_Escape) },
+        ]
+    }
+
+    function test_backLeavesThePageThroughTheNavigator(data) {
+        const stack = createTemporaryObject(navigatorComponent, testCase)
+        AppNavigator.pushNamed("NavigationRoute.homepage")
+        AppNavigator.pushNamed("NavigationRoute.feedback")
+        settle(stack)
+        const back = findChild(stack.currentItem.pageItem.header, "desktopCloseAction")
+        verify(back.visible)
+        data.leave(back)
+        settle(stack)
+        compare(RootNavigator.depth, 2)
+        compare(pageNames(stack), ["DataFetcherScreen", "HomePageScreen"])
+        compare(focusCount, 1)
+        // later operations find the stack the navigator holds
+        AppNavigator.replaceRouteNamed("NavigationRoute.feedback")
+        settle(stack)
+        compare(pageNames(stack), ["DataFetcherScreen", "FeedbackScreen"])
+        compare(stack.depth, RootNavigator.depth)
     }
 }

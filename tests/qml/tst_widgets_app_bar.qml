@@ -12,7 +12,14 @@ Item {
         id: page
         Page { header: SimpleAppBar { title: "Seite" } }
     }
-    StackView { id: stack; anchors.fill: parent }
+    // A navigator view publishes its navigator; this one records the pops it is asked for.
+    QtObject {
+        id: fakeNavigator
+        property int depth: 1
+        property int pops: 0
+        function pop() { pops++; return depth > 1 }
+    }
+    StackView { id: stack; anchors.fill: parent; readonly property var navigatorModel: fakeNavigator }
     Component { id: captionComponent; WindowCaption {} }
     Component {
         id: backComponent
@@ -23,26 +30,39 @@ Item {
         name: "SimpleAppBar"
         when: windowShown
 
-        function cleanup() { stack.clear(StackView.Immediate) }
+        function cleanup() {
+            stack.clear(StackView.Immediate)
+            fakeNavigator.depth = 1
+            fakeNavigator.pops = 0
+        }
 
-        function test_backArrowOnlyWhenThePageCanBeLeft() {
-            const first = stack.push(page, {}, StackView.Immediate)
-            const firstBar = first.header
-            verify(!findChild(firstBar, "desktopCloseAction").visible)
-            const second = stack.push(page, {}, StackView.Immediate)
-            const back = findChild(second.header, "desktopCloseAction")
+        function test_backArrowOnlyWhenThePageCanBeLeft_data() {
+            return [
+                { tag: "arrow", leave: back => mouseClick(back) },
+                { tag: "Esc", leave: () => keyClick(Qt.Key_Escape) },
+            ]
+        }
+
+        // The arrow asks the navigator; the stack changes only when the navigator tells it to.
+        function test_backArrowOnlyWhenThePageCanBeLeft(data) {
+            const shown = stack.push(page, {}, StackView.Immediate)
+            const back = findChild(shown.header, "desktopCloseAction")
+            verify(!back.visible)
+            keyClick(Qt.Key_Escape)
+            compare(fakeNavigator.pops, 0)
+            fakeNavigator.depth = 2
             verify(back.visible)
-            mouseClick(back)
+            data.leave(back)
+            compare(fakeNavigator.pops, 1)
             compare(stack.depth, 1)
         }
 
         function test_ownBackActionRunsInsteadOfPopping() {
-            stack.push(page, {}, StackView.Immediate)
-            stack.push(page, {}, StackView.Immediate)
-            const back = createTemporaryObject(backComponent, root, { navigator: stack })
+            fakeNavigator.depth = 2
+            const back = createTemporaryObject(backComponent, root, { navigator: fakeNavigator })
             mouseClick(back)
             compare(back.runs, 1)
-            compare(stack.depth, 2)
+            compare(fakeNavigator.pops, 0)
         }
 
         function test_examModeLeavesOutWindowButtonsAndDragArea() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Nuvra.Theme
 import Nuvra.Widgets
 
 Item {
@@ -56,7 +57,11 @@ Item {
 
         function test_bannerTitleFollowsTheTheme() {
             const dialog = openBanner({})
-            compare(findChild(dialog.contentItem, "bannerTitle").color, Qt.color("black"))
+            const title = findChild(dialog.contentItem, "bannerTitle")
+            compare(title.color, Qt.color("black"))
+            // the theme's small headline, in the chosen font
+            compare(title.font.pixelSize, Theme.text.headlineSmall.font.pixelSize)
+            compare(title.font.family, Theme.fontFamily || "Roboto")
             dialog.close()
         }
 

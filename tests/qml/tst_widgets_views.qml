@@ -63,7 +63,9 @@ Item {
             compare(screen.header.title, "Fehler")
             compare(findChild(screen, "errorCardMessage").text, "Fehler: logbook is null")
             const version = findChild(screen, "errorCardVersion")
-            tryVerify(() => version.text.startsWith("Version: "))
+            // the compiled-in version and build number, the whole text
+            tryVerify(() => version.text.length > 0)
+            verify(/^Version: \d+\.\d+\.\d+\nBuild: [1-9]\d*$/.test(version.text), version.text)
         }
 
         function test_avatarInitialsOrPicture() {

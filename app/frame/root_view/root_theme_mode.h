@@ -14,10 +14,11 @@ enum class RootThemeMode { system, light, dark };
 // An exam station is always light; the OLED choice is dark (not the system's look).
 RootThemeMode rootThemeMode(AppThemeMode choice, bool examActivated);
 
-// The themes are kept between builds and built again only when one of these changes; the cached
-// white-label schemes of the store are not among them.
+// The themes are kept between builds and built again only when one of these changes. The cached
+// white-label schemes count too: they are what a station shows before anyone is loaded.
 struct RootThemeKeys {
   std::optional<QString> learnerWhiteLabel;  // the white label of the learner's school, as JSON text
+  QString restoredSchemes;                   // the cached light and dark schemes, as JSON text
   bool useWhiteLabel = true;
   int themeModeIndex = 0;
   int fontIndex = 0;

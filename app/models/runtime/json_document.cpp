@@ -173,7 +173,7 @@ void readDocumentWith(QByteArrayView text, DocumentReader read, void* reader) {
     buffers.capacity = size + simdjson::SIMDJSON_PADDING;
     buffers.input.reset(new char[buffers.capacity]);
   }
-  std::memcpy(buffers.input.get(), text.data(), size);
+  if (size) std::memcpy(buffers.input.get(), text.data(), size);  // an empty view may have no data
   std::memset(buffers.input.get() + size, 0, simdjson::SIMDJSON_PADDING);
 
   ReadContext context;

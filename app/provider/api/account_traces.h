@@ -14,6 +14,9 @@ class AccountTraces {
   virtual QCoro::Task<QString> currentFingerprint() = 0;
   // Removes that account's cached answers and queued writes.
   virtual QCoro::Task<> forget(QString fingerprint) = 0;
+  // Takes a write out of the offline queue (by its "X-Request-ID"), so that a change the store
+  // put back is not made on the server later. No such write: nothing happens.
+  virtual QCoro::Task<> withdrawQueuedWrite(QString requestId) = 0;
 };
 
 }  // namespace morvik

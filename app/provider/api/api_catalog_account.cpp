@@ -12,7 +12,7 @@ const net::RequestOptions uploadOptions{{}, "application/octet-stream"};
 }  // namespace
 
 Task<V2AuthToken> ApiProviderBase::postV2AuthAuthToken(const V2AuthPost& body) {
-  return api().post<V2AuthToken>("v2/auth/auth-token", body.toJson());
+  return api().post<V2AuthToken>("v2/auth/auth-token", body);
 }
 
 Task<V2AuthTicketInfo> ApiProviderBase::getV2AuthTicket(const QString& ticketCode) {
@@ -24,7 +24,7 @@ Task<List<V2Language>> ApiProviderBase::getV2Languages() { return api().get<List
 Task<V2AppConfig> ApiProviderBase::getAppSettings() { return api().get<V2AppConfig>("app/settings"); }
 
 Task<TextToSpeechPost> ApiProviderBase::postTextToSpeech(const TextToSpeechPost& body) {
-  return api().post<TextToSpeechPost>("text-to-speech", body.toJson());
+  return api().post<TextToSpeechPost>("text-to-speech", body);
 }
 
 Task<User> ApiProviderBase::getUser() { return api().get<User>("user"); }

@@ -17,11 +17,11 @@ Task<V2QuestionProgress> ApiProviderBase::getV2StudentQuestionProgress() {
 }
 
 Task<void> ApiProviderBase::postV2StudentQuestionAnswers(const V2QuestionAnswersPost& body) {
-  return api().post<void>("v2/student/question/answers", body.toJson());
+  return api().post<void>("v2/student/question/answers", body);
 }
 
 Task<void> ApiProviderBase::putV2StudentQuestionSave(qint64 questionId, const V2SavedQuestionPut& body) {
-  return api().put<void>("v2/student/question/" + pathSegment(questionId) + "/save", body.toJson());
+  return api().put<void>("v2/student/question/" + pathSegment(questionId) + "/save", body);
 }
 
 Task<void> ApiProviderBase::deleteV2StudentQuestionSave(qint64 questionId) {
@@ -29,12 +29,12 @@ Task<void> ApiProviderBase::deleteV2StudentQuestionSave(qint64 questionId) {
 }
 
 Task<V2LearningSession> ApiProviderBase::postV2StudentLearningSession(const V2StudentLearningSessionPut& body) {
-  return api().post<V2LearningSession>("v2/student/learning-session", body.toJson());
+  return api().post<V2LearningSession>("v2/student/learning-session", body);
 }
 
 Task<void> ApiProviderBase::patchV2StudentLearningSessionFinish(const QString& sessionId,
                                                                 const V2StudentLearningSessionPatchEnd& body) {
-  return api().patch<void>("v2/student/learning-session/finish/" + pathSegment(sessionId), body.toJson());
+  return api().patch<void>("v2/student/learning-session/finish/" + pathSegment(sessionId), body);
 }
 
 Task<List<V2LearningResource>> ApiProviderBase::getV2StudentLearningResources() {
@@ -43,7 +43,7 @@ Task<List<V2LearningResource>> ApiProviderBase::getV2StudentLearningResources() 
 
 Task<void> ApiProviderBase::postV2StudentLearningResourcesView(const QString& resourceId,
                                                                const V2LearningResourceViewPost& body) {
-  return api().post<void>("v2/student/learning-resources/" + pathSegment(resourceId) + "/view", body.toJson());
+  return api().post<void>("v2/student/learning-resources/" + pathSegment(resourceId) + "/view", body);
 }
 
 }  // namespace morvik

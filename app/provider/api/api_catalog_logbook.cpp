@@ -22,11 +22,11 @@ net::MultipartForm entryForm(const V2LogbookEntryPut& body, const std::optional<
 Task<V2Logbook> ApiProviderBase::getV2StudentLogbook() { return api().get<V2Logbook>("v2/student/logbook"); }
 
 Task<V2LogbookCar> ApiProviderBase::postV2StudentLogbookCar(const V2LogbookCarPut& body) {
-  return api().post<V2LogbookCar>("v2/student/logbook/car", body.toJson());
+  return api().post<V2LogbookCar>("v2/student/logbook/car", body);
 }
 
 Task<V2LogbookCar> ApiProviderBase::patchV2StudentLogbookCar(const QString& carId, const V2LogbookCarPut& body) {
-  return api().patch<V2LogbookCar>("v2/student/logbook/car/" + pathSegment(carId), body.toJson());
+  return api().patch<V2LogbookCar>("v2/student/logbook/car/" + pathSegment(carId), body);
 }
 
 Task<void> ApiProviderBase::deleteV2StudentLogbookCar(const QString& carId) {
@@ -34,12 +34,12 @@ Task<void> ApiProviderBase::deleteV2StudentLogbookCar(const QString& carId) {
 }
 
 Task<V2LogbookCompanion> ApiProviderBase::postV2StudentLogbookCompanion(const V2LogbookCompanionPut& body) {
-  return api().post<V2LogbookCompanion>("v2/student/logbook/companion", body.toJson());
+  return api().post<V2LogbookCompanion>("v2/student/logbook/companion", body);
 }
 
 Task<V2LogbookCompanion> ApiProviderBase::patchV2StudentLogbookCompanion(const QString& companionId,
                                                                          const V2LogbookCompanionPut& body) {
-  return api().patch<V2LogbookCompanion>("v2/student/logbook/companion/" + pathSegment(companionId), body.toJson());
+  return api().patch<V2LogbookCompanion>("v2/student/logbook/companion/" + pathSegment(companionId), body);
 }
 
 Task<V2LogbookCompanion> ApiProviderBase::deleteV2StudentLogbookCompanion(const QString& companionId) {

@@ -39,7 +39,7 @@ Task<Student> ApiProviderBase::getEmployeeStudentDetails(const QString& studentI
 
 Task<void> ApiProviderBase::patchEmployeeStudentProfilePicture(const QString& studentId,
                                                                const EmployeeStudentPicturePatch& body) {
-  return api().patch<void>("employee/student/" + pathSegment(studentId) + "/profile-picture", body.toJson());
+  return api().patch<void>("employee/student/" + pathSegment(studentId) + "/profile-picture", body);
 }
 
 Task<TrainingCardTopicStudent> ApiProviderBase::putEmployeeStudentTrainingCard(
@@ -48,14 +48,14 @@ Task<TrainingCardTopicStudent> ApiProviderBase::putEmployeeStudentTrainingCard(
   return api().put<TrainingCardTopicStudent>("employee/student/" + pathSegment(studentId) + "/" +
                                                  pathSegment(drivingLessonId) + "/training-card/" +
                                                  pathSegment(trainingCardTopicId),
-                                             body.toJson());
+                                             body);
 }
 
 Task<CourseLessonStudent> ApiProviderBase::putEmployeeCourseLessonStudent(const QString& courseLessonId,
                                                                           const QString& studentId,
                                                                           const CourseLessonPatch& body) {
   return api().put<CourseLessonStudent>(
-      "employee/course-lesson/" + pathSegment(courseLessonId) + "/student/" + pathSegment(studentId), body.toJson());
+      "employee/course-lesson/" + pathSegment(courseLessonId) + "/student/" + pathSegment(studentId), body);
 }
 
 Task<void> ApiProviderBase::patchEmployeeCourseLessonStudentSignature(const QString& courseLessonId,
@@ -63,7 +63,7 @@ Task<void> ApiProviderBase::patchEmployeeCourseLessonStudentSignature(const QStr
                                                                       const SignaturePatch& body) {
   return api().patch<void>(
       "employee/course-lesson/" + pathSegment(courseLessonId) + "/student/" + pathSegment(studentId) + "/signature",
-      body.toJson());
+      body);
 }
 
 Task<void> ApiProviderBase::patchEmployeeDrivingLessonEmployeeSignature(const QString& drivingLessonId,
@@ -71,7 +71,7 @@ Task<void> ApiProviderBase::patchEmployeeDrivingLessonEmployeeSignature(const QS
                                                                         const SignaturePatch& body) {
   return api().patch<void>(
       "employee/driving-lesson/" + pathSegment(drivingLessonId) + "/employee/" + pathSegment(employeeId) + "/signature",
-      body.toJson());
+      body);
 }
 
 Task<void> ApiProviderBase::patchEmployeeDrivingLessonStudentSignature(const QString& drivingLessonId,
@@ -79,7 +79,7 @@ Task<void> ApiProviderBase::patchEmployeeDrivingLessonStudentSignature(const QSt
                                                                        const SignaturePatch& body) {
   return api().patch<void>(
       "employee/driving-lesson/" + pathSegment(drivingLessonId) + "/student/" + pathSegment(studentId) + "/signature",
-      body.toJson());
+      body);
 }
 
 }  // namespace morvik

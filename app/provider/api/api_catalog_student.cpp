@@ -6,19 +6,19 @@ namespace morvik {
 Task<V2Student> ApiProviderBase::getV2Student() { return api().get<V2Student>("v2/student"); }
 
 Task<V2Student> ApiProviderBase::patchV2StudentGoal(const V2StudentGoalPatch& body) {
-  return api().patch<V2Student>("v2/student/goal", body.toJson());
+  return api().patch<V2Student>("v2/student/goal", body);
 }
 
 Task<List<V2QuestionCatalog>> ApiProviderBase::patchV2StudentLanguage(const V2StudentLanguagePatch& body) {
-  return api().patch<List<V2QuestionCatalog>>("v2/student/language", body.toJson());
+  return api().patch<List<V2QuestionCatalog>>("v2/student/language", body);
 }
 
 Task<void> ApiProviderBase::putV2StudentFcmToken(const V2FcmToken& body) {
-  return api().put<void>("v2/student/fcm-token", body.toJson());
+  return api().put<void>("v2/student/fcm-token", body);
 }
 
 Task<void> ApiProviderBase::deleteV2StudentFcmToken(const V2FcmToken& body) {
-  return api().deleteRequest<void>("v2/student/fcm-token", body.toJson());
+  return api().deleteRequest<void>("v2/student/fcm-token", body);
 }
 
 Task<V2StudentEducation> ApiProviderBase::getV2StudentEducation() {
@@ -36,7 +36,7 @@ Task<List<V2Notification>> ApiProviderBase::getV2StudentNotifications() {
 
 Task<List<V2Notification>> ApiProviderBase::patchV2StudentNotificationsRead(const QString& topic,
                                                                             const V2NotificationReadPatch& body) {
-  return api().patch<List<V2Notification>>("v2/student/notifications/" + pathSegment(topic) + "/read", body.toJson());
+  return api().patch<List<V2Notification>>("v2/student/notifications/" + pathSegment(topic) + "/read", body);
 }
 
 Task<V2NotificationTopic> ApiProviderBase::putV2StudentNotificationTopicSubscription(const QString& topic) {
@@ -49,11 +49,11 @@ Task<V2NotificationTopic> ApiProviderBase::deleteV2StudentNotificationTopicSubsc
 }
 
 Task<void> ApiProviderBase::postV2StudentVote(const V2StudentVotePost& body) {
-  return api().post<void>("v2/student/vote", body.toJson());
+  return api().post<void>("v2/student/vote", body);
 }
 
 Task<V2EventLogEntry> ApiProviderBase::postV2StudentEventLogEntry(const V2EventLogEntryPost& body) {
-  return api().post<V2EventLogEntry>("v2/student/event-log-entry", body.toJson());
+  return api().post<V2EventLogEntry>("v2/student/event-log-entry", body);
 }
 
 Task<V2EventLogEntry> ApiProviderBase::getV2StudentEventLogEntryLastOccurrence(const QString& eventType) {
@@ -65,19 +65,19 @@ Task<List<V2FeedbackOptionCategory>> ApiProviderBase::getV2StudentFeedbackOption
 }
 
 Task<Feedback> ApiProviderBase::postV2StudentFeedback(const V2FeedbackPost& body) {
-  return api().post<Feedback>("v2/student/feedback", body.toJson());
+  return api().post<Feedback>("v2/student/feedback", body);
 }
 
 Task<void> ApiProviderBase::postV2StudentFeedbackLastCourseLesson(const V2FeedbackCourseLessonPost& body) {
-  return api().post<void>("v2/student/feedback/last-course-lesson", body.toJson());
+  return api().post<void>("v2/student/feedback/last-course-lesson", body);
 }
 
 Task<void> ApiProviderBase::postV2StudentFeedbackLastDrivingLesson(const V2FeedbackDrivingLessonPost& body) {
-  return api().post<void>("v2/student/feedback/last-driving-lesson", body.toJson());
+  return api().post<void>("v2/student/feedback/last-driving-lesson", body);
 }
 
 Task<void> ApiProviderBase::postV2StudentFeedbackDrivingSchool(const V2FeedbackDrivingSchoolPost& body) {
-  return api().post<void>("v2/student/feedback/driving-school", body.toJson());
+  return api().post<void>("v2/student/feedback/driving-school", body);
 }
 
 }  // namespace morvik

@@ -4,7 +4,7 @@
 #include "api_provider_support.h"
 #include "exam_password_verifier.h"
 #include "logbook_kilometers.h"
-#include "question_calculator.h"
+#include "provider/learning/learning_engine.h"
 #include "question_image_precacher.h"
 
 #include "intl_localizations.h"
@@ -57,6 +57,7 @@ void ApiProvider::setNotifications(List<V2Notification> notifications) {
 }
 
 Task<void> ApiProvider::resetLearnerState() {
+  ++generation_;  // before the first wait: answers arriving meanwhile belong to the old learner
   // The fingerprint names the account by its credential, which the caller removes afterwards.
   const QString account = co_await services_.accountTraces->currentFingerprint();
   student_.reset();
@@ -76,7 +77,9 @@ Task<void> ApiProvider::resetLearnerState() {
   co_await services_.accountTraces->forget(account);
 }
 
-void ApiProvider::setWhiteLabelLightColorScheme(V2ColorScheme scheme) { whiteLabelLightColorScheme_ = std::move(scheme); }
+void ApiProvider::setWhiteLabelLightColorScheme(V2ColorScheme scheme) {
+  whiteLabelLightColorScheme_ = std::move(scheme);
+}
 
 void ApiProvider::setWhiteLabelDarkColorScheme(V2ColorScheme scheme) { whiteLabelDarkColorScheme_ = std::move(scheme); }
 

@@ -19,7 +19,7 @@
 
 namespace morvik {
 
-class QuestionCalculator;
+class LearningEngine;
 class QuestionImagePrecacher;
 class LogbookKilometers;
 class ExamPasswordVerifier;
@@ -27,7 +27,7 @@ class AccountTraces;
 
 // The store's neighbours; tests give recording fakes, the process the real ones.
 struct ApiProviderServices {
-  std::unique_ptr<QuestionCalculator> questionCalculator;
+  std::unique_ptr<LearningEngine> questionCalculator;
   std::unique_ptr<QuestionImagePrecacher> imageCacheFiller;
   std::unique_ptr<LogbookKilometers> logbookKilometers;
   std::unique_ptr<ExamPasswordVerifier> examPasswordVerifier;
@@ -45,19 +45,26 @@ class ApiProvider : public ApiProviderBase {
   static ApiProvider& instance();
 
   // Awaits the fetch, runs the assign step on its result, notifies, returns the result. A
-  // failed fetch reaches the caller unchanged: nothing is assigned and nobody is told.
+  // failed fetch reaches the caller unchanged: nothing is assigned and nobody is told. An
+  // answer to a request started before the last resetLearnerState() is returned, not stored.
   template <class T, class Assign>
   Task<T> fetchNotifyListeners(Task<T> fetch, Assign assign) {
+    const quint64 started = generation_;
     T result = co_await std::move(fetch);
-    assign(result);
-    notifyListeners();
+    if (started == generation_) {
+      assign(result);
+      notifyListeners();
+    }
     co_return result;
   }
   template <class Assign>
   Task<void> fetchNotifyListeners(Task<void> fetch, Assign assign) {
+    const quint64 started = generation_;
     co_await std::move(fetch);
-    assign();
-    notifyListeners();
+    if (started == generation_) {
+      assign();
+      notifyListeners();
+    }
   }
 
   // Derived queries: they answer from the current fields and never send anything.
@@ -67,6 +74,8 @@ class ApiProvider : public ApiProviderBase {
   bool isFeatureEnabled(const MappedFeature& feature) const;
   bool isAnyFeatureEnabled(const std::vector<MappedFeature>& features) const;
   bool isEmployee() const;
+  // The logo of the white label of the learner's school; empty without one or without a learner.
+  QString learnerSchoolLogo() const;
   // The white label's scheme of the learner's school (or the one restored at start while no
   // learner is loaded) unless whitelabel is false; the default colours without a scheme.
   AppTheme lightTheme(const QString& fontFamily = {}, bool whitelabel = true) const;
@@ -75,7 +84,7 @@ class ApiProvider : public ApiProviderBase {
   bool isReviewDialogEnabled() const;
   Task<void> showReviewDialog();
   Task<bool> shouldShowFeedbackDialog();
-  Task<bool> hasEventLogEntry(const QString& eventType);
+  Task<bool> hasEventLogEntry(QString eventType);
 
   // Learner-bound state goes at sign-out, so nothing of one learner stays for the next: the
   // fields, the engine's catalogues and progress, and the account's cached answers and queued
@@ -86,7 +95,7 @@ class ApiProvider : public ApiProviderBase {
   Task<V2AuthToken> postV2AuthAuthToken(const V2AuthPost& body) override;
   Task<List<V2Language>> getV2Languages() override;
   Task<V2Student> getV2Student() override;
-  Task<void> patchV2StudentLanguagePreferred(const QString& chosenLanguageId);
+  Task<void> patchV2StudentLanguagePreferred(QString chosenLanguageId);
   // The catalogue operations hand out read-only access to the one set the store keeps.
   Task<std::shared_ptr<const QuestionCatalogSet>> patchV2StudentLanguage(const V2StudentLanguagePatch& body);
   Task<V2StudentEducation> getV2StudentEducation() override;
@@ -125,9 +134,9 @@ class ApiProvider : public ApiProviderBase {
   Task<V2LogbookCompanion> patchV2StudentLogbookCompanion(const QString& companionId,
                                                           const V2LogbookCompanionPut& body) override;
   Task<V2LogbookCompanion> deleteV2StudentLogbookCompanion(const QString& companionId) override;
-  Task<V2LogbookEntry> postV2StudentLogbookEntryWithSignatures(const V2LogbookEntryPut& body,
-                                                               const std::optional<QByteArray>& companionSignature,
-                                                               const std::optional<QByteArray>& studentSignature) override;
+  Task<V2LogbookEntry> postV2StudentLogbookEntryWithSignatures(
+      const V2LogbookEntryPut& body, const std::optional<QByteArray>& companionSignature,
+      const std::optional<QByteArray>& studentSignature) override;
   Task<V2LogbookEntry> patchV2StudentLogbookEntryWithSignatures(
       const QString& entryId, const V2LogbookEntryPut& body, const std::optional<QByteArray>& companionSignature,
       const std::optional<QByteArray>& studentSignature) override;
@@ -141,7 +150,7 @@ class ApiProvider : public ApiProviderBase {
 
   // The fields, in the order of the store's table. Views read them; only the store's own
   // operations (and the two restoring setters above) change them.
-  QuestionCalculator& questionCalculator() { return *services_.questionCalculator; }
+  LearningEngine& questionCalculator() { return *services_.questionCalculator; }
   const std::optional<V2Student>& student() const { return student_; }
   const std::optional<V2StudentEducation>& studentEducation() const { return studentEducation_; }
   const List<V2Notification>& notifications() const { return notifications_; }
@@ -177,6 +186,8 @@ class ApiProvider : public ApiProviderBase {
   const V2ColorScheme* themeScheme(Brightness brightness, bool whitelabel) const;
 
   ApiProviderServices services_;
+  // Counts the resets: a store step whose request started in an earlier one stores nothing.
+  quint64 generation_ = 0;
   std::optional<V2Student> student_;
   std::optional<V2StudentEducation> studentEducation_;
   List<V2Notification> notifications_;

@@ -6,6 +6,7 @@
 // catalogues it replaces by methods of the same name that hand out the one set it keeps.
 
 #include "png_file_part.h"
+#include "received_exam_computer.h"
 #include "utils/networking/rest_parser.h"
 
 #include "models/course.h"
@@ -136,7 +137,8 @@ class ApiProviderBase : public QObject {
   virtual Task<void> putV2StudentQuestionSave(qint64 questionId, const V2SavedQuestionPut& body);
   virtual Task<void> deleteV2StudentQuestionSave(qint64 questionId);
   Task<V2LearningSession> postV2StudentLearningSession(const V2StudentLearningSessionPut& body);
-  Task<void> patchV2StudentLearningSessionFinish(const QString& sessionId, const V2StudentLearningSessionPatchEnd& body);
+  Task<void> patchV2StudentLearningSessionFinish(const QString& sessionId,
+                                                 const V2StudentLearningSessionPatchEnd& body);
   virtual Task<List<V2LearningResource>> getV2StudentLearningResources();
   Task<void> postV2StudentLearningResourcesView(const QString& resourceId, const V2LearningResourceViewPost& body);
 
@@ -215,6 +217,10 @@ class ApiProviderBase : public QObject {
  signals:
   // The change notification every view watches.
   void changed();
+
+ protected:
+  // GET "v2/exam-computer" with the supervisor's password kept apart.
+  Task<ReceivedExamComputer> receiveV2ExamComputer(const QString& token);
 
  private:
   net::HttpClient* client_;

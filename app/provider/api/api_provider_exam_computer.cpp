@@ -5,9 +5,8 @@
 #include "api_provider_support.h"
 
 #include "exam_password_verifier.h"
-#include "question_calculator.h"
+#include "provider/learning/learning_engine.h"
 
-#include "models/learning/exam_computer_password.h"
 #include "models/runtime/model_clone.h"
 #include "models/v2_driving_school.h"
 
@@ -16,14 +15,15 @@ namespace morvik {
 Task<V2ExamComputer> ApiProvider::getV2ExamComputer(const QString& token) {
   // The supervisor password goes to the station's check only; neither the stored record nor
   // the caller's copy holds it.
-  co_return co_await fetchNotifyListeners(ApiProviderBase::getV2ExamComputer(token), [this](V2ExamComputer& record) {
-    services_.examPasswordVerifier->setPassword(takeAdminPassword(record));
-    examComputer_ = record.clone();
-  });
+  ReceivedExamComputer received =
+      co_await fetchNotifyListeners(receiveV2ExamComputer(token), [this](ReceivedExamComputer& answer) {
+        services_.examPasswordVerifier->setPassword(std::move(answer.adminPassword));
+        examComputer_ = answer.computer.clone();
+      });
+  co_return std::move(received.computer);
 }
 
-Task<std::shared_ptr<const QuestionCatalogSet>> ApiProvider::getV2ExamComputerQuestionCatalogs(
-    const QString& token) {
+Task<std::shared_ptr<const QuestionCatalogSet>> ApiProvider::getV2ExamComputerQuestionCatalogs(const QString& token) {
   co_return co_await fetchNotifyListeners(asCatalogSet(ApiProviderBase::getV2ExamComputerQuestionCatalogs(token)),
                                           [this](const std::shared_ptr<QuestionCatalogSet>& catalogs) {
                                             storeCatalogs(catalogs);

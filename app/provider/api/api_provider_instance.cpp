@@ -3,12 +3,13 @@
 #include "account_traces.h"
 #include "api_provider.h"
 #include "api_provider_support.h"
-#include "basic_question_calculator.h"
 #include "exam_password_verifier.h"
 #include "logbook_kilometers.h"
-#include "question_image_precacher.h"
+
+#include "provider/learning/learning_engine.h"
 
 #include "models/logbook/logbook_kilometers_recalculation.h"
+#include "utils/images/image_cache_filler.h"
 
 #include "offline_services.h"
 #include "preference_keys.h"
@@ -16,13 +17,6 @@
 namespace morvik {
 
 namespace {
-
-// Question pictures are fetched ahead by the frame's image cache; until that cache exists they
-// load when a question shows them.
-class NoImagePrecaching final : public QuestionImagePrecacher {
- public:
-  void cacheQuestionImages(std::shared_ptr<const QuestionCatalogSet>, std::vector<const V2Question*>) override {}
-};
 
 // The station checks the password it finds under "exam_password", kept by the credential
 // protector (never in the preference file).
@@ -41,6 +35,9 @@ class OfflineAccountTraces final : public AccountTraces {
  public:
   QCoro::Task<QString> currentFingerprint() override { return net::currentAccountFingerprint(); }
   QCoro::Task<> forget(QString fingerprint) override { return net::forgetAccount(std::move(fingerprint)); }
+  QCoro::Task<> withdrawQueuedWrite(QString requestId) override {
+    return net::OfflineReqQueue::instance()->removeRequest(std::move(requestId));
+  }
 };
 
 }  // namespace
@@ -48,8 +45,8 @@ class OfflineAccountTraces final : public AccountTraces {
 ApiProvider& ApiProvider::instance() {
   // Lives until the process ends, like every view that watches it.
   static ApiProvider* const store = new ApiProvider({
-      .questionCalculator = std::make_unique<BasicQuestionCalculator>(),
-      .imageCacheFiller = std::make_unique<NoImagePrecaching>(),
+      .questionCalculator = std::make_unique<LearningEngine>(),
+      .imageCacheFiller = std::make_unique<images::ImageCacheFiller>(),
       .logbookKilometers = std::make_unique<LogbookKilometersRecalculation>(),
       .examPasswordVerifier = std::make_unique<StoredExamPassword>(),
       .accountTraces = std::make_unique<OfflineAccountTraces>(),

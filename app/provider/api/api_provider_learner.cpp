@@ -3,7 +3,7 @@
 #include "api_provider.h"
 
 #include "api_provider_support.h"
-#include "question_calculator.h"
+#include "provider/learning/learning_engine.h"
 
 #include "models/runtime/model_clone.h"
 #include "models/v2_driving_school.h"
@@ -46,7 +46,7 @@ Task<V2Student> ApiProvider::getV2Student() {
   });
 }
 
-Task<void> ApiProvider::patchV2StudentLanguagePreferred(const QString& chosenLanguageId) {
+Task<void> ApiProvider::patchV2StudentLanguagePreferred(QString chosenLanguageId) {
   // Only a learner still on the default language takes the choice made while signing in.
   if (!student_ || student_->languageID != u"de" || student_->secondaryLanguageID) co_return;
   V2StudentLanguagePatch patch;
@@ -79,17 +79,18 @@ Task<std::shared_ptr<const QuestionCatalogSet>> ApiProvider::patchV2StudentLangu
 }
 
 Task<V2StudentEducation> ApiProvider::getV2StudentEducation() {
+  const quint64 started = generation_;
   std::exception_ptr failure;
   try {
     V2StudentEducation education =
         co_await fetchNotifyListeners(ApiProviderBase::getV2StudentEducation(),
                                       [this](const V2StudentEducation& record) { studentEducation_ = record.clone(); });
-    educationLoading_ = false;
+    if (started == generation_) educationLoading_ = false;
     co_return education;
   } catch (...) {
     failure = std::current_exception();
   }
-  educationLoading_ = false;
+  if (started == generation_) educationLoading_ = false;
   std::rethrow_exception(failure);
 }
 
@@ -151,13 +152,14 @@ std::function<void()> ApiProvider::markSubscribed(const QString& topic, bool sub
 
 Task<V2NotificationTopic> ApiProvider::putV2StudentNotificationTopicSubscription(const QString& topic) {
   auto undo = markSubscribed(topic, true);
-  co_return co_await undoOnFailure(ApiProviderBase::putV2StudentNotificationTopicSubscription(topic), std::move(undo));
+  co_return co_await undoOnFailure(ApiProviderBase::putV2StudentNotificationTopicSubscription(topic), std::move(undo),
+                                   services_.accountTraces.get());
 }
 
 Task<V2NotificationTopic> ApiProvider::deleteV2StudentNotificationTopicSubscription(const QString& topic) {
   auto undo = markSubscribed(topic, false);
   co_return co_await undoOnFailure(ApiProviderBase::deleteV2StudentNotificationTopicSubscription(topic),
-                                   std::move(undo));
+                                   std::move(undo), services_.accountTraces.get());
 }
 
 }  // namespace morvik

@@ -4,7 +4,7 @@
 #include "api_provider.h"
 
 #include "api_provider_support.h"
-#include "question_calculator.h"
+#include "provider/learning/learning_engine.h"
 
 #include "models/runtime/model_clone.h"
 #include "models/v2_question.h"
@@ -33,7 +33,7 @@ Task<V2QuestionProgress> ApiProvider::getV2StudentQuestionProgress() {
 }
 
 Task<std::shared_ptr<const QuestionCatalogSet>> ApiProvider::patchV2StudentQuestionCatalog(qint64 catalogId,
-                                                                                          qint64 versionId) {
+                                                                                           qint64 versionId) {
   // Shown at once; an unknown version leaves the catalogue with none selected until the answer.
   for (V2QuestionCatalog& catalog : *questionCatalogs_) {
     if (catalog.id != catalogId) continue;
@@ -43,11 +43,10 @@ Task<std::shared_ptr<const QuestionCatalogSet>> ApiProvider::patchV2StudentQuest
   co_return co_await fetchNotifyListeners(
       asCatalogSet(ApiProviderBase::patchV2StudentQuestionCatalog(catalogId, versionId)),
       [this](const std::shared_ptr<QuestionCatalogSet>& catalogs) {
-                                            storeCatalogs(catalogs);
-                                            detached(questionCalculator().updateQuestionAnswers(),
-                                                     "recomputing the answers");
-                                            precacheQuestionImages();
-                                          });
+        storeCatalogs(catalogs);
+        detached(questionCalculator().updateQuestionAnswers(), "recomputing the answers");
+        precacheQuestionImages();
+      });
 }
 
 std::function<void()> ApiProvider::markSaved(qint64 questionId, std::optional<DateTime> savedAt) {
@@ -63,24 +62,25 @@ std::function<void()> ApiProvider::markSaved(qint64 questionId, std::optional<Da
 
 Task<void> ApiProvider::putV2StudentQuestionSave(qint64 questionId, const V2SavedQuestionPut& body) {
   auto undo = markSaved(questionId, body.savedAt);
-  co_await undoOnFailure(ApiProviderBase::putV2StudentQuestionSave(questionId, body), std::move(undo));
+  co_await undoOnFailure(ApiProviderBase::putV2StudentQuestionSave(questionId, body), std::move(undo),
+                         services_.accountTraces.get());
 }
 
 Task<void> ApiProvider::deleteV2StudentQuestionSave(qint64 questionId) {
   auto undo = markSaved(questionId, std::nullopt);
-  co_await undoOnFailure(ApiProviderBase::deleteV2StudentQuestionSave(questionId), std::move(undo));
+  co_await undoOnFailure(ApiProviderBase::deleteV2StudentQuestionSave(questionId), std::move(undo),
+                         services_.accountTraces.get());
 }
 
 Task<void> ApiProvider::postV2StudentQuestionAnswers(const V2QuestionAnswersPost& body) {
   // The answers count at once; the question screen never waits for the server. A request that
-  // fails keeps them (a lost connection has the write queued for later) and is logged.
+  // fails keeps them (a lost connection has the write queued for later) and is logged; any
+  // other failure is a fault and reaches the caller.
   try {
     questionCalculator().updateQuestionAnswersPost(body);
     QTimer::singleShot(0, this, [this] { notifyListeners(); });
     co_await ApiProviderBase::postV2StudentQuestionAnswers(body);
   } catch (const net::RequestException& failure) {
-    qCWarning(lcApiProvider) << "sending answers failed:" << failure.what();
-  } catch (const std::runtime_error& failure) {
     qCWarning(lcApiProvider) << "sending answers failed:" << failure.what();
   }
 }

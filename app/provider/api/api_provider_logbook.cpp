@@ -154,7 +154,7 @@ Task<V2LogbookEntry> ApiProvider::deleteV2StudentLogbookEntry(const QString& ent
     notifyListeners();
   };
   return undoOnFailure(fetchNotifyListeners(ApiProviderBase::deleteV2StudentLogbookEntry(entryId), recalculate),
-                       restore);
+                       restore, services_.accountTraces.get());
 }
 
 }  // namespace morvik

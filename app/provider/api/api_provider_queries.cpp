@@ -6,9 +6,11 @@
 #include "api_provider_support.h"
 
 #include "intl_localizations.h"
+#include "models/communication/event_log_types.h"
 #include "models/core/designation_lookup.h"
 #include "models/core/language_choice.h"
 #include "models/v2_driving_school.h"
+#include "models/v2_image.h"
 #include "models/v2_question_catalog_version.h"
 #include "models/v2_white_label.h"
 #include "utils/themes/material_bridge.h"
@@ -50,6 +52,12 @@ bool ApiProvider::isAnyFeatureEnabled(const std::vector<MappedFeature>& features
 
 bool ApiProvider::isEmployee() const { return user_ && user_->edges.employee != nullptr; }
 
+QString ApiProvider::learnerSchoolLogo() const {
+  const V2DrivingSchool* school = student_ ? student_->drivingSchool.get() : nullptr;
+  const V2WhiteLabel* label = school ? school->whiteLabel.get() : nullptr;
+  return label && label->logo ? label->logo->url : QString();
+}
+
 const V2ColorScheme* ApiProvider::themeScheme(Brightness brightness, bool whitelabel) const {
   if (!whitelabel) return nullptr;
   const bool light = brightness == Brightness::light;
@@ -88,10 +96,10 @@ bool ApiProvider::isReviewDialogEnabled() const { return isFeatureEnabled(Mapped
 Task<void> ApiProvider::showReviewDialog() { co_return; }
 
 Task<bool> ApiProvider::shouldShowFeedbackDialog() {
-  co_return !co_await hasEventLogEntry(QStringLiteral("feedback_dialog_appeared"));
+  co_return !co_await hasEventLogEntry(EventLogTypes::feedbackDialogAppeared.toString());
 }
 
-Task<bool> ApiProvider::hasEventLogEntry(const QString& eventType) {
+Task<bool> ApiProvider::hasEventLogEntry(QString eventType) {
   // Only a definite "not found" says the event never happened; any other doubt counts as seen,
   // so that a prompt is not shown twice.
   try {

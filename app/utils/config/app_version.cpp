@@ -5,9 +5,12 @@
 
 namespace morvik {
 
+QString appVersionNumber() { return QStringLiteral(MORVIK_APP_VERSION); }
+
+QString appBuildNumber() { return QStringLiteral(MORVIK_BUILD_NUMBER); }
+
 QString getAppVersion() {
-  return QStringLiteral("app %1 %2 %3")
-      .arg(QStringLiteral(MORVIK_APP_VERSION), QStringLiteral(MORVIK_BUILD_NUMBER), QLatin1String(kPlatformName));
+  return QStringLiteral("app %1 %2 %3").arg(appVersionNumber(), appBuildNumber(), QLatin1String(kPlatformName));
 }
 
 }  // namespace morvik

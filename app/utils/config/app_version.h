@@ -6,5 +6,8 @@
 namespace morvik {
 
 QString getAppVersion();
+// The two parts of it: the version ("0.1.0") and the build number, both compiled in.
+QString appVersionNumber();
+QString appBuildNumber();
 
 }  // namespace morvik

@@ -36,7 +36,7 @@ void Env::load(const AssetBundle& assets) {
 }
 
 std::optional<QString> Env::value(const char* key) const {
-  if (qEnvironmentVariableIsSet(key)) return qEnvironmentVariable(key);
+  if (environmentOverrides_ && qEnvironmentVariableIsSet(key)) return qEnvironmentVariable(key);
   const auto it = values_.constFind(QLatin1String(key));
   if (it == values_.constEnd()) return std::nullopt;
   return *it;
@@ -66,6 +66,16 @@ std::optional<QString> Env::debugLicense() {
   }
   return *debugLicense_;
 }
+
+QString Env::mapTileUrl() const { return value("MAP_TILE_URL").value_or(QString()); }
+
+QString Env::mapTileUserAgent() const {
+  return value("MAP_TILE_USER_AGENT").value_or(QStringLiteral("Morvik/" MORVIK_APP_VERSION));
+}
+
+QString Env::mapTileAttribution() const { return value("MAP_TILE_ATTRIBUTION").value_or(QString()); }
+
+QString Env::mapSearchHost() const { return value("MAP_SEARCH_HOST").value_or(QStringLiteral("www.google.com")); }
 
 Env& Env::instance() {
   static Env env;

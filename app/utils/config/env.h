@@ -1,7 +1,8 @@
 #pragma once
-// The settings of the ".env" asset (one KEY=VALUE a line), read once at start-up. A variable
-// of the same name in the process environment wins over the file, so tests and scripts can
-// point a built program at another back-end.
+// The settings of the ".env" asset (one KEY=VALUE a line), read once at start-up. In a debug
+// build a variable of the same name in the process environment wins over the file, so tests
+// and scripts can point a built program at another back-end; a release build reads the asset
+// alone, so that editing a shortcut on a public station cannot send the stored token elsewhere.
 
 #include "asset_bundle.h"
 
@@ -17,8 +18,16 @@ class EnvError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+#ifdef NDEBUG
+inline constexpr bool kEnvironmentOverridesEnv = false;
+#else
+inline constexpr bool kEnvironmentOverridesEnv = true;
+#endif
+
 class Env {
  public:
+  explicit Env(bool environmentOverrides = kEnvironmentOverridesEnv) : environmentOverrides_(environmentOverrides) {}
+
   // Throws EnvError when the asset is missing or empty.
   void load(const AssetBundle& assets);
   bool isLoaded() const { return loaded_; }
@@ -27,6 +36,13 @@ class Env {
   QString apiEndpoint();
   // DEBUG_LICENSE; honoured in debug builds only. Throws EnvError before load().
   std::optional<QString> debugLicense();
+  // The map's tile service: MAP_TILE_URL ("…/{z}/{x}/{y}.png"; none: no tiles are fetched),
+  // MAP_TILE_USER_AGENT, MAP_TILE_ATTRIBUTION (drawn small in a corner when set) and
+  // MAP_SEARCH_HOST (the map-search link's host, default "www.google.com"). Empty before load().
+  QString mapTileUrl() const;
+  QString mapTileUserAgent() const;
+  QString mapTileAttribution() const;
+  QString mapSearchHost() const;
 
   static Env& instance();
 
@@ -34,6 +50,7 @@ class Env {
   std::optional<QString> value(const char* key) const;
   void requireLoaded() const;
 
+  bool environmentOverrides_;
   bool loaded_ = false;
   QHash<QString, QString> values_;
   std::optional<QString> apiEndpoint_;

@@ -90,6 +90,8 @@ QString Navigator::kindOf(int routeId) const {
       return QStringLiteral("fullscreenDialog");
     case RouteKind::noForwardAnimation:
       return QStringLiteral("noForwardAnimation");
+    case RouteKind::openContainer:
+      return QStringLiteral("openContainer");
   }
   return {};
 }

@@ -18,6 +18,7 @@ enum class RouteKind {
   page,                // the standard page route
   fullscreenDialog,    // the standard page route, presented as a full-screen dialog
   noForwardAnimation,  // NoForwardAnimationMaterialPageRoute
+  openContainer,       // a container transform: the page draws the morph from its card itself
 };
 
 struct PageRoute {

@@ -21,7 +21,7 @@ bool mayAnswerFailure(const RequestException& failure) {
 
 bool isNeverCached(const HttpRequest& request) {
   const QString path = request.path();
-  return path.contains(u"/v2/exam-computer") || path.contains(u"/employee/");
+  return carriesCredential(request) || path.contains(u"/v2/exam-computer") || path.contains(u"/employee/");
 }
 
 CustomCacheInterceptor::CustomCacheInterceptor(std::shared_ptr<ResponseCacheStore> store, NowFunction now)

@@ -25,7 +25,8 @@ class CustomCacheInterceptor : public HttpInterceptor {
   NowFunction now_;
 };
 
-// "v2/exam-computer" and "employee/" answers stay out of the cache.
+// "v2/exam-computer" and "employee/" answers, and requests that carry a credential, stay out
+// of the cache.
 bool isNeverCached(const HttpRequest& request);
 
 }  // namespace morvik::net

@@ -53,8 +53,9 @@ QCoro::Task<std::optional<HttpResponse>> CustomOfflineQueueInterceptor::onReques
 
 QCoro::Task<std::optional<HttpResponse>> CustomOfflineQueueInterceptor::onError(const RequestException& failure) {
   const HttpRequest& request = failure.request();
+  // A credential is never written to disk: such a write simply fails.
   if (request.headers.contains("X-Request-ID") && isQueueingFailure(failure.kind()) &&
-      !request.headers.contains("X-Request-Retry")) {
+      !request.headers.contains("X-Request-Retry") && !carriesCredential(request)) {
     store(queue_, QString::fromLatin1(request.headers.value("X-Request-ID")), request);
   }
   co_return std::nullopt;

@@ -10,6 +10,13 @@ namespace {
 
 bool isSuccess(int status) { return status >= 200 && status <= 299; }
 
+// A stage that cannot do its part (a credential that cannot be read, a damaged cache entry)
+// ends the request like any other failure, never with an exception of its own.
+RequestException stageFailure(const HttpRequest& request, const std::exception& error) {
+  return RequestException(RequestFailureKind::unknown, request, std::nullopt,
+                          UnderlyingError{QNetworkReply::NoError, QString::fromUtf8(error.what())});
+}
+
 }  // namespace
 
 HttpClient::HttpClient(HttpTimeouts timeouts) : adapter_(timeouts) {
@@ -37,26 +44,30 @@ QCoro::Task<HttpResponse> HttpClient::request(HttpRequest request) {
     failure = error;
   }
   for (const auto& stage : chain) {
-    if (std::optional<HttpResponse> answer = co_await stage->onError(*failure)) co_return std::move(*answer);
+    bool stageFailed = false;
+    try {
+      if (std::optional<HttpResponse> answer = co_await stage->onError(*failure)) co_return std::move(*answer);
+    } catch (const std::exception&) {
+      // A stage that fails while handling a failure: the request's own failure is what the
+      // caller needs to hear.
+      stageFailed = true;
+    }
+    if (stageFailed) break;
   }
   throw *failure;
 }
 
 QCoro::Task<std::optional<HttpResponse>> HttpClient::runRequestStages(const Chain& chain, HttpRequest& request) {
   for (const auto& stage : chain) {
-    std::optional<std::string> stageError;
+    std::optional<RequestException> stageError;
     try {
       if (std::optional<HttpResponse> answer = co_await stage->onRequest(request)) co_return answer;
     } catch (const RequestException&) {
       throw;
     } catch (const std::exception& error) {
-      stageError = error.what();
+      stageError = stageFailure(request, error);
     }
-    // A stage that cannot do its part (a credential that cannot be read) ends the request.
-    if (stageError) {
-      throw RequestException(RequestFailureKind::unknown, request, std::nullopt,
-                             UnderlyingError{QNetworkReply::NoError, QString::fromStdString(*stageError)});
-    }
+    if (stageError) throw *stageError;
   }
   co_return std::nullopt;
 }
@@ -66,7 +77,17 @@ QCoro::Task<HttpResponse> HttpClient::exchange(const Chain& chain, const HttpReq
   if (!isSuccess(response.statusCode)) {
     throw RequestException(RequestFailureKind::badResponse, request, std::move(response));
   }
-  for (const auto& stage : chain) co_await stage->onResponse(request, response);
+  for (const auto& stage : chain) {
+    std::optional<RequestException> stageError;
+    try {
+      co_await stage->onResponse(request, response);
+    } catch (const RequestException&) {
+      throw;
+    } catch (const std::exception& error) {
+      stageError = stageFailure(request, error);
+    }
+    if (stageError) throw *stageError;
+  }
   co_return response;
 }
 

@@ -34,16 +34,46 @@ HttpClientSetup defaultSetup() {
   return setup;
 }
 
+// The process's stages read its setup when a request runs, not when the client is built:
+// the start-up installs the route push (and may replace other services) after the first use.
+class LiveLanguage final : public LanguageSource {
+ public:
+  QString languageCode() const override { return processHttpClientSetup().language->languageCode(); }
+};
+
+class LiveAccounts final : public AccountService {
+ public:
+  std::shared_ptr<AccountUser> currentUser() const override {
+    return processHttpClientSetup().auth.accounts->currentUser();
+  }
+};
+
+AuthStageServices liveAuthServices() {
+  return {
+      .storedToken = [] { return processHttpClientSetup().auth.storedToken(); },
+      .accounts = std::make_shared<LiveAccounts>(),
+      .apiBase = [] { return processHttpClientSetup().auth.apiBase(); },
+      .clientVersion = [] { return processHttpClientSetup().auth.clientVersion(); },
+      .pushRoute = [](const QString& route) { processHttpClientSetup().auth.pushRoute(route); },
+  };
+}
+
+std::unique_ptr<HttpClient> assemble(std::shared_ptr<CustomLanguageInterceptor> language,
+                                     std::shared_ptr<CustomAuthInterceptor> auth, HttpTimeouts timeouts,
+                                     std::shared_ptr<OfflineReqQueue> offlineQueue) {
+  auto client = std::make_unique<HttpClient>(timeouts);
+  client->appendInterceptor(std::move(language));
+  client->appendInterceptor(std::move(auth));
+  if (offlineQueue) client->appendInterceptor(std::make_shared<CustomOfflineQueueInterceptor>(std::move(offlineQueue)));
+  return client;
+}
+
 }  // namespace
 
 std::unique_ptr<HttpClient> buildHttpClient(HttpClientSetup setup) {
-  auto client = std::make_unique<HttpClient>(setup.timeouts);
-  client->appendInterceptor(std::make_shared<CustomLanguageInterceptor>(std::move(setup.language)));
-  client->appendInterceptor(std::make_shared<CustomAuthInterceptor>(std::move(setup.auth)));
-  if (setup.offlineQueue) {
-    client->appendInterceptor(std::make_shared<CustomOfflineQueueInterceptor>(std::move(setup.offlineQueue)));
-  }
-  return client;
+  return assemble(std::make_shared<CustomLanguageInterceptor>(std::move(setup.language)),
+                  std::make_shared<CustomAuthInterceptor>(std::move(setup.auth)), setup.timeouts,
+                  std::move(setup.offlineQueue));
 }
 
 HttpClientSetup& processHttpClientSetup() {
@@ -51,8 +81,15 @@ HttpClientSetup& processHttpClientSetup() {
   return setup;
 }
 
+std::shared_ptr<CustomAuthInterceptor> processAuthStage() {
+  static const auto stage = std::make_shared<CustomAuthInterceptor>(liveAuthServices());
+  return stage;
+}
+
 HttpClient& httpClient() {
-  static const std::unique_ptr<HttpClient> client = buildHttpClient(processHttpClientSetup());
+  static const std::unique_ptr<HttpClient> client =
+      assemble(std::make_shared<CustomLanguageInterceptor>(std::make_shared<LiveLanguage>()), processAuthStage(),
+               processHttpClientSetup().timeouts, processHttpClientSetup().offlineQueue);
   return *client;
 }
 

@@ -29,8 +29,13 @@ std::unique_ptr<HttpClient> buildHttpClient(HttpClientSetup setup);
 // services it owns before the first request; the client is built from it at its first use.
 HttpClientSetup& processHttpClientSetup();
 
-// The one client of the process, built on first use and never replaced.
+// The one client of the process, built on first use and never replaced. Its stages read
+// processHttpClientSetup() whenever a request runs; only the limits and the queue are taken
+// at the first use.
 HttpClient& httpClient();
+// The authentication stage of that client: it also says which credential a request would
+// carry now.
+std::shared_ptr<CustomAuthInterceptor> processAuthStage();
 
 // Puts the response cache at the front of the chain; the start-up calls it
 // once without waiting, so requests started before it completes run without them.

@@ -7,8 +7,14 @@ HttpRequest::HttpRequest(QByteArray method, QUrl url, Json query, RequestBody bo
       url(std::move(url)),
       query(query.is_null() ? Json::object() : std::move(query)),
       headers(options.headers),
-      body(std::move(body)) {
+      body(std::move(body)),
+      carriesCredential(options.carriesCredential) {
   if (!options.contentType.isEmpty()) headers.set("content-type", options.contentType);
+}
+
+bool carriesCredential(const HttpRequest& request) {
+  const QString path = request.path();
+  return request.carriesCredential || path.contains(u"/v2/auth/") || path.endsWith(u"/v2/exam-computer/token");
 }
 
 QUrl HttpRequest::fullUrl() const {

@@ -22,7 +22,8 @@ using RequestBody = std::variant<std::monostate, Json, QString, MultipartForm>;
 // The per-request settings a caller may give besides method, URL, query and body.
 struct RequestOptions {
   HttpHeaders headers;
-  QByteArray contentType;  // empty: the client chooses
+  QByteArray contentType;          // empty: the client chooses
+  bool carriesCredential = false;  // a sign-in, a token or a secret in the body
 };
 
 struct HttpRequest {
@@ -31,6 +32,8 @@ struct HttpRequest {
   Json query = Json::object();  // names to values; null values are sent as empty entries
   HttpHeaders headers;
   RequestBody body;
+  // Such a request is never kept: not in the offline queue, not in the response cache.
+  bool carriesCredential = false;
 
   HttpRequest() = default;
   HttpRequest(QByteArray method, QUrl url, Json query = Json::object(), RequestBody body = {},
@@ -41,6 +44,9 @@ struct HttpRequest {
   QUrl fullUrl() const;
   QString path() const { return url.path(); }
 };
+
+// A sign-in or token request, or one marked as carrying a credential: kept nowhere.
+bool carriesCredential(const HttpRequest& request);
 
 // The text a query value is sent as: texts unchanged, booleans "true"/"false", numbers in decimal.
 QString queryValueText(const Json& value);

@@ -44,17 +44,18 @@ QCoro::Task<> OfflineQueueFlusher::flushOnce() {
   if (queued.isEmpty()) co_return;
   const QString account = co_await services_.currentAccount();
   for (const QueuedRequest& request : queued) {
+    // Every row ages, also one of an account that is not signed in now.
+    if (request.queuedAt.secsTo(services_.now()) >= maximumAgeSeconds) {
+      const QString reason = QStringLiteral("queued more than 7 days ago");
+      co_await drop(request, reason);
+      continue;
+    }
     if (request.account != account) continue;
     if (!co_await replay(request)) co_return;
   }
 }
 
-QCoro::Task<bool> OfflineQueueFlusher::replay(const QueuedRequest& queued) {
-  if (queued.queuedAt.secsTo(services_.now()) >= maximumAgeSeconds) {
-    const QString reason = QStringLiteral("queued more than 7 days ago");
-    co_await drop(queued, reason);
-    co_return true;
-  }
+QCoro::Task<bool> OfflineQueueFlusher::replay(QueuedRequest queued) {
   HttpRequest request = queued.request;
   if (!co_await fillCredentialParameters(request)) {
     const QString reason = QStringLiteral("its access code is no longer there");
@@ -105,7 +106,7 @@ QCoro::Task<bool> OfflineQueueFlusher::fillCredentialParameters(HttpRequest& req
   co_return true;
 }
 
-QCoro::Task<> OfflineQueueFlusher::drop(const QueuedRequest& queued, const QString& reason) {
+QCoro::Task<> OfflineQueueFlusher::drop(QueuedRequest queued, QString reason) {
   qCWarning(lcNet).noquote() << "FlushOfflineQueue: Dropping " + describe(queued) + QStringLiteral(": ") + reason;
   co_await services_.queue->removeRequest(queued.id);
 }

@@ -45,9 +45,9 @@ class OfflineQueueFlusher {
  private:
   QCoro::Task<> flushOnce();
   // False when the connection is gone again and the run should end.
-  QCoro::Task<bool> replay(const QueuedRequest& queued);
+  QCoro::Task<bool> replay(QueuedRequest queued);
   QCoro::Task<bool> fillCredentialParameters(HttpRequest& request);
-  QCoro::Task<> drop(const QueuedRequest& queued, const QString& reason);
+  QCoro::Task<> drop(QueuedRequest queued, QString reason);
 
   OfflineFlushServices services_;
   bool running_ = false;

@@ -2,6 +2,7 @@
 
 #include "net_logging.h"
 #include "offline_requests_sql.h"
+#include "owner_only_files.h"
 #include "sqlite_database.h"
 
 #include <QCoroFuture>
@@ -59,9 +60,21 @@ std::shared_ptr<OfflineReqQueue> OfflineReqQueue::instance() {
 
 SqliteDatabase& OfflineReqQueue::database() {
   if (!database_) {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
+    if (!storage::makeOwnerOnlyFolder(QFileInfo(path_).absolutePath())) {
+      throw OfflineQueueError("cannot create the folder of " + path_.toStdString());
+    }
+    // SQLite gives the -wal and -shm files the database file's mode, so it is created
+    // private before SQLite first opens it; files of an earlier version are mended.
+    QFile file(path_);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+      throw OfflineQueueError("cannot create " + path_.toStdString());
+    }
+    file.close();
     auto opened = std::make_unique<SqliteDatabase>(path_);
     opened->execute(sql("schema"));
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+      storage::restrictToOwner(path_ + suffix);
+    }
     database_ = std::move(opened);
   }
   return *database_;

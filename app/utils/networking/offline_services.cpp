@@ -50,9 +50,8 @@ QCoro::Task<> flushOfflineQueue() { co_await processFlusher().flush(); }
 
 QCoro::Task<QString> currentAccountFingerprint() {
   // The authentication stage itself says which credential a request would carry now.
-  CustomAuthInterceptor auth(processHttpClientSetup().auth);
   HttpRequest probe("GET", processHttpClientSetup().auth.apiBase());
-  co_await auth.onRequest(probe);
+  co_await processAuthStage()->onRequest(probe);
   co_return accountFingerprint(probe.headers);
 }
 

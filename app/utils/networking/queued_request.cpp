@@ -38,17 +38,17 @@ Json queryJson(Json query) {
   return query;
 }
 
+// Only JSON bodies: a plain text could not be told apart from a JSON string when it is read
+// back, and would be sent in another form.
 Json bodyJson(const RequestBody& body) {
   if (std::holds_alternative<std::monostate>(body)) return nullptr;
   if (const auto* json = std::get_if<Json>(&body)) return *json;
-  if (const auto* text = std::get_if<QString>(&body)) return text->toStdString();
+  if (std::holds_alternative<QString>(body)) throw std::invalid_argument("a text body cannot be queued");
   throw std::invalid_argument("a multipart body cannot be queued");
 }
 
 RequestBody bodyOf(const Json& data) {
   if (data.is_null()) return std::monostate{};
-  // A text body was stored as a JSON string.
-  if (data.is_string()) return QString::fromStdString(data.get<std::string>());
   return data;
 }
 

@@ -35,7 +35,7 @@ struct StoredRequestRow {
 // "examComputerToken" and "connectionCode".
 const QStringList& credentialQueryParameters();
 
-// Throws std::invalid_argument for a body that is no JSON (a multipart form).
+// Throws std::invalid_argument for a body that is no JSON (a multipart form, a plain text).
 StoredRequestRow toStoredRow(const QString& id, const HttpRequest& request, const QDateTime& now);
 // Throws (nlohmann::json::exception, std::invalid_argument) for a damaged row.
 QueuedRequest fromStoredRow(const StoredRequestRow& row);

@@ -1,6 +1,7 @@
 #include "response_cache_store.h"
 
 #include "net_logging.h"
+#include "owner_only_files.h"
 
 #include <QCoroFuture>
 #include <QDir>
@@ -14,23 +15,24 @@ namespace morvik::net {
 namespace {
 
 const QString anonymousFolder = QStringLiteral("anonymous");
-constexpr auto ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr auto ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+using storage::makeOwnerOnlyFolder;
 
-bool makeOwnerOnlyFolder(const QString& path) {
-  QDir dir;
-  if (!dir.exists(path)) {
-    const QString parent = QFileInfo(path).absolutePath();
-    if (!dir.mkpath(parent) || !dir.mkdir(path, ownerOnlyFolder)) return dir.exists(path);
-  }
-  return QFile::setPermissions(path, ownerOnlyFolder);
-}
-
+// An entry that cannot be read counts as absent and goes, so that it costs nothing next time.
 std::optional<CacheEntry> readEntryFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  std::optional<CacheEntry> entry = readCacheEntry(file);
-  if (!entry) qCWarning(lcNet) << "Unreadable cache entry treated as absent:" << QFileInfo(path).fileName();
+  std::optional<CacheEntry> entry;
+  try {
+    entry = readCacheEntry(file);
+  } catch (const std::exception&) {
+    entry.reset();
+  }
+  if (!entry) {
+    qCWarning(lcNet) << "Unreadable cache entry removed:" << QFileInfo(path).fileName();
+    file.close();
+    QFile::remove(path);
+  }
   return entry;
 }
 
@@ -56,6 +58,7 @@ ResponseCacheStore::ResponseCacheStore(QString folder, NowFunction now)
   pool_.setMaxThreadCount(2);
   if (!makeOwnerOnlyFolder(folder_)) qCWarning(lcNet) << "Cache folder cannot be created:" << folder_;
   sweep_ = QtConcurrent::run(&pool_, [this] { sweepExpired(); });
+  barrier_ = sweep_;
 }
 
 ResponseCacheStore::~ResponseCacheStore() { pool_.waitForDone(); }
@@ -73,7 +76,7 @@ QString ResponseCacheStore::entryPath(const QString& account, const QString& key
 template <typename Work>
 auto ResponseCacheStore::serialised(const QString& path, Work work) {
   QFuture<void>& previous = pending_[path];
-  if (!previous.isValid()) previous = sweep_;
+  if (!previous.isValid()) previous = barrier_;
   // The pool runs work in the order it was queued, so the earlier work has started by the
   // time this one waits for it.
   auto next = QtConcurrent::run(&pool_, [earlier = previous, work = std::move(work)]() mutable {
@@ -84,7 +87,7 @@ auto ResponseCacheStore::serialised(const QString& path, Work work) {
   return next;
 }
 
-QCoro::Task<std::optional<CacheEntry>> ResponseCacheStore::load(const QString& account, const QString& key) {
+QCoro::Task<std::optional<CacheEntry>> ResponseCacheStore::load(QString account, QString key) {
   const QString path = entryPath(account, key);
   // Lambdas and futures are named: GCC 12 mishandles temporaries inside co_await.
   auto read = [path, now = now_()]() -> std::optional<CacheEntry> {
@@ -97,46 +100,53 @@ QCoro::Task<std::optional<CacheEntry>> ResponseCacheStore::load(const QString& a
   };
   QFuture<std::optional<CacheEntry>> entry = serialised(path, std::move(read));
   co_await entry;
+  forgetIfDone(path);
   co_return entry.result();
 }
 
-QCoro::Task<> ResponseCacheStore::save(const QString& account, CacheEntry entry) {
+QCoro::Task<> ResponseCacheStore::save(QString account, CacheEntry entry) {
   const QString folder = accountFolder(account);
   const QString path = entryPath(account, entry.key);
   auto write = [folder, path, entry = std::move(entry)] { writeEntryFile(folder, path, entry); };
   QFuture<void> written = serialised(path, std::move(write));
   co_await written;
+  forgetIfDone(path);
 }
 
-QCoro::Task<> ResponseCacheStore::waitForPending(const QString& pathPrefix) {
-  // Taken out first: new work may arrive while this waits.
-  QList<QFuture<void>> works;
+void ResponseCacheStore::forgetIfDone(const QString& path) {
+  // Only the last work on a path is kept, and only while it runs: the map does not grow
+  // with every URL ever read, nor hold their bodies.
+  const auto last = pending_.constFind(path);
+  if (last != pending_.constEnd() && last->isFinished()) pending_.erase(last);
+}
+
+QFuture<void> ResponseCacheStore::afterPending(const QString& pathPrefix, std::function<void()> work) {
+  // Work on the paths waits for this from now on; it waits for the work before it.
+  QList<QFuture<void>> earlier{barrier_};
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (it.key().startsWith(pathPrefix) || it->isFinished()) {
-      works << *it;
+      earlier << *it;
       it = pending_.erase(it);
     } else {
       ++it;
     }
   }
-  for (QFuture<void>& work : works) co_await work;
+  barrier_ = QtConcurrent::run(&pool_, [earlier, work = std::move(work)] {
+    for (QFuture<void> before : earlier) before.waitForFinished();
+    work();
+  });
+  return barrier_;
 }
 
-QCoro::Task<> ResponseCacheStore::clearAccount(const QString& account) {
+QCoro::Task<> ResponseCacheStore::clearAccount(QString account) {
   const QString folder = accountFolder(account);
-  co_await sweep_;
-  const QString prefix = folder + u'/';
-  co_await waitForPending(prefix);
-  QFuture<void> removed = QtConcurrent::run(&pool_, [folder] { QDir(folder).removeRecursively(); });
+  QFuture<void> removed = afterPending(folder + u'/', [folder] { QDir(folder).removeRecursively(); });
   co_await removed;
 }
 
 QCoro::Task<> ResponseCacheStore::clearAll() {
-  co_await sweep_;
-  const QString prefix = folder_ + u'/';
-  co_await waitForPending(prefix);
-  QFuture<void> removed = QtConcurrent::run(&pool_, [this] {
-    for (const QFileInfo& account : QDir(folder_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+  QFuture<void> removed = afterPending(folder_ + u'/', [folder = folder_] {
+    for (const QFileInfo& account : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
       QDir(account.absoluteFilePath()).removeRecursively();
     }
   });
@@ -145,6 +155,9 @@ QCoro::Task<> ResponseCacheStore::clearAll() {
 
 void ResponseCacheStore::sweepExpired() const {
   const QDateTime now = now_();
+  for (const QFileInfo& account : QDir(folder_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    makeOwnerOnlyFolder(account.absoluteFilePath());
+  }
   QDirIterator files(folder_, QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString path = files.next();
@@ -152,7 +165,12 @@ void ResponseCacheStore::sweepExpired() const {
     if (!file.open(QIODevice::ReadOnly)) continue;
     const std::optional<QDateTime> dropAt = readCacheEntryDropTime(file);
     file.close();
-    if (!dropAt || *dropAt <= now) QFile::remove(path);
+    if (!dropAt || *dropAt <= now) {
+      QFile::remove(path);
+    } else {
+      // Left by an earlier version with the umask's mode.
+      storage::restrictToOwner(path);
+    }
   }
 }
 

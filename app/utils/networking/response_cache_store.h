@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,10 +31,10 @@ class ResponseCacheStore {
 
   // account: a fingerprint, empty for requests without a credential. An entry past its drop
   // time is deleted and counts as absent; so does one that cannot be read.
-  QCoro::Task<std::optional<CacheEntry>> load(const QString& account, const QString& key);
+  QCoro::Task<std::optional<CacheEntry>> load(QString account, QString key);
   // Completes when the entry is on disk; a failure to write is logged and leaves none.
-  QCoro::Task<> save(const QString& account, CacheEntry entry);
-  QCoro::Task<> clearAccount(const QString& account);
+  QCoro::Task<> save(QString account, CacheEntry entry);
+  QCoro::Task<> clearAccount(QString account);
   QCoro::Task<> clearAll();
 
   const QString& folder() const { return folder_; }
@@ -44,13 +45,17 @@ class ResponseCacheStore {
   // Runs work after every earlier work on the same path.
   template <typename Work>
   auto serialised(const QString& path, Work work);
-  QCoro::Task<> waitForPending(const QString& pathPrefix);
+  // Runs work once everything before it on the paths under the prefix is done; later work on
+  // any path that has nothing pending waits for it.
+  QFuture<void> afterPending(const QString& pathPrefix, std::function<void()> work);
+  void forgetIfDone(const QString& path);
   void sweepExpired() const;
 
   QString folder_;
   NowFunction now_;
   QThreadPool pool_;
   QFuture<void> sweep_;
+  QFuture<void> barrier_;  // the sweep, then the last clearing
   QHash<QString, QFuture<void>> pending_;
 };
 

@@ -33,8 +33,8 @@ void RestParser::removeNullValues(Json* query) {
   }
 }
 
-QCoro::Task<HttpResponse> RestParser::send(QByteArray method, const QString& path, Json query, RequestBody body,
-                                           const RequestOptions& options) {
+QCoro::Task<HttpResponse> RestParser::send(QByteArray method, QString path, Json query, RequestBody body,
+                                           RequestOptions options) {
   removeNullValues(&query);
   co_return co_await sendTo(
       HttpRequest(std::move(method), QUrl(baseAddress_ + path), std::move(query), std::move(body), options));

@@ -10,14 +10,24 @@
 #include "http_client.h"
 #include "parse_by_type.h"
 
+#include "models/secret_fields.h"
+
 #include <QString>
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <optional>
 #include <type_traits>
 
 namespace morvik::net {
+
+// A generated model record (see tools/model_schema.md).
+template <class B>
+concept ModelBody = requires(const B& body) {
+  B::kModelName;
+  { body.toJson() } -> std::convertible_to<Json>;
+};
 
 class RestParser {
  public:
@@ -51,6 +61,26 @@ class RestParser {
     co_return parser<T>(co_await send("DELETE", path, std::move(query), std::move(body), {}));
   }
 
+  // A model record as the body: a record with a secret field marks the request as carrying
+  // a credential, so that it is never queued or cached.
+  template <class T, ModelBody B>
+  QCoro::Task<T> post(QString path, const B& body, RequestOptions options = {}, Json query = Json::object()) {
+    options.carriesCredential = options.carriesCredential || models::hasSecretField<B>;
+    return post<T>(std::move(path), RequestBody(body.toJson()), std::move(options), std::move(query));
+  }
+  template <class T, ModelBody B>
+  QCoro::Task<T> put(QString path, const B& body) {
+    return bodyRequest<T>("PUT", std::move(path), Json::object(), body);
+  }
+  template <class T, ModelBody B>
+  QCoro::Task<T> patch(QString path, const B& body, Json query = Json::object()) {
+    return bodyRequest<T>("PATCH", std::move(path), std::move(query), body);
+  }
+  template <class T, ModelBody B>
+  QCoro::Task<T> deleteRequest(QString path, const B& body, Json query = Json::object()) {
+    return bodyRequest<T>("DELETE", std::move(path), std::move(query), body);
+  }
+
   // The answer's raw bytes, nothing for an empty answer. A path beginning with "http" is used
   // as the whole URL (documents on other hosts); any other is appended to the base address.
   QCoro::Task<std::optional<QByteArray>> getBinary(QString pathOrUrl, Json query = Json::object());
@@ -63,8 +93,17 @@ class RestParser {
   static T parser(const HttpResponse& response);
 
  private:
-  QCoro::Task<HttpResponse> send(QByteArray method, const QString& path, Json query, RequestBody body,
-                                 const RequestOptions& options);
+  template <class T, ModelBody B>
+  QCoro::Task<T> bodyRequest(QByteArray method, QString path, Json query, const B& body) {
+    RequestOptions options;
+    options.carriesCredential = models::hasSecretField<B>;
+    return parsed<T>(send(std::move(method), std::move(path), std::move(query), body.toJson(), std::move(options)));
+  }
+  template <class T>
+  static QCoro::Task<T> parsed(QCoro::Task<HttpResponse> answer) {
+    co_return parser<T>(co_await std::move(answer));
+  }
+  QCoro::Task<HttpResponse> send(QByteArray method, QString path, Json query, RequestBody body, RequestOptions options);
   QCoro::Task<HttpResponse> sendTo(HttpRequest request);
   static bool isEmptyAnswer(const HttpResponse& response);
 

@@ -34,7 +34,7 @@ class AppStartupSteps : public StartupSteps {
 
  private:
   std::function<void()> initializeLocalization_;
-  std::unique_ptr<WindowFrame> windowFrame_;
+  std::unique_ptr<WindowSetupFrame> windowFrame_;
 };
 
 }  // namespace morvik

@@ -1,6 +1,4 @@
-// The app half of the window-frame kit: the host's exported function table, found by name in
-// the main program.
-
+#include "window_frame_kit.h"
 #include "window_setup.h"
 
 #include "window_frame_api.h"
@@ -10,7 +8,7 @@
 namespace morvik {
 namespace {
 
-class KitWindowFrame : public WindowFrame {
+class KitWindowFrame : public WindowSetupFrame {
  public:
   explicit KitWindowFrame(WindowFrameFunctions* api) : api_(api) {}
 
@@ -36,11 +34,15 @@ class KitWindowFrame : public WindowFrame {
 
 }  // namespace
 
-std::unique_ptr<WindowFrame> findWindowFrameKit() {
+WindowFrameFunctions* hostWindowFrameApi() {
   void* program = dlopen(nullptr, RTLD_NOW);
   auto* api = program ? static_cast<WindowFrameFunctions*>(dlsym(program, "WindowFrameApi")) : nullptr;
-  if (!api || api->version < 1) return nullptr;
-  return std::make_unique<KitWindowFrame>(api);
+  return api && api->version >= 1 ? api : nullptr;
+}
+
+std::unique_ptr<WindowSetupFrame> findWindowFrameKit() {
+  WindowFrameFunctions* api = hostWindowFrameApi();
+  return api ? std::make_unique<KitWindowFrame>(api) : nullptr;
 }
 
 }  // namespace morvik

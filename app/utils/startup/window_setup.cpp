@@ -2,7 +2,7 @@
 
 namespace morvik {
 
-void registerWindowSetup(WindowFrame& frame, std::function<bool()> examActivated) {
+void registerWindowSetup(WindowSetupFrame& frame, std::function<bool()> examActivated) {
   frame.whenReady([&frame, examActivated = std::move(examActivated)] {
     frame.setMinimumSize(400, 350);
     frame.setSize(1280, 720);

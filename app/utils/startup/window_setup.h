@@ -7,10 +7,11 @@
 
 namespace morvik {
 
-// The app half of the window-frame kit.
-class WindowFrame {
+// The window operations of the window-frame kit that the set-up uses (the views' caption
+// buttons use WindowFrame of the shared widgets).
+class WindowSetupFrame {
  public:
-  virtual ~WindowFrame() = default;
+  virtual ~WindowSetupFrame() = default;
   virtual void whenReady(std::function<void()> callback) = 0;
   virtual void setMinimumSize(int width, int height) = 0;
   virtual void setSize(int width, int height) = 0;
@@ -20,9 +21,9 @@ class WindowFrame {
 };
 
 // The kit the host exports as "WindowFrameApi"; none when the host has none.
-std::unique_ptr<WindowFrame> findWindowFrameKit();
+std::unique_ptr<WindowSetupFrame> findWindowFrameKit();
 
 // examActivated is read when the set-up runs, not when it is registered.
-void registerWindowSetup(WindowFrame& frame, std::function<bool()> examActivated);
+void registerWindowSetup(WindowSetupFrame& frame, std::function<bool()> examActivated);
 
 }  // namespace morvik

@@ -3,7 +3,9 @@
 namespace morvik::storage {
 
 const QStringList& credentialKeys() {
-  static const QStringList keys{QStringLiteral("auth_token"), QStringLiteral("exam_password")};
+  // "exam_code" holds the station's token once it is linked.
+  static const QStringList keys{QStringLiteral("auth_token"), QStringLiteral("exam_password"),
+                                QStringLiteral("exam_code")};
   return keys;
 }
 

@@ -4,18 +4,18 @@ namespace morvik::storage {
 
 QCoro::Task<PreferenceMap> MemoryPreferenceBackend::load() { co_return values_; }
 
-QCoro::Task<std::optional<PreferenceValue>> MemoryPreferenceBackend::loadCredential(const QString& key) {
+QCoro::Task<std::optional<PreferenceValue>> MemoryPreferenceBackend::loadCredential(QString key) {
   const auto found = values_.constFind(key);
   if (found == values_.constEnd()) co_return std::nullopt;
   co_return *found;
 }
 
-QCoro::Task<bool> MemoryPreferenceBackend::write(const QString& key, const PreferenceValue& value) {
+QCoro::Task<bool> MemoryPreferenceBackend::write(QString key, PreferenceValue value) {
   values_.insert(key, value);
   co_return true;
 }
 
-QCoro::Task<bool> MemoryPreferenceBackend::remove(const QString& key) {
+QCoro::Task<bool> MemoryPreferenceBackend::remove(QString key) {
   values_.remove(key);
   co_return true;
 }

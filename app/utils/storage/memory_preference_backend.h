@@ -8,9 +8,9 @@ namespace morvik::storage {
 class MemoryPreferenceBackend : public PreferenceBackend {
  public:
   QCoro::Task<PreferenceMap> load() override;
-  QCoro::Task<std::optional<PreferenceValue>> loadCredential(const QString& key) override;
-  QCoro::Task<bool> write(const QString& key, const PreferenceValue& value) override;
-  QCoro::Task<bool> remove(const QString& key) override;
+  QCoro::Task<std::optional<PreferenceValue>> loadCredential(QString key) override;
+  QCoro::Task<bool> write(QString key, PreferenceValue value) override;
+  QCoro::Task<bool> remove(QString key) override;
   QCoro::Task<bool> clear() override;
 
  private:

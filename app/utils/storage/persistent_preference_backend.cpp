@@ -1,6 +1,7 @@
 #include "persistent_preference_backend.h"
 
 #include "credential_keys.h"
+#include "owner_only_files.h"
 #include "storage_logging.h"
 
 #include <QDateTime>
@@ -51,13 +52,13 @@ QCoro::Task<PreferenceMap> PersistentPreferenceBackend::load() {
   co_return loaded;
 }
 
-QCoro::Task<std::optional<PreferenceValue>> PersistentPreferenceBackend::loadCredential(const QString& key) {
+QCoro::Task<std::optional<PreferenceValue>> PersistentPreferenceBackend::loadCredential(QString key) {
   const std::optional<QString> secret = co_await credentials_->read(key);
   if (!secret) co_return std::nullopt;
   co_return PreferenceValue(*secret);
 }
 
-QCoro::Task<bool> PersistentPreferenceBackend::write(const QString& key, const PreferenceValue& value) {
+QCoro::Task<bool> PersistentPreferenceBackend::write(QString key, PreferenceValue value) {
   if (!isCredentialKey(key)) {
     values_.insert(key, value);
     co_return saveFile();
@@ -76,7 +77,7 @@ QCoro::Task<bool> PersistentPreferenceBackend::write(const QString& key, const P
   co_return true;
 }
 
-QCoro::Task<bool> PersistentPreferenceBackend::remove(const QString& key) {
+QCoro::Task<bool> PersistentPreferenceBackend::remove(QString key) {
   if (!isCredentialKey(key)) {
     if (values_.remove(key) == 0) co_return true;
     co_return saveFile();
@@ -102,9 +103,12 @@ QCoro::Task<bool> PersistentPreferenceBackend::clear() {
 PreferenceMap PersistentPreferenceBackend::readFile() {
   QFile file(filePath_);
   if (!file.exists()) return {};
+  // A file (and folder) left by an earlier version with the umask's mode.
+  makeOwnerOnlyFolder(QFileInfo(filePath_).absolutePath());
+  restrictToOwner(filePath_);
   if (!file.open(QIODevice::ReadOnly)) {
-    qCWarning(lcStorage) << "cannot read the preferences" << filePath_ << "; starting empty";
-    return {};
+    qCWarning(lcStorage) << "cannot read the preferences" << filePath_ << ":" << file.errorString();
+    throw PreferenceFileError("cannot read the preferences: " + file.errorString().toStdString());
   }
   const QByteArray text = file.readAll();
   file.close();
@@ -136,13 +140,17 @@ void PersistentPreferenceBackend::setCorruptFileAside(const QString& reason) {
 }
 
 bool PersistentPreferenceBackend::saveFile() {
-  QDir().mkpath(QFileInfo(filePath_).absolutePath());
+  if (!makeOwnerOnlyFolder(QFileInfo(filePath_).absolutePath())) {
+    qCWarning(lcStorage) << "cannot create the folder of the preferences" << filePath_;
+    return false;
+  }
   Json document = Json::object();
   QStringList keys = values_.keys();
   keys.sort();
   for (const QString& key : keys) document[key.toStdString()] = jsonOf(values_.value(key));
   QSaveFile file(filePath_);
-  if (!file.open(QIODevice::WriteOnly)) {
+  // The temporary file is private before the first byte is written.
+  if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
     qCWarning(lcStorage) << "cannot write the preferences" << filePath_ << ":" << file.errorString();
     return false;
   }

@@ -52,13 +52,21 @@ QCoro::Task<> runPreferenceMigration(PreferenceStore& store) {
     }
   }
   if (version < currentVersion) {
+    bool movedAll = true;
     for (const auto& [oldKey, newKey] : movedKeys) {
       const QString from = QString::fromUtf16(oldKey);
       if (const std::optional<PreferenceValue> value = co_await store.value(from)) {
-        co_await store.set(QString::fromUtf16(newKey), *value);
-        co_await store.remove(from);
+        // A credential that could not be protected stays where it was for the next start.
+        if (co_await store.set(QString::fromUtf16(newKey), *value)) {
+          co_await store.remove(from);
+        } else {
+          qCWarning(lcStorage) << from << "not moved: writing" << QString::fromUtf16(newKey) << "failed";
+          movedAll = false;
+        }
       }
     }
+    // Otherwise the next start tries again.
+    if (!movedAll) co_return;
     version = currentVersion;
   }
   co_await store.set(versionKey, version);

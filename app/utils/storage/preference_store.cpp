@@ -40,7 +40,7 @@ QCoro::Task<> PreferenceStore::ensureLoaded() {
   if (loadFailure_) std::rethrow_exception(loadFailure_);
 }
 
-QCoro::Task<std::optional<PreferenceValue>> PreferenceStore::value(const QString& key) {
+QCoro::Task<std::optional<PreferenceValue>> PreferenceStore::value(QString key) {
   if (isCredentialKey(key) && !knownCredentials_.contains(key)) {
     std::shared_ptr<PreferenceBackend> backend = backend_;
     std::optional<PreferenceValue> secret = co_await backend->loadCredential(key);
@@ -55,14 +55,14 @@ QCoro::Task<std::optional<PreferenceValue>> PreferenceStore::value(const QString
   co_return *found;
 }
 
-QCoro::Task<bool> PreferenceStore::set(const QString& key, PreferenceValue value) {
+QCoro::Task<bool> PreferenceStore::set(QString key, PreferenceValue value) {
   view_.insert(key, value);
   if (isCredentialKey(key)) knownCredentials_.insert(key);
   std::shared_ptr<PreferenceBackend> backend = backend_;
   co_return co_await backend->write(key, value);
 }
 
-QCoro::Task<bool> PreferenceStore::remove(const QString& key) {
+QCoro::Task<bool> PreferenceStore::remove(QString key) {
   view_.remove(key);
   if (isCredentialKey(key)) knownCredentials_.insert(key);
   std::shared_ptr<PreferenceBackend> backend = backend_;

@@ -25,10 +25,10 @@ class PreferenceStore : public QObject {
 
   // The operations below expect a loaded store.
   bool contains(const QString& key) const { return view_.contains(key); }
-  QCoro::Task<std::optional<PreferenceValue>> value(const QString& key);
+  QCoro::Task<std::optional<PreferenceValue>> value(QString key);
   // The view changes at once; the result is the backing store's success flag.
-  QCoro::Task<bool> set(const QString& key, PreferenceValue value);
-  QCoro::Task<bool> remove(const QString& key);
+  QCoro::Task<bool> set(QString key, PreferenceValue value);
+  QCoro::Task<bool> remove(QString key);
   // Empties the view and removes every key of the current backing store.
   QCoro::Task<bool> clear();
 

@@ -1,8 +1,10 @@
 #include "theme.h"
 
+#include "theme_blend.h"
 #include "theme_builders.h"
 
 #include <QJSEngine>
+#include <QVariantAnimation>
 
 namespace morvik {
 namespace {
@@ -17,7 +19,15 @@ Theme::Theme(QObject* parent)
       colors_(new ThemeColors(this)),
       text_(new ThemeTextTheme(this)),
       appBarTitle_(new ThemeTextStyle(this)),
-      dialogTitle_(new ThemeTextStyle(this)) {
+      dialogTitle_(new ThemeTextStyle(this)),
+      transition_(new QVariantAnimation(this)) {
+  transition_->setStartValue(0.0);
+  transition_->setEndValue(1.0);
+  transition_->setDuration(static_cast<int>(transitionDuration.count()));
+  connect(transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& progress) {
+    show(blendThemes(transitionStart_, target_, progress.toDouble()));
+  });
+  connect(transition_, &QVariantAnimation::finished, this, [this] { show(target_); });
   apply(buildLightTheme());
 }
 
@@ -33,6 +43,19 @@ Theme* Theme::create(QQmlEngine*, QJSEngine*) {
 }
 
 void Theme::apply(const AppTheme& theme) {
+  transition_->stop();
+  target_ = theme;
+  show(theme);
+}
+
+void Theme::transitionTo(const AppTheme& theme) {
+  transition_->stop();
+  transitionStart_ = theme_;
+  target_ = theme;
+  transition_->start();
+}
+
+void Theme::show(const AppTheme& theme) {
   theme_ = theme;
   QStringList families;
   if (!theme.fontFamily.isEmpty()) families.append(theme.fontFamily);

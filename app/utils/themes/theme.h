@@ -9,6 +9,10 @@
 #include <QColor>
 #include <QObject>
 
+#include <chrono>
+
+class QVariantAnimation;
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -62,8 +66,14 @@ class Theme : public QObject {
   static Theme* instance();
   static Theme* create(QQmlEngine*, QJSEngine*);
 
+  // Shows the theme at once.
   void apply(const AppTheme& theme);
-  const AppTheme& current() const { return theme_; }
+  // Fades the colours from what is shown to the theme over the transition; fonts, sizes and
+  // the brightness change at once.
+  void transitionTo(const AppTheme& theme);
+  static constexpr std::chrono::milliseconds transitionDuration{200};
+  // The theme applied last (the end of a running transition).
+  const AppTheme& current() const { return target_; }
 
   bool dark() const { return theme_.colorScheme.brightness == Brightness::dark; }
   bool isLightMode() const { return !dark(); }
@@ -82,12 +92,16 @@ class Theme : public QObject {
 
  private:
   explicit Theme(QObject* parent = nullptr);
+  void show(const AppTheme& theme);
 
-  AppTheme theme_;
+  AppTheme theme_;  // what is shown
+  AppTheme target_;
+  AppTheme transitionStart_;
   ThemeColors* colors_;
   ThemeTextTheme* text_;
   ThemeTextStyle* appBarTitle_;
   ThemeTextStyle* dialogTitle_;
+  QVariantAnimation* transition_;
   QColor primaryColor_, secondaryHeaderColor_, scaffoldBackgroundColor_, iconColor_, cardColor_;
   qreal cardElevation_ = 0;
   QColor navigationBarBackground_, filledButtonBackground_, filledButtonForeground_, textButtonForeground_;

@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Theme
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -21,7 +22,8 @@ ModalDialog {
             Layout.fillWidth: true
             text: dialog.title
             wrapMode: Text.Wrap
-            font.pixelSize: 24
+            font: Theme.dialogTitle.font
+            color: Theme.dialogTitle.color
         }
         Label {
             objectName: "alertText"

@@ -1,9 +1,11 @@
 import QtQuick
 import Nuvra.WidgetSupport
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 
-// A person's round avatar: the picture, or the initials on a colour chosen by the name.
-// (Qt 6.4 Quick clips to rectangles only, so a picture shows square inside the circle's box.)
+// A person's round avatar: the picture through the picture cache, or the initials on a colour
+// chosen by the name. Qt 6.4 Quick clips to rectangles only, so the circle is a mask where
+// shaders run (the software back-end shows the picture square).
 Rectangle {
     id: avatar
 
@@ -31,11 +33,15 @@ Rectangle {
         font.pixelSize: 20 * avatar.scale_
     }
 
-    Image {
+    SimpleNetworkImage {
         objectName: "avatarPicture"
         visible: avatar.showsPicture
         anchors.fill: parent
-        source: avatar.showsPicture ? avatar.pictureUrl : ""
+        address: avatar.showsPicture ? avatar.pictureUrl : ""
         fillMode: Image.PreserveAspectCrop
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: OpacityMask {
+            maskSource: Rectangle { width: avatar.width; height: avatar.height; radius: width / 2 }
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Theme
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -53,8 +54,8 @@ ModalDialog {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: dialog.title
-                font.pixelSize: 24
-                color: dialog.Material.theme === Material.Dark ? "white" : "black"
+                font: Theme.text.headlineSmall.font
+                color: Theme.dark ? "white" : "black"
             }
             BannerImage {
                 id: picture
@@ -75,6 +76,7 @@ ModalDialog {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: dialog.text
+                font.family: Theme.text.bodyMedium.font.family
                 font.pixelSize: 13
             }
             Item { implicitHeight: 8 }
@@ -99,6 +101,7 @@ ModalDialog {
                     highlighted: true
                     focus: true
                     text: dialog.primaryButton ? dialog.primaryButton.text : ""
+                    font.family: Theme.text.labelLarge.font.family
                     font.weight: Font.Bold
                     enabled: dialog.primaryButton ? !dialog.primaryButton.disabled : false
                     onClicked: dialog.press(dialog.primaryButton)

@@ -2,14 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The back arrow: runs its action, or leaves the page of the nearest page stack.
+// The back arrow (and the Esc key while it shows): runs its action, or pops its navigator, so
+// that the navigator's model and its route observer see every pop.
 ToolButton {
     id: back
 
     property var backAction: null
     property color color: Material.primary
-    // The page stack the arrow leaves when it has no action of its own.
+    // The navigator (`pop()`) the arrow pops when it has no action of its own.
     property var navigator: null
+
+    function leave() {
+        if (backAction)
+            backAction()
+        else if (navigator)
+            navigator.pop()
+    }
 
     objectName: "desktopCloseAction"
     rightPadding: 8 + 6
@@ -20,10 +28,12 @@ ToolButton {
 
     contentItem: PathIcon { path: Icons.backArrow; color: back.color }
 
-    onClicked: {
-        if (backAction)
-            backAction()
-        else if (navigator)
-            navigator.pop()
+    onClicked: leave()
+
+    // An open modal dialog takes Esc first.
+    Shortcut {
+        sequence: "Esc"
+        enabled: back.visible && back.enabled
+        onActivated: back.leave()
     }
 }

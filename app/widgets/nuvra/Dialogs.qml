@@ -11,6 +11,7 @@ QtObject {
     readonly property Component alertDialog: Component { AlertDialog { destroyOnClose: true } }
     readonly property Component nativeDialog: Component { NativeDialog { destroyOnClose: true } }
     readonly property Component bannerButton: Component { BannerDialogButton {} }
+    readonly property Component imagePickerDialog: Component { ImagePickerDialog { destroyOnClose: true } }
 
     function open(component: Component, properties: var): var {
         const dialog = component.createObject(DialogHost.requireRoot(), properties)
@@ -21,6 +22,11 @@ QtObject {
 
     function untilFinished(dialog): var {
         return new Promise(resolve => dialog.finished.connect(() => resolve()))
+    }
+
+    // Returns at once; callback(path) gets the cropped square picture's file path.
+    function showImagePickerDialog(callback) {
+        open(imagePickerDialog, { callback: callback })
     }
 
     // Returns at once; the banner dialog offers its default "Weiter".

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.Theme
+import Nuvra.WidgetSupport
 import QtQuick.Layouts
 
 // "Ups": what went wrong, the app's version, and "Neuladen", which starts the app's start route
@@ -16,15 +17,12 @@ Pane {
     Material.elevation: 1
     background: Rectangle { color: Theme.cardColor; radius: 12 }
 
-    // Read once after the first frame, as the version comes from the platform.
-    Component.onCompleted: Qt.callLater(() => {
-        const [version, build] = (Qt.application.version || "").split("+")
-        card.versionText = "Version: " + version + "\nBuild: " + (build ?? "")
-    })
+    // Shown once after the first frame, as the card first appears without it.
+    Component.onCompleted: Qt.callLater(() => card.versionText = Widgets.versionText)
 
     contentItem: ColumnLayout {
         spacing: 0
-        Label { text: qsTr("Ups"); font.pixelSize: 24; Layout.bottomMargin: 8 }
+        Label { text: qsTr("Ups"); font: Theme.text.headlineSmall.font; Layout.bottomMargin: 8 }
         Label {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
@@ -36,14 +34,14 @@ Pane {
             Layout.topMargin: 8
             wrapMode: Text.Wrap
             text: qsTr("Fehler") + ": " + card.message
-            font.pixelSize: 12
+            font: Theme.text.bodySmall.font
             color: "grey"
         }
         Label {
             objectName: "errorCardVersion"
             Layout.topMargin: 8
             text: card.versionText
-            font.pixelSize: 12
+            font: Theme.text.bodySmall.font
             color: "grey"
         }
         Button {

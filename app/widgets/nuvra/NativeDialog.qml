@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Theme
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -43,7 +44,8 @@ ModalDialog {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: dialog.title
-            font.pixelSize: 24
+            font: Theme.dialogTitle.font
+            color: Theme.dialogTitle.color
         }
         Label {
             visible: dialog.message.length > 0

@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Theme
 import Nuvra.WidgetSupport
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -16,14 +17,15 @@ ToolBar {
     property var backAction: null
     property bool lightForeground: false
     property bool examMode: Widgets.examActivated
-    // The page stack this bar's page lives in; found among the bar's ancestors when not given.
+    // The navigator of the page stack this bar's page lives in (its `depth` and `pop()`): the
+    // navigator view among the bar's ancestors publishes it as `navigatorModel`.
     property var navigator: findNavigator()
     readonly property bool canPop: navigator ? navigator.depth > 1 : false
 
     function findNavigator() {
         for (let item = parent; item; item = item.parent) {
-            if (item instanceof StackView)
-                return item
+            if (item.navigatorModel !== undefined)
+                return item.navigatorModel
         }
         return null
     }
@@ -48,8 +50,8 @@ ToolBar {
         width: Math.min(implicitWidth, bar.width - x - trailing.width - 8)
         text: bar.title
         elide: Text.ElideRight
-        font.pixelSize: 20
-        font.weight: Font.Medium
+        font: Theme.appBarTitle.font
+        color: bar.lightForeground ? "white" : Theme.appBarTitle.color
     }
 
     Row {

@@ -20,12 +20,13 @@ Pane {
     contentItem: ColumnLayout {
         spacing: 0
         Label {
+            objectName: "cardTitle"
             visible: card.title.length > 0
             Layout.fillWidth: true
             Layout.margins: 16
             Layout.bottomMargin: 0
             text: card.title
-            font.pixelSize: 24
+            font: Theme.text.headlineSmall.font
             wrapMode: Text.Wrap
         }
         ColumnLayout {

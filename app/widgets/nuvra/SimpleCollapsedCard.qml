@@ -25,7 +25,7 @@ Pane {
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             contentItem: RowLayout {
-                Label { Layout.fillWidth: true; text: card.title; font.pixelSize: 24; wrapMode: Text.Wrap }
+                Label { Layout.fillWidth: true; text: card.title; font: Theme.text.headlineSmall.font; wrapMode: Text.Wrap }
                 PathIcon {
                     path: Icons.expand
                     color: card.Material.foreground

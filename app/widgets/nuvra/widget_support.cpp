@@ -3,6 +3,7 @@
 #include "avatar_text.h"
 #include "error_classification.h"
 #include "provider/exam.h"
+#include "utils/config/app_version.h"
 #include "windows_version.h"
 
 #include <QLoggingCategory>
@@ -23,6 +24,10 @@ double linear(double channel) {
 bool WidgetSupport::examActivated() { return Exam::activated(); }
 
 QString WidgetSupport::operatingSystemVersion() const { return morvik::operatingSystemVersion(); }
+
+QString WidgetSupport::versionText() const {
+  return QStringLiteral("Version: %1\nBuild: %2").arg(appVersionNumber(), appBuildNumber());
+}
 
 QVariantMap WidgetSupport::classifyFailure(const QVariantMap& failure, const QList<int>& callerHandlerStatuses) const {
   const FailureReport report = FailureReport::fromVariant(failure);

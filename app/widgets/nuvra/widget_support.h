@@ -15,6 +15,8 @@ class WidgetSupport : public QObject {
   QML_SINGLETON
   Q_PROPERTY(bool examActivated READ examActivated CONSTANT)
   Q_PROPERTY(QString operatingSystemVersion READ operatingSystemVersion CONSTANT)
+  // "Version: <version>\nBuild: <build number>", as the error card shows it.
+  Q_PROPERTY(QString versionText READ versionText CONSTANT)
 
  public:
   using QObject::QObject;
@@ -23,6 +25,7 @@ class WidgetSupport : public QObject {
   static bool examActivated();
 
   QString operatingSystemVersion() const;
+  QString versionText() const;
 
   Q_INVOKABLE QVariantMap classifyFailure(const QVariantMap& failure, const QList<int>& callerHandlerStatuses) const;
   Q_INVOKABLE QString getInitials(const QString& name) const;

@@ -1,10 +1,9 @@
 #include "window_frame.h"
 
+#include "utils/startup/window_frame_kit.h"
 #include "window_frame_api.h"
 
 #include <QLoggingCategory>
-
-#include <dlfcn.h>
 
 namespace morvik {
 namespace {
@@ -12,12 +11,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcWindowFrame, "morvik.widgets.windowframe")
 
 WindowFrameFunctions* lookUpHostTable() {
-  void* program = dlopen(nullptr, RTLD_NOW);
-  auto* table = program ? static_cast<WindowFrameFunctions*>(dlsym(program, "WindowFrameApi")) : nullptr;
-  if (table == nullptr || table->version < 1) {
-    qCDebug(lcWindowFrame) << "no window-frame kit in this program";
-    return nullptr;
-  }
+  WindowFrameFunctions* table = hostWindowFrameApi();
+  if (table == nullptr) qCDebug(lcWindowFrame) << "no window-frame kit in this program";
   return table;
 }
 

@@ -1,5 +1,7 @@
 #include "app_links_plugin.h"
 
+#include "startup/launch_link.h"
+
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QUrl>
@@ -26,10 +28,9 @@ AppLinksPlugin::AppLinksPlugin(const QStringList& launchArguments, QObject* pare
 }
 
 QString AppLinksPlugin::launchLink(const QStringList& arguments) {
-  for (const QString& argument : arguments) {
-    const QUrl url(argument, QUrl::StrictMode);
-    if (url.isValid() && url.scheme().size() > 1) return argument;
-  }
+  for (const QString& argument : arguments)
+    if (host::isLaunchLink(std::u16string_view(reinterpret_cast<const char16_t*>(argument.utf16()), argument.size())))
+      return argument;
   return {};
 }
 

@@ -15,7 +15,8 @@ class AppLinksPlugin : public QObject {
 
   QString initialLink() const { return initialLink_; }
 
-  // The launch link among a launch's arguments: the first one with a URL scheme; empty if none.
+  // The launch link among a launch's arguments: the first one host::isLaunchLink accepts; empty
+  // if none.
   static QString launchLink(const QStringList& arguments);
 
  public slots:

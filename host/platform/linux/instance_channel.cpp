@@ -3,8 +3,14 @@
 #include "engine/plugins/app_links_plugin.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcInstance, "morvik.host.instance", QtInfoMsg)
 
@@ -13,13 +19,27 @@ namespace {
 constexpr int kAnswerTimeoutMs = 5000;  // a holder still starting answers once its loop runs
 constexpr qint64 kMaxLineLength = 64 * 1024;
 
-QString runtimeFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
+std::optional<QString> processInstanceFolder() {
+  std::optional<QString> folder = instanceFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                                                 QDir::tempPath(), ::getuid());
+  if (!folder) qCWarning(lcInstance) << "no private folder for the instance lock; single instance is not kept";
   return folder;
 }
 
 }  // namespace
+
+std::optional<QString> instanceFolder(const QString& runtimeFolder, const QString& temporaryFolder, uint userId) {
+  if (!runtimeFolder.isEmpty()) return runtimeFolder;
+  const QString folder = QDir(temporaryFolder).filePath(QStringLiteral("morvik-%1").arg(userId));
+  const QByteArray path = QFile::encodeName(folder);
+  if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+  struct stat status {};
+  // lstat: a link planted under that name is refused, not followed.
+  if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != userId ||
+      (status.st_mode & 077) != 0)
+    return std::nullopt;
+  return folder;
+}
 
 QByteArray showStateName(Qt::WindowStates states) {
   if (states & Qt::WindowMinimized) return "minimized";
@@ -52,17 +72,18 @@ void applyShowCommand(QQuickWindow* window, int command, bool makeVisible) {
   if (makeVisible) window->setVisible(true);
 }
 
-InstanceChannel::InstanceChannel()
-    : folder_(runtimeFolder()), lock_(QDir(folder_).filePath(QStringLiteral("Morvik.lock"))) {
+InstanceChannel::InstanceChannel() : folder_(processInstanceFolder()) {
+  if (!folder_) return;
+  lock_ = std::make_unique<QLockFile>(QDir(*folder_).filePath(QStringLiteral("Morvik.lock")));
   // A live holder keeps the lock however long it runs; a dead holder's lock is taken over.
-  lock_.setStaleLockTime(0);
+  lock_->setStaleLockTime(0);
 }
 
 InstanceChannel::~InstanceChannel() = default;
 
 bool InstanceChannel::claim() {
-  if (!lock_.tryLock(0)) return false;
-  const QString path = QDir(folder_).filePath(QStringLiteral("Morvik.socket"));
+  if (!lock_ || !lock_->tryLock(0)) return false;
+  const QString path = QDir(*folder_).filePath(QStringLiteral("Morvik.socket"));
   QLocalServer::removeServer(path);  // left by a holder that died; we hold the lock now
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   if (!server_.listen(path)) {
@@ -118,9 +139,10 @@ QByteArray InstanceChannel::answer(const QByteArray& line) {
 }
 
 bool InstanceChannel::connectToHolder(const QString& title) {
+  if (!folder_) return false;
   if (!client_) {
     client_ = std::make_unique<QLocalSocket>();
-    client_->connectToServer(QDir(folder_).filePath(QStringLiteral("Morvik.socket")));
+    client_->connectToServer(QDir(*folder_).filePath(QStringLiteral("Morvik.socket")));
     if (!client_->waitForConnected(kAnswerTimeoutMs)) {
       client_.reset();
       return false;

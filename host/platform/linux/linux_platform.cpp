@@ -2,6 +2,7 @@
 
 #include "engine/plugins/app_links_plugin.h"
 #include "engine/window_frame_kit.h"
+#include "keyboard_grab_retry.h"
 #include "linux_host_window.h"
 #include "startup/host_constants.h"
 
@@ -17,6 +18,9 @@
 #include <cstdio>
 
 namespace {
+
+// Often enough that a station locks its keyboard as soon as the server allows it.
+constexpr std::chrono::milliseconds kKeyboardGrabRetryInterval{250};
 
 QString toQString(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
 
@@ -172,12 +176,14 @@ void LinuxPlatform::applyFullScreenMode(const host::DisplayMode&) {
 }
 
 void LinuxPlatform::grabKeyboardWhenShown(QQuickWindow* window) {
-  // The X server grants a grab only to a window on screen; the first drawn frame proves it is.
-  auto grabbed = std::make_shared<bool>(false);
-  QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, grabbed] {
-    if (!*grabbed) *grabbed = window->setKeyboardGrabEnabled(true);
+  // Lives with the window, which lives as long as exam mode.
+  auto* retry = new KeyboardGrabRetry([window] { return window->isVisible() && window->setKeyboardGrabEnabled(true); },
+                                      kKeyboardGrabRetryInterval, window);
+  QObject::connect(window, &QWindow::visibleChanged, retry, [retry](bool visible) {
+    if (visible)
+      retry->start();
+    else
+      retry->lost();
   });
-  QObject::connect(window, &QWindow::visibleChanged, window, [grabbed](bool visible) {
-    if (!visible) *grabbed = false;
-  });
+  retry->start();
 }

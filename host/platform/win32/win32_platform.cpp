@@ -3,6 +3,7 @@
 #include "frame_flags.h"
 #include "host_window.h"
 #include "startup/host_constants.h"
+#include "startup/launch_link.h"
 
 #include <objbase.h>
 #include <shellapi.h>
@@ -22,15 +23,12 @@ HWND hwnd(WindowRef window) { return reinterpret_cast<HWND>(window); }
 
 std::wstring wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
-// The link this process was launched with: its first argument that carries a scheme.
+// The link this process was launched with: its first argument that is one.
 std::u16string launchLink() {
   const std::optional<std::vector<std::u16string>> arguments = splitCommandLine(GetCommandLineW());
   if (!arguments) return {};
-  for (std::size_t i = 1; i < arguments->size(); ++i) {
-    const std::u16string& argument = (*arguments)[i];
-    const std::size_t colon = argument.find(u"://");
-    if (colon != std::u16string::npos && colon > 1) return argument;
-  }
+  for (std::size_t i = 1; i < arguments->size(); ++i)
+    if (isLaunchLink((*arguments)[i])) return (*arguments)[i];
   return {};
 }
 

@@ -4,6 +4,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Nuvra.Theme
 import Nuvra.Widgets
+import Nuvra.Markdown
+import Nuvra.Chips
 
 // Every shared control on one page; the harness opens each dialog over it in turn.
 ApplicationWindow {
@@ -13,6 +15,8 @@ ApplicationWindow {
     height: 900
     visible: true
     title: "Widgets gallery"
+    // The page behind the controls and dialogs follows the theme like every page of the app.
+    color: Theme.scaffoldBackgroundColor
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.colors.primary
     Material.accent: Theme.colors.primary
@@ -46,10 +50,20 @@ ApplicationWindow {
             return Dialogs.confirmDialog("Willst du dich wirklich abmelden?", null, null)
         case "snack_bar":
             return SnackBars.showNuvraSnackbar("Frage gespeichert")
+        case "markdown_article":
+        case "chips_field":
+            window.width = 1200
+            return cover.show(state)
+        case "markdown_article_narrow":
+        case "chips_field_narrow":
+            window.width = 500
+            return cover.show(state.replace("_narrow", ""))
         }
     }
 
     function hide() {
+        cover.page = ""
+        window.width = 1200
         if (DialogHost.top)
             DialogHost.top.close()
         if (SnackBars.current)
@@ -134,4 +148,70 @@ ApplicationWindow {
             WindowCaption { operatingSystemVersion: "Windows 11 Pro (Build 22631)" }
         }
     }
+
+    // A page over the controls for the views that fill a page.
+    Rectangle {
+        id: cover
+        property string page
+        function show(name) { page = name }
+        anchors.fill: parent
+        visible: page !== ""
+        color: Theme.scaffoldBackgroundColor
+        z: 10
+
+        Loader {
+            anchors.fill: parent
+            active: cover.page === "markdown_article"
+            sourceComponent: NuvraMarkdownWidget { text: window.galleryArticle }
+        }
+
+        Loader {
+            x: 24; y: 24
+            width: Math.min(parent.width - 48, 600)
+            active: cover.page === "chips_field"
+            sourceComponent: chipsField
+        }
+    }
+
+    Component {
+        id: chipsField
+        ChipsInput {
+            placeholderText: "Zwischenstopps"
+            values: ["Wien", "St. Pölten", "Linz"]
+            chipBuilder: Rectangle {
+                property var value
+                property var deleteAction
+                implicitWidth: chipLabel.implicitWidth + 40
+                implicitHeight: 28
+                radius: 14
+                color: Theme.colors.secondaryContainer
+                Label { id: chipLabel; x: 12; anchors.verticalCenter: parent.verticalCenter; text: parent.value ?? "" }
+                Label { anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; text: "×" }
+            }
+            Component.onCompleted: textArea.insert(textArea.length, "Gr")
+        }
+    }
+
+    readonly property string galleryArticle: [
+        "# Hilfe zur Fahrschul-App",
+        "Diese Seite zeigt **jede** Art von Inhalt, _kursiv_, ~~durchgestrichen~~ und `Code`.",
+        "Ein [Link](https://example.com) sieht aus wie ein Link. Rohes HTML wie <b>fett</b> bleibt Text.",
+        "## Fortschritt",
+        "<nuvra-widget>grade_card</nuvra-widget>",
+        "<nuvra-widget>learning_algo_time</nuvra-widget>",
+        "Fragen fallen nach %learning_algo_time% Tagen. Autorennotiz unten wird nicht gezeigt.",
+        "#ToDo: Bild tauschen",
+        "<nuvra-widget>Grade_Card</nuvra-widget>",
+        "### Listen",
+        "- Theorie lernen\n- Prüfung simulieren\n  1. Modul wählen\n  2. Starten",
+        "- [x] erledigt",
+        "> Tipp: Lerne jeden Tag ein wenig.",
+        "---",
+        "| Modul | Fragen |\n|:--|--:|\n| Grundwissen | 120 |\n| B | 80 |",
+        "```\nCode-Block\n```",
+        "![Bild](assets://assets/banner/banner_13_no_internet_laptop.svg?width=200&align=left)",
+        "![Erklärvideo](https://example.com/video.mp4)",
+        "![](help://missing.md)",
+        "![](file:///etc/hostname)"
+    ].join("\n\n")
 }

@@ -1,18 +1,27 @@
 // Shows the widgets gallery in light and dark, opens each shared dialog over it and saves a
-// screenshot of every state into the folder given as the first argument.
+// screenshot of every state into the folder given as the first argument; then the controls once
+// per font choice.
 
+#include "fake_backend.h"
 #include "intl_setup.h"
+#include "provider/theme_preferences.h"
+#include "utils/networking/api_endpoint.h"
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -28,11 +37,59 @@ bool shoot(QQuickWindow* window, const QString& path) {
   return !image.isNull() && image.save(path);
 }
 
+// The bottom right corner of the controls page is bare page: it must have the theme's colour.
+bool pageFollowsTheTheme(QQuickWindow* window) {
+  const QImage image = window->grabWindow();
+  const QColor corner = image.pixelColor(image.width() - 4, image.height() - 4);
+  const QColor expected = QColor::fromRgba(morvik::Theme::instance()->current().scaffoldBackgroundColor);
+  if (corner.rgb() == expected.rgb()) return true;
+  qWarning("page background %s, theme %s", qPrintable(corner.name()), qPrintable(expected.name()));
+  return false;
+}
+
 }  // namespace
 
+// The picture, media and map views against the sample back-end, in light and dark, wide and
+// narrow.
+int shootMediaGallery(QQmlApplicationEngine& engine, const QDir& out) {
+  morvik::test::FakeBackend backend;
+  backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
+  if (!backend.start()) return 1;
+  morvik::net::setApiEndpoint(backend.baseUrl().toString());
+
+  engine.setInitialProperties({{"backend", backend.baseUrl().toString()}, {"fixtures", GALLERY_FIXTURES_DIR}});
+  engine.load(QUrl("qrc:/gallery/MediaGallery.qml"));
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  if (!window) return 1;
+
+  const char* states[] = {"image_views", "image_fullscreen", "image_photo_gallery", "image_picker", "image_crop",
+                          "media_video", "media_wave",       "map_online",          "map_offline"};
+  const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
+  int failures = 0;
+  for (const bool dark : {false, true}) {
+    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
+    for (const auto& [sizeName, size] : sizes) {
+      window->resize(size);
+      for (const char* name : states) {
+        QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
+        settle(900);
+        const QString file =
+            out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", sizeName));
+        if (!shoot(window, file)) ++failures;
+        QMetaObject::invokeMethod(window, "hide");
+        settle(300);
+      }
+    }
+  }
+  window->close();
+  return failures;
+}
+
 int main(int argc, char** argv) {
+  // A cache of this run's own, so that every picture comes from the sample back-end.
+  QTemporaryDir cache;
+  qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
   QGuiApplication app(argc, argv);
-  QCoreApplication::setApplicationVersion("1.4.2+87");
   QQuickStyle::setStyle("Material");
   if (argc < 2) return 2;
   const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -46,7 +103,8 @@ int main(int argc, char** argv) {
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
 
   const char* states[] = {"controls",    "error_dialog",  "error_dialog_offline", "server_error",   "banner_dialog",
-                          "push_dialog", "native_dialog", "info_dialog",          "confirm_dialog", "snack_bar"};
+                          "push_dialog", "native_dialog", "info_dialog",          "confirm_dialog", "snack_bar", "markdown_article", "markdown_article_narrow",
+                          "chips_field", "chips_field_narrow"};
   int failures = 0;
   for (const bool dark : {false, true}) {
     morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
@@ -54,9 +112,23 @@ int main(int argc, char** argv) {
       QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
       const QString file = out.filePath(QStringLiteral("gallery_%1_%2.png").arg(name, dark ? "dark" : "light"));
       if (!shoot(window, file)) ++failures;
+      if (std::string_view(name) == "controls" && !pageFollowsTheTheme(window)) ++failures;
       QMetaObject::invokeMethod(window, "hide");
       settle(400);
     }
   }
+
+  QDirIterator fonts(QStringLiteral(MORVIK_FONT_DIR), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (fonts.hasNext()) QFontDatabase::addApplicationFont(fonts.next());
+  QFont::insertSubstitution(QStringLiteral("Open Dyslexic"), QStringLiteral("OpenDyslexic"));
+  const std::pair<morvik::AppFont, const char*> choices[] = {
+      {morvik::AppFont::byDefault, "default"}, {morvik::AppFont::serif, "serif"}, {morvik::AppFont::dyslexic, "dyslexic"}};
+  for (const auto& [font, name] : choices) {
+    morvik::Theme::instance()->apply(morvik::buildLightTheme(std::nullopt, morvik::fontFamily(font)));
+    if (!shoot(window, out.filePath(QStringLiteral("gallery_controls_font_%1.png").arg(QLatin1String(name))))) ++failures;
+  }
+  window->close();
+  failures += shootMediaGallery(engine, out);
   return failures == 0 ? 0 : 1;
 }

@@ -162,3 +162,20 @@ TEST_F(ApiCatalogueWireTest, ResultlessCallIgnoresWhateverComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ApiCatalogueWireTest, NoExamComputerAnswerHandsOutTheSupervisorPassword) {
+  const QByteArray answer = R"({"id":"ec-1","name":"Station 1","admin_password":"geheim"})";
+  backend.addJsonRoute("GET", "/v2/exam-computer", 200, answer);
+  backend.addJsonRoute("DELETE", "/v2/exam-computer/current-learning-session", 200, answer);
+
+  const V2ExamComputer read = runTask(catalogue->getV2ExamComputer(u"tok"_qs));
+  const V2ExamComputer closed = runTask(catalogue->deleteV2ExamComputerCurrentLearningSession(u"tok"_qs));
+  for (const V2ExamComputer* computer : {&read, &closed}) {
+    EXPECT_EQ(computer->id, u"ec-1"_qs);
+    EXPECT_EQ(computer->adminPassword, std::nullopt);
+  }
+}
+
+}  // namespace

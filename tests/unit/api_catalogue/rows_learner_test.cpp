@@ -140,31 +140,32 @@ const CatalogueRow rows[] = {
          },
      .verb = "POST",
      .path = u"/v2/student/event-log-entry"_qs,
-     .body = R"({"type":"app_review"})",
-     .answer = R"({"id":"e-1","type":"app_review"})",
+     .body = R"({"type":"feedback_dialog_appeared"})",
+     .answer = R"({"type":"feedback_dialog_appeared","timestamp":"2026-12-01T18:22:03.000Z"})",
      .expect = Expect::record},
     {.method = "getV2StudentEventLogEntryLastOccurrence",
      .call =
          [](CallContext& c, const Json&) {
-           return resultOf(c.catalogue.getV2StudentEventLogEntryLastOccurrence(u"app_review"_qs));
+           return resultOf(c.catalogue.getV2StudentEventLogEntryLastOccurrence(u"feedback_dialog_appeared"_qs));
          },
      .verb = "GET",
-     .path = u"/v2/student/event-log-entry/last-occurrence/app_review"_qs,
-     .answer = R"({"id":"e-1","type":"app_review"})",
+     .path = u"/v2/student/event-log-entry/last-occurrence/feedback_dialog_appeared"_qs,
+     .answer = R"({"type":"feedback_dialog_appeared","timestamp":"2026-12-01T18:22:03.000Z"})",
      .expect = Expect::record},
     {.method = "getV2StudentFeedbackOptionCategories",
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getV2StudentFeedbackOptionCategories()); },
      .verb = "GET",
      .path = u"/v2/student/feedback/option-categories"_qs,
-     .answer = R"([{"id":"fc-1","options":[]}])",
+     .answer = R"([{"type":"negative","designation":"Verbesserungswürdig",)"
+               R"("feedback_options":[{"type":"explanations","designation":"Erklärungen"}]}])",
      .expect = Expect::record},
     {.method = "postV2StudentFeedback",
      .call = [](CallContext& c,
                 const Json& b) { return resultOf(c.catalogue.postV2StudentFeedback(bodyFrom<V2FeedbackPost>(b))); },
      .verb = "POST",
      .path = u"/v2/student/feedback"_qs,
-     .body = R"({"message":"Sehr gut"})",
-     .answer = R"({"id":"fb-1"})",
+     .body = R"({"rating":4,"user_note":"Sehr gut","feedback_options":["explanations"]})",
+     .answer = R"({"id":"fb-1","rating":4,"user_note":"Sehr gut","created_at":"2026-12-15T06:00:00.000Z"})",
      .expect = Expect::record},
     {.method = "postV2StudentFeedbackLastCourseLesson",
      .call =
@@ -173,7 +174,7 @@ const CatalogueRow rows[] = {
          },
      .verb = "POST",
      .path = u"/v2/student/feedback/last-course-lesson"_qs,
-     .body = R"({"rating":5})"},
+     .body = R"({"rating":5,"note":"Gut erklärt"})"},
     {.method = "postV2StudentFeedbackLastDrivingLesson",
      .call =
          [](CallContext& c, const Json& b) {
@@ -182,7 +183,7 @@ const CatalogueRow rows[] = {
          },
      .verb = "POST",
      .path = u"/v2/student/feedback/last-driving-lesson"_qs,
-     .body = R"({"rating":4})"},
+     .body = R"({"rating":4,"note":"Ruhig gefahren"})"},
     {.method = "postV2StudentFeedbackDrivingSchool",
      .call =
          [](CallContext& c, const Json& b) {
@@ -190,7 +191,7 @@ const CatalogueRow rows[] = {
          },
      .verb = "POST",
      .path = u"/v2/student/feedback/driving-school"_qs,
-     .body = R"({"rating":3})"},
+     .body = R"({"rating":3,"note":""})"},
 
     {.method = "getV2StudentQuestionCatalogs",
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getV2StudentQuestionCatalogs()); },

@@ -94,7 +94,8 @@ const CatalogueRow rows[] = {
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getEmployeeColleagues()); },
      .verb = "GET",
      .path = u"/employee/colleagues"_qs,
-     .answer = R"([{"id":"em-1"},{"id":"em-2"}])",
+     .answer = R"([{"id":"em-1","active":true,"firstname":"Katharina","surname":"Beispielhofer"},)"
+               R"({"id":"em-2","active":true,"firstname":"Stefan","surname":"Mustermayr"}])",
      .expect = Expect::record},
     {.method = "getEmployeeColleagueAppointments",
      .call =
@@ -124,7 +125,7 @@ const CatalogueRow rows[] = {
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getEmployeeStudentDetails(u"st-1"_qs)); },
      .verb = "GET",
      .path = u"/employee/student/st-1/details"_qs,
-     .answer = R"({"id":"st-1","customer_number":"K-7"})",
+     .answer = R"({"id":"st-1","customer_number":"K-7","edges":{"purchases":[{"id":"pu-1","edges":{"invoices":[{"id":"in-1","paid_amount":10.0}]}}]}})",
      .expect = Expect::record},
     {.method = "patchEmployeeStudentProfilePicture",
      .call =
@@ -134,7 +135,7 @@ const CatalogueRow rows[] = {
          },
      .verb = "PATCH",
      .path = u"/employee/student/st-1/profile-picture"_qs,
-     .body = R"({"image_id":"img-1"})"},
+     .body = R"({"image":{"id":"img-1","width":640,"height":480,"format":"jpeg","blur_hash":null}})"},
     {.method = "putEmployeeStudentTrainingCard",
      .call =
          [](CallContext& c, const Json& b) {

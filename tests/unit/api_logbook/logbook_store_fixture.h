@@ -8,7 +8,7 @@
 #include "provider/api/api_provider.h"
 #include "provider/api/exam_password_verifier.h"
 #include "provider/api/logbook_kilometers.h"
-#include "provider/api/question_calculator.h"
+#include "provider/learning/learning_engine.h"
 #include "provider/api/question_image_precacher.h"
 #include "utils/networking/api_endpoint.h"
 

@@ -35,6 +35,8 @@ void StoreTest::SetUp() {
   setup.auth.clientVersion = [] { return u"app 1.0.0 1 windows"_qs; };
   setup.auth.pushRoute = [](const QString&) {};
   setup.timeouts.transfer = std::chrono::milliseconds(2000);
+  queue = std::make_shared<net::OfflineReqQueue>(folder.filePath(u"offline_requests.db"_qs));
+  setup.offlineQueue = queue;
   client = net::buildHttpClient(setup);
 
   auto recordingCalculator = std::make_unique<RecordingCalculator>();
@@ -45,6 +47,7 @@ void StoreTest::SetUp() {
   precacher = recordingPrecacher.get();
   passwordVerifier = recordingVerifier.get();
   accountTraces = recordingTraces.get();
+  recordingTraces->queue = queue;
   store = std::make_unique<ApiProvider>(ApiProviderServices{.questionCalculator = std::move(recordingCalculator),
                                                             .imageCacheFiller = std::move(recordingPrecacher),
                                                             .logbookKilometers = nullptr,

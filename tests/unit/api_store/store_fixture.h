@@ -7,16 +7,17 @@
 #include "memory_credential_protector.h"
 #include "provider/api/account_traces.h"
 #include "provider/api/api_provider.h"
-#include "provider/api/basic_question_calculator.h"
 #include "provider/api/exam_password_verifier.h"
 #include "provider/api/logbook_kilometers.h"
 #include "provider/api/question_image_precacher.h"
+#include "provider/learning/learning_engine.h"
 #include "run_task.h"
 
 #include "api_endpoint.h"
 #include "http_client_setup.h"
 #include "intl_localizations.h"
 #include "notifications_service.h"
+#include "offline_req_queue.h"
 #include "persistent_preference_backend.h"
 #include "preference_keys.h"
 
@@ -35,7 +36,7 @@ namespace morvik::test {
 
 // The engine's indexing as the process has it; recomputation is held until the test releases
 // it, so that what happens meanwhile can be seen.
-class RecordingCalculator : public BasicQuestionCalculator {
+class RecordingCalculator : public LearningEngine {
  public:
   QCoro::Task<> updateQuestionAnswers() override {
     ++recomputations;
@@ -43,11 +44,13 @@ class RecordingCalculator : public BasicQuestionCalculator {
     ++finishedRecomputations;
   }
   void updateQuestionAnswersPost(const V2QuestionAnswersPost& answers) override {
-    BasicQuestionCalculator::updateQuestionAnswersPost(answers);
+    if (answersOutOfRange) throw std::range_error("answer index out of range");
+    LearningEngine::updateQuestionAnswersPost(answers);
     ++answerPosts;
   }
 
   bool holdRecomputation = false;
+  bool answersOutOfRange = false;
   int recomputations = 0;
   int finishedRecomputations = 0;
   int answerPosts = 0;
@@ -80,6 +83,11 @@ class RecordingAccountTraces : public AccountTraces {
     events << QStringLiteral("forget ") + fingerprint;
     co_return;
   }
+  QCoro::Task<> withdrawQueuedWrite(QString requestId) override {
+    events << QStringLiteral("withdraw");
+    if (queue) co_await queue->removeRequest(std::move(requestId));
+  }
+  std::shared_ptr<net::OfflineReqQueue> queue;
   QStringList events;
 };
 
@@ -118,6 +126,8 @@ class StoreTest : public ::testing::Test {
   std::shared_ptr<RecordingEraser> eraser = std::make_shared<RecordingEraser>();
   net::HttpClientSetup setup;
   std::unique_ptr<net::HttpClient> client;
+  // Writes that fail for lack of a connection are queued here, as in the process.
+  std::shared_ptr<net::OfflineReqQueue> queue;
 
   RecordingCalculator* calculator = nullptr;
   RecordingPrecacher* precacher = nullptr;

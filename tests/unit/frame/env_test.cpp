@@ -39,12 +39,21 @@ TEST_F(EnvTest, AbsentKeysTakeTheirDefaults) {
   EXPECT_EQ(env.debugLicense(), std::nullopt);
 }
 
-TEST_F(EnvTest, TheEnvironmentWinsOverTheFile) {
-  folder.write(".env", "BASE_URL=https://from.file\n");
+TEST_F(EnvTest, TheEnvironmentWinsOverTheFileOnlyInADebugBuild) {
+  folder.write(".env", "BASE_URL=https://from.file\nDEBUG_LICENSE=FROM-FILE\n");
   qputenv("BASE_URL", "http://127.0.0.1:9");
-  Env env;
-  env.load(AssetBundle(folder.path()));
-  EXPECT_EQ(env.apiEndpoint(), QStringLiteral("http://127.0.0.1:9"));
+  qputenv("DEBUG_LICENSE", "FROM-ENVIRONMENT");
+  Env debug(true);
+  debug.load(AssetBundle(folder.path()));
+  EXPECT_EQ(debug.apiEndpoint(), QStringLiteral("http://127.0.0.1:9"));
+
+  Env release(false);
+  release.load(AssetBundle(folder.path()));
+  EXPECT_EQ(release.apiEndpoint(), QStringLiteral("https://from.file"));
+#ifndef NDEBUG
+  EXPECT_EQ(debug.debugLicense(), QStringLiteral("FROM-ENVIRONMENT"));
+  EXPECT_EQ(release.debugLicense(), QStringLiteral("FROM-FILE"));
+#endif
 }
 
 TEST_F(EnvTest, AMissingOrEmptyFileFailsToLoad) {

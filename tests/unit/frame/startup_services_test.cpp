@@ -42,7 +42,7 @@ TEST(Logging, DropsRecordsBelowInfo) {
 
 namespace {
 
-class RecordingFrame : public WindowFrame {
+class RecordingFrame : public WindowSetupFrame {
  public:
   QStringList calls;
   std::function<void()> ready;
@@ -92,4 +92,10 @@ TEST(Exam, IsActivatedByTheMarkerFile) {
   QFile::remove(marker);
   morvik::test::runTask(Exam::initialize());
   EXPECT_FALSE(Exam::activated());
+
+  // The host requires a file too, so a folder named "exam" leaves both in normal mode.
+  ASSERT_TRUE(QDir().mkpath(marker));
+  morvik::test::runTask(Exam::initialize());
+  EXPECT_FALSE(Exam::activated());
+  QDir(marker).removeRecursively();
 }

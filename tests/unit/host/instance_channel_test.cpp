@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,9 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +90,42 @@ TEST_F(InstanceChannelTest, NoHolderMeansNothingFound) {
   bool found = true;
   asLaterLaunch([&](InstanceChannel& later) { found = later.connectToHolder(QStringLiteral("morvik")); });
   EXPECT_FALSE(found);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InstanceFolderTest, TheRuntimeFolderElseAPrivateFolderOfOurOwn) {
+  QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  EXPECT_EQ(instanceFolder(QStringLiteral("/run/user/7"), temporary.path(), ::getuid()), QStringLiteral("/run/user/7"));
+
+  const QString own = temporary.filePath(QStringLiteral("morvik-%1").arg(::getuid()));
+  EXPECT_EQ(instanceFolder({}, temporary.path(), ::getuid()), own);
+  EXPECT_EQ(QFileInfo(own).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
+  EXPECT_EQ(instanceFolder({}, temporary.path(), ::getuid()), own) << "found again on the next launch";
+}
+
+TEST(InstanceFolderTest, AFolderThatIsNotPrivatelyOursIsRefused) {
+  QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  const QString own = temporary.filePath(QStringLiteral("morvik-%1").arg(::getuid()));
+  const QByteArray path = QFile::encodeName(own);
+
+  ASSERT_EQ(::mkdir(path.constData(), 0755), 0);  // others may enter
+  EXPECT_EQ(instanceFolder({}, temporary.path(), ::getuid()), std::nullopt);
+  ASSERT_EQ(::rmdir(path.constData()), 0);
+
+  ASSERT_TRUE(QDir().mkpath(temporary.filePath(QStringLiteral("elsewhere"))));
+  ASSERT_TRUE(QFile::link(temporary.filePath(QStringLiteral("elsewhere")), own));  // a planted link
+  EXPECT_EQ(instanceFolder({}, temporary.path(), ::getuid()), std::nullopt);
+  ASSERT_TRUE(QFile::remove(own));
+
+  // Another user's folder under our name: only root can place one for the test.
+  ASSERT_EQ(::mkdir(path.constData(), 0700), 0);
+  if (::chown(path.constData(), ::getuid() + 1, ::getgid()) != 0) GTEST_SKIP() << "cannot give a folder away";
+  EXPECT_EQ(instanceFolder({}, temporary.path(), ::getuid()), std::nullopt);
 }
 
 }  // namespace

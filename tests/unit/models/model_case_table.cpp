@@ -74,3 +74,14 @@ TEST_P(ModelCaseTable, ReadAndWrite) {
     }
   }
 }
+
+void expectOnlyInRegistry(const models::ModelRegistry& own, const models::ModelRegistry& other,
+                          const std::vector<std::string>& types) {
+  for (const auto& type : types) {
+    SCOPED_TRACE(type);
+    EXPECT_NE(own.find(type), nullptr);
+    EXPECT_NE(own.find("List<" + type + ">"), nullptr);
+    EXPECT_EQ(other.find(type), nullptr);
+    EXPECT_EQ(other.find("List<" + type + ">"), nullptr);
+  }
+}

@@ -5,6 +5,8 @@
 // Every "@now" in an expected document stands for the reading time of all cases,
 // 2026-12-15T09:30:00.250Z. A test binary instantiates ModelCaseTable with its files.
 
+#include "models/runtime/model_registry.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -23,3 +25,7 @@ void PrintTo(const ModelCase& modelCase, std::ostream* out);
 std::string modelCaseName(const ::testing::TestParamInfo<ModelCase>& info);
 
 class ModelCaseTable : public ::testing::TestWithParam<ModelCase> {};
+
+// Each type sits in `own` under its key and its list key, and in `other` under neither.
+void expectOnlyInRegistry(const models::ModelRegistry& own, const models::ModelRegistry& other,
+                          const std::vector<std::string>& types);

@@ -2,9 +2,7 @@
 // list key, and in no other registry (the read, write, read round trip of every registered
 // type is the registries' own test).
 
-#include "models/runtime/model_registry.h"
-
-#include <gtest/gtest.h>
+#include "model_case_table.h"
 
 #include <string>
 #include <vector>
@@ -39,21 +37,12 @@ const std::vector<std::string> kTransferTypes = {
     "V2StudentEducationToDo", "V2StudentEducationVehicle", "V2StudentExam", "V2StudentMultiphaseTraining",
     "V2StudentVotePost"};
 
-void expectFamily(const models::ModelRegistry& own, const models::ModelRegistry& other,
-                  const std::vector<std::string>& types) {
-  for (const auto& type : types) {
-    SCOPED_TRACE(type);
-    EXPECT_NE(own.find(type), nullptr);
-    EXPECT_NE(own.find("List<" + type + ">"), nullptr);
-    EXPECT_EQ(other.find(type), nullptr);
-    EXPECT_EQ(other.find("List<" + type + ">"), nullptr);
-  }
+TEST(EducationRegistry, EntityRowsAreInSchemaTypesOnly) {
+  expectOnlyInRegistry(schemaTypes(), modelTypes(), kEntityTypes);
 }
 
-TEST(EducationRegistry, EntityRowsAreInSchemaTypesOnly) { expectFamily(schemaTypes(), modelTypes(), kEntityTypes); }
-
 TEST(EducationRegistry, TransferRecordsAreInModelTypesOnly) {
-  expectFamily(modelTypes(), schemaTypes(), kTransferTypes);
+  expectOnlyInRegistry(modelTypes(), schemaTypes(), kTransferTypes);
 }
 
 }  // namespace

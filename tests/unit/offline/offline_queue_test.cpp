@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QUuid>
 
+#include <sys/stat.h>
+
 using namespace morvik;
 using namespace morvik::test;
 
@@ -57,7 +59,7 @@ TEST_F(OfflineQueueTest, DatabaseHoldsNoCredential) {
   storedToken = "secret-token";
   failedPost("v2/exam-computer/question-answer", net::Json{{"examComputerToken", "exam-secret"}});
   failedPost("v2/exam-computer/token", net::Json{{"connectionCode", "code-secret"}});
-  ASSERT_EQ(queued().size(), 2);
+  ASSERT_EQ(queued().size(), 1);  // the token request is never queued
   EXPECT_EQ(queued().front().request.query, (net::Json{{"examComputerToken", nullptr}}));
 
   QDirIterator files(dir.path(), {"offline_requests.db*"}, QDir::Files);
@@ -72,6 +74,61 @@ TEST_F(OfflineQueueTest, DatabaseHoldsNoCredential) {
     ++seen;
   }
   EXPECT_GE(seen, 1);
+}
+
+mode_t modeOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+  return info.st_mode & 0777;
+}
+
+// Restores the umask a test widened.
+struct UmaskScope {
+  explicit UmaskScope(mode_t mask) : previous(::umask(mask)) {}
+  ~UmaskScope() { ::umask(previous); }
+  mode_t previous;
+};
+
+TEST_F(OfflineQueueTest, DatabaseAndCacheFilesAreTheUsersAlone) {
+  const UmaskScope umask(022);
+  const QString folder = dir.path() + "/data";
+  // One database made fresh, one left readable by an earlier version.
+  ASSERT_TRUE(QDir().mkpath(dir.path() + "/old"));
+  QFile old(dir.path() + "/old/offline_requests.db");
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.close();
+  ASSERT_TRUE(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup));
+  for (const QString& database : {folder + "/offline_requests.db", old.fileName()}) {
+    SCOPED_TRACE(database.toStdString());
+    {
+      net::OfflineReqQueue fresh(database);
+      net::HttpRequest write("POST", url("v2/student/goal"), net::Json::object(), net::Json{{"goal", 1}});
+      runTask(fresh.addRequest(u"id-1"_qs, write));
+      EXPECT_EQ(modeOf(QFileInfo(database).absolutePath()), 0700u);
+      for (const char* suffix : {"", "-wal", "-shm"}) {
+        ASSERT_TRUE(QFileInfo::exists(database + suffix)) << suffix;
+        EXPECT_EQ(modeOf(database + suffix), 0600u) << suffix;
+      }
+    }
+  }
+
+  storedToken.reset();
+  ScriptedResponse languages;
+  languages.headers = {{"etag", "\"v1\""}, {"content-type", "application/json"}};
+  languages.body = "[]";
+  backend.addRoute("GET", "/v2/languages", languages);
+  runTask(client->get(url("v2/languages")));
+  runTask(cache->swept());
+  QDirIterator entries(cache->folder(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  int files = 0;
+  while (entries.hasNext()) {
+    const QFileInfo entry(entries.next());
+    EXPECT_EQ(modeOf(entry.absoluteFilePath()), entry.isDir() ? 0700u : 0600u)
+        << entry.absoluteFilePath().toStdString();
+    files += entry.isFile() ? 1 : 0;
+  }
+  EXPECT_EQ(files, 1);
+  EXPECT_EQ(modeOf(cache->folder()), 0700u);
 }
 
 TEST_F(OfflineQueueTest, AccountRowsCanBeForgotten) {

@@ -124,6 +124,26 @@ TEST_F(OfflineReplayTest, OnlyTheCurrentAccountsRowsAreReplayed) {
   EXPECT_TRUE(queued().isEmpty());
 }
 
+TEST_F(OfflineReplayTest, RowsOfAnotherAccountExpireToo) {
+  storedToken = "learner-a";
+  queueGoal();
+  storedToken = "learner-b";
+  now = now.addDays(7);
+  flush();
+  EXPECT_TRUE(queued().isEmpty());
+  EXPECT_TRUE(requestsTo(goalPath).isEmpty());
+}
+
+TEST_F(OfflineReplayTest, JsonStringBodyIsSentAgainAsJson) {
+  goOffline("PUT", "/v2/student/note");
+  failureOf(client->put(url("v2/student/note"), net::Json("a note")));
+  backend.addJsonRoute("PUT", "/v2/student/note", 200, "{}");
+  backend.clearRequests();
+  flush();
+  ASSERT_EQ(requestsTo("/v2/student/note").size(), 1);
+  EXPECT_EQ(requestsTo("/v2/student/note").front().body, QByteArray(R"("a note")"));
+}
+
 TEST_F(OfflineReplayTest, NothingIsSentWithoutAConnection) {
   queueGoal();
   answerGoal(200);

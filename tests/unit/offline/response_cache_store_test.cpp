@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -101,6 +103,44 @@ TEST_F(ResponseCacheStoreTest, DamagedEntriesCountAsAbsent) {
   }
 }
 
+// An entry whose start is sound and whose header list or key claims far more than the file
+// holds: read without bounds, Qt reserves gigabytes for it.
+QByteArray entryClaiming(quint32 headerCount, quint32 keyLength, const QDateTime& dropAt) {
+  QByteArray bytes;
+  QDataStream out(&bytes, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_6_4);
+  out << quint32(0x4d43'4531) << dropAt;
+  if (keyLength) {
+    out << keyLength;
+    return bytes + QByteArray(16, 'k');
+  }
+  out << QString("k") << dropAt << dropAt << QByteArray("\"1\"") << QByteArray() << qint32(200) << headerCount;
+  return bytes + QByteArray(64, 'h');
+}
+
+TEST_F(ResponseCacheStoreTest, GarbageEntriesAreReadAsAbsentAndRemoved) {
+  auto store = openStore();
+  QByteArray noise(4096, Qt::Uninitialized);
+  QRandomGenerator generator(17);
+  for (char& byte : noise) byte = char(generator.bounded(256));
+  const QDateTime later = now.addDays(3);
+  const std::vector<std::pair<const char*, QByteArray>> damages = {
+      {"random bytes", noise},
+      {"huge header count", entryClaiming(0x7fff'ffff, 0, later)},
+      {"huge key length", entryClaiming(0, 0x7fff'fff0, later)},
+  };
+  ASSERT_TRUE(QDir().mkpath(folder() + "/acc"));
+  for (const auto& [name, bytes] : damages) {
+    SCOPED_TRACE(name);
+    QFile file(folder() + "/acc/k");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    EXPECT_FALSE(runTask(store->load("acc", "k")));
+    EXPECT_FALSE(QFileInfo::exists(file.fileName()));
+  }
+}
+
 TEST_F(ResponseCacheStoreTest, WorkOnOneKeyRunsInOrder) {
   auto store = openStore();
   const QByteArray big(8 * 1024 * 1024, 'b');
@@ -113,6 +153,24 @@ TEST_F(ResponseCacheStoreTest, WorkOnOneKeyRunsInOrder) {
   const std::optional<CacheEntry> seen = runTask(std::move(loaded));
   ASSERT_TRUE(seen);
   EXPECT_EQ(seen->response.data.size(), big.size());
+}
+
+TEST_F(ResponseCacheStoreTest, ClearingRunsInOrderWithTheSavesAroundIt) {
+  auto store = openStore();
+  const QByteArray big(2 * 1024 * 1024, 'b');
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    // Not awaited one by one: the clearing must take the first save and spare the second.
+    auto before = store->save("acc", entry("a", big));
+    auto cleared = store->clearAccount("acc");
+    auto after = store->save("acc", entry("b", big));
+    runTask(std::move(before));
+    runTask(std::move(cleared));
+    runTask(std::move(after));
+    EXPECT_EQ(files(), QStringList{"acc/b"});
+    runTask(store->clearAll());
+    EXPECT_TRUE(files().isEmpty());
+  }
 }
 
 }  // namespace

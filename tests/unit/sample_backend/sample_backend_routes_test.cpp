@@ -251,7 +251,8 @@ TEST_F(SampleCatalogueTest, EveryRouteOfTheFixturesServesSomeCall) {
   for (const QJsonValue& entry : routes) {
     const QJsonObject route = entry.toObject();
     const QString path = route.value(u"path").toString();
-    if (path.startsWith(u"/media/")) continue;  // reached through the records, see the story test
+    // Files are reached through the records and map tiles through the tile address; see the story test.
+    if (path.startsWith(u"/media/") || path.startsWith(u"/tiles/")) continue;
     const ScriptedRoute pattern(route.value(u"method").toString().toUtf8(), path, {});
     const bool reached =
         std::any_of(backend.requests().begin(), backend.requests().end(),

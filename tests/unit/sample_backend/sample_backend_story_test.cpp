@@ -83,6 +83,13 @@ TEST_F(SampleBackendTest, EveryMediaAddressIsServedAsARealFileOfItsKind) {
   }
 }
 
+TEST_F(SampleBackendTest, EveryTileAddressIsServedAsAPngTile) {
+  const Answer answer = fetch("GET", u"tiles/17/71154/46063.png"_qs);
+  ASSERT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.contentType, "image/png");
+  EXPECT_EQ(QImage::fromData(answer.body, "PNG").size(), QSize(256, 256));
+}
+
 TEST(SampleStory, TheLogbookDrivesNameItsOwnCarsAndCompanions) {
   const QJsonObject logbook = object(u"logbook.json"_qs);
   const QSet<QString> cars = texts(logbook.value(u"cars").toArray(), u"id"_qs);

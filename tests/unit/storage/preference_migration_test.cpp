@@ -42,6 +42,22 @@ TEST_F(PreferenceTest, MissingVersionWithOldKeysMigratesAndProtectsTheOldPasswor
   EXPECT_EQ(json["migration_version"], 1);
 }
 
+TEST_F(PreferenceTest, OldPasswordStaysUntilItsProtectedWriteSucceeded) {
+  writeFile(R"({"password": "exam-pw", "themeMode": 2})");
+  protector->failing = true;
+  restart();
+  EXPECT_EQ(runTask(Preferences::themeMode().value()), 2);
+  EXPECT_TRUE(protector->secrets.isEmpty());
+  EXPECT_EQ(fileJson()["password"], "exam-pw");  // not lost
+
+  protector->failing = false;
+  restart();
+  EXPECT_EQ(runTask(Preferences::examPassword().value()), u"exam-pw"_qs);
+  EXPECT_EQ(protector->secrets.value(u"exam_password"_qs), u"exam-pw"_qs);
+  EXPECT_FALSE(fileText().contains("exam-pw"));
+  EXPECT_EQ(fileJson()["migration_version"], 1);
+}
+
 TEST_F(PreferenceTest, CurrentVersionMovesNothing) {
   writeFile(R"({"migration_version": 1, "themeMode": 2})");
   restart();

@@ -6,6 +6,8 @@
 #include <QCoroTimer>
 #include <QDir>
 
+#include <sys/stat.h>
+
 using namespace morvik;
 using namespace morvik::test;
 namespace Preferences = storage::Preferences;
@@ -85,9 +87,10 @@ TEST_F(PreferenceTest, RamOnlyKeepsTheViewButWritesNothingToDisk) {
 TEST_F(PreferenceTest, CredentialsNeverStandInThePreferenceFile) {
   runTask(Preferences::authToken().set(u"tok-secret-1"_qs));
   runTask(Preferences::examPassword().set(u"exam-secret-2"_qs));
-  runTask(Preferences::examCode().set(u"K-17"_qs));
+  runTask(Preferences::examCode().set(u"station-secret-3"_qs));
 
   EXPECT_FALSE(fileText().contains("secret"));
+  EXPECT_EQ(protector->secrets.value(u"exam_code"_qs), u"station-secret-3"_qs);
   EXPECT_EQ(protector->secrets.value(u"auth_token"_qs), u"tok-secret-1"_qs);
   restart();
   EXPECT_EQ(runTask(Preferences::authToken().value()), u"tok-secret-1"_qs);
@@ -97,13 +100,49 @@ TEST_F(PreferenceTest, CredentialsNeverStandInThePreferenceFile) {
   EXPECT_FALSE(protector->secrets.contains(u"auth_token"_qs));
 }
 
-TEST_F(PreferenceTest, PlainCredentialOfAnEarlierInstallationMovesIntoTheProtector) {
-  writeFile(R"({"auth_token":"old-plain-token","migration_version":1})");
-  restart();
+mode_t modeOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+  return info.st_mode & 0777;
+}
 
+TEST_F(PreferenceTest, PreferenceFileIsTheUsersAloneWhateverTheUmask) {
+  const mode_t previous = ::umask(022);
+  // A new file in a new folder, and a readable file left by an earlier version.
+  const QString fresh = folder.filePath(u"new/preferences.json"_qs);
+  const QString old = folder.filePath(u"old/preferences.json"_qs);
+  ASSERT_TRUE(QDir().mkpath(folder.filePath(u"old"_qs)));
+  QFile::setPermissions(folder.filePath(u"old"_qs), QFile::Permissions(0x7755));
+  QFile file(old);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"theme_mode":1})");
+  file.close();
+  for (const QString& path : {fresh, old}) {
+    SCOPED_TRACE(path.toStdString());
+    storage::PersistentPreferenceBackend backend(path, protector);
+    runTask(backend.load());
+    EXPECT_TRUE(runTask(backend.write(u"theme_mode"_qs, storage::PreferenceValue(qint64(2)))));
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(modeOf(QFileInfo(path).absolutePath()), 0700u);
+  }
+  ::umask(previous);
+}
+
+TEST_F(PreferenceTest, PlainCredentialOfAnEarlierInstallationMovesIntoTheProtector) {
+  writeFile(R"({"auth_token":"old-plain-token","exam_code":"old-station-token","migration_version":1})");
+  protector->failing = true;
+  restart();
+  EXPECT_EQ(runTask(Preferences::themeMode().value()), std::nullopt);
+  EXPECT_TRUE(fileText().contains("old-station-token"));  // kept until it is protected
+
+  protector->failing = false;
+  restart();
   EXPECT_EQ(runTask(Preferences::authToken().value()), u"old-plain-token"_qs);
+  EXPECT_EQ(runTask(Preferences::examCode().value()), u"old-station-token"_qs);
   EXPECT_EQ(protector->secrets.value(u"auth_token"_qs), u"old-plain-token"_qs);
+  EXPECT_EQ(protector->secrets.value(u"exam_code"_qs), u"old-station-token"_qs);
   EXPECT_FALSE(fileText().contains("old-plain-token"));
+  EXPECT_FALSE(fileText().contains("old-station-token"));
 }
 
 TEST_F(PreferenceTest, UnreadableCredentialFailsTheReadOnly) {
@@ -136,6 +175,16 @@ TEST_F(PreferenceTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(runTask(Preferences::themeMode().value()), 1);
 }
 
+TEST_F(PreferenceTest, FileThatCannotBeOpenedFailsTheStartAndIsNeverReplaced) {
+  // A folder in the file's place: it exists, but no file can be opened there.
+  ASSERT_TRUE(QDir().mkpath(filePath()));
+  restart();
+  EXPECT_THROW(runTask(Preferences::themeMode().value()), storage::PreferenceFileError);
+  EXPECT_THROW(runTask(Preferences::themeMode().set(2)), storage::PreferenceFileError);
+  EXPECT_TRUE(QFileInfo(filePath()).isDir());
+  EXPECT_TRUE(QDir(folder.path()).entryList({u"*.corrupt-*"_qs}).isEmpty());
+}
+
 TEST_F(PreferenceTest, EntriesOfNoSupportedKindAreDropped) {
   writeFile(R"({"theme_mode": [1], "exam_code": "K", "migration_version": 1})");
   restart();
@@ -152,7 +201,7 @@ class CountingBackend : public storage::MemoryPreferenceBackend {
     co_await QCoro::sleepFor(std::chrono::milliseconds(20));
     co_return co_await MemoryPreferenceBackend::load();
   }
-  QCoro::Task<bool> write(const QString& key, const storage::PreferenceValue& value) override {
+  QCoro::Task<bool> write(QString key, storage::PreferenceValue value) override {
     ++writes;
     co_return co_await MemoryPreferenceBackend::write(key, value);
   }

@@ -11,6 +11,10 @@
 
 namespace host::win32 {
 
+TEST_CASE("the window class's icon is among the program's resources") {
+  CHECK(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(101)) != nullptr);
+}
+
 TEST_CASE("command lines split by the system's rules") {
   CHECK(!splitCommandLine(L"Morvik.exe").value().empty());
   const auto split = splitCommandLine(LR"(C:\Morvik\Morvik.exe "nuvra://q/1" a\\"b c" plain)");

@@ -1,0 +1,90 @@
+import QtQuick
+import Nuvra.Frame
+
+// A card that grows out of its place into a page on the navigator and shrinks back into the
+// card when the page is closed. While the page is open the card's place keeps an empty box of
+// the card's size. The closed builder's item gets `openContainer`, the open builder's item
+// `closeContainer` (both functions).
+Item {
+    id: container
+
+    property color closedColor
+    property color openColor
+    property color middleColor: openColor
+    property real closedElevation: 0
+    property real openElevation: 4
+    property real closedRadius: 8
+    property Component closedBuilder
+    property Component openBuilder
+    property bool tappable: true
+    property int transitionDuration: 300
+    // The area the page fills: the navigator's view (the window's content by default).
+    property Item navigatorArea: Window.contentItem
+
+    // The hideable: an empty box of this size while set, and whether the card shows in place.
+    property size placeholderSize: Qt.size(0, 0)
+    property bool hasPlaceholder: false
+    property bool isVisible: true
+    property rect measuredBegin: Qt.rect(0, 0, 0, 0)
+    readonly property Item closedContent: closedLoader.item
+    readonly property alias closedCard: card
+    property Item route: null
+
+    implicitWidth: hasPlaceholder ? placeholderSize.width : card.implicitWidth
+    implicitHeight: hasPlaceholder ? placeholderSize.height : card.implicitHeight
+
+    function openContainer() {
+        if (route)
+            return
+        takeMeasurements()
+        AppNavigator.push("OpenContainerRoute", { container: container, pageComponent: routePage }, "openContainer")
+    }
+
+    // The card's rectangle in the navigator's area; the card's place keeps its size from now on.
+    function takeMeasurements() {
+        if (!navigatorArea || !container.visible)
+            return
+        const corner = container.mapToItem(navigatorArea, 0, 0)
+        measuredBegin = Qt.rect(corner.x, corner.y, container.width, container.height)
+        placeholderSize = Qt.size(container.width, container.height)
+        hasPlaceholder = true
+    }
+
+    function toggleHideable(hide) {
+        hasPlaceholder = false
+        isVisible = !hide
+    }
+
+    // The card; while the page is open it is drawn by the route (a live picture of it).
+    Rectangle {
+        id: card
+        width: container.width
+        height: container.height
+        implicitWidth: closedLoader.implicitWidth
+        implicitHeight: closedLoader.implicitHeight
+        color: container.closedColor
+        radius: container.closedRadius
+        clip: true
+        opacity: container.hasPlaceholder || !container.isVisible ? 0 : 1
+
+        Loader {
+            id: closedLoader
+            width: parent.width
+            sourceComponent: container.closedBuilder
+            onLoaded: {
+                if (item.openContainer !== undefined)
+                    item.openContainer = container.openContainer
+            }
+        }
+
+        TapHandler {
+            enabled: container.tappable
+            onTapped: container.openContainer()
+        }
+    }
+
+    Component {
+        id: routePage
+        OpenContainerRoute {}
+    }
+}

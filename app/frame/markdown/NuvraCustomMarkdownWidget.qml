@@ -1,0 +1,62 @@
+import QtQuick
+import Nuvra.Theme
+import Nuvra.Markdown
+
+// The view of one custom tag, by its content type.
+Loader {
+    id: custom
+
+    property string content
+    property NuvraMarkdownController controller
+    readonly property var described: controller ? controller.customContent(content) : ({ type: "unsupported", message: "" })
+
+    sourceComponent: described.type === "gradeCard" ? gradeCards
+                     : described.type === "learningAlgoTime" ? learningAlgoTime : unsupported
+
+    // Stands for the learner's grade cards until they are built.
+    Component {
+        id: gradeCards
+        Rectangle {
+            objectName: "gradeCards"
+            implicitHeight: 80
+            radius: 8
+            color: Theme.cardColor
+            Text {
+                anchors.centerIn: parent
+                text: qsTr("Fortschritt")
+                font: Theme.text.titleMedium.font
+                color: Theme.colors.onSurface
+            }
+        }
+    }
+
+    Component {
+        id: learningAlgoTime
+        Rectangle {
+            objectName: "learningAlgoTime"
+            implicitHeight: 30
+            color: "transparent"
+            border.color: Theme.colors.primary
+            border.width: 2
+            Text {
+                anchors.centerIn: parent
+                textFormat: Text.StyledText
+                text: qsTr("Die Tage die es benötig, dass Fragen im Fach fallen: ") + "<b>"
+                      + (custom.controller ? custom.controller.learningAlgoTime : "") + "</b>"
+                color: Theme.colors.onSurface
+            }
+        }
+    }
+
+    Component {
+        id: unsupported
+        Text {
+            objectName: "unsupportedContent"
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            text: custom.described.message
+            color: Theme.colors.onSurface
+        }
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The custom inline tag "<nuvra-widget>content</nuvra-widget>": tag and content on one line, the
+// shortest content wins. Before Markdown parsing, each tag is replaced by one private-use
+// character that carries its number, so that no Markdown rule reads the content.
+struct TaggedSource {
+  QString text;          // the source with every tag replaced by its placeholder character
+  QStringList contents;  // the tags' contents, verbatim, by number
+  QStringList sources;   // the tags as written, to put back where Markdown shows text verbatim
+};
+
+// Private-use characters are our placeholders, so the source loses its own ones first. Tags past
+// the placeholder range stay as written.
+TaggedSource scanCustomTags(const QString& source);
+
+// The tag number a placeholder character stands for.
+std::optional<qsizetype> customTagNumber(char32_t character);
+
+// The text with each placeholder character replaced by the tag as written.
+QString restoreCustomTags(const QString& text, const TaggedSource& tags);

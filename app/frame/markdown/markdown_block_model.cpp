@@ -1,0 +1,121 @@
+#include "markdown_block_model.h"
+
+namespace {
+
+QString kindName(const MarkdownBlock& block) {
+  switch (block.kind) {
+    case MarkdownBlock::Kind::paragraph: return QStringLiteral("paragraph");
+    case MarkdownBlock::Kind::heading: return QStringLiteral("heading");
+    case MarkdownBlock::Kind::list: return QStringLiteral("list");
+    case MarkdownBlock::Kind::listItem: return QStringLiteral("listItem");
+    case MarkdownBlock::Kind::table: return QStringLiteral("table");
+    case MarkdownBlock::Kind::quote: return QStringLiteral("quote");
+    case MarkdownBlock::Kind::rule: return QStringLiteral("rule");
+    case MarkdownBlock::Kind::code: return QStringLiteral("code");
+    case MarkdownBlock::Kind::widget: return QStringLiteral("widget");
+    case MarkdownBlock::Kind::image: break;
+  }
+  if (std::holds_alternative<MarkdownVideo>(block.image)) return QStringLiteral("video");
+  if (std::holds_alternative<MarkdownArticleLink>(block.image)) return QStringLiteral("article");
+  return QStringLiteral("picture");
+}
+
+QString alignName(PictureAlign align) {
+  switch (align) {
+    case PictureAlign::left: return QStringLiteral("left");
+    case PictureAlign::right: return QStringLiteral("right");
+    case PictureAlign::center: break;
+  }
+  return QStringLiteral("center");
+}
+
+QString cellAlignName(CellAlign align) {
+  switch (align) {
+    case CellAlign::center: return QStringLiteral("center");
+    case CellAlign::right: return QStringLiteral("right");
+    default: return QStringLiteral("left");
+  }
+}
+
+}  // namespace
+
+MarkdownBlockModel::MarkdownBlockModel(QObject* parent) : QAbstractListModel(parent) {}
+
+MarkdownBlockModel::~MarkdownBlockModel() = default;
+
+void MarkdownBlockModel::setBlocks(std::vector<MarkdownBlock> blocks) {
+  beginResetModel();
+  blocks_ = std::move(blocks);
+  children_.clear();
+  for (MarkdownBlock& block : blocks_) {
+    auto children = std::make_unique<MarkdownBlockModel>(this);
+    children->setBlocks(std::move(block.children));
+    block.children.clear();
+    children_.push_back(std::move(children));
+  }
+  endResetModel();
+}
+
+int MarkdownBlockModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(blocks_.size());
+}
+
+QVariant MarkdownBlockModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+  const auto row = static_cast<std::size_t>(index.row());
+  const MarkdownBlock& block = blocks_[row];
+  const auto* picture = std::get_if<MarkdownPicture>(&block.image);
+  const auto* video = std::get_if<MarkdownVideo>(&block.image);
+  const auto* article = std::get_if<MarkdownArticleLink>(&block.image);
+  const bool isImage = block.kind == MarkdownBlock::Kind::image;
+  switch (role) {
+    case KindRole: return kindName(block);
+    case TextRole: return block.text;
+    case LevelRole: return block.level;
+    case MarkerRole: return block.marker;
+    case ChildrenRole: return QVariant::fromValue(children_[row].get());
+    case TableRowsRole: {
+      QVariantList rows;
+      for (const QStringList& cells : block.table.rows) rows.append(QVariant(cells));
+      return rows;
+    }
+    case ColumnAlignsRole: {
+      QStringList aligns;
+      for (const CellAlign align : block.table.columnAligns) aligns.append(cellAlignName(align));
+      return aligns;
+    }
+    case HeaderRowsRole: return block.table.headerRows;
+    case AddressRole: return isImage && picture ? picture->address : QString();
+    case FromAssetsRole: return isImage && picture && picture->fromAssets;
+    case FailedRole: return isImage && picture && picture->failed;
+    case AlignRole: return isImage && picture ? alignName(picture->align) : QStringLiteral("center");
+    case PictureWidthRole: return isImage && picture ? picture->width.value_or(-1) : -1.0;
+    case PictureHeightRole: return isImage && picture ? picture->height.value_or(-1) : -1.0;
+    case ClickableRole: return isImage && picture && picture->clickable;
+    case LabelRole: return isImage && video ? video->label : QString();
+    case TargetRole: return isImage && video ? video->target : QString();
+    case ArticleIdRole: return isImage && article ? article->articleId : QString();
+    default: return {};
+  }
+}
+
+QHash<int, QByteArray> MarkdownBlockModel::roleNames() const {
+  return {{KindRole, "kind"},
+          {TextRole, "text"},
+          {LevelRole, "level"},
+          {MarkerRole, "marker"},
+          {ChildrenRole, "childBlocks"},
+          {TableRowsRole, "tableRows"},
+          {ColumnAlignsRole, "columnAligns"},
+          {HeaderRowsRole, "headerRows"},
+          {AddressRole, "address"},
+          {FromAssetsRole, "fromAssets"},
+          {FailedRole, "failed"},
+          {AlignRole, "align"},
+          {PictureWidthRole, "pictureWidth"},
+          {PictureHeightRole, "pictureHeight"},
+          {ClickableRole, "clickable"},
+          {LabelRole, "label"},
+          {TargetRole, "target"},
+          {ArticleIdRole, "articleId"}};
+}

@@ -1,0 +1,385 @@
+#include "markdown_document.h"
+
+#include "custom_tag_scan.h"
+#include "html_entity.h"
+
+#include <md4c.h>
+
+#include <QByteArray>
+
+namespace {
+
+// An attribute (link or image target) as the author meant it: entities decoded.
+QString attributeText(const MD_ATTRIBUTE& attribute) {
+  QString text;
+  for (int i = 0; attribute.substr_offsets[i] < attribute.size; ++i) {
+    const MD_OFFSET begin = attribute.substr_offsets[i];
+    const auto size = static_cast<qsizetype>(attribute.substr_offsets[i + 1] - begin);
+    const QString part = QString::fromUtf8(attribute.text + begin, size);
+    switch (attribute.substr_types[i]) {
+      case MD_TEXT_ENTITY: text += decodeHtmlEntity(part); break;
+      case MD_TEXT_NULLCHAR: text += QChar(0xFFFD); break;
+      default: text += part; break;
+    }
+  }
+  return text;
+}
+
+CellAlign cellAlign(MD_ALIGN align) {
+  switch (align) {
+    case MD_ALIGN_LEFT: return CellAlign::left;
+    case MD_ALIGN_CENTER: return CellAlign::center;
+    case MD_ALIGN_RIGHT: return CellAlign::right;
+    default: return CellAlign::start;
+  }
+}
+
+// The code point of the three-byte UTF-8 sequence at `text`, when it is one.
+std::optional<char32_t> threeByteCodePoint(const MD_CHAR* text, MD_SIZE left) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if ((lead & 0xF0) != 0xE0 || left < 3) return std::nullopt;
+  return static_cast<char32_t>(((lead & 0x0F) << 12) | ((static_cast<unsigned char>(text[1]) & 0x3F) << 6) |
+                               (static_cast<unsigned char>(text[2]) & 0x3F));
+}
+
+MarkdownBlock block(MarkdownBlock::Kind kind, QString text = {}, int level = 0) {
+  MarkdownBlock made;
+  made.kind = kind;
+  made.text = std::move(text);
+  made.level = level;
+  return made;
+}
+
+// Builds the blocks from md4c's callbacks. Open containers (lists, items, quotes, tables) form a
+// stack; inline text collects as escaped rich text (UTF-8) until its paragraph or heading ends,
+// or until a picture or widget splits it.
+class BlockBuilder {
+ public:
+  BlockBuilder(const TaggedSource& tags, const AssetLookup& assetExists) : tags_(tags), assetExists_(assetExists) {
+    open_.emplace_back();
+  }
+
+  std::vector<MarkdownBlock> take() { return std::move(open_.front().children); }
+
+  void enterBlock(MD_BLOCKTYPE type, void* detail) {
+    switch (type) {
+      case MD_BLOCK_QUOTE: push(MarkdownBlock::Kind::quote); break;
+      case MD_BLOCK_UL:
+        push(MarkdownBlock::Kind::list);
+        lists_.push_back({false, 0, '.'});
+        break;
+      case MD_BLOCK_OL: {
+        const auto* ol = static_cast<MD_BLOCK_OL_DETAIL*>(detail);
+        push(MarkdownBlock::Kind::list);
+        lists_.push_back({true, ol->start, ol->mark_delimiter});
+        break;
+      }
+      case MD_BLOCK_LI:
+        push(MarkdownBlock::Kind::listItem);
+        open_.back().marker = itemMarker(*static_cast<MD_BLOCK_LI_DETAIL*>(detail));
+        break;
+      case MD_BLOCK_HR: append(block(MarkdownBlock::Kind::rule)); break;
+      case MD_BLOCK_H:
+        inlineKind_ = MarkdownBlock::Kind::heading;
+        headingLevel_ = static_cast<int>(static_cast<MD_BLOCK_H_DETAIL*>(detail)->level);
+        break;
+      case MD_BLOCK_CODE:
+      case MD_BLOCK_HTML:  // not produced: raw HTML is switched off
+        inCode_ = true;
+        code_.clear();
+        break;
+      case MD_BLOCK_TABLE: push(MarkdownBlock::Kind::table); break;
+      case MD_BLOCK_THEAD: inTableHead_ = true; break;
+      case MD_BLOCK_TR: open_.back().table.rows.emplace_back(); break;
+      case MD_BLOCK_TH:
+      case MD_BLOCK_TD: {
+        inCell_ = true;
+        MarkdownTable& table = open_.back().table;
+        if (table.rows.size() == 1) table.columnAligns.push_back(cellAlign(static_cast<MD_BLOCK_TD_DETAIL*>(detail)->align));
+        break;
+      }
+      default: break;  // document, paragraph, table body
+    }
+  }
+
+  void leaveBlock(MD_BLOCKTYPE type) {
+    switch (type) {
+      case MD_BLOCK_QUOTE:
+      case MD_BLOCK_TABLE: pop(); break;
+      case MD_BLOCK_UL:
+      case MD_BLOCK_OL:
+        lists_.pop_back();
+        pop();
+        break;
+      case MD_BLOCK_LI:
+        flushText();
+        pop();
+        break;
+      case MD_BLOCK_P:
+      case MD_BLOCK_H:
+        flushText();
+        inlineKind_ = MarkdownBlock::Kind::paragraph;
+        break;
+      case MD_BLOCK_CODE:
+      case MD_BLOCK_HTML:
+        inCode_ = false;
+        if (code_.endsWith('\n')) code_.chop(1);
+        append(block(MarkdownBlock::Kind::code, restoreCustomTags(QString::fromUtf8(code_), tags_)));
+        break;
+      case MD_BLOCK_THEAD: inTableHead_ = false; break;
+      case MD_BLOCK_TR:
+        if (inTableHead_) ++open_.back().table.headerRows;
+        break;
+      case MD_BLOCK_TH:
+      case MD_BLOCK_TD:
+        inCell_ = false;
+        closeSpans();
+        open_.back().table.rows.back().append(QString::fromUtf8(text_));
+        text_.clear();
+        spans_.clear();
+        break;
+      default: break;
+    }
+  }
+
+  void enterSpan(MD_SPANTYPE type, void* detail) {
+    if (imageDepth_ > 0) {
+      if (type == MD_SPAN_IMG) ++imageDepth_;
+      return;
+    }
+    switch (type) {
+      case MD_SPAN_IMG:
+        imageDepth_ = 1;
+        imageTarget_ = restoreCustomTags(attributeText(static_cast<MD_SPAN_IMG_DETAIL*>(detail)->src), tags_);
+        altText_.clear();
+        return;
+      case MD_SPAN_A: {
+        const QString href = restoreCustomTags(attributeText(static_cast<MD_SPAN_A_DETAIL*>(detail)->href), tags_);
+        openSpan("a href=\"" + href.toHtmlEscaped().toUtf8() + '"', "a");
+        return;
+      }
+      case MD_SPAN_EM: openSpan("i", "i"); return;
+      case MD_SPAN_STRONG: openSpan("b", "b"); return;
+      case MD_SPAN_DEL: openSpan("s", "s"); return;
+      case MD_SPAN_U: openSpan("u", "u"); return;
+      case MD_SPAN_CODE:
+        ++codeSpanDepth_;
+        openSpan("code", "code");
+        return;
+      default: return;
+    }
+  }
+
+  void leaveSpan(MD_SPANTYPE type) {
+    if (imageDepth_ > 0) {
+      if (type == MD_SPAN_IMG && --imageDepth_ == 0) addImage();
+      return;
+    }
+    if (type == MD_SPAN_CODE) --codeSpanDepth_;
+    if (!spans_.empty() && isMarkupSpan(type)) {
+      text_ += "</" + spans_.back().close + '>';
+      spans_.pop_back();
+    }
+  }
+
+  void text(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size) {
+    if (inCode_) {
+      code_.append(text, static_cast<qsizetype>(size));
+      return;
+    }
+    if (imageDepth_ > 0) {
+      const QString part = QString::fromUtf8(text, static_cast<qsizetype>(size));
+      altText_ += type == MD_TEXT_ENTITY ? decodeHtmlEntity(part) : restoreCustomTags(part, tags_);
+      return;
+    }
+    switch (type) {
+      case MD_TEXT_BR:
+        text_ += "<br/>";
+        hasText_ = true;
+        return;
+      case MD_TEXT_SOFTBR: text_ += ' '; return;
+      case MD_TEXT_NULLCHAR:
+        text_ += "\xEF\xBF\xBD";
+        hasText_ = true;
+        return;
+      case MD_TEXT_ENTITY:
+        text_ += decodeHtmlEntity(QString::fromUtf8(text, static_cast<qsizetype>(size))).toHtmlEscaped().toUtf8();
+        hasText_ = true;
+        return;
+      default: break;
+    }
+    // Plain runs are copied whole; only markup characters and our placeholders stop the copy.
+    MD_SIZE run = 0;
+    const auto copyRun = [&](MD_SIZE end) {
+      if (end <= run) return;
+      text_.append(text + run, static_cast<qsizetype>(end - run));
+      for (MD_SIZE k = run; k < end && !hasText_; ++k) hasText_ = text[k] != ' ' && text[k] != '\t' && text[k] != '\n';
+    };
+    for (MD_SIZE i = 0; i < size; ++i) {
+      const char* escaped = nullptr;
+      switch (text[i]) {
+        case '<': escaped = "&lt;"; break;
+        case '>': escaped = "&gt;"; break;
+        case '&': escaped = "&amp;"; break;
+        case '"': escaped = "&quot;"; break;
+        case '\xEE':
+        case '\xEF': {
+          const std::optional<char32_t> character = threeByteCodePoint(text + i, size - i);
+          const std::optional<qsizetype> tag = character ? customTagNumber(*character) : std::nullopt;
+          if (!tag || *tag >= tags_.contents.size()) continue;
+          copyRun(i);
+          addTag(*tag);
+          i += 2;
+          run = i + 1;
+          continue;
+        }
+        default: continue;
+      }
+      copyRun(i);
+      text_ += escaped;
+      hasText_ = true;
+      run = i + 1;
+    }
+    copyRun(size);
+  }
+
+ private:
+  struct OpenSpan {
+    QByteArray open;
+    QByteArray close;
+  };
+  struct ListState {
+    bool ordered;
+    unsigned next;
+    char delimiter;
+  };
+
+  static bool isMarkupSpan(MD_SPANTYPE type) {
+    return type == MD_SPAN_A || type == MD_SPAN_EM || type == MD_SPAN_STRONG || type == MD_SPAN_DEL ||
+           type == MD_SPAN_U || type == MD_SPAN_CODE;
+  }
+
+  QString itemMarker(const MD_BLOCK_LI_DETAIL& item) {
+    if (item.is_task) return item.task_mark == ' ' ? QStringLiteral("☐") : QStringLiteral("☑");
+    ListState& list = lists_.back();
+    if (!list.ordered) return QStringLiteral("•");
+    return QString::number(list.next++) + QLatin1Char(list.delimiter);
+  }
+
+  // A custom tag: a widget of its own, except where text is shown verbatim or cannot be split.
+  void addTag(qsizetype tag) {
+    if (inCell_ || codeSpanDepth_ > 0) {
+      text_ += tags_.sources[tag].toHtmlEscaped().toUtf8();
+      hasText_ = true;
+      return;
+    }
+    flushText();
+    append(block(MarkdownBlock::Kind::widget, tags_.contents[tag]));
+  }
+
+  void push(MarkdownBlock::Kind kind) {
+    flushText();
+    open_.push_back(block(kind));
+  }
+
+  void pop() {
+    MarkdownBlock block = std::move(open_.back());
+    open_.pop_back();
+    append(std::move(block));
+  }
+
+  void append(MarkdownBlock block) { open_.back().children.push_back(std::move(block)); }
+
+  void openSpan(const QByteArray& open, const QByteArray& close) {
+    text_ += '<' + open + '>';
+    spans_.push_back({open, close});
+  }
+
+  void closeSpans() {
+    for (auto it = spans_.rbegin(); it != spans_.rend(); ++it) text_ += "</" + it->close + '>';
+  }
+
+  // Ends the text collected so far as a paragraph or heading; open spans continue in the next.
+  void flushText() {
+    if (inCell_) return;
+    if (hasText_) {
+      closeSpans();
+      append(block(inlineKind_, QString::fromUtf8(text_).trimmed(),
+                   inlineKind_ == MarkdownBlock::Kind::heading ? headingLevel_ : 0));
+    }
+    text_.clear();
+    hasText_ = false;
+    for (const OpenSpan& span : spans_) text_ += '<' + span.open + '>';
+  }
+
+  void addImage() {
+    MarkdownImage image = dispatchMarkdownImage(imageTarget_, altText_, assetExists_);
+    if (inCell_) {
+      text_ += altText_.toHtmlEscaped().toUtf8();
+      hasText_ = true;
+      return;
+    }
+    flushText();
+    MarkdownBlock picture = block(MarkdownBlock::Kind::image);
+    picture.image = std::move(image);
+    append(std::move(picture));
+  }
+
+  const TaggedSource& tags_;
+  const AssetLookup& assetExists_;
+  std::vector<MarkdownBlock> open_;
+  std::vector<ListState> lists_;
+  std::vector<OpenSpan> spans_;
+  MarkdownBlock::Kind inlineKind_ = MarkdownBlock::Kind::paragraph;
+  int headingLevel_ = 0;
+  QByteArray text_;
+  QByteArray code_;
+  QString imageTarget_;
+  QString altText_;
+  int imageDepth_ = 0;
+  int codeSpanDepth_ = 0;
+  bool hasText_ = false;
+  bool inCode_ = false;
+  bool inCell_ = false;
+  bool inTableHead_ = false;
+};
+
+BlockBuilder& builderOf(void* userdata) { return *static_cast<BlockBuilder*>(userdata); }
+
+}  // namespace
+
+std::vector<MarkdownBlock> parseMarkdownBlocks(const QString& text, const AssetLookup& assetExists) {
+  const TaggedSource tags = scanCustomTags(text);
+  const QByteArray utf8 = tags.text.toUtf8();
+  BlockBuilder builder(tags, assetExists);
+  MD_PARSER parser{};
+  parser.abi_version = 0;
+  parser.flags = MD_DIALECT_GITHUB | MD_FLAG_NOHTML;
+  parser.enter_block = [](MD_BLOCKTYPE type, void* detail, void* userdata) {
+    builderOf(userdata).enterBlock(type, detail);
+    return 0;
+  };
+  parser.leave_block = [](MD_BLOCKTYPE type, void*, void* userdata) {
+    builderOf(userdata).leaveBlock(type);
+    return 0;
+  };
+  parser.enter_span = [](MD_SPANTYPE type, void* detail, void* userdata) {
+    builderOf(userdata).enterSpan(type, detail);
+    return 0;
+  };
+  parser.leave_span = [](MD_SPANTYPE type, void*, void* userdata) {
+    builderOf(userdata).leaveSpan(type);
+    return 0;
+  };
+  parser.text = [](MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* userdata) {
+    builderOf(userdata).text(type, text, size);
+    return 0;
+  };
+  md_parse(utf8.constData(), static_cast<MD_SIZE>(utf8.size()), &parser, &builder);
+  return builder.take();
+}
+
+std::vector<MarkdownBlock> buildMarkdownDocument(const QString& source, const PlaceholderLookup& placeholders,
+                                                 const AssetLookup& assetExists) {
+  return parseMarkdownBlocks(replacePlaceholders(dropToDoLines(source), placeholders), assetExists);
+}

@@ -1,0 +1,66 @@
+#include "markdown_image_target.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <cmath>
+
+namespace {
+
+QString queryValue(const QUrlQuery& query, const QString& key) {
+  const QStringList values = query.allQueryItemValues(key, QUrl::FullyDecoded);
+  return values.isEmpty() ? QString() : values.last();
+}
+
+// A box size in logical pixels; anything but a positive number is ignored.
+std::optional<double> boxSize(const QUrlQuery& query, const QString& key) {
+  bool ok = false;
+  const double value = queryValue(query, key).toDouble(&ok);
+  if (!ok || !std::isfinite(value) || value <= 0) return std::nullopt;
+  return value;
+}
+
+PictureAlign alignOf(const QString& value) {
+  const QString lower = value.toLower();
+  if (lower == u"left") return PictureAlign::left;
+  if (lower == u"right") return PictureAlign::right;
+  return PictureAlign::center;
+}
+
+MarkdownArticleLink articleLink(const QUrl& url) {
+  QString id = url.host() + url.path();
+  return {id.remove(QStringLiteral(".md"))};
+}
+
+MarkdownPicture picture(const QUrl& url, const AssetLookup& assetExists) {
+  const QUrlQuery query(url);
+  MarkdownPicture picture;
+  picture.align = alignOf(queryValue(query, QStringLiteral("align")));
+  picture.width = boxSize(query, QStringLiteral("width"));
+  picture.height = boxSize(query, QStringLiteral("height"));
+  picture.clickable = queryValue(query, QStringLiteral("clickable")).toLower() != u"false";
+  const QString scheme = url.scheme();
+  if (scheme == u"assets") {
+    // Only a path of the app's own asset list is read, so "assets://../x" leads nowhere.
+    QString path = url.host() + u'/' + url.path();
+    picture.address = path.replace(QStringLiteral("//"), QStringLiteral("/"));
+    picture.fromAssets = true;
+    picture.failed = !assetExists(picture.address);
+  } else if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty()) {
+    picture.address = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString(QUrl::FullyEncoded);
+  } else {
+    picture.failed = true;
+  }
+  if (picture.failed) picture.clickable = false;
+  return picture;
+}
+
+}  // namespace
+
+MarkdownImage dispatchMarkdownImage(const QString& target, const QString& altText, const AssetLookup& assetExists) {
+  const QString beforeFragment = target.left(target.indexOf(u'#'));
+  const QUrl url(beforeFragment, QUrl::TolerantMode);
+  if (url.scheme() == u"help") return articleLink(url);
+  if (url.path().toLower().endsWith(QStringLiteral(".mp4"))) return MarkdownVideo{altText, target};
+  return picture(url, assetExists);
+}

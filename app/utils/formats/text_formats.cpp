@@ -1,0 +1,92 @@
+#include "text_formats.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+QString yearText(qint64 year) { return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')); }
+
+// The letter run starting at `from` and its length.
+qsizetype runLength(const QString& pattern, qsizetype from) {
+  qsizetype end = from;
+  while (end < pattern.size() && pattern[end] == pattern[from]) ++end;
+  return end - from;
+}
+
+}  // namespace
+
+QString DateFormat::format(const DateTime& value) const {
+  QString text;
+  for (qsizetype i = 0; i < pattern_.size();) {
+    const QChar letter = pattern_[i];
+    const qsizetype length = runLength(pattern_, i);
+    if (letter == u'd') {
+      text += length >= 2 ? twoDigits(value.day()) : QString::number(value.day());
+    } else if (letter == u'M') {
+      text += length >= 4 ? locale_.monthName(value.month(), QLocale::LongFormat) : twoDigits(value.month());
+    } else if (letter == u'y') {
+      text += yearText(value.year());
+    } else if (letter == u'H') {
+      text += twoDigits(value.hour());
+    } else if (letter == u'm') {
+      text += twoDigits(value.minute());
+    } else {
+      text += pattern_.mid(i, length);
+    }
+    i += length;
+  }
+  return text;
+}
+
+const DateFormat& kGermanDayFormat() {
+  static const DateFormat format(QStringLiteral("dd.MM.yyyy"));
+  return format;
+}
+
+const DateFormat& kGermanDateFormat() {
+  static const DateFormat format(QStringLiteral("dd.MM.yyyy HH:mm"));
+  return format;
+}
+
+QString formatDateToLocalString(const DateTime& date, const QString& localeName) {
+  return DateFormat(QStringLiteral("d. MMMM yyyy"), QLocale(localeName)).format(date);
+}
+
+QString formatTimeRange(const DateTime& start, const DateTime& end) {
+  static const DateFormat time(QStringLiteral("HH:mm"));
+  const QString from = time.format(start);
+  const QString to = time.format(end);
+  if (from == to) return from + QStringLiteral(" Uhr");
+  return from + QChar(0x2013) + to + QStringLiteral(" Uhr");
+}
+
+QString currencyMapper(const QRegularExpressionMatch& match) { return match.captured(1) + u' '; }
+
+QString formatEuro(double amount) {
+  static const QRegularExpression groups(QStringLiteral("(\\d)(?=(\\d{3})+(?!\\d))"));
+  const QString plain = QString::number(amount, 'f', 2).replace(u'.', u',');
+  QString grouped;
+  qsizetype copied = 0;
+  for (auto it = groups.globalMatch(plain); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    grouped += plain.mid(copied, match.capturedStart() - copied);
+    grouped += currencyMapper(match);
+    copied = match.capturedEnd();
+  }
+  grouped += plain.mid(copied);
+  return QStringLiteral("€ ") + grouped;
+}
+
+QString formatBytes(qint64 bytes) {
+  if (bytes <= 0) return QStringLiteral("0 Bytes");
+  static constexpr std::array<const char*, 9> units = {"Bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+  const auto index = static_cast<int>(std::floor(std::log(static_cast<double>(bytes)) / std::log(1024.0)));
+  const auto divisor = static_cast<double>(qint64{1} << (10 * index));
+  const double value = std::round(static_cast<double>(bytes) / divisor);
+  return QString::number(value, 'f', 0) + u' ' + QLatin1String(units[static_cast<std::size_t>(index)]);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Web Mercator (the XYZ tile scheme): tile numbers of a location and the tiles that cover a
+// view centred on it, drawn from whole-zoom tiles scaled to a fractional zoom.
+
+#include <QPointF>
+#include <QSizeF>
+
+#include <vector>
+
+namespace morvik::geodata {
+
+constexpr int kTileSize = 256;
+
+struct TileId {
+  int zoom = 0;
+  int x = 0;
+  int y = 0;
+  bool operator==(const TileId&) const = default;
+};
+
+// The location's position in pixels of the whole world at that zoom.
+QPointF worldPixel(double latitude, double longitude, int zoom);
+TileId tileAt(double latitude, double longitude, int zoom);
+
+struct PlacedTile {
+  TileId id;
+  QPointF topLeft;  // in the view's pixels
+  double size = 0;  // edge length in the view's pixels
+};
+
+// The tiles of zoom ceil(zoom) that cover a view of viewSize centred on the location at the
+// fractional zoom, each scaled by 2^(zoom - ceil(zoom)). Rows beyond the poles are left out;
+// columns wrap around the date line.
+std::vector<PlacedTile> tilesCovering(double latitude, double longitude, double zoom, QSizeF viewSize);
+
+// "{z}", "{x}" and "{y}" of the template replaced by the tile's numbers.
+QString tileUrl(const QString& urlTemplate, const TileId& tile);
+
+}  // namespace morvik::geodata

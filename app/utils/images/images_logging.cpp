@@ -1,0 +1,3 @@
+#include "images_logging.h"
+
+Q_LOGGING_CATEGORY(lcImages, "morvik.images", QtInfoMsg)

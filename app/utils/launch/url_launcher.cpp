@@ -1,0 +1,25 @@
+#include "url_launcher.h"
+
+#include <QDesktopServices>
+
+namespace morvik {
+
+namespace {
+
+class SystemUrlLauncher final : public UrlLauncher {
+ public:
+  bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+};
+
+std::unique_ptr<UrlLauncher>& current() {
+  static std::unique_ptr<UrlLauncher> launcher = std::make_unique<SystemUrlLauncher>();
+  return launcher;
+}
+
+}  // namespace
+
+UrlLauncher& urlLauncher() { return *current(); }
+
+void setUrlLauncher(std::unique_ptr<UrlLauncher> launcher) { current() = std::move(launcher); }
+
+}  // namespace morvik

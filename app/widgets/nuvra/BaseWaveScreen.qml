@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import Nuvra.Theme
+import Nuvra.WidgetSupport
+
+// The showcase pages' scaffold: an animated two-layer wave header in the theme's colours behind
+// a transparent app bar, the content scrolling over it.
+Page {
+    id: page
+
+    default property alias content: holder.data
+    property real headerHeight: 240
+
+    objectName: "baseWaveScreen"
+    background: Rectangle { color: Theme.scaffoldBackgroundColor }
+
+    SimpleAppBar {
+        id: bar
+        z: 2
+        width: parent.width
+        backgroundColor: "transparent"
+        lightForeground: true
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "baseWaveScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(holder.childrenRect.height, page.headerHeight + under.height - 16)
+        boundsBehavior: Flickable.StopAtBounds
+
+        Rectangle {
+            id: header
+            objectName: "waveHeader"
+            width: page.width
+            height: page.headerHeight
+            color: Theme.colors.primary
+            clip: true
+
+            WaveItem {
+                anchors.fill: parent
+                color: Theme.isLightMode ? Theme.colors.primaryFixedDim : Qt.rgba(Theme.scaffoldBackgroundColor.r, Theme.scaffoldBackgroundColor.g, Theme.scaffoldBackgroundColor.b, 220 / 255)
+                heightFactor: 0.7
+                phase: 10
+                frequency: 1.6
+                NumberAnimation on progress { from: 0; to: 1; duration: 6000; loops: Animation.Infinite }
+            }
+            WaveItem {
+                anchors.fill: parent
+                color: Theme.scaffoldBackgroundColor
+                heightFactor: 0.75
+                phase: 10
+                frequency: 1.6
+                NumberAnimation on progress { from: 0; to: 1; duration: 8000; loops: Animation.Infinite }
+            }
+        }
+        Rectangle {
+            id: under
+            objectName: "waveBlock"
+            y: page.headerHeight - 16
+            width: page.width
+            height: Math.max(0, page.height - (page.headerHeight - 16))
+            color: Theme.scaffoldBackgroundColor
+        }
+        Item {
+            id: holder
+            width: page.width
+        }
+    }
+}

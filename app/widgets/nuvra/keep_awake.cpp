@@ -1,0 +1,31 @@
+#include "keep_awake.h"
+
+#include <QLoggingCategory>
+
+namespace morvik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcKeepAwake, "morvik.video.awake", QtInfoMsg)
+
+}  // namespace
+
+KeepAwake& KeepAwake::instance() {
+  static KeepAwake* const awake = new KeepAwake;
+  return *awake;
+}
+
+void KeepAwake::hold(const void* holder) {
+  const bool first = holders_.isEmpty();
+  holders_.insert(holder);
+  if (first) apply(true);
+}
+
+void KeepAwake::release(const void* holder) {
+  if (!holders_.remove(holder) || !holders_.isEmpty()) return;
+  apply(false);
+}
+
+void KeepAwake::apply(bool awake) { qCDebug(lcKeepAwake) << "screen kept awake:" << awake; }
+
+}  // namespace morvik

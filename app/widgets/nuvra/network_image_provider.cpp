@@ -1,0 +1,99 @@
+#include "network_image_provider.h"
+
+#include "blurhash_placeholder_cache.h"
+#include "image_cache_manager.h"
+#include "images_logging.h"
+
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QPointer>
+#include <QtConcurrent>
+
+namespace morvik {
+
+namespace {
+
+class CachedImageResponse : public QQuickImageResponse {
+ public:
+  QQuickTextureFactory* textureFactory() const override { return QQuickTextureFactory::textureFactoryForImage(image_); }
+  QString errorString() const override { return error_; }
+
+  void finish(QImage image, QString error) {
+    image_ = std::move(image);
+    error_ = std::move(error);
+    emit finished();
+  }
+
+ private:
+  QImage image_;
+  QString error_;
+};
+
+QImage readScaled(const QString& path, const QSize& requestedSize, QString* error) {
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  if (requestedSize.isValid() && requestedSize.width() > 0 && requestedSize.height() > 0 && reader.size().isValid())
+    reader.setScaledSize(reader.size().scaled(requestedSize, Qt::KeepAspectRatio));
+  QImage image = reader.read();
+  if (image.isNull()) *error = reader.errorString();
+  return image;
+}
+
+// Runs on the UI thread, where the cache lives; the response may be gone when it ends.
+QCoro::Task<> load(images::ImageCacheManager* cache, QThreadPool* decoders, QString address, QSize size,
+                   QPointer<CachedImageResponse> response) {
+  QString error;
+  QImage image;
+  try {
+    const QString path = co_await cache->getSingleFile(address);
+    image = co_await QtConcurrent::run(decoders, [path, size, &error] { return readScaled(path, size, &error); });
+    if (image.isNull()) {
+      qCDebug(lcImages) << "stored picture" << address << "does not decode:" << error;
+      cache->removeFile(address);
+    }
+  } catch (const std::exception& failure) {
+    error = QString::fromUtf8(failure.what());
+  }
+  if (response) response->finish(std::move(image), image.isNull() ? error : QString());
+}
+
+}  // namespace
+
+NetworkImageProvider::NetworkImageProvider(CacheSource cache) : cache_(std::move(cache)) {
+  decoders_.setMaxThreadCount(2);
+}
+
+QString NetworkImageProvider::encodeId(const QString& text) {
+  return QString::fromLatin1(text.toUtf8().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QString NetworkImageProvider::decodeId(const QString& id) {
+  return QString::fromUtf8(QByteArray::fromBase64(id.toLatin1(), QByteArray::Base64UrlEncoding));
+}
+
+QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
+  auto* response = new CachedImageResponse;
+  // The cache and its network belong to the UI thread; this is called on a loader thread.
+  images::ImageCacheManager* cache = &cache_();
+  QPointer<CachedImageResponse> guarded(response);
+  QMetaObject::invokeMethod(
+      cache, [cache, decoders = &decoders_, address = decodeId(id), requestedSize, guarded] {
+        load(cache, decoders, address, requestedSize, guarded);
+      },
+      Qt::QueuedConnection);
+  return response;
+}
+
+BlurHashImageProvider::BlurHashImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {}
+
+// The 32 x 32 picture is stretched by the view, so the requested size is not used.
+QImage BlurHashImageProvider::requestImage(const QString& id, QSize* size, const QSize&) {
+  const QImage image = images::BlurHashPlaceholderCache::instance().placeholder(NetworkImageProvider::decodeId(id));
+  if (size) *size = image.size();
+  return image;
+}
+
+}  // namespace morvik

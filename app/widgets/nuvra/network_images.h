@@ -1,0 +1,42 @@
+#pragma once
+// What the picture views ask of C++: the sources of cached network pictures, map tiles and
+// BlurHash placeholders, the common alternation beat, and the inputs of a picture record.
+
+#include <QObject>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace morvik {
+
+class NetworkImages : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  // Reading it starts the process's beat.
+  Q_PROPERTY(bool alternation READ alternation NOTIFY alternationChanged)
+
+ public:
+  explicit NetworkImages(QObject* parent = nullptr);
+  // Registers the picture sources with the engine the views run in.
+  static NetworkImages* create(QQmlEngine* engine, QJSEngine*);
+  static void addImageProviders(QQmlEngine& engine);
+
+  bool alternation() const;
+
+  Q_INVOKABLE QUrl source(const QString& address) const;
+  Q_INVOKABLE QUrl tileSource(const QString& address) const;
+  // An empty address for no hash.
+  Q_INVOKABLE QUrl blurHashSource(const QString& hash) const;
+  // {url, width, height, blurHash} records in, the view's inputs out: address,
+  // alternatingAddress, blurHash, aspectRatio (absent keys for none).
+  Q_INVOKABLE QVariantMap ofImage(const QVariantMap& image, const QVariantMap& alternating = {}) const;
+
+ signals:
+  void alternationChanged();
+};
+
+}  // namespace morvik

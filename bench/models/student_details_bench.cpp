@@ -1,0 +1,80 @@
+// Reading a learner's details as the staff see them (purchases whose offerings carry an
+// education path of 40 steps, invoices with positions and transactions) against simdjson
+// parsing the same bytes alone, at three sizes; and writing them back. Goals: read ≤ 3 ×
+// simdjson at each size; the time per purchase stays flat.
+
+#include "models/runtime/date_time.h"
+#include "models/student.h"
+#include "side_by_side.h"
+#include "student_details_fixture.h"
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+const std::string& document(std::size_t purchases) {
+  static std::map<std::size_t, std::string> documents;
+  auto found = documents.find(purchases);
+  if (found == documents.end()) found = documents.emplace(purchases, makeStudentDetailsDocument(purchases, 41)).first;
+  return found->second;
+}
+
+QByteArrayView view(const std::string& text) {
+  return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Each iteration times, in turn on this thread's CPU clock: simdjson's DOM parse with a parser
+// of its own, the same with a parser kept from the last parse, and our read. Ratios of medians.
+void BM_StudentDetailsRead(benchmark::State& state) {
+  const ScopedDateTimeClock clock(0);
+  const std::size_t purchases = static_cast<std::size_t>(state.range(0));
+  const std::string& text = document(purchases);
+  simdjson::dom::parser keptParser;
+  benchmark::DoNotOptimize(keptParser.parse(text).error());
+  Runs coldParse, warmParse, read;
+  for (auto _ : state) {
+    coldParse.add(cpuSecondsOf([&] {
+      simdjson::dom::parser parser;
+      benchmark::DoNotOptimize(parser.parse(text).error());
+    }));
+    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(text).error()); }));
+    std::optional<Student> student;
+    const double seconds = cpuSecondsOf([&] { student.emplace(Student::fromJsonText(view(text))); });
+    read.add(seconds);
+    state.SetIterationTime(seconds);
+    benchmark::DoNotOptimize(student);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["vs_simdjson"] = read.median() / coldParse.median();
+  state.counters["vs_warm_simdjson"] = read.median() / warmParse.median();
+  state.counters["us_per_purchase"] = read.median() * 1e6 / static_cast<double>(purchases);
+  state.counters["document_MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+void BM_StudentDetailsWrite(benchmark::State& state) {
+  const ScopedDateTimeClock clock(0);
+  const std::size_t purchases = static_cast<std::size_t>(state.range(0));
+  const std::string& text = document(purchases);
+  const Student student = Student::fromJsonText(view(text));
+  Runs write;
+  for (auto _ : state) {
+    const double seconds = cpuSecondsOf([&] { benchmark::DoNotOptimize(student.toJson()); });
+    write.add(seconds);
+    state.SetIterationTime(seconds);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["us_per_purchase"] = write.median() * 1e6 / static_cast<double>(purchases);
+}
+
+BENCHMARK(BM_StudentDetailsRead)->Arg(50)->Arg(200)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StudentDetailsWrite)->Arg(50)->Arg(200)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
