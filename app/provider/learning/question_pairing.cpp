@@ -50,6 +50,8 @@ std::vector<Item> reorder(const CatalogIndex& index, const std::vector<Item>& qu
 
 }  // namespace
 
+bool V2ExamQuestion::operator==(const V2ExamQuestion& other) const { return keyOf(*this) == keyOf(other); }
+
 std::vector<V2Question*> reorderQuestions(const CatalogIndex& index, const std::vector<V2Question*>& questions,
                                           bool addMissingQuestions) {
   return reorder(index, questions, addMissingQuestions);

@@ -11,11 +11,12 @@
 
 namespace morvik {
 
-// A question drawn for an exam model.
+// A question drawn for an exam model. Two are equal when their question ids and exam-model ids
+// are (a question without exam model has exam-model id 0).
 struct V2ExamQuestion {
   V2Question* question = nullptr;
   V2ExamModel* examModel = nullptr;
-  bool operator==(const V2ExamQuestion&) const = default;
+  bool operator==(const V2ExamQuestion& other) const;
 };
 
 // The pairing over the index's partners. With addMissingQuestions false only partners that are

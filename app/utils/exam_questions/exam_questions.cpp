@@ -1,0 +1,298 @@
+#include "exam_questions.h"
+
+#include "flat_id_map.h"
+#include "flow_network.h"
+
+#include "models/v2_exam_model_part.h"
+#include "models/v2_topic.h"
+
+#include <QLoggingCategory>
+#include <QStringList>
+
+#include <algorithm>
+#include <bit>
+#include <unordered_map>
+#include <unordered_set>
+
+Q_LOGGING_CATEGORY(lcExamDraw, "morvik.exam.draw", QtInfoMsg)
+
+namespace morvik {
+
+ExamDrawFailure::ExamDrawFailure(const QString& message, bool retryable)
+    : std::runtime_error(message.toStdString()), retryable_(retryable) {}
+
+namespace ExamQuestions {
+namespace {
+
+// Parts with the same id are one part: their counts add up, their topics join.
+struct PartDemand {
+  qint64 id = 0;
+  qint64 count = 0;
+  QStringList topicIds;
+};
+
+std::vector<PartDemand> partDemands(const V2ExamModel& examModel) {
+  std::vector<PartDemand> demands;
+  for (const V2ExamModelPart& part : examModel.examModelParts) {
+    auto found = std::find_if(demands.begin(), demands.end(), [&](const PartDemand& d) { return d.id == part.id; });
+    if (found == demands.end()) found = demands.insert(demands.end(), PartDemand{part.id, 0, {}});
+    found->count += part.count;
+    for (const V2Topic& topic : part.topics) found->topicIds << QString::number(topic.id);
+  }
+  return demands;
+}
+
+// A main question of the model's topics, once per id: the parts that list it (a bit each) and
+// the listing that its first part would draw; the listings of other parts are kept aside.
+struct PoolEntry {
+  qint64 difficulty = 0;
+  quint64 parts = 0;
+  V2Question* listing = nullptr;
+  int firstPart = 0;
+};
+
+struct OtherListing {
+  int entry;
+  int part;
+  V2Question* listing;
+};
+
+// The main questions of one difficulty that the same parts may serve.
+struct Group {
+  int difficulty = 0;  // quota index
+  quint64 parts = 0;
+  std::vector<int> entries;
+};
+
+// Parts are bits of a word and a group's key holds the quota index in its low byte.
+constexpr size_t kMaxParts = 56;
+constexpr size_t kMaxQuotas = 255;
+
+// Buffers kept between the draws of a thread, so that a draw touches no fresh memory: a first
+// touch of a page costs microseconds, more than the walk over a model's pools itself.
+struct DrawScratch {
+  FlatIdMap additional;
+  FlatIdMap entryOf;
+  FlatIdMap groupOf;
+  std::vector<PoolEntry> entries;
+  std::vector<int> quotaOfEntry;
+};
+
+DrawScratch& scratch() {
+  thread_local DrawScratch buffers;
+  return buffers;
+}
+
+QString mapText(const std::vector<std::pair<qint64, qint64>>& entries) {
+  QStringList parts;
+  for (const auto& [key, value] : entries) parts << QStringLiteral("%1: %2").arg(key).arg(value);
+  return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+}  // namespace
+
+std::vector<DrawnQuestion> _calculateExamQuestions(V2ExamModel& examModel, const CatalogIndex& index, Rng& rng) {
+  const std::vector<PartDemand> demands = partDemands(examModel);
+  std::unordered_map<qint64, int> partIndexOf;
+  for (size_t p = 0; p < demands.size(); ++p) partIndexOf.emplace(demands[p].id, int(p));
+
+  if (demands.size() > kMaxParts)
+    throw ExamDrawFailure(QStringLiteral("Too many parts (%1)").arg(demands.size()), false);
+
+  size_t listings = 0;
+  for (const V2ExamModelPart& part : examModel.examModelParts)
+    for (const V2Topic& topic : part.topics) listings += topic.questions.size();
+  DrawScratch& buffers = scratch();
+  FlatIdMap& additional = buffers.additional;
+  additional.reset(index.additionalQuestionIds.size());
+  for (const qint64 id : index.additionalQuestionIds) additional.findOrInsert(quint64(id), 1);
+  std::vector<PoolEntry>& entries = buffers.entries;
+  entries.clear();
+  entries.reserve(listings);
+  std::vector<OtherListing> otherListings;
+  FlatIdMap& entryOf = buffers.entryOf;
+  entryOf.reset(listings);
+  for (V2ExamModelPart& part : examModel.examModelParts) {
+    const int partIndex = partIndexOf.at(part.id);
+    const quint64 bit = quint64(1) << partIndex;
+    for (V2Topic& topic : part.topics) {
+      for (V2Question& question : topic.questions) {
+        if (additional.find(quint64(question.id)) >= 0) continue;
+        const int e = entryOf.findOrInsert(quint64(question.id), int(entries.size()));
+        if (e == int(entries.size())) {
+          entries.push_back({question.difficultyID, bit, &question, partIndex});
+          continue;
+        }
+        PoolEntry& entry = entries[size_t(e)];
+        if (entry.parts & bit) continue;
+        entry.parts |= bit;
+        otherListings.push_back({e, partIndex, &question});
+      }
+    }
+  }
+  const auto listingFor = [&](int e, int partIndex) {
+    const PoolEntry& entry = entries[size_t(e)];
+    if (entry.firstPart == partIndex) return entry.listing;
+    for (const OtherListing& other : otherListings)
+      if (other.entry == e && other.part == partIndex) return other.listing;
+    return entry.listing;
+  };
+
+  const auto& quotas = examModel.difficultyQuestionsCount;
+  if (quotas.isEmpty()) throw ExamDrawFailure(QStringLiteral("No difficulty quotas"), false);
+  if (quotas.size() > kMaxQuotas)
+    throw ExamDrawFailure(QStringLiteral("Too many difficulty quotas (%1)").arg(quotas.size()), false);
+  qint64 required = 0;
+  std::unordered_map<qint64, int> quotaIndexOf;
+  for (size_t d = 0; d < quotas.size(); ++d) {
+    required += quotas.valueAt(d);
+    quotaIndexOf.emplace(quotas.keyAt(d), int(d));
+  }
+
+  std::vector<qint64> availableOfDifficulty(quotas.size());
+  std::vector<qint64> availableOfPart(demands.size());
+  std::vector<int>& quotaOfEntry = buffers.quotaOfEntry;
+  quotaOfEntry.assign(entries.size(), -1);
+  for (size_t e = 0; e < entries.size(); ++e) {
+    if (const auto d = quotaIndexOf.find(entries[e].difficulty); d != quotaIndexOf.end()) {
+      quotaOfEntry[e] = d->second;
+      ++availableOfDifficulty[size_t(d->second)];
+    }
+    for (quint64 parts = entries[e].parts; parts; parts &= parts - 1) ++availableOfPart[size_t(std::countr_zero(parts))];
+  }
+  for (size_t d = 0; d < quotas.size(); ++d)
+    if (availableOfDifficulty[d] < quotas.valueAt(d))
+      throw ExamDrawFailure(QStringLiteral("Need %1 q’s of difficulty %2, only %3 available in part topics")
+                                .arg(quotas.valueAt(d))
+                                .arg(quotas.keyAt(d))
+                                .arg(availableOfDifficulty[d]),
+                            false);
+  qint64 partTotal = 0;
+  for (size_t p = 0; p < demands.size(); ++p) {
+    partTotal += demands[p].count;
+    if (availableOfPart[p] < demands[p].count)
+      throw ExamDrawFailure(QStringLiteral("Part %1 needs %2 q’s, only %3 available in its topics")
+                                .arg(demands[p].id)
+                                .arg(demands[p].count)
+                                .arg(availableOfPart[p]),
+                            false);
+  }
+
+  std::vector<Group> groups;
+  FlatIdMap& groupOf = buffers.groupOf;
+  groupOf.reset(16);
+  for (size_t e = 0; e < entries.size(); ++e) {
+    if (quotaOfEntry[e] < 0) continue;
+    const quint64 key = (entries[e].parts << 8) | quint64(quotaOfEntry[e]);
+    const int g = groupOf.findOrInsert(key, int(groups.size()));
+    if (g == int(groups.size())) groups.push_back({quotaOfEntry[e], entries[e].parts, {}});
+    groups[size_t(g)].entries.push_back(int(e));
+  }
+
+  // Source -> difficulty (its quota) -> group (its size) -> each part it may serve -> sink (the
+  // part's count): a flow that fills every quota and every part is an exam.
+  const int firstGroup = 1 + int(quotas.size());
+  const int firstPart = firstGroup + int(groups.size());
+  const int sink = firstPart + int(demands.size());
+  FlowNetwork network(sink + 1);
+  for (size_t d = 0; d < quotas.size(); ++d) network.addEdge(0, 1 + int(d), int(quotas.valueAt(d)));
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const int size = int(groups[g].entries.size());
+    network.addEdge(1 + groups[g].difficulty, firstGroup + int(g), size);
+    for (quint64 parts = groups[g].parts; parts; parts &= parts - 1)
+      network.addEdge(firstGroup + int(g), firstPart + std::countr_zero(parts), size);
+  }
+  for (size_t p = 0; p < demands.size(); ++p) network.addEdge(firstPart + int(p), sink, int(demands[p].count));
+  const int flow = network.maxFlow(sink, &rng);
+  const qint64 needed = std::max(required, partTotal);
+  if (flow != needed)
+    throw ExamDrawFailure(QStringLiteral("Impossible – unmet needs remain (flow %1 < %2)").arg(flow).arg(needed), false);
+
+  // Each group is shuffled and dealt out to its parts as the flow says.
+  std::vector<DrawnQuestion> drawn;
+  drawn.reserve(size_t(required));
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const int node = firstGroup + int(g);
+    std::vector<std::pair<int, int>> takes;  // part index, number
+    size_t taken = 0;
+    const auto& edges = network.edges(node);
+    for (size_t k = 0; k < edges.size(); ++k) {
+      if (edges[k].to < firstPart || edges[k].to >= sink) continue;
+      const int number = network.flow(node, int(k));
+      if (number <= 0) continue;
+      takes.emplace_back(edges[k].to - firstPart, number);
+      taken += size_t(number);
+    }
+    std::vector<int>& pool = groups[g].entries;
+    shuffleFront(pool, taken, rng);
+    size_t next = 0;
+    for (const auto& [partIndex, number] : takes)
+      for (int i = 0; i < number; ++i) drawn.push_back({listingFor(pool[next++], partIndex), demands[size_t(partIndex)].id});
+  }
+  shuffle(drawn, rng);
+  validate(examModel, drawn);
+  return drawn;
+}
+
+void validate(const V2ExamModel& examModel, const std::vector<DrawnQuestion>& questions) {
+  std::unordered_set<qint64> ids;
+  std::vector<std::pair<qint64, qint64>> found;  // difficulty, count in order of first use
+  std::unordered_map<qint64, qint64> perPart;
+  for (const DrawnQuestion& drawn : questions) {
+    if (!ids.insert(drawn.question->id).second)
+      throw ExamDrawFailure(QStringLiteral("Question %1 drawn more than once").arg(drawn.question->id), true);
+    const qint64 difficulty = drawn.question->difficultyID;
+    auto at = std::find_if(found.begin(), found.end(), [&](const auto& e) { return e.first == difficulty; });
+    if (at == found.end()) at = found.insert(found.end(), std::pair<qint64, qint64>(difficulty, 0));
+    ++at->second;
+    ++perPart[drawn.partId];
+  }
+  std::vector<std::pair<qint64, qint64>> expected;
+  const auto& quotas = examModel.difficultyQuestionsCount;
+  for (size_t d = 0; d < quotas.size(); ++d)
+    if (quotas.valueAt(d) != 0) expected.emplace_back(quotas.keyAt(d), quotas.valueAt(d));
+  const auto sameEntries = [](auto a, auto b) {
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+  };
+  if (!sameEntries(expected, found))
+    throw ExamDrawFailure(QStringLiteral("Mismatch in difficulty distribution:\nexpected %1, found %2.")
+                              .arg(mapText(expected), mapText(found)),
+                          true);
+  for (const PartDemand& part : partDemands(examModel)) {
+    const auto drawn = perPart.find(part.id);
+    const qint64 count = drawn == perPart.end() ? 0 : drawn->second;
+    if (count != part.count)
+      throw ExamDrawFailure(QStringLiteral("Mismatch for topics %1:\nexpected %2, found %3.")
+                                .arg(part.topicIds.join(QStringLiteral(", ")))
+                                .arg(part.count)
+                                .arg(count),
+                            true);
+  }
+}
+
+std::vector<V2ExamQuestion> sortQuestionsByTopics(std::vector<V2ExamQuestion> questions) {
+  std::stable_sort(questions.begin(), questions.end(), [](const V2ExamQuestion& a, const V2ExamQuestion& b) {
+    return a.question->topicID < b.question->topicID;
+  });
+  return questions;
+}
+
+std::vector<V2ExamQuestion> calculateExamQuestions(V2ExamModel& examModel, const CatalogIndex& index, Rng& rng) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    try {
+      std::vector<V2ExamQuestion> exam;
+      for (const DrawnQuestion& drawn : _calculateExamQuestions(examModel, index, rng))
+        exam.push_back({drawn.question, &examModel});
+      return sortQuestionsByTopics(reorderQuestions(index, exam, true));
+    } catch (const ExamDrawFailure& failure) {
+      qCDebug(lcExamDraw) << "exam model" << examModel.id << "attempt" << attempt << failure.what();
+      if (!failure.retryable()) break;
+    }
+  }
+  return {};
+}
+
+}  // namespace ExamQuestions
+}  // namespace morvik

@@ -1,0 +1,63 @@
+#include "flow_network.h"
+
+#include "rng.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace morvik {
+
+int FlowNetwork::addEdge(int from, int to, int capacity) {
+  auto& out = adjacency_[size_t(from)];
+  auto& in = adjacency_[size_t(to)];
+  out.push_back({to, capacity, int(in.size())});
+  in.push_back({from, 0, int(out.size()) - 1});
+  return int(out.size()) - 1;
+}
+
+int FlowNetwork::flow(int node, int position) const {
+  const Edge& edge = adjacency_[size_t(node)][size_t(position)];
+  return adjacency_[size_t(edge.to)][size_t(edge.reverseIndex)].capacity;
+}
+
+int FlowNetwork::maxFlow(int sink, Rng* rng) {
+  constexpr int kUnbounded = 1 << 30;
+  const size_t nodes = adjacency_.size();
+  std::vector<int> parent(nodes);
+  std::vector<int> parentEdge(nodes);
+  std::vector<int> queue;
+  std::vector<int> order;
+  int total = 0;
+  for (;;) {
+    std::fill(parent.begin(), parent.end(), -1);
+    std::fill(parentEdge.begin(), parentEdge.end(), -1);
+    queue.assign(1, 0);
+    for (size_t head = 0; head < queue.size() && parent[size_t(sink)] < 0; ++head) {
+      const int u = queue[head];
+      const auto& edges = adjacency_[size_t(u)];
+      order.resize(edges.size());
+      std::iota(order.begin(), order.end(), 0);
+      if (rng) shuffle(order, *rng);
+      for (const int k : order) {
+        const Edge& edge = edges[size_t(k)];
+        if (parent[size_t(edge.to)] >= 0 || edge.capacity <= 0 || edge.to == 0) continue;
+        parent[size_t(edge.to)] = u;
+        parentEdge[size_t(edge.to)] = k;
+        queue.push_back(edge.to);
+      }
+    }
+    if (parent[size_t(sink)] < 0) return total;
+
+    int bottleneck = rng ? 1 : kUnbounded;
+    for (int v = sink; v != 0; v = parent[size_t(v)])
+      bottleneck = std::min(bottleneck, adjacency_[size_t(parent[size_t(v)])][size_t(parentEdge[size_t(v)])].capacity);
+    for (int v = sink; v != 0; v = parent[size_t(v)]) {
+      Edge& edge = adjacency_[size_t(parent[size_t(v)])][size_t(parentEdge[size_t(v)])];
+      edge.capacity -= bottleneck;
+      adjacency_[size_t(v)][size_t(edge.reverseIndex)].capacity += bottleneck;
+    }
+    total += bottleneck;
+  }
+}
+
+}  // namespace morvik
