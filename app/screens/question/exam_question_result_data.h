@@ -1,15 +1,25 @@
 #pragma once
-// What the result page shows: the pass mark and the questions with the answers given.
+// What the result page is given: the pass mark and the questions of the session with the answer
+// given to each, position by position.
+
+#include "provider/answer_state.h"
+#include "provider/learning/question_pairing.h"
 
 #include <QMetaType>
-#include <QVariantList>
+
+#include <vector>
 
 namespace morvik {
 
+struct ExamResult;
+
 struct ExamQuestionResultData {
-  int passMark = 80;  // percent
-  QVariantList questions;
-  QVariantList answers;
+  int passPercentage = 80;
+  // A plain question of a learning session has no exam model.
+  std::vector<V2ExamQuestion> questions;
+  std::vector<AnswerState> answers;
+
+  ExamResult calculate(const CatalogIndex& index) const;
 };
 
 }  // namespace morvik

@@ -131,15 +131,15 @@ TEST(RouteGeneratorTest, TheQuestionPageLearnsOverExactlyTheGivenQuestions) {
 TEST(RouteGeneratorTest, TheResultPageDefaultsToNoQuestionsAndAPassMarkOf80) {
   const PageRoute empty = generate(QStringLiteral("NavigationRoute.questionResult"));
   const auto data = empty.properties.value("resultData").value<ExamQuestionResultData>();
-  EXPECT_EQ(data.passMark, 80);
-  EXPECT_TRUE(data.questions.isEmpty());
-  EXPECT_TRUE(data.answers.isEmpty());
+  EXPECT_EQ(data.passPercentage, 80);
+  EXPECT_TRUE(data.questions.empty());
+  EXPECT_TRUE(data.answers.empty());
   EXPECT_FALSE(empty.properties.value("exam").toBool());
   EXPECT_EQ(empty.properties.value("currentTry"), 0);
 
-  const ExamQuestionResultData given{.passMark = 90, .questions = {1, 2}, .answers = {3}};
+  const ExamQuestionResultData given{.passPercentage = 90, .questions = {{}, {}}, .answers = {AnswerState::wrong}};
   const PageRoute route = generate(QStringLiteral("NavigationRoute.questionResult"), QVariant::fromValue(given));
-  EXPECT_EQ(route.properties.value("resultData").value<ExamQuestionResultData>().passMark, 90);
+  EXPECT_EQ(route.properties.value("resultData").value<ExamQuestionResultData>().passPercentage, 90);
   EXPECT_THROW(generate(QStringLiteral("NavigationRoute.questionResult"), QStringLiteral("x")), std::invalid_argument);
 }
 
