@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Frame
+import Nuvra.Question
 import Nuvra.Theme
 import Nuvra.Widgets
 
@@ -24,7 +25,9 @@ Control {
 
     // Pages that are built; every other route shows its placeholder.
     readonly property var pages: ({
-        "ErrorRoutePage": errorRoutePage
+        "ErrorRoutePage": errorRoutePage,
+        "ExamModelsSelection": examModelsSelection,
+        "QuestionResultScreen": questionResultScreen
     })
 
     function playConfetti() {
@@ -101,5 +104,13 @@ Control {
     Component {
         id: errorRoutePage
         ErrorRoutePage {}
+    }
+    Component {
+        id: examModelsSelection
+        ExamModelsSelection {}
+    }
+    Component {
+        id: questionResultScreen
+        QuestionResultScreen {}
     }
 }

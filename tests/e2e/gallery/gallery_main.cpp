@@ -2,6 +2,7 @@
 // screenshot of every state into the folder given as the first argument; then the controls once
 // per font choice.
 
+#include "exam_gallery.h"
 #include "fake_backend.h"
 #include "intl_setup.h"
 #include "provider/theme_preferences.h"
@@ -130,5 +131,6 @@ int main(int argc, char** argv) {
   }
   window->close();
   failures += shootMediaGallery(engine, out);
+  failures += shootExamGallery(engine, out);
   return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Nuvra.Theme
+import Nuvra.Question
+import Nuvra.Widgets
+
+// The result of a session: the verdict, the figures, one card per module, every question with
+// the answer given, and the ways to practise again.
+Page {
+    id: page
+    objectName: "questionResultScreen"
+
+    property var resultData
+    property bool exam: false
+    property bool finishedSession: false
+    property var examModels
+    property int currentTry: 0
+    property var learningSession
+    readonly property alias controller: controller
+
+    QuestionResultController {
+        id: controller
+        resultData: page.resultData
+        exam: page.exam
+        finishedSession: page.finishedSession
+        examModels: page.examModels
+        currentTry: page.currentTry
+        learningSession: page.learningSession
+        windowWidth: page.width
+        onConfettiRequested: {
+            const root = DialogHost.root
+            if (root && root.playConfetti)
+                root.playConfetti()
+        }
+        onLimitReached: Dialogs.showBannerDialog("assets/banner/banner_4_stop_police.webp",
+                                                 qsTr("Du hast alle Versuche aufgebraucht"), qsTr("Limit erreicht"))
+        onNothingDrawnShown: Dialogs.infoDialog(qsTr("Ups! So wie es aussieht konnten wir gerade keine Prüfung zusammenstellen. Dieses Feature wird noch überarbeitet, damit die Prüfungssimulation genau so wie bei der echten Fahrprüfung ist, da hier die Fragen nach strengen Regeln zusammengestellt werden."),
+                                                { title: qsTr("Prüfung Zusammenstellung") })
+    }
+    Component.onCompleted: controller.shown()
+
+    header: SimpleAppBar {
+        objectName: "resultAppBar"
+        title: controller.title
+    }
+
+    ErrorCard {
+        anchors.centerIn: parent
+        visible: controller.languageMissing
+        message: "language is null"
+    }
+
+    ListView {
+        id: list
+        objectName: "resultList"
+        visible: !controller.languageMissing
+        anchors.fill: parent
+        clip: true
+        bottomMargin: 96
+        model: controller.questions
+        onContentYChanged: controller.setScrollOffset(contentY - originY)
+
+        header: ColumnLayout {
+            width: list.width
+            spacing: 8
+            Item { implicitHeight: 16 }
+            Loader {
+                Layout.alignment: Qt.AlignHCenter
+                sourceComponent: controller.headlineEmoji.length > 0 ? emojiSign : iconSign
+            }
+            Label {
+                objectName: "resultHeadline"
+                Layout.alignment: Qt.AlignHCenter
+                text: controller.headlineTitle
+                font.pixelSize: 26
+                font.bold: true
+                color: page.exam ? (controller.headlinePassed ? controller.passedColor : controller.failedColor)
+                                 : Theme.colors.onSurface
+            }
+            Label {
+                objectName: "resultSummary"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: Math.min(500, list.width - 32)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: controller.summaryText
+            }
+            Flow {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: Math.min(500, list.width - 32)
+                Layout.preferredWidth: Math.min(500, list.width - 32)
+                spacing: 8
+                visible: page.exam
+                Repeater {
+                    model: controller.moduleCards
+                    ExamModelResultCard {
+                        required property int index
+                        required name
+                        required points
+                        required totalPoints
+                        required percent
+                        required passed
+                        objectName: "moduleCard" + index
+                        passedColor: controller.passedColor
+                        failedColor: controller.failedColor
+                    }
+                }
+            }
+            Item { implicitHeight: 16 }
+        }
+
+        delegate: ItemDelegate {
+            id: row
+            required property int index
+            required property string questionLabel
+            required property string questionText
+            required property string answerState
+            objectName: "question_result_" + index
+            width: list.width
+            contentItem: RowLayout {
+                spacing: 12
+                PathIcon {
+                    path: row.answerState === "correct" ? QuestionIcons.check : row.answerState === "wrong" ? QuestionIcons.cross : ""
+                    size: 20
+                    color: row.answerState === "correct" ? controller.passedColor : controller.failedColor
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label { text: row.questionLabel; font: Theme.text.labelMedium.font; opacity: 0.7 }
+                    Label { Layout.fillWidth: true; text: row.questionText; wrapMode: Text.Wrap }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: emojiSign
+        NuvraEmoji { size: 64; text: controller.headlineEmoji }
+    }
+    Component {
+        id: iconSign
+        PathIcon {
+            path: controller.headlinePassed ? QuestionIcons.check : QuestionIcons.cross
+            size: 96
+            color: controller.headlinePassed ? controller.passedColor : controller.failedColor
+        }
+    }
+
+    Button {
+        id: wrongButton
+        objectName: "wrongQuestionsButton"
+        visible: controller.wrongButtonAvailable
+        highlighted: true
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: controller.wrongButtonRaised ? 16 : -(height + 40)
+        Behavior on anchors.bottomMargin { NumberAnimation { duration: 800; easing.type: Easing.OutElastic } }
+        contentItem: RowLayout {
+            spacing: 4
+            Item { Layout.fillWidth: true }
+            PathIcon { path: QuestionIcons.repeat; size: 20; color: wrongButton.palette.highlightedText }
+            Label {
+                text: controller.wrongButtonText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: wrongButton.palette.highlightedText
+                Layout.maximumWidth: wrongButton.width - 64
+            }
+            Item { Layout.fillWidth: true }
+        }
+        onClicked: controller.retryWrongQuestions()
+    }
+
+    RoundButton {
+        objectName: "retryExamButton"
+        visible: controller.retryAvailable
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        highlighted: true
+        radius: 16
+        text: controller.retryText
+        onClicked: controller.retry()
+    }
+}

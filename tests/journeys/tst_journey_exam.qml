@@ -1,0 +1,98 @@
+import QtQuick
+import QtTest
+import Nuvra.Frame
+import Nuvra.Widgets
+
+// A learner of the sample school opens the exam, keeps GW and B, is advised to practise first,
+// takes the simulated exam anyway and sees its result.
+Item {
+    id: host
+    width: 1280
+    height: 800
+
+    NuvraApp {
+        id: app
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "JourneyExam"
+        when: windowShown
+
+        function shoot(name: string) {
+            wait(700)
+            const path = journey.artifact("exam", name)
+            grabImage(app).save(path)
+            verify(journey.exists(path), name)
+        }
+
+        function topPage(objectName: string): var {
+            let page = null
+            tryVerify(() => {
+                const top = app.navigator.currentItem
+                page = top && top.pageItem && top.pageItem.objectName === objectName ? top.pageItem : null
+                return page !== null
+            }, 5000, objectName)
+            return page
+        }
+
+        function dialogTitled(title: string): var {
+            tryVerify(() => DialogHost.top && DialogHost.top.opened && DialogHost.top.title === title, 5000, title)
+            return DialogHost.top
+        }
+
+        function test_takeASimulatedExam() {
+            verify(journey.loadLearner())
+            // The home page's "exam" entry.
+            AppNavigator.push("ExamModelsSelection", { preselect: true })
+            const selection = topPage("examModelsSelection")
+            compare(selection.controller.title, "2 Module ausgewählt")
+            compare(findChild(selection, "examModelCard0").selected, true)   // GW
+            compare(findChild(selection, "examModelCard1").selected, true)   // B
+            compare(findChild(selection, "examModelCard2").selected, false)  // A
+            shoot("01_selection.png")
+
+            mouseClick(findChild(selection, "startExamButton"))
+            const warning = dialogTitled("Lerne vorher noch etwas!")
+            verify(findChild(warning.contentItem, "bannerText").text.startsWith("Du hast bisher "))
+            shoot("02_practice_warning.png")
+            mouseClick(findChild(warning.contentItem, "bannerSecondaryButton"))  // "Trotzdem prüfen"
+
+            const choice = dialogTitled("Wie möchtest du dein Geschick prüfen?")
+            shoot("03_mode_choice.png")
+            mouseClick(findChild(choice.contentItem, "nativeOption0"))  // "Simulierte Prüfung"
+
+            let route = null
+            tryVerify(() => {
+                const top = app.navigator.currentItem
+                if (!top || RootNavigator.pageOf(top.routeId) !== "QuestionScreen")
+                    return false
+                route = RootNavigator.propertiesOf(top.routeId)
+                return true
+            }, 5000, "the question route")
+            compare(route.mode, "nuvraExam")
+            compare(route.examModelIds, [10, 11])
+            compare(route.shuffle, true)
+            compare(route.reorder, true)
+            compare(route.learningSessionType, "simulated_exam")
+            compare(route.currentTry, 0)
+            compare(journey.mainQuestions(route.questions), 10 + 7)  // GW's and B's quotas
+            verify(journey.additionalQuestionsBehindTheirMain(route.questions))
+            shoot("04_question_route.png")
+
+            // The question screen closes with a result.
+            AppNavigator.pushReplacement("QuestionResultScreen", {
+                resultData: journey.resultOf(route.questions), exam: true, finishedSession: true,
+                examModels: route.examModels, currentTry: 0
+            })
+            const result = topPage("questionResultScreen")
+            compare(result.controller.title, "Resultate")
+            verify(result.controller.summaryText.startsWith("Bei einer echten Prüfung hättest du "))
+            compare(result.controller.moduleCards.rowCount(), 2)
+            // 25 of 30 points: the exam is passed, and the page shows it.
+            compare(findChild(result, "resultHeadline").text, "Bestanden")
+            compare(findChild(result, "appBarTitle").text, "Resultate")
+            shoot("05_result.png")
+        }
+    }
+}
