@@ -72,7 +72,7 @@ Item {
             width: parent.width
             sourceComponent: container.closedBuilder
             onLoaded: {
-                if (item.openContainer !== undefined)
+                if ("openContainer" in item)  // declared, though still undefined
                     item.openContainer = container.openContainer
             }
         }

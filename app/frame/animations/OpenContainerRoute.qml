@@ -116,7 +116,7 @@ Item {
         page = container.openBuilder ? container.openBuilder.createObject(openSlot, { width: Qt.binding(() => openSlot.width),
                                                                                       height: Qt.binding(() => openSlot.height) })
                                      : null
-        if (page && page.closeContainer !== undefined)
+        if (page && "closeContainer" in page)
             page.closeContainer = route.closeContainer
         runTo(1)
     }
