@@ -4,6 +4,9 @@ import Nuvra.Theme
 import Nuvra.Markdown
 
 // The blocks of one container (the text, a list item, a quote), one under the other.
+// Qt 6.4's linter does not see this file's ids from inside its delegates and inline
+// components, where they are in scope when the file runs.
+// qmllint disable unqualified
 Column {
     id: column
 
