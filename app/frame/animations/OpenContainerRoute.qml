@@ -7,7 +7,8 @@ import Nuvra.Animations
 Item {
     id: route
 
-    required property OpenContainer container
+    // The OpenContainer, untyped: that type names this route, and the two cannot name each other.
+    required property var container
     property Component pageComponent
     property real progress: 0
     property Item page: null
