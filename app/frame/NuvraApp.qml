@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Frame
+import Nuvra.Homepage
 import Nuvra.Theme
 import Nuvra.Widgets
 
@@ -24,7 +25,8 @@ Control {
 
     // Pages that are built; every other route shows its placeholder.
     readonly property var pages: ({
-        "ErrorRoutePage": errorRoutePage
+        "ErrorRoutePage": errorRoutePage,
+        "HomePageScreen": homePage
     })
 
     function playConfetti() {
@@ -101,5 +103,10 @@ Control {
     Component {
         id: errorRoutePage
         ErrorRoutePage {}
+    }
+
+    Component {
+        id: homePage
+        HomePageScreen {}
     }
 }
