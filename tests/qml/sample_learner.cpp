@@ -1,6 +1,7 @@
 #include "sample_learner.h"
 
 #include "provider/api/api_provider.h"
+#include "utils/config/flavor.h"
 #include "utils/navigation/app_link_navigation_service.h"
 #include "utils/networking/api_endpoint.h"
 
@@ -39,6 +40,12 @@ QString SampleLearner::artifactPath(const QString& name) const {
 }
 
 void SampleLearner::load(const QStringList& extraRoutes) {
+  // The edition, as the entry routine sets it (the dialogs name it).
+  try {
+    F::appFlavor();
+  } catch (const FlavorNotSet&) {
+    F::setAppFlavor(Flavor::nuvra);
+  }
   backend_ = std::make_unique<FakeBackend>();
   backend_->loadFixtures(fixture(QStringLiteral("routes.json")));
   for (const QString& routes : extraRoutes) backend_->loadFixtures(fixture(routes));

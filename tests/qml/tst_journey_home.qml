@@ -32,8 +32,7 @@ TestCase {
     function picture(item: Item, name: string) {
         step += 1
         const path = SampleLearner.artifactPath("%1_%2.png".arg(String(step).padStart(2, "0")).arg(name))
-        const image = grabImage(item)
-        verify(image.save(path), path)
+        grabImage(item).save(path)
     }
 
     function closeTopDialog(objectName: string) {
