@@ -6,6 +6,7 @@
 #include "frame/root_view/process_start_effects.h"
 #include "frame/root_view_qml.h"
 #include "intl_setup.h"
+#include "utils/navigation/app_link_navigation_service.h"
 #include "utils/navigation/app_navigator.h"
 #include "utils/networking/http_client_setup.h"
 #include "utils/startup/app_startup_steps.h"
@@ -53,6 +54,8 @@ QCoro::Task<> start(AppEntryContext context, std::shared_ptr<Shown> shown) {
 extern "C" Q_DECL_EXPORT int morvik_app_main(AppEntryContext* context) {
   QQuickStyle::setStyle(QStringLiteral("Material"));
   context->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  if (context->plugins)
+    morvik::AppLinkNavigationService::appLinks().attach(context->plugins->findChild<QObject*>(QStringLiteral("AppLinksPlugin")));
   auto shown = std::make_shared<Shown>();
   start(*context, shown);
   // Every step completes at once today, so the view is in place when this returns.

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Frame
 import Nuvra.Question
+import Nuvra.Homepage
 import Nuvra.Theme
 import Nuvra.Widgets
 
@@ -27,7 +28,8 @@ Control {
     readonly property var pages: ({
         "ErrorRoutePage": errorRoutePage,
         "ExamModelsSelection": examModelsSelection,
-        "QuestionResultScreen": questionResultScreen
+        "QuestionResultScreen": questionResultScreen,
+        "HomePageScreen": homePage
     })
 
     function playConfetti() {
@@ -112,5 +114,10 @@ Control {
     Component {
         id: questionResultScreen
         QuestionResultScreen {}
+    }
+
+    Component {
+        id: homePage
+        HomePageScreen {}
     }
 }

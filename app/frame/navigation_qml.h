@@ -1,6 +1,7 @@
 #pragma once
 // The root navigator, its route observer and the navigator operations as QML sees them.
 
+#include "desktop_navigator_provider.h"
 #include "navigator.h"
 #include "route_observer.h"
 
@@ -31,6 +32,13 @@ struct RouteObserverForeign {
 
  public:
   static RouteObserver* create(QQmlEngine*, QJSEngine*);
+};
+
+struct DesktopNavigatorProviderStateForeign {
+  Q_GADGET
+  QML_FOREIGN(morvik::DesktopNavigatorProviderState)
+  QML_NAMED_ELEMENT(DesktopNavigatorProviderState)
+  QML_UNCREATABLE("each home page makes its own")
 };
 
 // AppNavigator for views: routes are given by name ("NavigationRoute.fetcher").

@@ -1,6 +1,7 @@
 // The Qt Quick Test runner: the app's static QML modules are importable from qrc:/qt/qml.
 
 #include "intl_setup.h"
+#include "sample_learner.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -21,6 +22,7 @@ class Setup : public QObject {
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
+    morvik::test::SampleLearner::registerIn(*engine);
   }
 };
 

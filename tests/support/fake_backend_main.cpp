@@ -1,5 +1,5 @@
 // The sample back-end as a program: serves the fixture routes on 127.0.0.1 until it is stopped.
-// Usage: fake-backend [--fixtures routes.json] [--port N]
+// Usage: fake-backend [--fixtures routes.json]... [--port N]; a later routes file's routes win.
 
 #include "fake_backend.h"
 
@@ -13,13 +13,14 @@ int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.addHelpOption();
-  parser.addOption({u"fixtures"_qs, u"Routes file."_qs, u"file"_qs, QStringLiteral(MORVIK_DEFAULT_FIXTURES)});
+  parser.addOption({u"fixtures"_qs, u"Routes file; may be given more than once."_qs, u"file"_qs,
+                    QStringLiteral(MORVIK_DEFAULT_FIXTURES)});
   parser.addOption({u"port"_qs, u"Port on 127.0.0.1 (default: a free one)."_qs, u"port"_qs, u"0"_qs});
   parser.process(application);
 
   morvik::test::FakeBackend backend;
   try {
-    backend.loadFixtures(parser.value(u"fixtures"_qs));
+    for (const QString& routes : parser.values(u"fixtures"_qs)) backend.loadFixtures(routes);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fake-backend: %s\n", error.what());
     return 1;

@@ -77,6 +77,8 @@ QString Env::mapTileAttribution() const { return value("MAP_TILE_ATTRIBUTION").v
 
 QString Env::mapSearchHost() const { return value("MAP_SEARCH_HOST").value_or(QStringLiteral("www.google.com")); }
 
+QString Env::linkWebAddress() const { return value("LINK_WEB_ADDRESS").value_or(QString()); }
+
 Env& Env::instance() {
   static Env env;
   return env;

@@ -43,6 +43,9 @@ class Env {
   QString mapTileUserAgent() const;
   QString mapTileAttribution() const;
   QString mapSearchHost() const;
+  // LINK_WEB_ADDRESS: the product's web address whose question links the app opens ("https://…/");
+  // none: only "nuvra://" links are opened. Empty before load().
+  QString linkWebAddress() const;
 
   static Env& instance();
 

@@ -11,18 +11,23 @@ namespace morvik {
 
 class Navigator;
 
-// The key of the root navigator: whoever must reach it without a view asks the key.
-class NavigatorKey {
+// A process-wide handle on the one live state of its kind: whoever must reach it without a view
+// asks the key. A state attaches itself while it lives.
+template <class State>
+class GlobalKey {
  public:
-  Navigator* currentState() const { return navigator_; }
-  void attach(Navigator* navigator) { navigator_ = navigator; }
-  void detach(Navigator* navigator) {
-    if (navigator_ == navigator) navigator_ = nullptr;
+  State* currentState() const { return state_; }
+  void attach(State* state) { state_ = state; }
+  void detach(State* state) {
+    if (state_ == state) state_ = nullptr;
   }
 
  private:
-  Navigator* navigator_ = nullptr;
+  State* state_ = nullptr;
 };
+
+// The key of the root navigator.
+using NavigatorKey = GlobalKey<Navigator>;
 
 struct NuvraApp {
   static NavigatorKey& navigatorKey();

@@ -48,13 +48,23 @@ int Navigator::add(std::optional<NavigationRoute> name, PageRoute route, const R
   for (int i = depthBefore - removed; i < depthBefore; ++i)
     if (observer_) observer_->didRemove(entries_[i].id);
   entries_.remove(depthBefore - removed, removed);
-  entries_.append({id, name, std::move(route)});
+  entries_.append({id, name, std::move(route), {}});
   emit pushed(id, removed);
   if (removed != 1) emit depthChanged();
   return id;
 }
 
+void Navigator::setBackGuard(int routeId, std::function<bool()> guard) {
+  const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == routeId; });
+  if (it != entries_.end()) it->backGuard = std::move(guard);
+}
+
 bool Navigator::pop() {
+  if (!entries_.isEmpty() && entries_.last().backGuard) {
+    // A copy: the guard may change the stack it belongs to.
+    const std::function<bool()> guard = entries_.last().backGuard;
+    if (guard()) return true;
+  }
   if (entries_.size() < 2) return false;
   const int id = entries_.takeLast().id;
   emit popped(id);

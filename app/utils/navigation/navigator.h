@@ -39,8 +39,12 @@ class Navigator : public QObject {
   Q_INVOKABLE void start(const QString& initialRoute);
   int pushNamed(NavigationRoute name, const QVariant& argument = {}, const RemovalRule& removal = {});
   int push(PageRoute route, const RemovalRule& removal = {});
-  // Pops the top route unless it is the only one; false when nothing was popped.
+  // A back request: the top route's guard may take it (true, nothing popped here); otherwise pops
+  // the top route unless it is the only one. False when nothing was popped or taken.
   Q_INVOKABLE bool pop();
+  // Whether the route takes back requests while it is on top; it answers true when it took one.
+  // The guard goes with its route.
+  void setBackGuard(int routeId, std::function<bool()> guard);
 
   // For the views; a route that is gone gives empty values.
   Q_INVOKABLE QString pageOf(int routeId) const;
@@ -62,6 +66,7 @@ class Navigator : public QObject {
     int id;
     std::optional<NavigationRoute> name;
     PageRoute route;
+    std::function<bool()> backGuard;
   };
 
   int add(std::optional<NavigationRoute> name, PageRoute route, const RemovalRule& removal);

@@ -4,6 +4,7 @@
 #include "custom_pretty_printer.h"
 #include "http_client_setup.h"
 #include "notifications_service.h"
+#include "scheme_registry.h"
 #include "provider/exam.h"
 #include "utils/config/asset_bundle.h"
 #include "utils/config/env.h"
@@ -84,7 +85,9 @@ QCoro::Task<> AppStartupSteps::initializeFirebase() { co_return; }
 
 QCoro::Task<> AppStartupSteps::initializeNotifications() { return push::NotificationsService::init(); }
 
-QCoro::Task<> AppStartupSteps::registerUrlScheme() { co_return; }
+QCoro::Task<> AppStartupSteps::registerUrlScheme() {
+  return morvik::registerUrlScheme(systemSchemeRegistry(), QCoreApplication::applicationFilePath());
+}
 
 void AppStartupSteps::registerWindowSetup() {
   windowFrame_ = findWindowFrameKit();

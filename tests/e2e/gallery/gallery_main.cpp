@@ -5,6 +5,7 @@
 #include "exam_gallery.h"
 #include "fake_backend.h"
 #include "intl_setup.h"
+#include "provider/api/api_provider.h"
 #include "provider/theme_preferences.h"
 #include "utils/networking/api_endpoint.h"
 #include "utils/themes/theme.h"
@@ -86,10 +87,82 @@ int shootMediaGallery(QQmlApplicationEngine& engine, const QDir& out) {
   return failures;
 }
 
+namespace {
+
+// Runs the task, spinning the event loop; false when it failed.
+bool awaited(QCoro::Task<> task) {
+  bool done = false;
+  bool ok = true;
+  [](QCoro::Task<> running, bool& finished, bool& succeeded) -> QCoro::Task<> {
+    try {
+      co_await std::move(running);
+    } catch (const std::exception& error) {
+      qWarning("gallery: %s", error.what());
+      succeeded = false;
+    }
+    finished = true;
+  }(std::move(task), done, ok);
+  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return ok;
+}
+
+QCoro::Task<> loadLearner() {
+  morvik::ApiProvider& store = morvik::ApiProvider::instance();
+  co_await store.getV2Student();
+  co_await store.getV2StudentQuestionCatalogs();
+  co_await store.getV2StudentNotifications();
+}
+
+}  // namespace
+
+// The home page of the sample learner in light and dark, wide and narrow, then the goal page
+// of a learner without exam models.
+int shootHomeGallery(QQmlApplicationEngine& engine, const QDir& out) {
+  morvik::test::FakeBackend backend;
+  backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
+  if (!backend.start()) return 1;
+  QString base = backend.baseUrl().toString();
+  base.chop(1);  // the store adds the "/"
+  morvik::net::setApiEndpoint(base);
+  if (!awaited(loadLearner())) return 1;
+
+  engine.load(QUrl("qrc:/gallery/HomeGallery.qml"));
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  if (!window) return 1;
+  const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
+  int failures = 0;
+  const auto shootAll = [&](std::initializer_list<const char*> states) {
+    for (const bool dark : {false, true}) {
+      morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
+      for (const auto& [sizeName, size] : sizes) {
+        window->resize(size);
+        for (const char* name : states) {
+          QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
+          settle(600);
+          const QString file =
+              out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", sizeName));
+          if (!shoot(window, file)) ++failures;
+          QMetaObject::invokeMethod(window, "hide");
+        }
+      }
+    }
+  };
+  shootAll({"home", "home_search"});
+  backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes_without_exam_models.json"));
+  if (!awaited([]() -> QCoro::Task<> { co_await morvik::ApiProvider::instance().getV2StudentQuestionCatalogs(); }()))
+    return 1;
+  shootAll({"home_no_modules"});
+  window->close();
+  return failures;
+}
+
 int main(int argc, char** argv) {
   // A cache of this run's own, so that every picture comes from the sample back-end.
   QTemporaryDir cache;
   qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+  // The preferences the store reads live in this run's folder, too.
+  qputenv("XDG_CONFIG_HOME", cache.filePath("config").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", cache.filePath("data").toLocal8Bit());
   QGuiApplication app(argc, argv);
   QQuickStyle::setStyle("Material");
   if (argc < 2) return 2;
@@ -132,5 +205,6 @@ int main(int argc, char** argv) {
   window->close();
   failures += shootMediaGallery(engine, out);
   failures += shootExamGallery(engine, out);
+  failures += shootHomeGallery(engine, out);
   return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import Nuvra.Api
+import Nuvra.Frame
+import Nuvra.Theme
+import Nuvra.Widgets
+import Nuvra.WidgetSupport
+import Nuvra.Homepage
+
+// The home page: on the left the side drawer with the learner's destinations, on the right the
+// nested navigator with the selected destination's page and the pages opened inside it.
+Item {
+    id: home
+    objectName: "homePage"
+
+    readonly property alias controller: controller
+    // Collapsed to its icons in a window of 1000 px or less.
+    readonly property bool collapsed: !Edition.isALittleWiderScreen(width)
+    // The start actions run after the first build; views shown on their own leave them out.
+    property bool runsStartActions: true
+    // The root view's page registry, with the home page's own page.
+    readonly property var pages: Object.assign({ "NoModulesPage": noModulesPage }, rootPages())
+
+    function rootPages(): var {
+        for (let item = home.parent; item; item = item.parent) {
+            if (item.pages !== undefined)
+                return item.pages
+        }
+        return {}
+    }
+
+    function routeId(): int {
+        for (let item = home.parent; item; item = item.parent) {
+            if (item.isPageRoute === true)
+                return item.routeId
+        }
+        return -1
+    }
+
+    function showDialog(name: string) {
+        if (name === "PushNotifications") {
+            // The desktop has nothing to ask the system for: the answer is there at once.
+            Dialogs.showPushNotificationsDialog(Edition.title, ApiProvider.isFeatureEnabled("/driving_school_tab"),
+                                                () => Promise.resolve(true))
+                .then(() => controller.dialogClosed(name))
+        } else {
+            Dialogs.untilFinished(Dialogs.open(pageDialog, { pageName: name }))
+                .then(() => controller.dialogClosed(name))
+        }
+    }
+
+    HomePageController {
+        id: controller
+        onDialogRequested: name => home.showDialog(name)
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !controller.hasLearner
+        sourceComponent: ErrorScreen { message: "student is null" }
+    }
+
+    Loader {
+        id: columns
+        anchors.fill: parent
+        active: controller.hasLearner
+        sourceComponent: Item {
+            Rectangle {
+                id: drawerColumn
+                objectName: "homeDrawerColumn"
+                width: home.collapsed ? 82 : 256
+                height: parent.height
+                color: controller.drawerColor(Theme.colors.surface,
+                                              Theme.colors.surfaceTint.a > 0 ? Theme.colors.surfaceTint : Theme.colors.primary)
+                Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.InOutCubic } }
+
+                // Below the entries, so that they take their presses first.
+                WindowDragArea {
+                    objectName: "drawerDragArea"
+                    width: parent.width
+                    height: 56
+                    visible: !Widgets.examActivated
+                    enabled: visible
+                }
+
+                HomeDrawer {
+                    objectName: "homeDrawer"
+                    anchors.fill: parent
+                    controller: home.controller
+                    collapsed: home.collapsed
+                }
+            }
+
+            NestedNavigatorView {
+                objectName: "homeNavigator"
+                x: drawerColumn.width
+                width: parent.width - x
+                height: parent.height
+                provider: controller.desktopNavigator
+                pages: home.pages
+                placeholderPage: destinationPlaceholder
+                firstPage: tabStack
+            }
+        }
+    }
+
+    Component {
+        id: tabStack
+        TabStack {
+            controller: home.controller
+            pages: home.pages
+            placeholderPage: destinationPlaceholder
+        }
+    }
+
+    Component {
+        id: noModulesPage
+        NoModulesPage {}
+    }
+
+    Component {
+        id: destinationPlaceholder
+        DestinationPlaceholder {}
+    }
+
+    // Stands in for a dialog whose screen is not built yet; only its button closes it.
+    Component {
+        id: pageDialog
+        ModalDialog {
+            id: dialog
+            property string pageName
+            objectName: "pageDialog_" + pageName
+            destroyOnClose: true
+            closePolicy: Popup.CloseOnEscape
+            contentItem: Column {
+                spacing: 16
+                Label { text: dialog.pageName; font: Theme.text.titleMedium.font }
+                Button {
+                    objectName: "pageDialogButton"
+                    text: qsTr("Bestätigen")
+                    onClicked: dialog.close()
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        const route = routeId()
+        if (route >= 0)
+            controller.guardBackRequests(route)
+        if (controller.hasLearner && runsStartActions)
+            controller.runStartActions()
+    }
+}

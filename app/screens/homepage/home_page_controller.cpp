@@ -1,0 +1,185 @@
+#include "home_page_controller.h"
+
+#include "app_link_navigation_service.h"
+#include "models/core/mapped_feature.h"
+#include "provider/api/api_provider.h"
+#include "provider/learning/learning_engine.h"
+#include "root_navigator.h"
+#include "utils/themes/surface_tint.h"
+
+#include "models/v2_exam_model.h"
+#include "models/v2_goal.h"
+#include "models/v2_student.h"
+
+#include <qcorosignal.h>
+#include <qcorotimer.h>
+
+#include <algorithm>
+
+namespace morvik {
+
+namespace {
+
+constexpr double kDrawerElevation = 3;
+
+// The destination travels with its route: the nested navigator's view puts a destination
+// scope around the page.
+PageRoute destinationRoute(const Destination& destination) {
+  PageRoute route = materialPageRoute(destination.page, destination.arguments);
+  route.properties.insert(u"destination"_qs, QVariantMap{{u"key"_qs, destination.key},
+                                                         {u"label"_qs, destination.label},
+                                                         {u"labelTranslated"_qs, destination.labelTranslated}});
+  return route;
+}
+
+}  // namespace
+
+GlobalKey<DesktopNavigatorProviderState>& HomePageScreen::desktopNavigatorProviderKey() {
+  static GlobalKey<DesktopNavigatorProviderState> key;
+  return key;
+}
+
+DestinationInputs destinationInputsOf(ApiProvider& store) {
+  DestinationInputs inputs;
+  inputs.employee = store.isEmployee();
+  inputs.drivingSchoolTab = store.isFeatureEnabled(MappedFeature::drivingSchoolTabStudents);
+  inputs.logbook = store.isFeatureEnabled(MappedFeature::logbook);
+  LearningEngine& engine = store.questionCalculator();
+  for (const V2ExamModel* model : engine.index().examModels)
+    inputs.examModels.push_back({model->id, model->abbreviations.isEmpty() ? QString() : model->abbreviations.valueAt(0)});
+  inputs.hasSavedQuestions = !engine.savedQuestions().empty();
+  return inputs;
+}
+
+int countNotifications(const ApiProvider& store, const QStringList& topics) {
+  return int(std::count_if(store.notifications().begin(), store.notifications().end(),
+                           [&](const V2Notification& notification) { return topics.contains(notification.notificationTopic); }));
+}
+
+HomePageController::HomePageController(QObject* parent)
+    : HomePageController(HomePageServices{&ApiProvider::instance(), &rootNavigator(), {}}, parent) {}
+
+HomePageController::HomePageController(HomePageServices services, QObject* parent)
+    : QObject(parent), store_(services.store), rootNavigator_(services.rootNavigator) {
+  startActions_ = std::make_unique<HomeStartActions>(completed(std::move(services.start)));
+  HomePageScreen::desktopNavigatorProviderKey().attach(&desktopNavigator_);
+  connect(store_, &ApiProviderBase::changed, this, &HomePageController::refresh);
+  refresh();
+}
+
+HomePageController::~HomePageController() {
+  // The subscriptions end before the navigator they may push onto.
+  startActions_.reset();
+  HomePageScreen::desktopNavigatorProviderKey().detach(&desktopNavigator_);
+}
+
+HomeStartServices HomePageController::completed(HomeStartServices start) {
+  if (!start.store) start.store = store_;
+  if (!start.links) start.links = &AppLinkNavigationService::appLinks();
+  if (!start.wait) start.wait = [](std::chrono::milliseconds delay) { return QCoro::sleepFor(delay); };
+  // The desktop has no permission to ask for: it counts as not decided, once per installation.
+  if (!start.notificationPermission) start.notificationPermission = [] { return NotificationPermission::notDetermined; };
+  if (!start.showPushNotificationsDialog)
+    start.showPushNotificationsDialog = [this] { return showDialog(u"PushNotifications"_qs); };
+  if (!start.showQuestionCatalogDialog)
+    start.showQuestionCatalogDialog = [this] { return showDialog(u"QuestionCatalogDialog"_qs); };
+  if (!start.openLink)
+    start.openLink = [store = store_, root = rootNavigator_](const QString& link) {
+      AppLinkNavigationService::navigate(*root, *store, link);
+    };
+  if (!start.setTab) start.setTab = [this](const QString& key) { setTab(key); };
+  if (!start.totalProgress)
+    start.totalProgress = [store = store_] {
+      const std::optional<V2Student>& student = store->student();
+      return student && student->goal ? store->questionCalculator().totalPercentage(student->goal->examModelSettings)
+                                      : 0.0;
+    };
+  if (!start.learnRecommended)
+    // Stands in for recommended practice until the learning screens bring it: a full-window
+    // page over the first one.
+    start.learnRecommended = [root = rootNavigator_](int count, QList<int> difficulties) {
+      QVariantList ids;
+      for (int difficulty : difficulties) ids.append(difficulty);
+      root->push(materialPageRoute(u"LearnRecommended"_qs, {{u"count"_qs, count},
+                                                           {u"difficulties"_qs, ids},
+                                                           {u"clearNotifications"_qs, true}}),
+                 [](int depthBefore) { return std::max(depthBefore - 1, 0); });
+    };
+  return start;
+}
+
+QCoro::Task<> HomePageController::showDialog(QString name) {
+  QPointer<HomePageController> self(this);
+  emit dialogRequested(name);
+  while (self) {
+    const QString closed = co_await qCoro(this, &HomePageController::dialogFinished);
+    if (closed == name) co_return;
+  }
+}
+
+void HomePageController::dialogClosed(const QString& name) { emit dialogFinished(name); }
+
+int HomePageController::selectedIndex() const { return selectedIndexOf(destinations_.destinations(), currentTab_); }
+
+void HomePageController::refresh() {
+  const bool hadLearner = hasLearner_;
+  const bool hadModules = hasModules_;
+  hasLearner_ = store_->student().has_value();
+  if (hasLearner_) {
+    const DestinationInputs inputs = destinationInputsOf(*store_);
+    hasModules_ = !inputs.examModels.empty();
+    if (!firstTabChosen_) {
+      firstTabChosen_ = true;
+      currentTab_ = firstTabOf(inputs);
+      visitedTabs_ = {currentTab_};
+      emit currentTabChanged();
+    }
+    destinations_.setDestinations(buildDestinations(inputs));
+  } else {
+    hasModules_ = false;
+  }
+  if (hadLearner != hasLearner_ || hadModules != hasModules_) emit storeChanged();
+  const int badge = countNotifications(*store_, {push::toCustomString(push::ParsedRemoteMessageTopic::learnReminder)});
+  if (badge != goalBadgeCount_) {
+    goalBadgeCount_ = badge;
+    emit goalBadgeCountChanged();
+  }
+  if (selectedIndex() != shownSelectedIndex_) {
+    shownSelectedIndex_ = selectedIndex();
+    emit selectedIndexChanged();
+  }
+}
+
+void HomePageController::setTab(const QString& key) {
+  currentTab_ = key;
+  if (!visitedTabs_.contains(key)) visitedTabs_.append(key);
+  emit currentTabChanged();
+  if (selectedIndex() != shownSelectedIndex_) {
+    shownSelectedIndex_ = selectedIndex();
+    emit selectedIndexChanged();
+  }
+  const std::vector<Destination>& destinations = destinations_.destinations();
+  const auto found = std::find_if(destinations.begin(), destinations.end(),
+                                  [&](const Destination& destination) { return destination.key == key; });
+  if (found == destinations.end()) return;
+  if (DesktopNavigatorProviderState* state = HomePageScreen::desktopNavigatorProviderKey().currentState())
+    state->pushAndRemoveUntil(destinationRoute(*found), [](int) { return false; });
+}
+
+void HomePageController::guardBackRequests(int routeId) {
+  rootNavigator_->setBackGuard(routeId, [state = QPointer<DesktopNavigatorProviderState>(&desktopNavigator_)] {
+    if (!state || !state->canPop()) return false;
+    state->pop();
+    return true;
+  });
+}
+
+void HomePageController::runStartActions() { startActions_->start(); }
+
+QColor HomePageController::drawerColor(const QColor& surface, const QColor& tint) const {
+  const auto alpha = color::Argb(qRound(surfaceTintOpacity(kDrawerElevation) * 255));
+  const color::Argb tinted = (alpha << 24) | (tint.rgba() & 0x00FFFFFFu);
+  return QColor::fromRgba(alphaBlend(tinted, surface.rgba()));
+}
+
+}  // namespace morvik

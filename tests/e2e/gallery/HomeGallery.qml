@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Nuvra.Homepage
+import Nuvra.Theme
+
+// The home page of the learner the sample back-end serves; the harness shows it at each size
+// and theme, and once more with a catalogue without exam models.
+ApplicationWindow {
+    id: window
+
+    width: 1280
+    height: 800
+    visible: true
+    title: "Home gallery"
+    color: Theme.scaffoldBackgroundColor
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.colors.primary
+    Material.accent: Theme.colors.primary
+    Material.background: Theme.scaffoldBackgroundColor
+    Material.foreground: Theme.colors.onSurface
+
+    property Item home: null
+
+    // "home": the first tab; "home_search": a destination opened from the drawer;
+    // "home_no_modules": the goal page of a learner without exam models.
+    function show(state) {
+        hide()
+        home = homeComponent.createObject(window.contentItem)
+        if (state === "home_search")
+            home.controller.setTab("search_questions")
+        else if (state === "home_no_modules")
+            home.controller.setTab("goal")
+    }
+
+    function hide() {
+        if (home)
+            home.destroy()
+        home = null
+    }
+
+    Component {
+        id: homeComponent
+        HomePageScreen {
+            anchors.fill: parent
+            runsStartActions: false
+        }
+    }
+}
