@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.Api
+import Nuvra.Auth
 import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -17,6 +18,8 @@ Control {
     font: Theme.text.bodyMedium.font
 
     readonly property alias navigator: navigatorView
+    // The route the window opens with: the start decision.
+    property alias initialRoute: navigatorView.initialRoute
 
     // Until the public-learning flag is wired in, a normal station.
     property bool publicLearning: false
@@ -24,7 +27,10 @@ Control {
 
     // Pages that are built; every other route shows its placeholder.
     readonly property var pages: ({
-        "ErrorRoutePage": errorRoutePage
+        "DataFetcherScreen": dataFetcherScreen,
+        "ErrorRoutePage": errorRoutePage,
+        "SplashScreen": splashScreen,
+        "UpdateAppScreen": updateAppScreen
     })
 
     function playConfetti() {
@@ -98,8 +104,26 @@ Control {
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
+    // The start decision's dialogs, over whatever page is on top.
+    StartDialogHost {}
+
+    Component {
+        id: dataFetcherScreen
+        DataFetcherScreen {}
+    }
+
     Component {
         id: errorRoutePage
         ErrorRoutePage {}
+    }
+
+    Component {
+        id: splashScreen
+        SplashScreen {}
+    }
+
+    Component {
+        id: updateAppScreen
+        UpdateAppScreen {}
     }
 }
