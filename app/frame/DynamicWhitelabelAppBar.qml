@@ -21,7 +21,7 @@ Item {
         height: 16
         fillMode: Image.PreserveAspectFit
         sourceSize.height: 32
-        source: root.showsSchoolLogo ? NetworkImages.source(Edition.learnerSchoolLogo.toString()) : Edition.bannerSource
+        source: root.showsSchoolLogo ? NetworkImages.source(String(Edition.learnerSchoolLogo)) : Edition.bannerSource
         opacity: root.showsSchoolLogo && status !== Image.Ready ? 0 : 1
 
         Behavior on opacity {

@@ -23,7 +23,7 @@ StackView {
         const name = RootNavigator.pageOf(routeId)
         const properties = RootNavigator.propertiesOf(routeId)
         // A route may bring its own page (the container transform's route does).
-        const registered = properties.pageComponent ?? stack.pages[name]
+        const registered = properties.pageComponent ?? stack.pages[name] // qmllint disable type property
         return {
             routeId: routeId,
             kind: RootNavigator.kindOf(routeId),

@@ -17,6 +17,8 @@ const QUrl kInitializationErrorUrl{QStringLiteral("qrc:/qt/qml/Nuvra/Frame/Initi
 std::optional<QString> show(QQmlEngine& engine, QQuickWindow& window, const QUrl& url,
                             const QVariantMap& properties = {}) {
   QQmlComponent component(&engine, url);
+  // Qt 6.4 crashes creating from a component that failed to load.
+  if (component.isError()) return component.errorString().trimmed();
   QObject* created = component.createWithInitialProperties(properties);
   auto* root = qobject_cast<QQuickItem*>(created);
   if (!root) {

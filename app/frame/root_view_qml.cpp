@@ -12,7 +12,9 @@ namespace {
 template <typename T>
 T* processWide() {
   static T* object = [] {
-    auto* created = new T;  // lives until the process ends
+    // The singletons take a parent so that Qt 6.4, which prefers a default constructor to
+    // create(), builds them here, once for every engine.
+    auto* created = new T(nullptr);  // lives until the process ends
     QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
     return created;
   }();

@@ -22,7 +22,7 @@ class ResponsiveSize : public QObject {
   Q_PROPERTY(QString deviceClass READ deviceClass NOTIFY changed)  // "phone", "tablet"
 
  public:
-  using QObject::QObject;
+  explicit ResponsiveSize(QObject* parent) : QObject(parent) {}
   static ResponsiveSize* create(QQmlEngine*, QJSEngine*);
 
   double width() const { return info_.width; }
@@ -44,7 +44,7 @@ class RootView : public QObject {
   QML_SINGLETON
 
  public:
-  using QObject::QObject;
+  explicit RootView(QObject* parent) : QObject(parent) {}
   static RootView* create(QQmlEngine*, QJSEngine*);
 
   // The entry routine hands over the services before the root view is shown.
@@ -69,7 +69,7 @@ class Confetti : public QObject {
   Q_PROPERTY(morvik::ConfettiController* right READ right CONSTANT)
 
  public:
-  using QObject::QObject;
+  explicit Confetti(QObject* parent) : QObject(parent) {}
   static Confetti* create(QQmlEngine*, QJSEngine*);
 
   ConfettiController* left() const { return &confettiControllerLeft(); }

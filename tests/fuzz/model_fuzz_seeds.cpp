@@ -51,7 +51,8 @@ std::set<std::string> writtenKeys(const ModelTypeEntry& entry) {
   for (int attempt = 0; attempt < 32; ++attempt) {
     try {
       std::set<std::string> keys;
-      for (const auto& [key, value] : readJson(entry, document).toJson().items()) keys.insert(key);
+      const Json written = readJson(entry, document).toJson();  // outlives the loop over its items
+      for (const auto& [key, value] : written.items()) keys.insert(key);
       return keys;
     } catch (const ModelReadError& error) {
       if (error.message() != "required record is missing") return {};

@@ -109,7 +109,7 @@ Item {
 
         function test_videoDrawsAFrameOfTheTestSourceAndEndsWithItsPage() {
             const page = createTemporaryObject(videoComponent, root, {
-                title: "Test", video: { url: "av://lavfi:testsrc=duration=2:size=160x90:rate=10", width: 160, height: 90 } })
+                title: "Test", video: { url: Qt.resolvedUrl("../support/fixtures/media/clip.mp4"), width: 160, height: 90 } })
             const player = findChild(page, "videoPlayer")
             tryVerify(() => player.frameShown || player.failed, 15000)
             verify(!player.failed)

@@ -6,6 +6,9 @@ import Nuvra.Animations
 // The card that opens its detail page with the container transform (fade, 300 ms, corners 8 to
 // 0, elevation 0 to 4). A card with tappable false ignores taps and long presses; its owner
 // opens it through open().
+// Qt 6.4's linter does not see this file's ids from inside its delegates and inline
+// components, where they are in scope when the file runs.
+// qmllint disable unqualified
 Item {
     id: hero
 
@@ -27,8 +30,9 @@ Item {
 
     // Does nothing before the card has been built once.
     function open() {
-        if (openAction)
-            openAction()
+        const action = openAction
+        if (action)
+            action()
     }
 
     OpenContainer {
@@ -53,7 +57,7 @@ Item {
             property var openContainer
             implicitWidth: child.implicitWidth
             implicitHeight: child.implicitHeight
-            onOpenContainerChanged: if (!hero.openAction && openContainer) hero.openAction = openContainer
+            onOpenContainerChanged: if (!hero.openAction && closed.openContainer) hero.openAction = closed.openContainer
 
             Loader {
                 id: child

@@ -37,8 +37,9 @@ Item {
         easing.bezierCurve: [0.215, 0.61, 0.355, 1.0, 1, 1]
         onFinished: {
             fade.played = true
-            if (fade.endAction)
-                fade.endAction()
+            const action = fade.endAction  // a function given by the user of the item
+            if (action)
+                action()
         }
     }
 

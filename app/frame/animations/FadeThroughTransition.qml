@@ -12,9 +12,6 @@ QtObject {
     readonly property bool running: run.running
     signal finished
 
-    readonly property real outgoingOpacity: Math.max(0, 1 - progress / 0.3)
-    readonly property real incomingProgress: Math.max(0, (progress - 0.3) / 0.7)
-
     function start() {
         progress = 0
         run.restart()
@@ -29,9 +26,12 @@ QtObject {
         onFinished: fadeThrough.finished()
     }
 
+    // Worked out here, not in bindings: a binding on progress may not have updated yet when
+    // this handler runs, which left the last step one frame behind.
     onProgressChanged: {
+        const incomingProgress = Math.max(0, (progress - 0.3) / 0.7)
         if (outgoing)
-            outgoing.opacity = outgoingOpacity
+            outgoing.opacity = Math.max(0, 1 - progress / 0.3)
         if (incoming) {
             incoming.opacity = incomingProgress
             incoming.scale = 0.92 + 0.08 * incomingProgress

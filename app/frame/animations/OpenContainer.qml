@@ -26,7 +26,7 @@ Item {
     property bool hasPlaceholder: false
     property bool isVisible: true
     property rect measuredBegin: Qt.rect(0, 0, 0, 0)
-    readonly property Item closedContent: closedLoader.item
+    readonly property Item closedContent: closedLoader.item as Item
     readonly property alias closedCard: card
     property Item route: null
 
@@ -72,7 +72,7 @@ Item {
             width: parent.width
             sourceComponent: container.closedBuilder
             onLoaded: {
-                if (item.openContainer !== undefined)
+                if ("openContainer" in item)  // declared, though still undefined
                     item.openContainer = container.openContainer
             }
         }

@@ -7,11 +7,12 @@ import Nuvra.Animations
 Item {
     id: route
 
-    required property Item container
+    // The OpenContainer, untyped: that type names this route, and the two cannot name each other.
+    required property var container
     property Component pageComponent
     property real progress: 0
     property Item page: null
-    readonly property int routeId: parent && parent.routeId !== undefined ? parent.routeId : -1
+    readonly property int routeId: parent && parent.routeId !== undefined ? parent.routeId : -1 // qmllint disable type property
 
     ContainerTransformAnimation {
         id: morph
@@ -103,11 +104,17 @@ Item {
         function onPopped(routeId: int) {
             if (routeId !== route.routeId)
                 return
-            // The source page is laid out again before the card is measured.
-            Qt.callLater(() => {
-                route.container.takeMeasurements()
-                route.runTo(0)
-            })
+            closeAfterLayout.start()
+        }
+    }
+
+    // The source page is laid out again before the card is measured.
+    Timer {
+        id: closeAfterLayout
+        interval: 0
+        onTriggered: {
+            route.container.takeMeasurements()
+            route.runTo(0)
         }
     }
 
@@ -116,7 +123,7 @@ Item {
         page = container.openBuilder ? container.openBuilder.createObject(openSlot, { width: Qt.binding(() => openSlot.width),
                                                                                       height: Qt.binding(() => openSlot.height) })
                                      : null
-        if (page && page.closeContainer !== undefined)
+        if (page && "closeContainer" in page)
             page.closeContainer = route.closeContainer
         runTo(1)
     }

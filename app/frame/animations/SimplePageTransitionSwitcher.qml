@@ -14,8 +14,12 @@ Item {
 
     property var shownKey
     property Component shownChild
+    // Initial properties arrive one by one; the first content waits for all of them.
+    property bool completed: false
 
     function show() {
+        if (!completed)
+            return
         if (current && shownChild === child && shownKey === childKey)
             return
         shownChild = child
@@ -34,7 +38,10 @@ Item {
 
     onChildChanged: show()
     onChildKeyChanged: show()
-    Component.onCompleted: show()
+    Component.onCompleted: {
+        completed = true
+        show()
+    }
 
     FadeThroughTransition {
         id: transition

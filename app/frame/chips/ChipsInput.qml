@@ -8,6 +8,9 @@ import Nuvra.Chips
 // (`chipsChanged`), the typed text after every change (`textEdited`) and, on Enter, the typed
 // text with the position at which its chip belongs (`submitted`), and moves the focus on.
 // Values past the sixteenth follow the text as chips of their own.
+// Qt 6.4's linter does not see this file's ids from inside its delegates and inline
+// components, where they are in scope when the file runs.
+// qmllint disable unqualified
 FocusScope {
     id: field
 

@@ -4,6 +4,9 @@ import Nuvra.Theme
 import Nuvra.Markdown
 
 // The blocks of one container (the text, a list item, a quote), one under the other.
+// Qt 6.4's linter does not see this file's ids from inside its delegates and inline
+// components, where they are in scope when the file runs.
+// qmllint disable unqualified
 Column {
     id: column
 
@@ -90,10 +93,11 @@ Column {
                                 horizontalAlignment: Text.AlignRight
                                 text: item.marker
                             }
-                            MarkdownBlocks {
+                            // A type cannot hold itself, so the nested list is loaded by its address.
+                            Loader {
                                 width: block.width - 32
-                                blocks: item.childBlocks
-                                controller: column.controller
+                                Component.onCompleted: setSource(Qt.resolvedUrl("MarkdownBlocks.qml"),
+                                                                 { blocks: item.childBlocks, controller: column.controller })
                             }
                         }
                     }
@@ -105,12 +109,12 @@ Column {
                     color: Theme.cardColor
                     radius: 8
                     implicitHeight: quoted.implicitHeight + 24
-                    MarkdownBlocks {
+                    Loader {
                         id: quoted
                         x: 12; y: 12
                         width: parent.width - 24
-                        blocks: block.childBlocks
-                        controller: column.controller
+                        Component.onCompleted: setSource(Qt.resolvedUrl("MarkdownBlocks.qml"),
+                                                         { blocks: block.childBlocks, controller: column.controller })
                     }
                 }
             }

@@ -3,6 +3,9 @@ import Nuvra.Theme
 import Nuvra.Markdown
 
 // The view of one custom tag, by its content type.
+// Qt 6.4's linter does not see this file's ids from inside its delegates and inline
+// components, where they are in scope when the file runs.
+// qmllint disable unqualified
 Loader {
     id: custom
 

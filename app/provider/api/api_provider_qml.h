@@ -15,7 +15,14 @@ class QJSEngine;
 
 namespace morvik {
 
-class ApiProviderQml : public ActionController {
+// Makes the base known to the QML tooling, so a view may connect to the store's signals.
+struct ActionControllerForeign {
+  Q_GADGET
+  QML_FOREIGN(morvik::ActionController)
+  QML_ANONYMOUS
+};
+
+class ApiProviderQml : public morvik::ActionController {  // qualified for the QML type registrar
   Q_OBJECT
   QML_NAMED_ELEMENT(ApiProvider)
   QML_SINGLETON

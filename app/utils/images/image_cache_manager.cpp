@@ -118,13 +118,13 @@ QCoro::Task<QString> ImageCacheManager::getSingleFile(QString address) {
     downloads_.insert(name, pending);
     download(url, name, pending);
   }
-  while (!pending->done) co_await qCoro(this, &ImageCacheManager::downloadSlotFreed);
+  while (!pending->done) co_await DownloadEnd{this};
   if (!pending->error.isEmpty()) throw ImageFetchError(pending->error.toStdString());
   co_return path;
 }
 
 QCoro::Task<> ImageCacheManager::download(QUrl url, QString name, std::shared_ptr<Download> pending) {
-  while (activeDownloads_ >= settings_.maxDownloads) co_await qCoro(this, &ImageCacheManager::downloadSlotFreed);
+  while (activeDownloads_ >= settings_.maxDownloads) co_await DownloadEnd{this};
   ++activeDownloads_;
   try {
     QByteArray body = co_await fetchBody(url);
@@ -132,12 +132,15 @@ QCoro::Task<> ImageCacheManager::download(QUrl url, QString name, std::shared_pt
     const CachedFile entry{nowMs() + std::chrono::duration_cast<std::chrono::milliseconds>(settings_.stalePeriod).count(),
                            nowMs()};
     bool written = false;
-    co_await onIndexThread([&written, path, name, entry, body = std::move(body)](ImageCacheIndex& index) {
+    // Awaited by name with the body copied: GCC 12 frees the moved-from captures of a
+    // co_await expression's temporaries twice.
+    const QFuture<void> stored = onIndexThread([&written, path, name, entry, body](ImageCacheIndex& index) {
       QSaveFile file(path);
       if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) return;
       index.put(name, entry);
       written = true;
     });
+    co_await stored;
     if (!written) throw ImageFetchError("the picture could not be stored: " + path.toStdString());
     entries_.insert(name, entry);
     evictOverflow();
@@ -148,7 +151,15 @@ QCoro::Task<> ImageCacheManager::download(QUrl url, QString name, std::shared_pt
   pending->done = true;
   downloads_.remove(name);
   --activeDownloads_;
-  emit downloadSlotFreed();
+  wakeDownloadEndWaiters();
+}
+
+// One turn of the event loop later, so that no waiter runs inside the end of this download. (A
+// signal await here let a waiter free the awaiter's frame while its slot was still running.)
+void ImageCacheManager::wakeDownloadEndWaiters() {
+  QTimer::singleShot(0, this, [waiters = std::exchange(downloadEndWaiters_, {})] {
+    for (const std::coroutine_handle<> waiter : waiters) waiter.resume();
+  });
 }
 
 QCoro::Task<QByteArray> ImageCacheManager::fetchBody(QUrl url) {

@@ -18,9 +18,11 @@
 #include <QUrl>
 
 #include <chrono>
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace morvik::images {
 
@@ -69,11 +71,16 @@ class ImageCacheManager : public QObject {
   QString folder() const;
   QString indexPath() const;
 
- signals:
-  void downloadSlotFreed();
-
  private:
   struct Download;
+  // Suspends its coroutine until the next download ends.
+  struct DownloadEnd {
+    ImageCacheManager* manager;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiter) { manager->downloadEndWaiters_.push_back(waiter); }
+    void await_resume() const noexcept {}
+  };
+  void wakeDownloadEndWaiters();
 
   QUrl resolve(const QString& address) const;
   static QString fileNameOf(const QUrl& url);
@@ -97,6 +104,7 @@ class ImageCacheManager : public QObject {
   QHash<QString, CachedFile> entries_;
   QHash<QString, std::shared_ptr<Download>> downloads_;
   int activeDownloads_ = 0;
+  std::vector<std::coroutine_handle<>> downloadEndWaiters_;
   QHash<QString, qint64> pendingLastUse_;
   QTimer lastUseTimer_;
   QFuture<void> lastWrite_;

@@ -50,7 +50,10 @@ std::optional<QImage> decodeImage(const QByteArray& bytes) {
 }
 
 QCoro::Task<std::optional<QImage>> decodeImageFromData(QByteArray bytes) {
-  co_return co_await QtConcurrent::run([bytes = std::move(bytes)] { return decodeImage(bytes); });
+  // Copied, not moved, into the work and awaited by name: GCC 12 frees a coroutine's moved-from
+  // captures and temporaries of a co_await expression twice.
+  const QFuture<std::optional<QImage>> decoded = QtConcurrent::run([bytes] { return decodeImage(bytes); });
+  co_return co_await decoded;
 }
 
 std::optional<QByteArray> cropTransparentSpaceNow(const QByteArray& bytes) {
@@ -79,7 +82,9 @@ std::optional<QByteArray> cropTransparentSpaceNow(const QByteArray& bytes) {
 }
 
 QCoro::Task<std::optional<QByteArray>> cropTransparentSpace(QByteArray bytes) {
-  co_return co_await QtConcurrent::run([bytes = std::move(bytes)] { return cropTransparentSpaceNow(bytes); });
+  const QFuture<std::optional<QByteArray>> cropped =
+      QtConcurrent::run([bytes] { return cropTransparentSpaceNow(bytes); });
+  co_return co_await cropped;
 }
 
 }  // namespace morvik::images

@@ -52,6 +52,7 @@ void Theme::transitionTo(const AppTheme& theme) {
   transition_->stop();
   transitionStart_ = theme_;
   target_ = theme;
+  emit changed();  // the brightness is the target's from the start
   transition_->start();
 }
 

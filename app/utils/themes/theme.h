@@ -75,7 +75,7 @@ class Theme : public QObject {
   // The theme applied last (the end of a running transition).
   const AppTheme& current() const { return target_; }
 
-  bool dark() const { return theme_.colorScheme.brightness == Brightness::dark; }
+  bool dark() const { return target_.colorScheme.brightness == Brightness::dark; }
   bool isLightMode() const { return !dark(); }
   QString fontFamily() const { return theme_.fontFamily; }
   ThemeColors* colors() const { return colors_; }

@@ -21,8 +21,9 @@ Item {
     readonly property bool failed: shownImage.status === Image.Error
 
     function sourceOf(text) {
-        if (sourceFactory)
-            return sourceFactory(text)
+        const factory = sourceFactory
+        if (factory)
+            return factory(text)
         return NetworkImages.source(text)
     }
 

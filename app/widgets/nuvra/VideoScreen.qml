@@ -10,7 +10,6 @@ import Nuvra.WidgetSupport
 Page {
     id: page
 
-    property string title
     // A video record: { url, width, height }.
     property var video: ({})
     readonly property real aspectRatio: (video.width >= 1 && video.height >= 1) ? video.width / video.height : 16 / 9

@@ -30,7 +30,7 @@ NetworkImages::NetworkImages(QObject* parent) : QObject(parent) {
 
 NetworkImages* NetworkImages::create(QQmlEngine* engine, QJSEngine*) {
   addImageProviders(*engine);
-  return new NetworkImages;
+  return new NetworkImages(nullptr);
 }
 
 void NetworkImages::addImageProviders(QQmlEngine& engine) {

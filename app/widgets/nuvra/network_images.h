@@ -20,7 +20,8 @@ class NetworkImages : public QObject {
   Q_PROPERTY(bool alternation READ alternation NOTIFY alternationChanged)
 
  public:
-  explicit NetworkImages(QObject* parent = nullptr);
+  // Not default-constructible: Qt 6.4 would then build the singleton without create().
+  explicit NetworkImages(QObject* parent);
   // Registers the picture sources with the engine the views run in.
   static NetworkImages* create(QQmlEngine* engine, QJSEngine*);
   static void addImageProviders(QQmlEngine& engine);

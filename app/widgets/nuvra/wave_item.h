@@ -8,6 +8,13 @@
 
 namespace morvik {
 
+// The QML tooling of Qt 6.4 does not know the base; without it a wave has no item properties.
+struct QuickPaintedItemForeign {
+  Q_GADGET
+  QML_FOREIGN(QQuickPaintedItem)
+  QML_ANONYMOUS
+};
+
 class WaveItem : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT

@@ -166,7 +166,8 @@ TEST_F(ApiCatalogueWireTest, ResultlessCallIgnoresWhateverComesBack) {
 namespace {
 
 TEST_F(ApiCatalogueWireTest, NoExamComputerAnswerHandsOutTheSupervisorPassword) {
-  const QByteArray answer = R"({"id":"ec-1","name":"Station 1","admin_password":"geheim"})";
+  const QByteArray answer = R"({"id":"ec-1","name":"Station 1","admin_password":"geheim",)"
+                          R"("driving_school":{"id":"ds-1","name":"Fahrschule Graz","learning_algorithm":{}}})";
   backend.addJsonRoute("GET", "/v2/exam-computer", 200, answer);
   backend.addJsonRoute("DELETE", "/v2/exam-computer/current-learning-session", 200, answer);
 

@@ -36,6 +36,14 @@ class RecordingKilometers : public LogbookKilometers {
   const FakeBackend& backend_;
 };
 
+// The client of these tests queues nothing, so there is no queued copy to withdraw.
+class NoAccountTraces : public AccountTraces {
+ public:
+  QCoro::Task<QString> currentFingerprint() override { co_return QString(); }
+  QCoro::Task<> forget(QString) override { co_return; }
+  QCoro::Task<> withdrawQueuedWrite(QString) override { co_return; }
+};
+
 class LogbookStoreTest : public HttpClientTest {
  protected:
   void SetUp() override {
@@ -45,6 +53,7 @@ class LogbookStoreTest : public HttpClientTest {
     kilometers = recording.get();
     ApiProviderServices services;
     services.logbookKilometers = std::move(recording);
+    services.accountTraces = std::make_unique<NoAccountTraces>();
     store = std::make_unique<ApiProvider>(std::move(services), client.get());
     QObject::connect(store.get(), &ApiProvider::changed, [this] { shown << describeLogbook(); });
   }

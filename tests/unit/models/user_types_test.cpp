@@ -87,9 +87,10 @@ TEST_F(UserTypes, AUserIsAnEmployeeWhenItsRelationsHoldOne) {
   EXPECT_NE(User::fromJsonText(R"({"edges": {"employee": {"id": "e1", "firstname": "Eva"}}})").edges.employee, nullptr);
   EXPECT_EQ(User::fromJsonText(R"({"edges": {"employee": null}})").edges.employee, nullptr);
   EXPECT_EQ(User::fromJsonText(R"({"edges": {"student": {}}})").edges.employee, nullptr);
-  // Until the staff types land, the employee is kept as sent.
   const User user = User::fromJsonText(R"({"edges": {"employee": {"id": "e1", "firstname": "Eva"}}})");
-  EXPECT_EQ(user.toJson()["edges"]["employee"].dump(), R"({"id":"e1","firstname":"Eva"})");
+  EXPECT_EQ(user.edges.employee->id, "e1");
+  EXPECT_EQ(user.edges.employee->firstname, "Eva");
+  EXPECT_EQ(user.toJson()["edges"]["employee"]["firstname"], "Eva");
 }
 
 TEST_F(UserTypes, GoalDateAbsentIsFilledWithTheReadingTime) {

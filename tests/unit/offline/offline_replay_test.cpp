@@ -128,6 +128,7 @@ TEST_F(OfflineReplayTest, RowsOfAnotherAccountExpireToo) {
   storedToken = "learner-a";
   queueGoal();
   storedToken = "learner-b";
+  backend.clearRequests();
   now = now.addDays(7);
   flush();
   EXPECT_TRUE(queued().isEmpty());
