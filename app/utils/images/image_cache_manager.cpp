@@ -204,7 +204,8 @@ void ImageCacheManager::evictOverflow() {
     entries_.remove(byUse[i].second);
     pendingLastUse_.remove(byUse[i].second);
   }
-  onIndexThread([evicted, folder = folder()](ImageCacheIndex& index) {
+  // The index thread runs one job at a time, so a later flush waits for this one too.
+  lastWrite_ = onIndexThread([evicted, folder = folder()](ImageCacheIndex& index) {
     for (const QString& name : evicted) QFile::remove(folder + QLatin1Char('/') + name);
     index.remove(evicted);
   });

@@ -13,7 +13,6 @@ Page {
     property int pictureWidth: 0
     property int pictureHeight: 0
     property string heroTag: "question_image"
-    property string title
     property var sourceFactory: null
 
     readonly property color background_: Widgets.blend(Theme.colors.surfaceTint, Theme.colors.surface, 0.11)

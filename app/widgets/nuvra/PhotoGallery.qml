@@ -9,7 +9,6 @@ Page {
     property var addresses: []
     property int initialIndex: 0
     property bool reverse: false
-    property string title
     // Called with the new page's index.
     property var pageChangeCallback: null
 

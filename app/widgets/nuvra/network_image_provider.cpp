@@ -48,7 +48,10 @@ QCoro::Task<> load(images::ImageCacheManager* cache, QThreadPool* decoders, QStr
   QImage image;
   try {
     const QString path = co_await cache->getSingleFile(address);
-    image = co_await QtConcurrent::run(decoders, [path, size, &error] { return readScaled(path, size, &error); });
+    // Awaited by name: GCC 12 destroys the captures of a co_await expression's temporaries twice.
+    const QFuture<QImage> decoded =
+        QtConcurrent::run(decoders, [path, size, &error] { return readScaled(path, size, &error); });
+    image = co_await decoded;
     if (image.isNull()) {
       qCDebug(lcImages) << "stored picture" << address << "does not decode:" << error;
       cache->removeFile(address);
@@ -63,6 +66,9 @@ QCoro::Task<> load(images::ImageCacheManager* cache, QThreadPool* decoders, QStr
 
 NetworkImageProvider::NetworkImageProvider(CacheSource cache) : cache_(std::move(cache)) {
   decoders_.setMaxThreadCount(2);
+  // Built here, on the engine's thread, so that the cache and its network belong to it and not
+  // to the loader thread that asks first.
+  cache_();
 }
 
 QString NetworkImageProvider::encodeId(const QString& text) {

@@ -127,6 +127,7 @@ TEST_F(ImageCacheTest, EvictsTheLeastRecentlyUsedFileBeyondTheLimit) {
   for (const char* name : {"/media/q1.png", "/media/q2.png", "/media/q3.png"}) runTask(images->getSingleFile(url(name)));
   runTask(images->getSingleFile(url("/media/q1.png")));  // q2 is now the least recently used
   runTask(images->getSingleFile(url("/media/q4.png")));
+  runTask(images->flushLastUse());  // the eviction's removal has run
   EXPECT_EQ(storedFiles().size(), 3);
 
   backend.clearRequests();
