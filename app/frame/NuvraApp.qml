@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.Api
+import Nuvra.Auth
 import Nuvra.Frame
 import Nuvra.Question
 import Nuvra.Homepage
@@ -19,6 +20,8 @@ Control {
     font: Theme.text.bodyMedium.font
 
     readonly property alias navigator: navigatorView
+    // The route the window opens with: the start decision.
+    property alias initialRoute: navigatorView.initialRoute
 
     // Until the public-learning flag is wired in, a normal station.
     property bool publicLearning: false
@@ -26,10 +29,13 @@ Control {
 
     // Pages that are built; every other route shows its placeholder.
     readonly property var pages: ({
+        "DataFetcherScreen": dataFetcherScreen,
         "ErrorRoutePage": errorRoutePage,
         "ExamModelsSelection": examModelsSelection,
+        "HomePageScreen": homePage,
         "QuestionResultScreen": questionResultScreen,
-        "HomePageScreen": homePage
+        "SplashScreen": splashScreen,
+        "UpdateAppScreen": updateAppScreen
     })
 
     function playConfetti() {
@@ -103,6 +109,14 @@ Control {
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
+    // The start decision's dialogs, over whatever page is on top.
+    StartDialogHost {}
+
+    Component {
+        id: dataFetcherScreen
+        DataFetcherScreen {}
+    }
+
     Component {
         id: errorRoutePage
         ErrorRoutePage {}
@@ -119,5 +133,15 @@ Control {
     Component {
         id: homePage
         HomePageScreen {}
+    }
+
+    Component {
+        id: splashScreen
+        SplashScreen {}
+    }
+
+    Component {
+        id: updateAppScreen
+        UpdateAppScreen {}
     }
 }

@@ -1,20 +1,21 @@
-// The journey runner: the whole root view against the sample back-end. The learner's records
-// are loaded into the store the way the start decision loads them, and the helper `journey`
-// saves each step's picture under the build folder's tests/artifacts/journeys/.
-
-#include "fake_backend.h"
-#include "intl_setup.h"
-#include "run_task.h"
+// The journeys' runner: the whole root view against the sample back-end in this process, with
+// the settings pointed at it, temporary XDG folders and credentials kept in memory.
 
 #include "exam_question_result_data.h"
+#include "fake_backend.h"
+#include "identity_toolkit_client.h"
+#include "intl_setup.h"
+#include "memory_credential_protector.h"
+#include "persistent_preference_backend.h"
+#include "preference_keys.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/learning_engine.h"
-#include "question_screen_request.h"
+#include "run_task.h"
+#include "utils/config/flavor.h"
 #include "utils/networking/api_endpoint.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@
 
 namespace {
 
-QCoro::Task<> loadLearner() {
+QCoro::Task<> loadStoreLearner() {
   morvik::ApiProvider& store = morvik::ApiProvider::instance();
   co_await store.getV2Languages();
   co_await store.getV2Student();
@@ -31,31 +32,42 @@ QCoro::Task<> loadLearner() {
   co_await store.questionCalculator().updateQuestionAnswers();
 }
 
-}  // namespace
-
+// What the journeys ask of the test set-up.
 class Journey : public QObject {
   Q_OBJECT
 
  public:
-  // Loads the sample learner, her catalogue and her progress; false on a failure.
+  using QObject::QObject;
+
+  // Stores the API token as a ticket sign-in would, and returns when it is stored.
+  Q_INVOKABLE void signInWithToken(const QString& token) {
+    morvik::test::runTask(morvik::storage::Preferences::authToken().set(token));
+  }
+  Q_INVOKABLE bool hasStoredToken() {
+    const auto token = morvik::test::runTask(morvik::storage::Preferences::authToken().value());
+    return token && !token->isEmpty();
+  }
+  // The path of a picture of this journey's step, its folder made.
+  Q_INVOKABLE QString artifact(const QString& journey, const QString& step) const {
+    const QDir folder(qEnvironmentVariable("MORVIK_JOURNEY_ARTIFACTS") + u'/' + journey);
+    folder.mkpath(u"."_qs);
+    return folder.filePath(step + u".png"_qs);
+  }
+  Q_INVOKABLE bool exists(const QString& journey, const QString& step) const {
+    return QFileInfo::exists(artifact(journey, step));
+  }
+
+  // Loads the sample learner, her catalogue and her progress into the store, as the start
+  // decision does; false on a failure.
   Q_INVOKABLE bool loadLearner() {
     try {
-      morvik::test::runTask(::loadLearner());
+      morvik::test::runTask(loadStoreLearner());
       return true;
     } catch (const std::exception& failure) {
       qWarning("loading the learner failed: %s", failure.what());
       return false;
     }
   }
-
-  // Where a step's picture goes.
-  Q_INVOKABLE QString artifact(const QString& journey, const QString& name) const {
-    const QDir folder(QStringLiteral(MORVIK_JOURNEY_ARTIFACTS "/") + journey);
-    folder.mkpath(QStringLiteral("."));
-    return folder.filePath(name);
-  }
-
-  Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo(path).size() > 0; }
 
   // The main questions of an exam, and whether each additional question stands behind its main.
   Q_INVOKABLE int mainQuestions(const QVariant& questions) const {
@@ -88,24 +100,37 @@ class Journey : public QObject {
 class Setup : public QObject {
   Q_OBJECT
 
-  QTemporaryDir home_;
+  QTemporaryDir folders_;
   morvik::test::FakeBackend backend_;
-  Journey journey_;
 
  public slots:
   void applicationAvailable() {
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    qputenv("XDG_CACHE_HOME", home_.filePath(QStringLiteral("cache")).toLocal8Bit());
-    backend_.loadFixtures(QStringLiteral(MORVIK_FIXTURES_DIR "/routes.json"));
+    for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+      const QString path = folders_.filePath(QString::fromLatin1(name));
+      QDir().mkpath(path);
+      qputenv(name, path.toLocal8Bit());
+    }
+    backend_.loadFixtures(QStringLiteral(JOURNEY_FIXTURES_DIR "/routes.json"));
     backend_.start();
-    morvik::net::setApiEndpoint(backend_.baseUrl().toString());
+    QString base = backend_.baseUrl().toString();
+    base.chop(1);
+    morvik::net::setApiEndpoint(base);
+    morvik::net::setIdentityServiceSettings({QUrl(base + u"/identity/v1/"_qs), QUrl(base + u"/securetoken/v1/"_qs),
+                                             u"sample-key"_qs});
+    morvik::F::setAppFlavor(morvik::Flavor::nuvra);
+    morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(
+        std::make_shared<morvik::storage::PersistentPreferenceBackend>(folders_.filePath(u"preferences.json"_qs),
+                                                                         std::make_shared<morvik::test::MemoryCredentialProtector>())));
   }
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
-    engine->rootContext()->setContextProperty(QStringLiteral("journey"), &journey_);
+    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey);
   }
 };
+
+}  // namespace
 
 QUICK_TEST_MAIN_WITH_SETUP(journeys, Setup)
 

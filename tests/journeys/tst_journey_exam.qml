@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Journey
 import Nuvra.Frame
 import Nuvra.Widgets
 
@@ -21,9 +22,8 @@ Item {
 
         function shoot(name: string) {
             wait(700)
-            const path = journey.artifact("exam", name)
-            grabImage(app).save(path)
-            verify(journey.exists(path), name)
+            grabImage(app).save(Journey.artifact("exam", name))
+            verify(Journey.exists("exam", name), name)
         }
 
         function topPage(objectName: string): var {
@@ -42,7 +42,7 @@ Item {
         }
 
         function test_takeASimulatedExam() {
-            verify(journey.loadLearner())
+            verify(Journey.loadLearner())
             // The home page's "exam" entry.
             AppNavigator.push("ExamModelsSelection", { preselect: true })
             const selection = topPage("examModelsSelection")
@@ -50,16 +50,16 @@ Item {
             compare(findChild(selection, "examModelCard0").selected, true)   // GW
             compare(findChild(selection, "examModelCard1").selected, true)   // B
             compare(findChild(selection, "examModelCard2").selected, false)  // A
-            shoot("01_selection.png")
+            shoot("01_selection")
 
             mouseClick(findChild(selection, "startExamButton"))
             const warning = dialogTitled("Lerne vorher noch etwas!")
             verify(findChild(warning.contentItem, "bannerText").text.startsWith("Du hast bisher "))
-            shoot("02_practice_warning.png")
+            shoot("02_practice_warning")
             mouseClick(findChild(warning.contentItem, "bannerSecondaryButton"))  // "Trotzdem prüfen"
 
             const choice = dialogTitled("Wie möchtest du dein Geschick prüfen?")
-            shoot("03_mode_choice.png")
+            shoot("03_mode_choice")
             mouseClick(findChild(choice.contentItem, "nativeOption0"))  // "Simulierte Prüfung"
 
             let route = null
@@ -76,13 +76,13 @@ Item {
             compare(route.reorder, true)
             compare(route.learningSessionType, "simulated_exam")
             compare(route.currentTry, 0)
-            compare(journey.mainQuestions(route.questions), 10 + 7)  // GW's and B's quotas
-            verify(journey.additionalQuestionsBehindTheirMain(route.questions))
-            shoot("04_question_route.png")
+            compare(Journey.mainQuestions(route.questions), 10 + 7)  // GW's and B's quotas
+            verify(Journey.additionalQuestionsBehindTheirMain(route.questions))
+            shoot("04_question_route")
 
             // The question screen closes with a result.
             AppNavigator.pushReplacement("QuestionResultScreen", {
-                resultData: journey.resultOf(route.questions), exam: true, finishedSession: true,
+                resultData: Journey.resultOf(route.questions), exam: true, finishedSession: true,
                 examModels: route.examModels, currentTry: 0
             })
             const result = topPage("questionResultScreen")
@@ -92,7 +92,7 @@ Item {
             // 25 of 30 points: the exam is passed, and the page shows it.
             compare(findChild(result, "resultHeadline").text, "Bestanden")
             compare(findChild(result, "appBarTitle").text, "Resultate")
-            shoot("05_result.png")
+            shoot("05_result")
         }
     }
 }

@@ -9,6 +9,7 @@ import Nuvra.Widgets
 TestCase {
     id: testCase
     name: "NuvraApp"
+    property string initialRoute: "NavigationRoute.debug"
     width: 400
     height: 300
     when: windowShown
@@ -20,7 +21,8 @@ TestCase {
             width: 400
             height: 300
             property alias app: app
-            NuvraApp { id: app }
+            // An inert first page: the start decision would navigate away without a back-end.
+            NuvraApp { id: app; initialRoute: testCase.initialRoute }
         }
     }
 
@@ -77,11 +79,15 @@ TestCase {
     }
 
     function test_fillsItsParentAndOpensTheStartDecision() {
+        initialRoute = "NavigationRoute.fetcher"
         const holder = createTemporaryObject(appComponent, testCase)
+        initialRoute = "NavigationRoute.debug"
         compare(holder.app.width, 400)
         compare(holder.app.height, 300)
         compare(holder.app.navigator.depth, 1)
-        compare(holder.app.navigator.currentItem.pageItem.pageName, "DataFetcherScreen")
+        compare(holder.app.navigator.currentItem.pageItem.objectName, "dataFetcherScreen")
+        // Without a back-end the decision finds nobody signed in; it ends here, not in a later case.
+        tryVerify(() => RootNavigator.pageOf(holder.app.navigator.currentItem.routeId) === "SplashScreen", 5000)
     }
 
     function test_theSharedDialogsAppearOverTheRootView() {
@@ -107,7 +113,7 @@ TestCase {
         const holder = createTemporaryObject(appComponent, testCase)
         ThemeChoices.setThemeMode(data.choice)
         tryCompare(RootThemes, "themeMode", data.mode)
-        compare(Theme.dark, data.dark)
+        tryCompare(Theme, "dark", data.dark)  // a later change fades in
         compare(holder.app.Material.theme, data.theme)
         if (data.choice === 3)
             tryCompare(Theme, "scaffoldBackgroundColor", "#000000")

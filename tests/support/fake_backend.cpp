@@ -74,8 +74,9 @@ quint16 FakeBackend::start(quint16 port) {
 
 QUrl FakeBackend::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port_)); }
 
-void FakeBackend::addRoute(const QByteArray& method, const QString& pathPattern, ScriptedResponse response) {
-  routes_.emplace_back(method, pathPattern, std::move(response));
+void FakeBackend::addRoute(const QByteArray& method, const QString& pathPattern, ScriptedResponse response,
+                           RouteCondition condition) {
+  routes_.emplace_back(method, pathPattern, std::move(response), std::move(condition));
 }
 
 void FakeBackend::addJsonRoute(const QByteArray& method, const QString& pathPattern, int status,
@@ -112,7 +113,15 @@ void FakeBackend::loadFixtures(const QString& routesFile) {
     response.delay = std::chrono::milliseconds(route.value(u"delayMs").toInt(0));
     response.failure = failureFrom(route.value(u"failure").toString());
     response.times = route.value(u"times").toInt(-1);
-    addRoute(route.value(u"method").toString(u"GET"_qs).toUtf8(), route.value(u"path").toString(), response);
+    RouteCondition condition;
+    const QJsonObject when = route.value(u"when").toObject();
+    const QJsonObject wantedHeaders = when.value(u"headers").toObject();
+    for (auto it = wantedHeaders.begin(); it != wantedHeaders.end(); ++it) {
+      condition.headers.emplaceBack(it.key().toUtf8(), it.value().toString().toUtf8());
+    }
+    condition.body = when.value(u"body").toObject();
+    addRoute(route.value(u"method").toString(u"GET"_qs).toUtf8(), route.value(u"path").toString(), response,
+             std::move(condition));
   }
 }
 
@@ -125,7 +134,7 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
 
   for (auto route = routes_.rbegin(); route != routes_.rend(); ++route) {
-    if (route->matches(recorded.method, recorded.path)) {
+    if (route->matches(recorded.method, recorded.path, recorded.headers, recorded.body)) {
       respond(request, socket, route->take());
       return true;
     }

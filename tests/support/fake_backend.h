@@ -41,11 +41,12 @@ class FakeBackend : public QAbstractHttpServer {
   QUrl baseUrl() const;
 
   // A later route wins over an earlier one that matches the same request.
-  void addRoute(const QByteArray& method, const QString& pathPattern, ScriptedResponse response);
+  void addRoute(const QByteArray& method, const QString& pathPattern, ScriptedResponse response,
+                RouteCondition condition = {});
   void addJsonRoute(const QByteArray& method, const QString& pathPattern, int status, const QByteArray& json);
   // Reads routes from a JSON file: {"routes": [{"method", "path", "status", "headers": {…},
   // "body": <JSON value or text> | "bodyFile": "<file beside the routes file>", "delayMs",
-  // "failure": "abrupt-close" | "stall", "times"}]}. Throws std::runtime_error on a bad file.
+  // "failure": "abrupt-close" | "stall", "times", "when": {"headers": {…}, "body": {…}}}]}. Throws std::runtime_error on a bad file.
   void loadFixtures(const QString& routesFile);
 
   const QList<RecordedRequest>& requests() const { return requests_; }

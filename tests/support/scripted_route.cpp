@@ -1,5 +1,7 @@
 #include "scripted_route.h"
 
+#include <QJsonDocument>
+
 namespace morvik::test {
 
 namespace {
@@ -19,15 +21,40 @@ QRegularExpression patternToRegex(const QString& pattern) {
   return QRegularExpression(regex + u'$');
 }
 
+bool hasHeader(const HeaderList& headers, const QPair<QByteArray, QByteArray>& wanted) {
+  for (const auto& [name, value] : headers) {
+    if (name.compare(wanted.first, Qt::CaseInsensitive) == 0 && value == wanted.second) return true;
+  }
+  return false;
+}
+
+bool bodyHolds(const QByteArray& body, const QJsonObject& wanted) {
+  if (wanted.isEmpty()) return true;
+  const QJsonObject actual = QJsonDocument::fromJson(body).object();
+  for (auto it = wanted.begin(); it != wanted.end(); ++it) {
+    if (actual.value(it.key()) != it.value()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-ScriptedRoute::ScriptedRoute(QByteArray method, const QString& pathPattern, ScriptedResponse response)
-    : method_(std::move(method)), path_(patternToRegex(pathPattern)), response_(std::move(response)) {}
+ScriptedRoute::ScriptedRoute(QByteArray method, const QString& pathPattern, ScriptedResponse response,
+                             RouteCondition condition)
+    : method_(std::move(method)),
+      path_(patternToRegex(pathPattern)),
+      response_(std::move(response)),
+      condition_(std::move(condition)) {}
 
-bool ScriptedRoute::matches(const QByteArray& method, const QString& path) const {
+bool ScriptedRoute::matches(const QByteArray& method, const QString& path, const HeaderList& headers,
+                            const QByteArray& body) const {
   if (exhausted()) return false;
   if (method_ != "*" && method_.compare(method, Qt::CaseInsensitive) != 0) return false;
-  return path_.match(path).hasMatch();
+  if (!path_.match(path).hasMatch()) return false;
+  for (const auto& wanted : condition_.headers) {
+    if (!hasHeader(headers, wanted)) return false;
+  }
+  return bodyHolds(body, condition_.body);
 }
 
 ScriptedResponse ScriptedRoute::take() {

@@ -2,6 +2,7 @@
 // One scripted answer of the fake back-end: which requests it matches and what it does.
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QRegularExpression>
@@ -25,13 +26,22 @@ struct ScriptedResponse {
   int times = -1;
 };
 
+// Narrows a route to requests that carry these headers (names without case, values exactly)
+// and whose JSON body holds these members with these values.
+struct RouteCondition {
+  HeaderList headers;
+  QJsonObject body;
+};
+
 class ScriptedRoute {
  public:
   // method: "GET", "POST", … or "*" for any. pathPattern: an absolute path where "*" stands for
   // one path segment and "**" for any rest, e.g. "/v2/student/*" or "/files/**".
-  ScriptedRoute(QByteArray method, const QString& pathPattern, ScriptedResponse response);
+  ScriptedRoute(QByteArray method, const QString& pathPattern, ScriptedResponse response,
+                RouteCondition condition = {});
 
-  bool matches(const QByteArray& method, const QString& path) const;
+  bool matches(const QByteArray& method, const QString& path, const HeaderList& headers = {},
+               const QByteArray& body = {}) const;
   bool exhausted() const { return response_.times == 0; }
   // Takes one use of the answer and returns it.
   ScriptedResponse take();
@@ -40,6 +50,7 @@ class ScriptedRoute {
   QByteArray method_;
   QRegularExpression path_;
   ScriptedResponse response_;
+  RouteCondition condition_;
 };
 
 }  // namespace morvik::test

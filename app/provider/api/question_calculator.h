@@ -7,7 +7,9 @@
 #include "question_catalog_set.h"
 
 #include "models/v2_driving_school.h"
+#include "models/v2_exam_model.h"
 #include "models/v2_question.h"
+#include "models/v2_question_answer.h"
 #include "models/v2_question_answers_post.h"
 #include "models/v2_question_progress.h"
 
@@ -32,6 +34,12 @@ class QuestionCalculator {
   // Every question of the loaded catalogues.
   virtual const std::vector<V2Question*>& allQuestions() const = 0;
   virtual V2Question* questionById(qint64 id) const = 0;
+  // The exam models of the loaded catalogues, catalogue after catalogue.
+  virtual const std::vector<V2ExamModel*>& examModels() const = 0;
+  // The questions of a topic from the index; empty for an id it does not know.
+  virtual const std::vector<V2Question*>& getTopicQuestionsByTopicId(qint64 topicId) const = 0;
+  // The progress keeps its resets and takes these answers; updateQuestionAnswers recomputes.
+  virtual void replaceQuestionAnswers(std::vector<V2QuestionAnswer> answers) = 0;
 
   // Recomputes every question's progress from the progress and the catalogues.
   virtual QCoro::Task<> updateQuestionAnswers() = 0;

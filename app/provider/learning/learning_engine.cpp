@@ -54,6 +54,12 @@ void LearningEngine::setQuestionProgress(V2QuestionProgress progress) {
   ++answerState_;
 }
 
+void LearningEngine::replaceQuestionAnswers(std::vector<V2QuestionAnswer> answers) {
+  V2QuestionProgress progress = progress_->clone();  // a running recomputation keeps the one it read
+  progress.questionAnswers = std::move(answers);
+  setQuestionProgress(std::move(progress));
+}
+
 const std::vector<V2QuestionAnswer>& LearningEngine::questionAnswers() const { return progress_->questionAnswers; }
 
 void LearningEngine::updateCatalog(std::shared_ptr<QuestionCatalogSet> catalogs) {

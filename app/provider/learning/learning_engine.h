@@ -44,6 +44,8 @@ class LearningEngine : public QuestionCalculator {
   void updateCatalog(std::shared_ptr<QuestionCatalogSet> catalogs) override;
   const std::vector<V2Question*>& allQuestions() const override { return index_->questions; }
   V2Question* questionById(qint64 id) const override { return index_->questionById(id); }
+  const std::vector<V2ExamModel*>& examModels() const override { return index_->examModels; }
+  void replaceQuestionAnswers(std::vector<V2QuestionAnswer> answers) override;
   QCoro::Task<> updateQuestionAnswers() override;
   void updateQuestionAnswersPost(const V2QuestionAnswersPost& answers) override;
   void updateSavedQuestions() override;
@@ -78,7 +80,7 @@ class LearningEngine : public QuestionCalculator {
   const std::vector<V2Question*>& getExamModelQuestions(const V2ExamModel& examModel) const;
   const std::vector<Grade>& getExamModelGrades(const V2ExamModel& examModel) const;
   const std::vector<V2Question*>& getExamModelUnansweredQuestions(const V2ExamModel& examModel) const;
-  const std::vector<V2Question*>& getTopicQuestionsByTopicId(qint64 topicId) const;
+  const std::vector<V2Question*>& getTopicQuestionsByTopicId(qint64 topicId) const override;
   const ViewTopic* topicByID(qint64 topicId) const;
   std::vector<V2ExamModel*> getTopicExamModels(qint64 topicId) const;
   struct PercentageCount {

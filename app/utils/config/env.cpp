@@ -79,6 +79,20 @@ QString Env::mapSearchHost() const { return value("MAP_SEARCH_HOST").value_or(QS
 
 QString Env::linkWebAddress() const { return value("LINK_WEB_ADDRESS").value_or(QString()); }
 
+QString Env::identitySignInBase() const {
+  return value("IDENTITY_SIGN_IN_BASE").value_or(QStringLiteral(MORVIK_IDENTITY_SIGN_IN_BASE));
+}
+
+QString Env::identityTokenBase() const {
+  return value("IDENTITY_TOKEN_BASE").value_or(QStringLiteral(MORVIK_IDENTITY_TOKEN_BASE));
+}
+
+QString Env::identityApiKey() const {
+  return value("IDENTITY_API_KEY").value_or(QStringLiteral(MORVIK_IDENTITY_API_KEY));
+}
+
+QString Env::webAddress() const { return value("WEB_ADDRESS").value_or(QStringLiteral(MORVIK_WEB_ADDRESS)); }
+
 Env& Env::instance() {
   static Env env;
   return env;

@@ -46,6 +46,13 @@ class Env {
   // LINK_WEB_ADDRESS: the product's web address whose question links the app opens ("https://…/");
   // none: only "nuvra://" links are opened. Empty before load().
   QString linkWebAddress() const;
+  // The account service: IDENTITY_SIGN_IN_BASE, IDENTITY_TOKEN_BASE and IDENTITY_API_KEY, each
+  // else the build's own value.
+  QString identitySignInBase() const;
+  QString identityTokenBase() const;
+  QString identityApiKey() const;
+  // WEB_ADDRESS: the product's web address (download page, links), else the build's own.
+  QString webAddress() const;
 
   static Env& instance();
 

@@ -15,6 +15,8 @@ namespace morvik::net {
 class AccountAuthException : public std::runtime_error {
  public:
   AccountAuthException(QString code, const std::string& message);
+  // No temporary text: GCC's coroutines choke on a literal turned into one.
+  AccountAuthException(QString code, const char* message);
   const QString& code() const { return code_; }
 
  private:

@@ -4,6 +4,7 @@
 #include "custom_cache_interceptor.h"
 #include "custom_language_interceptor.h"
 #include "custom_offline_queue_interceptor.h"
+#include "identity_account_service.h"
 #include "intl_language_source.h"
 #include "net_logging.h"
 #include "offline_services.h"
@@ -26,7 +27,8 @@ HttpClientSetup defaultSetup() {
   HttpClientSetup setup;
   setup.language = std::make_shared<IntlLanguageSource>();
   setup.auth.storedToken = [] { return storage::Preferences::authToken().value(); };
-  setup.auth.accounts = std::make_shared<NoUserAccountService>();
+  // Held from the start: the client may be built before the settings are read.
+  setup.auth.accounts = IdentityAccountService::instance();
   setup.auth.apiBase = configuredApiBase;
   setup.auth.clientVersion = getAppVersion;
   setup.auth.pushRoute = [](const QString& route) { qCWarning(lcNet) << "no navigator to push" << route; };

@@ -24,7 +24,7 @@ struct HttpClientSetup {
 // queue stages.
 std::unique_ptr<HttpClient> buildHttpClient(HttpClientSetup setup);
 
-// The setup of the process-wide client: the localisation's language, nobody signed in, the
+// The setup of the process-wide client: the localisation's language, the identity account service, the
 // stored "auth_token", apiEndpoint(), getAppVersion(), no navigator, and the process's queue. The start-up replaces the
 // services it owns before the first request; the client is built from it at its first use.
 HttpClientSetup& processHttpClientSetup();

@@ -3,6 +3,7 @@
 #include "api_endpoint.h"
 #include "custom_pretty_printer.h"
 #include "http_client_setup.h"
+#include "identity_account_service.h"
 #include "notifications_service.h"
 #include "scheme_registry.h"
 #include "provider/exam.h"
@@ -76,12 +77,15 @@ QCoro::Task<> AppStartupSteps::registerHttpInterceptors() { return net::register
 QCoro::Task<> AppStartupSteps::loadEnv() {
   Env::instance().load(AssetBundle::app());
   net::setApiEndpoint(Env::instance().apiEndpoint());
+  net::setIdentityServiceSettings({QUrl(Env::instance().identitySignInBase()),
+                                   QUrl(Env::instance().identityTokenBase()), Env::instance().identityApiKey()});
   co_return;
 }
 
 QCoro::Task<> AppStartupSteps::registerGoogleSignIn() { co_return; }
 
-QCoro::Task<> AppStartupSteps::initializeFirebase() { co_return; }
+// The signed-in account user comes back from the credential store; no request goes out.
+QCoro::Task<> AppStartupSteps::initializeFirebase() { return net::IdentityAccountService::instance()->restore(); }
 
 QCoro::Task<> AppStartupSteps::initializeNotifications() { return push::NotificationsService::init(); }
 

@@ -7,6 +7,11 @@ const StringPreference& authToken() {
   return preference;
 }
 
+const StringPreference& accountUser() {
+  static const StringPreference preference(QStringLiteral("account_user"));
+  return preference;
+}
+
 const StringPreference& examPassword() {
   static const StringPreference preference(QStringLiteral("exam_password"), QString());
   return preference;

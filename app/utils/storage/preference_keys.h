@@ -9,6 +9,8 @@ namespace morvik::storage::Preferences {
 // Credentials: kept by the credential protector, never in the preference file.
 const StringPreference& authToken();     // "auth_token"; no token when absent (an empty one counts as none)
 const StringPreference& examPassword();  // "exam_password"; ""
+// "account_user": the account-service user kept across restarts (JSON text); none when absent.
+const StringPreference& accountUser();
 
 const BoolPreference& examActivated();  // "exam_activated"; false
 const StringPreference& examCode();     // "exam_code"; ""

@@ -1,5 +1,6 @@
 #include "request_failure_report.h"
 
+#include "localized_message.h"
 #include "request_exception.h"
 
 #include <QJsonArray>
@@ -77,6 +78,11 @@ FailureReport failureReportOf(const net::RequestException& failure) {
 FailureReport failureReportOf(const std::exception& failure) {
   if (const auto* request = dynamic_cast<const net::RequestException*>(&failure)) return failureReportOf(*request);
   FailureReport report;
+  if (const auto* localized = dynamic_cast<const LocalizedMessage*>(&failure)) {
+    report.type = FailureReport::Type::localizedMessage;
+    report.title = localized->title();
+    report.message = localized->message();
+  }
   report.text = QString::fromUtf8(failure.what());
   return report;
 }
@@ -85,11 +91,16 @@ QVariantMap failureForQml(const std::exception& failure) {
   const FailureReport report = failureReportOf(failure);
   static const char* kinds[] = {"connectionTimeout", "sendTimeout", "receiveTimeout",  "badCertificate",
                                 "badResponse",       "cancel",      "connectionError", "unknown"};
-  QVariantMap map{{"type", report.type == FailureReport::Type::requestFailure ? "request" : "other"},
+  static const char* types[] = {"request", "localized", "other"};
+  QVariantMap map{{"type", types[int(report.type)]},
                   {"kind", kinds[int(report.kind)]},
                   {"socketError", report.socketError},
                   {"hasResponse", report.hasResponse},
                   {"text", report.text}};
+  if (report.type == FailureReport::Type::localizedMessage) {
+    map.insert("title", report.title);
+    map.insert("message", report.message);
+  }
   if (report.status) map.insert("status", *report.status);
   if (!report.body.isUndefined()) map.insert("body", report.body.toVariant());
   if (const auto* request = dynamic_cast<const net::RequestException*>(&failure))

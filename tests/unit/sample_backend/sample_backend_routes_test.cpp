@@ -253,6 +253,8 @@ TEST_F(SampleCatalogueTest, EveryRouteOfTheFixturesServesSomeCall) {
     const QString path = route.value(u"path").toString();
     // Files are reached through the records and map tiles through the tile address; see the story test.
     if (path.startsWith(u"/media/") || path.startsWith(u"/tiles/")) continue;
+    // The account service's routes are reached by its own test.
+    if (path.startsWith(u"/identity/") || path.startsWith(u"/securetoken/")) continue;
     const ScriptedRoute pattern(route.value(u"method").toString().toUtf8(), path, {});
     const bool reached =
         std::any_of(backend.requests().begin(), backend.requests().end(),

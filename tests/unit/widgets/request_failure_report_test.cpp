@@ -1,4 +1,5 @@
 #include "request_failure_report.h"
+#include "localized_message.h"
 #include "request_exception.h"
 
 #include <gtest/gtest.h>
@@ -72,4 +73,24 @@ TEST(RequestFailureReport, OtherExceptionsAndTheQmlForm) {
   const QVariantMap map = failureForQml(failure);
   EXPECT_EQ(map.value("path").toString(), "/v2/student");
   EXPECT_EQ(classifyFailure(FailureReport::fromVariant(map), {403}).outcome, ErrorPresentation::Outcome::callerHandler);
+}
+
+TEST(RequestFailureReport, LocalizedMessageTravelsWithItsTextsUntranslatedAgain) {
+  const LocalizedMessage message = LocalizedErrorMessages::unknownError(u"user-mismatch"_qs);
+  const QVariantMap map = failureForQml(message);
+  EXPECT_EQ(map.value("type").toString(), "localized");
+  EXPECT_EQ(map.value("title").toString(), "Unbekannter Fehler");
+  EXPECT_EQ(map.value("message").toString(), "Ein unbekannter Fehler ist aufgetreten: user-mismatch");
+
+  const ErrorPresentation shown = classifyFailure(FailureReport::fromVariant(map), {});
+  EXPECT_EQ(shown.title, "Unbekannter Fehler");
+  EXPECT_FALSE(shown.translate);
+}
+
+TEST(RequestFailureReport, SignInMessagesExistForTheFourCodesOnly) {
+  const auto messages = LocalizedFirebaseErrorMessages::login();
+  EXPECT_EQ(messages.size(), 4);
+  EXPECT_EQ(messages.value(u"wrong-password"_qs, LocalizedErrorMessages::unknownError({})).title(),
+            u"Falsches Passwort"_qs);
+  EXPECT_FALSE(messages.contains(u"too-many-attempts-try-later"_qs));
 }

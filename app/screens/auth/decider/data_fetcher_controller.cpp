@@ -1,0 +1,89 @@
+#include "data_fetcher_controller.h"
+
+#include "process_start_services.h"
+#include "start_decision.h"
+#include "start_dialogs.h"
+
+#include "notifications_service.h"
+#include "offline_services.h"
+#include "preference_keys.h"
+#include "provider/api/api_provider.h"
+#include "provider/auth/firebase_auth_provider.h"
+#include "provider/auth/logout.h"
+#include "request_failure_report.h"
+#include "utils/navigation/app_navigator.h"
+
+#include <QJSEngine>
+#include <QPointer>
+
+namespace morvik {
+
+namespace {
+
+QCoro::Task<> discardedTask(QCoro::Task<bool> task) { co_await std::move(task); }
+
+LogoutServices processLogoutServices() {
+  LogoutServices services;
+  services.pushToken = [] { return push::NotificationsService::getFirebaseToken(); };
+  services.deletePushToken = [](QString token) -> QCoro::Task<> {
+    V2FcmToken body;
+    body.token = token;
+    co_await ApiProvider::instance().deleteV2StudentFcmToken(body);
+  };
+  services.showFailure = [](std::exception_ptr failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      StartDialogs::instance().handleFailure(failureForQml(error), {});
+    } catch (...) {
+    }
+  };
+  services.resetLearnerState = [] { return ApiProvider::instance().resetLearnerState(); };
+  // Public learning comes with its own subsystem; until then this is a normal station.
+  services.publicLearning = [] { return false; };
+  services.forgetAllAccounts = [] { return net::forgetAllAccounts(); };
+  services.clearStorage = [] { return discardedTask(storage::Preference::clearStorage()); };
+  services.removeAuthToken = [] { return discardedTask(storage::Preferences::authToken().remove()); };
+  services.signOut = [] { return FirebaseAuthProvider::instance().signOut(); };
+  services.openStartRoute = [] { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher); };
+  return services;
+}
+
+}  // namespace
+
+void DataFetcherController::setTicketCode(const QString& code) {
+  if (code == ticketCode_) return;
+  ticketCode_ = code;
+  emit ticketCodeChanged();
+}
+
+void DataFetcherController::start() {
+  if (started_) return;
+  started_ = true;
+  QPointer<DataFetcherController> screen(this);  // the jobs never keep the screen
+  StartDecision(processStartServices())
+      .start(ticketCode_.isEmpty() ? std::nullopt : std::optional<QString>(ticketCode_), [screen](StartOutcome outcome) {
+        if (!screen || outcome != StartOutcome::dialog) return;
+        screen->endedAtDialog_ = true;
+        emit screen->endedAtDialogChanged();
+      });
+}
+
+AuthSession* AuthSession::create(QQmlEngine*, QJSEngine*) {
+  static auto* session = [] {
+    auto* created = new AuthSession;
+    QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
+    connect(&StartDialogs::instance(), &StartDialogs::nativeDialogRequested, created,
+            &AuthSession::nativeDialogRequested);
+    connect(&StartDialogs::instance(), &StartDialogs::failureDialogRequested, created,
+            &AuthSession::failureDialogRequested);
+    return created;
+  }();
+  return session;
+}
+
+void AuthSession::logout() { morvik::logout(processLogoutServices()); }
+
+void AuthSession::runDialogAction(int actionId) { StartDialogs::instance().runAction(actionId); }
+
+}  // namespace morvik

@@ -1,0 +1,50 @@
+import QtQuick
+import QtTest
+import Journey
+import Nuvra.Api
+import Nuvra.Auth
+import Nuvra.Frame
+
+// Signed in with the sample learner's token, the home page opens; signing out leads back to the
+// start, with nothing of the learner left in the store and no token stored.
+TestCase {
+    id: testCase
+    name: "JourneySignOut"
+    when: windowShown
+    width: 1280
+    height: 800
+
+    Component {
+        id: appComponent
+        Item {
+            width: 1280
+            height: 800
+            property alias app: app
+            NuvraApp { id: app }
+        }
+    }
+
+    function topPage(holder): string {
+        const top = holder.app.navigator.currentItem
+        return top ? RootNavigator.pageOf(top.routeId) : ""
+    }
+
+    function test_signOutReturnsToTheStart() {
+        Journey.signInWithToken("sample-auth-token-4f9c2e71b8d3")
+        const holder = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => topPage(holder) === "HomePageScreen", 20000, "the home page opens")
+        tryVerify(() => ApiProvider.hasLearner, 5000)
+        wait(500)
+        grabImage(holder).save(Journey.artifact("sign_out", "01_home"))
+        verify(Journey.exists("sign_out", "01_home"))
+
+        AuthSession.logout()
+        tryVerify(() => topPage(holder) === "SplashScreen", 20000, "the intro opens")
+        verify(!ApiProvider.hasLearner)
+        verify(!Journey.hasStoredToken())
+        compare(holder.app.navigator.depth, 1)
+        wait(1800)  // the frame's parts have faded in
+        grabImage(holder).save(Journey.artifact("sign_out", "02_start"))
+        verify(Journey.exists("sign_out", "02_start"))
+    }
+}
