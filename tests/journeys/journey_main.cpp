@@ -10,6 +10,7 @@
 #include "preference_keys.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/learning_engine.h"
+#include "question_screen_request.h"
 #include "run_task.h"
 #include "utils/config/flavor.h"
 #include "utils/networking/api_endpoint.h"
