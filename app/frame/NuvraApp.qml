@@ -6,6 +6,7 @@ import Nuvra.Auth
 import Nuvra.Frame
 import Nuvra.Question
 import Nuvra.Homepage
+import Nuvra.Settings
 import Nuvra.Theme
 import Nuvra.Widgets
 
@@ -35,7 +36,15 @@ Control {
         "HomePageScreen": homePage,
         "QuestionResultScreen": questionResultScreen,
         "SplashScreen": splashScreen,
-        "UpdateAppScreen": updateAppScreen
+        "UpdateAppScreen": updateAppScreen,
+        "ProfileAvatarScreen": profileAvatarScreen,
+        "ProfileScreen": profileScreen,
+        "MyQrCodeTab": myQrCodeTab,
+        "ThemeSettingsTab": themeSettingsTab,
+        "LanguageSettingsTab": languageSettingsTab,
+        "NotificationSettingsTab": notificationSettingsTab,
+        "CatalogSettingsTab": catalogSettingsTab,
+        "VotingScreen": votingScreen
     })
 
     function playConfetti() {
@@ -143,5 +152,38 @@ Control {
     Component {
         id: updateAppScreen
         UpdateAppScreen {}
+    }
+
+    Component {
+        id: profileAvatarScreen
+        ProfileAvatarScreen {}
+    }
+    Component {
+        id: profileScreen
+        ProfileScreen {}
+    }
+    Component {
+        id: myQrCodeTab
+        MyQrCodeTab {}
+    }
+    Component {
+        id: themeSettingsTab
+        ThemeSettingsTab {}
+    }
+    Component {
+        id: languageSettingsTab
+        LanguageSettingsTab {}
+    }
+    Component {
+        id: notificationSettingsTab
+        NotificationSettingsTab {}
+    }
+    Component {
+        id: catalogSettingsTab
+        CatalogSettingsTab {}
+    }
+    Component {
+        id: votingScreen
+        VotingScreen {}
     }
 }

@@ -58,9 +58,9 @@ TestCase {
 
         // The notification offer, then the catalogue choice (the sample catalogue has two versions).
         closeTopDialog("bannerPrimaryButton")
-        tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "pageDialog_QuestionCatalogDialog", 5000)
+        tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "questionCatalogDialog", 5000)
         picture(holder, "catalogue_offer")
-        closeTopDialog("pageDialogButton")
+        closeTopDialog("bannerPrimaryButton")
         picture(holder, "home")
 
         // Every entry of the drawer shows its page beside the drawer.

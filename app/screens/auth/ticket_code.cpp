@@ -32,4 +32,18 @@ std::optional<QString> extractTicket(const std::optional<QString>& text) {
   return std::nullopt;
 }
 
+QString capitalizeWords(const QString& text) {
+  QString words = text.trimmed();
+  bool startOfWord = true;
+  for (QChar& c : words) {
+    if (c.isSpace()) {
+      startOfWord = true;
+      continue;
+    }
+    c = startOfWord ? c.toUpper() : c.toLower();
+    startOfWord = false;
+  }
+  return words;
+}
+
 }  // namespace morvik

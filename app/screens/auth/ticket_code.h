@@ -14,4 +14,8 @@ QString formatLicenseCode(const QString& code);
 // read as a link whose query item "c" is taken instead.
 std::optional<QString> extractTicket(const std::optional<QString>& text);
 
+// Names as shown capitalised: trimmed, each run of non-white-space with its first character in
+// upper case and the rest in lower case; the white space between runs stays as it is.
+QString capitalizeWords(const QString& text);
+
 }  // namespace morvik

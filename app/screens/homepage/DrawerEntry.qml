@@ -6,6 +6,7 @@ import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.Homepage
+import Nuvra.Settings
 
 // One destination of the side drawer: its icon and label (the label as a tooltip when the
 // drawer is collapsed), the selection's pill, and a divider after it when it has one.
@@ -75,13 +76,7 @@ Column {
                 Loader {
                     active: entry.icon === "avatar"
                     anchors.fill: parent
-                    sourceComponent: AvatarCircle {
-                        width: 24
-                        height: 24
-                        scale_: 24 / 45
-                        name: ApiProvider.learnerName
-                        pictureUrl: ApiProvider.learnerPicture.toString()
-                    }
+                    sourceComponent: CurrentUserProfileAvatar {}
                 }
             }
             Label {

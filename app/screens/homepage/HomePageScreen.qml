@@ -6,6 +6,7 @@ import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.WidgetSupport
 import Nuvra.Homepage
+import Nuvra.Settings
 
 // The home page: on the left the side drawer with the learner's destinations, on the right the
 // nested navigator with the selected destination's page and the pages opened inside it.
@@ -42,6 +43,9 @@ Item {
             // The desktop has nothing to ask the system for: the answer is there at once.
             Dialogs.showPushNotificationsDialog(Edition.title, ApiProvider.isFeatureEnabled("/driving_school_tab"),
                                                 () => Promise.resolve(true))
+                .then(() => controller.dialogClosed(name))
+        } else if (name === "QuestionCatalogDialog") {
+            Dialogs.untilFinished(Dialogs.open(questionCatalogDialog, {}))
                 .then(() => controller.dialogClosed(name))
         } else {
             Dialogs.untilFinished(Dialogs.open(pageDialog, { pageName: name }))
@@ -121,6 +125,11 @@ Item {
     Component {
         id: destinationPlaceholder
         DestinationPlaceholder {}
+    }
+
+    Component {
+        id: questionCatalogDialog
+        QuestionCatalogDialog { destroyOnClose: true }
     }
 
     // Stands in for a dialog whose screen is not built yet; only its button closes it.

@@ -4,6 +4,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace morvik {
 namespace {
 
@@ -19,6 +21,11 @@ QString unquoted(QString value) {
   return value;
 }
 
+// A wrong key would make unreadable codes without any error, so its form is checked at start.
+bool isQrCodecKey(const QString& key) {
+  return key.size() == 60 && std::all_of(key.begin(), key.end(), [](QChar c) { return c >= u'!' && c <= u'~'; });
+}
+
 }  // namespace
 
 void Env::load(const AssetBundle& assets) {
@@ -32,6 +39,8 @@ void Env::load(const AssetBundle& assets) {
     if (line.startsWith(u'#') || equals <= 0) continue;
     values_.insert(line.left(equals).trimmed(), unquoted(line.mid(equals + 1).trimmed()));
   }
+  if (const auto key = value("QR_CODEC_KEY"); key && !isQrCodecKey(*key))
+    throw EnvError("QR_CODEC_KEY must be 60 printable ASCII characters");
   loaded_ = true;
 }
 
@@ -97,5 +106,11 @@ Env& Env::instance() {
   static Env env;
   return env;
 }
+
+QString Env::contactMail() const { return value("CONTACT_MAIL").value_or(QStringLiteral(MORVIK_CONTACT_MAIL)); }
+
+QString Env::privacyUrl() const { return value("PRIVACY_URL").value_or(QStringLiteral(MORVIK_PRIVACY_URL)); }
+
+QString Env::qrCodecKey() const { return value("QR_CODEC_KEY").value_or(QStringLiteral(MORVIK_QR_CODEC_KEY)); }
 
 }  // namespace morvik

@@ -53,6 +53,13 @@ class Env {
   QString identityApiKey() const;
   // WEB_ADDRESS: the product's web address (download page, links), else the build's own.
   QString webAddress() const;
+  // CONTACT_MAIL: the maker's contact address; PRIVACY_URL: the maker's privacy-policy page
+  // ("https://…"); each else the build's own.
+  QString contactMail() const;
+  QString privacyUrl() const;
+  // QR_CODEC_KEY: the 60 printable ASCII characters that scramble the app's QR texts, else the
+  // build's own; load() rejects a key of another form. It only scrambles: nothing secret.
+  QString qrCodecKey() const;
 
   static Env& instance();
 

@@ -3,6 +3,7 @@
 // per font choice.
 
 #include "exam_gallery.h"
+#include "settings_gallery.h"
 #include "fake_backend.h"
 #include "intl_setup.h"
 #include "provider/api/api_provider.h"
@@ -206,5 +207,6 @@ int main(int argc, char** argv) {
   failures += shootMediaGallery(engine, out);
   failures += shootExamGallery(engine, out);
   failures += shootHomeGallery(engine, out);
+  failures += shootSettingsGallery(engine, out);
   return failures == 0 ? 0 : 1;
 }

@@ -81,3 +81,20 @@ TEST_F(EnvTest, ValuesAreKeptAfterTheirFirstUse) {
   qputenv("BASE_URL", "http://127.0.0.1:2");
   EXPECT_EQ(env.apiEndpoint(), QStringLiteral("http://127.0.0.1:1"));
 }
+
+TEST_F(EnvTest, TheQrCodecKeyMustBeSixtyPrintableCharacters) {
+  const QByteArray key(60, 'K');
+  folder.write(".env", "QR_CODEC_KEY=" + key + "\n");
+  Env env;
+  env.load(AssetBundle(folder.path()));
+  EXPECT_EQ(env.qrCodecKey(), QString::fromLatin1(key));
+  for (const QByteArray& bad : {QByteArray(59, 'K'), QByteArray(59, 'K') + "\xc3\xa4", QByteArray(30, 'K') + " " + QByteArray(29, 'K')}) {
+    folder.write(".env", "QR_CODEC_KEY=" + bad + "\n");
+    Env rejecting;
+    EXPECT_THROW(rejecting.load(AssetBundle(folder.path())), EnvError) << bad.toStdString();
+  }
+  folder.write(".env", "OTHER=1\n");
+  Env defaults;
+  defaults.load(AssetBundle(folder.path()));
+  EXPECT_EQ(defaults.qrCodecKey().size(), 60);
+}

@@ -25,3 +25,22 @@ TEST(TicketCodeTest, FormatsAndExtractsCodes) {
   EXPECT_EQ(formatLicenseCode(QStringLiteral("ab-cd 12")), "ABCD-12");
   EXPECT_EQ(formatLicenseCode(QStringLiteral("abcd1234")), "ABCD-1234");
 }
+
+TEST(TicketCodeTest, CapitalizesEachWord) {
+  const struct {
+    const char16_t* text;
+    const char16_t* shown;
+  } cases[] = {
+      {u"", u""},
+      {u"   ", u""},
+      {u" anna-MARIA ", u"Anna-maria"},
+      {u"O'BRIEN", u"O'brien"},
+      {u"max  mustermann", u"Max  Mustermann"},
+      {u"éva\u00a0szabó", u"Éva\u00a0Szabó"},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(capitalizeWords(text), QString::fromUtf16(c.shown));
+  }
+}

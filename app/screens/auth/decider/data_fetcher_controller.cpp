@@ -22,6 +22,8 @@ namespace {
 
 QCoro::Task<> discardedTask(QCoro::Task<bool> task) { co_await std::move(task); }
 
+}  // namespace
+
 LogoutServices processLogoutServices() {
   LogoutServices services;
   services.pushToken = [] { return push::NotificationsService::getFirebaseToken(); };
@@ -48,8 +50,6 @@ LogoutServices processLogoutServices() {
   services.openStartRoute = [] { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher); };
   return services;
 }
-
-}  // namespace
 
 void DataFetcherController::setTicketCode(const QString& code) {
   if (code == ticketCode_) return;

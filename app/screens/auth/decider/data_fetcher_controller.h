@@ -2,10 +2,15 @@
 // The start screen's logic: starts the start decision once, and swaps the spinner for the error
 // card when the decision ended at a dialog, so a tap beside the dialog leaves no endless spinner.
 
+#include "provider/auth/logout.h"
+
 #include <QObject>
 #include <QtQml/qqml.h>
 
 namespace morvik {
+
+// The process's services of the one sign-out.
+LogoutServices processLogoutServices();
 
 class DataFetcherController : public QObject {
   Q_OBJECT

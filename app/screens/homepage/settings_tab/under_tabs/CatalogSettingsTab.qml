@@ -1,0 +1,13 @@
+import QtQuick
+import Nuvra.Settings
+
+// The page "Prüfungsfragen"; a version the server took returns to the settings list.
+SettingsPage {
+    id: page
+    objectName: "catalogSettingsTab"
+    title: qsTr("Prüfungsfragen")
+
+    CatalogSettingsContent {
+        onChosen: SettingsNavigation.pop(page)
+    }
+}

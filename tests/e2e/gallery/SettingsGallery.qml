@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Nuvra.Settings
+import Nuvra.Theme
+import Nuvra.Widgets
+
+// The settings tab and its pages for the learner the sample back-end serves; the harness shows
+// each at both sizes and themes, dialogs over the list.
+ApplicationWindow {
+    id: window
+
+    width: 1280
+    height: 800
+    visible: true
+    title: "Settings gallery"
+    color: Theme.scaffoldBackgroundColor
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.colors.primary
+    Material.accent: Theme.colors.primary
+    Material.background: Theme.scaffoldBackgroundColor
+    Material.foreground: Theme.colors.onSurface
+
+    property Item page: null
+    property var dialog: null
+    readonly property var pages: ({
+        "settings_list": listPage, "settings_profile": profilePage, "settings_my_qr_code": qrPage,
+        "settings_design": themePage, "settings_language": languagePage,
+        "settings_notifications": notificationPage, "settings_catalog": catalogPage, "settings_voting": votingPage
+    })
+
+    function show(state) {
+        hide()
+        if (state === "settings_qr_tile") {
+            page = listPage.createObject(window.contentItem)
+            const tile = findChild(page, "qrCodeExpandableTile")
+            if (tile)
+                tile.expanded = true
+            return
+        }
+        if (state === "settings_catalog_dialog" || state === "settings_deletion_dialog" || state === "settings_sign_out") {
+            page = (state === "settings_deletion_dialog" ? profilePage : listPage).createObject(window.contentItem)
+            if (state === "settings_catalog_dialog")
+                dialog = Dialogs.open(catalogDialog, {})
+            else if (state === "settings_deletion_dialog")
+                dialog = Dialogs.open(deletionDialog, { controller: page.controller })
+            else
+                Dialogs.confirmDialog(qsTr("Möchtest du dich wirklich abmelden?"), null, null)
+            return
+        }
+        page = pages[state].createObject(window.contentItem)
+    }
+
+    function hide() {
+        if (DialogHost.top)
+            DialogHost.top.close()
+        dialog = null
+        if (page)
+            page.destroy()
+        page = null
+    }
+
+    function findChild(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findChild(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    Component.onCompleted: DialogHost.root = window.contentItem
+
+    Component { id: listPage; ProfileAvatarScreen { anchors.fill: parent } }
+    Component { id: profilePage; ProfileScreen { anchors.fill: parent } }
+    Component { id: qrPage; MyQrCodeTab { anchors.fill: parent } }
+    Component { id: themePage; ThemeSettingsTab { anchors.fill: parent } }
+    Component { id: languagePage; LanguageSettingsTab { anchors.fill: parent } }
+    Component { id: notificationPage; NotificationSettingsTab { anchors.fill: parent } }
+    Component { id: catalogPage; CatalogSettingsTab { anchors.fill: parent } }
+    Component { id: votingPage; VotingScreen { anchors.fill: parent } }
+    Component { id: catalogDialog; QuestionCatalogDialog { destroyOnClose: true } }
+    Component { id: deletionDialog; AccountDeletionConfirmDialog { destroyOnClose: true } }
+}

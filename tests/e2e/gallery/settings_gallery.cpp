@@ -1,0 +1,79 @@
+#include "settings_gallery.h"
+
+#include "fake_backend.h"
+#include "provider/api/api_provider.h"
+#include "utils/networking/api_endpoint.h"
+#include "utils/themes/theme.h"
+#include "utils/themes/theme_builders.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+void wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+QCoro::Task<> loadLearner(bool& done, bool& ok) {
+  morvik::ApiProvider& store = morvik::ApiProvider::instance();
+  try {
+    co_await store.getV2Languages();
+    co_await store.getV2Student();
+    co_await store.getV2StudentQuestionCatalogs();
+    co_await store.getV2StudentEducation();
+  } catch (const std::exception& error) {
+    qWarning("settings gallery: %s", error.what());
+    ok = false;
+  }
+  done = true;
+}
+
+}  // namespace
+
+int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
+  morvik::test::FakeBackend backend;
+  backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
+  if (!backend.start()) return 1;
+  QString base = backend.baseUrl().toString();
+  base.chop(1);  // the store adds the "/"
+  morvik::net::setApiEndpoint(base);
+  bool done = false;
+  bool ok = true;
+  loadLearner(done, ok);
+  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  if (!ok) return 1;
+
+  engine.load(QUrl("qrc:/gallery/SettingsGallery.qml"));
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  if (!window) return 1;
+  const char* states[] = {"settings_list",          "settings_qr_tile",     "settings_sign_out",
+                          "settings_profile",       "settings_deletion_dialog", "settings_my_qr_code",
+                          "settings_design",        "settings_language",    "settings_notifications",
+                          "settings_catalog",       "settings_catalog_dialog", "settings_voting"};
+  const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
+  int failures = 0;
+  for (const bool dark : {false, true}) {
+    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
+    for (const auto& [sizeName, size] : sizes) {
+      window->resize(size);
+      for (const char* name : states) {
+        QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
+        wait(700);
+        const QImage image = window->grabWindow();
+        const QString file =
+            out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", sizeName));
+        if (image.isNull() || !image.save(file)) ++failures;
+        QMetaObject::invokeMethod(window, "hide");
+        wait(200);
+      }
+    }
+  }
+  window->close();
+  return failures;
+}
