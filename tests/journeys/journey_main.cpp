@@ -88,17 +88,6 @@ class Journey : public QObject {
     return true;
   }
 
-  // The body of the last request of that method and path the sample back-end received.
-  Q_INVOKABLE QString lastRequestBody(const QString& method, const QString& path) const {
-    if (!backend) return {};
-    const auto& requests = backend->requests();
-    for (qsizetype i = requests.size() - 1; i >= 0; --i)
-      if (requests[i].method == method.toLatin1() && requests[i].path == path) return QString::fromUtf8(requests[i].body);
-    return {};
-  }
-
-  const morvik::test::FakeBackend* backend = nullptr;
-
   // A finished exam of these questions: every fourth answer wrong.
   Q_INVOKABLE QVariant resultOf(const QVariant& questions) const {
     morvik::ExamQuestionResultData data;
@@ -138,9 +127,7 @@ class Setup : public QObject {
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
-    auto* journey = new Journey;
-    journey->backend = &backend_;
-    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", journey);
+    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey);
   }
 };
 

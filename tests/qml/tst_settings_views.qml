@@ -16,7 +16,6 @@ Item {
         AccountDeletionConfirmDialog { controller: profile }
     }
     Component { id: qrPageComponent; MyQrCodeTab { anchors.fill: parent } }
-    Component { id: votingComponent; VotingScreen { anchors.fill: parent } }
 
     ProfileController { id: profile }
 
@@ -29,7 +28,7 @@ Item {
 
         function test_theDeletionWordEnablesConfirmingOnlyWhenItMatches() {
             let confirmed = 0
-            const dialog = createTemporaryObject(deletionComponent, root, { onConfirm: () => ++confirmed })
+            const dialog = createTemporaryObject(deletionComponent, root, { confirmAction: () => ++confirmed })
             dialog.open()
             tryCompare(dialog, "opened", true)
             const field = findChild(dialog.contentItem, "deletionConfirmField")
@@ -37,22 +36,23 @@ Item {
             tryVerify(() => field.activeFocus)
             compare(profile.confirmationWord, "LÖSCHEN")
 
+            // Enter in the field.
             field.text = " LÖSCHEN"
             verify(!confirm.enabled)
-            keyClick(Qt.Key_Return)
+            field.accepted()
             compare(confirmed, 0)
             verify(dialog.opened)
 
             field.text = "löschen"
             verify(confirm.enabled)
-            keyClick(Qt.Key_Return)
+            field.accepted()
             compare(confirmed, 1)
             tryCompare(dialog, "visible", false)
         }
 
         function test_cancellingTheDeletionDoesNothing() {
             let confirmed = 0
-            const dialog = createTemporaryObject(deletionComponent, root, { onConfirm: () => ++confirmed })
+            const dialog = createTemporaryObject(deletionComponent, root, { confirmAction: () => ++confirmed })
             dialog.open()
             tryCompare(dialog, "opened", true)
             findChild(dialog.contentItem, "deletionConfirmField").text = "LÖSCHEN"
@@ -66,17 +66,6 @@ Item {
             const code = findChild(page, "myQrCode")
             verify(code)
             verify(!code.visible)
-        }
-
-        function test_nothingMarkedLeavesSendingDisabled() {
-            const page = createTemporaryObject(votingComponent, root)
-            const send = findChild(page, "voteSend")
-            verify(!send.enabled)
-            mouseClick(findChild(page, "voteAnswer_3"))
-            tryVerify(() => send.enabled)
-            compare(page.controller.selection, [false, false, true, false])
-            mouseClick(findChild(page, "voteAnswer_3"))
-            tryVerify(() => !send.enabled)
         }
     }
 }

@@ -13,15 +13,15 @@ ModalDialog {
     objectName: "accountDeletionConfirmDialog"
 
     required property ProfileController controller
-    property var onConfirm: null
+    property var confirmAction: null
     readonly property bool matches: controller.matches(field.text)
 
     function confirm() {
         if (!dialog.matches)
             return
         dialog.close()
-        if (dialog.onConfirm)
-            dialog.onConfirm()
+        if (dialog.confirmAction)
+            dialog.confirmAction()
     }
 
     implicitWidth: 360

@@ -14,7 +14,7 @@ SettingsPage {
     property var bannerDialog: null
 
     function askForDeletion() {
-        Dialogs.open(confirmDialog, { controller: controller, onConfirm: () => page.warnBeforeDeletion() })
+        Dialogs.open(confirmDialog, { controller: controller, confirmAction: () => page.warnBeforeDeletion() })
     }
 
     function warnBeforeDeletion() {

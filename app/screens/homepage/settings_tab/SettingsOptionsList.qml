@@ -91,17 +91,14 @@ Item {
         Repeater {
             model: controller.rows
             delegate: SettingsRow {
-                required property string key
-                required property string label
-                required property string icon
-                required property bool onCard
-                objectName: "settingsRow_" + key
-                visible: !onCard
-                height: onCard ? 0 : 56
-                text: Intl.tr(label)
-                iconName: icon
-                tint: key === "logout" ? list.signOutRed : Theme.colors.onSurface
-                onClicked: list.open(key)
+                required property var model
+                objectName: "settingsRow_" + model.key
+                visible: !model.onCard
+                height: model.onCard ? 0 : 56
+                text: Intl.tr(model.label)
+                iconName: model.icon
+                tint: model.key === "logout" ? list.signOutRed : Theme.colors.onSurface
+                onClicked: list.open(model.key)
             }
         }
 

@@ -8,9 +8,8 @@ import Nuvra.Widgets
 Page {
     id: page
 
-    property string title
+    // The title is Page's own.
     default property alias content: column.data
-    readonly property real contentWidth: column.width
 
     header: SimpleAppBar {
         objectName: "settingsPageAppBar"

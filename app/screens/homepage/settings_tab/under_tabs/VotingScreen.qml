@@ -51,7 +51,7 @@ SettingsPage {
                     required property int index
                     objectName: "voteAnswer_" + (index + 1)
                     width: body.width
-                    implicitHeight: 56
+                    height: 56
                     selected: controller.selection[index]
                     color: selected ? Theme.colors.primary : Theme.cardColor
                     action: () => controller.flip(index)
