@@ -34,6 +34,7 @@ Control {
         "ExamModelsSelection": examModelsSelection,
         "HomePageScreen": homePage,
         "QuestionResultScreen": questionResultScreen,
+        "QuestionScreen": questionScreen,
         "SplashScreen": splashScreen,
         "UpdateAppScreen": updateAppScreen
     })
@@ -109,6 +110,12 @@ Control {
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
+    // The question pages' failures that outlive their page.
+    Connections {
+        target: QuestionFailures
+        function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
     // The start decision's dialogs, over whatever page is on top.
     StartDialogHost {}
 
@@ -128,6 +135,11 @@ Control {
     Component {
         id: questionResultScreen
         QuestionResultScreen {}
+    }
+
+    Component {
+        id: questionScreen
+        QuestionScreen {}
     }
 
     Component {
