@@ -103,7 +103,7 @@ class Journey : public QObject {
   // The ids of a topic's questions, as a practice entry hands them to the question screen.
   Q_INVOKABLE QVariantList topicQuestionIds(qint64 topicId) const {
     QVariantList ids;
-    for (const morvik::V2Question* question :
+    for (const V2Question* question :
          morvik::ApiProvider::instance().questionCalculator().getTopicQuestionsByTopicId(topicId))
       ids.append(question->id);
     return ids;

@@ -2,9 +2,12 @@
 
 #include "models/v2_question_catalog.h"
 
+#include "intl_localizations.h"
+
 namespace morvik::test {
 
 void QuestionScreenTest::SetUp() {
+  IntlLocalizations::init(config, [] { return QStringLiteral("de_AT"); });
   std::vector<V2Question> questions;
   questions.push_back(question(100, 1, 101));
   questions.push_back(question(101));

@@ -8,6 +8,8 @@
 
 #include "question_screen_controller.h"
 
+#include "intl_config.h"
+
 #include <gtest/gtest.h>
 
 namespace morvik::test {
@@ -23,6 +25,7 @@ class QuestionScreenTest : public ::testing::Test {
                                                    QString sessionType = {}, std::vector<qint64> models = {3});
 
  public:
+  IntlConfig config;
   FakeQuestionScreenServices services;
 };
 

@@ -118,7 +118,9 @@ TEST_F(QuestionScreenTest, EndingOpensTheResultOnceAndFinishesTheSession) {
 
 TEST_F(QuestionScreenTest, ConfirmedExitShowsAnUnfinishedResult) {
   auto controller = screen(Mode::nuvra, {102, 103});
+  controller->setProperty("routeId", 5);
   controller->start();
+  EXPECT_EQ(services.events.front(), "guard 5");
   QSignalSpy exit(controller.get(), &QuestionScreenController::exitDialogRequested);
   services.back();  // Esc or the back action
   ASSERT_EQ(exit.size(), 1);
@@ -129,23 +131,26 @@ TEST_F(QuestionScreenTest, ConfirmedExitShowsAnUnfinishedResult) {
 }
 
 TEST_F(QuestionScreenTest, ExamClockAndTimeOutPerStation) {
-  ScopedDateTimeClock clock(1'000'000'000'000'000);
+  constexpr qint64 opened = 1'000'000'000'000'000;
+  qint64 now = opened;
+  ScopedDateTimeClock clock([&now] { return now; });
   for (bool station : {false, true}) {
+    now = opened;
     services.station = station;
     services.events.clear();
     services.results.clear();
     auto controller = screen(Mode::nuvraExam, {102, 103}, QStringLiteral("simulated_exam"));
+    now += 5'000;  // the first frame
     EXPECT_EQ(controller->remainingTime(), u"30:00");
     controller->start();
     QSignalSpy timedOut(controller.get(), &QuestionScreenController::timedOut);
     controller->tick();
     EXPECT_EQ(timedOut.size(), 0);
-    {
-      ScopedDateTimeClock later(1'000'000'000'000'000 + (30 * 60 + 2) * 1'000'000LL);
-      controller->tick();
-      controller->next(1);  // the clock racing the last next
-    }
+    now = opened + (30 * 60 + 2) * 1'000'000LL;
+    controller->tick();
+    controller->next(1);  // the clock racing the last next
     EXPECT_EQ(timedOut.size(), 1);
+    EXPECT_EQ(controller->remainingTime(), u"0:00");
     if (station) {
       EXPECT_TRUE(services.results.empty());
       EXPECT_EQ(prefixed(services.events, "DELETE").size(), 1u);

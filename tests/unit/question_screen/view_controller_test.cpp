@@ -57,25 +57,22 @@ TEST_F(QuestionViewTest, KeyTable) {
 }
 
 TEST_F(QuestionViewTest, LearningSendsOneRecordWhenThePageIsLeft) {
-  ScopedDateTimeClock clock(1'000'000'000'000'000);
+  qint64 now = 1'000'000'000'000'000;
+  ScopedDateTimeClock clock([&now] { return now; });
   auto screen = this->screen(Mode::nuvra, {102, 103});
   screen->start();
   auto page = view(*screen, 0);
   EXPECT_EQ(page->buttonLabel(), QuestionViewController::skipLabel);
   page->clickedAnswer(1);  // wrong
   EXPECT_EQ(page->buttonLabel(), QuestionViewController::checkLabel);
-  {
-    ScopedDateTimeClock checked(1'000'000'000'000'000 + 4'000'000);
-    page->revealClicked();
-  }
+  now += 4'000'000;
+  page->revealClicked();
   EXPECT_EQ(page->buttonTone(), QuestionViewController::failureTone);
   EXPECT_EQ(page->buttonLabel(), QuestionViewController::nextLabel);
   EXPECT_TRUE(services.sent("POST answers").empty());
   EXPECT_EQ(screen->pages()[0].state, AnswerState::wrong);
-  {
-    ScopedDateTimeClock left(1'000'000'000'000'000 + 6'500'000);
-    page->revealClicked();  // "Nächste Frage"
-  }
+  now += 2'500'000;
+  page->revealClicked();  // "Nächste Frage"
   page.reset();  // taken down: nothing more
   const auto posts = services.sent("POST answers");
   ASSERT_EQ(posts.size(), 1u);
