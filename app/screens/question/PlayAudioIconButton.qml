@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Nuvra.Theme
+import Nuvra.Widgets
 
 // The speaker beside a text; while its text plays a stop button, with a ring that fills in step
 // with the recording once its length is known.
