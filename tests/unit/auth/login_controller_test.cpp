@@ -7,6 +7,7 @@
 #include "request_exception.h"
 
 #include <QCoroSignal>
+#include <QCoroTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -123,7 +124,7 @@ TEST(LoginControllerTest, TheGoogleOverlayGoesAfterThreeSecondsAndTheFlowMayStil
   EXPECT_TRUE(controller.loading());
   EXPECT_TRUE(services.log.contains(u"wait 3000"_qs));
   emit services.clock.fired();
-  EXPECT_FALSE(controller.loading());
+  QTRY_VERIFY(!controller.loading());
   emit services.googleDone.fired();
   QTRY_COMPARE(services.replaced.size(), 1);
   EXPECT_FALSE(controller.loading());
@@ -140,6 +141,8 @@ TEST(LoginControllerTest, ACancelledGoogleSignInShowsNothing) {
   QTRY_VERIFY(!controller.loading());
   EXPECT_TRUE(services.replaced.isEmpty());
   EXPECT_EQ(messages.count() + central.count(), 0);
+  emit services.clock.fired();  // the reset ends before the services go
+  QTest::qWait(20);
 }
 
 TEST(LoginControllerTest, TheResetIsSkippedOnceTheScreenIsGone) {

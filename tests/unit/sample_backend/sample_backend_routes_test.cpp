@@ -262,6 +262,9 @@ TEST_F(SampleCatalogueTest, EveryRouteOfTheFixturesServesSomeCall) {
     if (path.startsWith(u"/media/") || path.startsWith(u"/tiles/")) continue;
     // The account service's routes are reached by its own test.
     if (path.startsWith(u"/identity/") || path.startsWith(u"/securetoken/")) continue;
+    // The other learner's and the bound ticket are the ticket sign-in journey's.
+    if (path.startsWith(u"/v2/auth/ticket/") && path != u"/v2/auth/ticket/*" && !path.endsWith(u"MURB-7K2Q-94XT-L3NA"))
+      continue;
     const ScriptedRoute pattern(route.value(u"method").toString().toUtf8(), path, {});
     const bool reached =
         std::any_of(backend.requests().begin(), backend.requests().end(),

@@ -1,6 +1,7 @@
 #include "different_language_controller.h"
 
 #include "provider/api/api_provider.h"
+#include "provider/learning/learning_engine.h"
 
 #include <algorithm>
 
