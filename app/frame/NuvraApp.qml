@@ -30,9 +30,12 @@ Control {
     // Pages that are built; every other route shows its placeholder.
     readonly property var pages: ({
         "DataFetcherScreen": dataFetcherScreen,
+        "DifferentLanguageScreen": differentLanguageScreen,
         "ErrorRoutePage": errorRoutePage,
         "ExamModelsSelection": examModelsSelection,
         "HomePageScreen": homePage,
+        "LicenseSignInScreen": licenseSignInScreen,
+        "LoginScreen": loginScreen,
         "QuestionResultScreen": questionResultScreen,
         "QuestionScreen": questionScreen,
         "SplashScreen": splashScreen,
@@ -155,5 +158,20 @@ Control {
     Component {
         id: updateAppScreen
         UpdateAppScreen {}
+    }
+
+    Component {
+        id: differentLanguageScreen
+        DifferentLanguageScreen {}
+    }
+
+    Component {
+        id: licenseSignInScreen
+        LicenseSignInScreen {}
+    }
+
+    Component {
+        id: loginScreen
+        LoginScreen {}
     }
 }

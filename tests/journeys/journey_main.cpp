@@ -8,6 +8,8 @@
 #include "memory_credential_protector.h"
 #include "persistent_preference_backend.h"
 #include "preference_keys.h"
+#include "preferred_locale.h"
+#include "provider/auth/firebase_auth_provider.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/learning_engine.h"
 #include "exam_services.h"
@@ -40,8 +42,7 @@ class Journey : public QObject {
   Q_OBJECT
 
  public:
-  explicit Journey(morvik::test::FakeBackend* backend = nullptr, QObject* parent = nullptr)
-      : QObject(parent), backend_(backend) {}
+  explicit Journey(morvik::test::FakeBackend* backend) : backend_(backend) {}
 
   // Stores the API token as a ticket sign-in would, and returns when it is stored.
   Q_INVOKABLE void signInWithToken(const QString& token) {
@@ -51,6 +52,23 @@ class Journey : public QObject {
     const auto token = morvik::test::runTask(morvik::storage::Preferences::authToken().value());
     return token && !token->isEmpty();
   }
+  // Nobody signed in: no token stored, no account-service user.
+  Q_INVOKABLE void clearSignIn() {
+    morvik::test::runTask(morvik::storage::Preferences::authToken().remove());
+    morvik::test::runTask(morvik::FirebaseAuthProvider::instance().signOut());
+  }
+  // The system's preferred languages as the app reads them ("hr-HR", …); empty: the system's.
+  Q_INVOKABLE void preferLanguages(const QStringList& languages) {
+    morvik::SystemLocales::setUiLanguages(languages.isEmpty() ? std::nullopt : std::optional(languages));
+  }
+  // The bodies of the requests the sample back-end received with this method and path.
+  Q_INVOKABLE QStringList requestBodies(const QString& method, const QString& path) const {
+    QStringList bodies;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path == path) bodies << QString::fromUtf8(request.body);
+    return bodies;
+  }
+
   // The path of a picture of this journey's step, its folder made.
   Q_INVOKABLE QString artifact(const QString& journey, const QString& step) const {
     const QDir folder(qEnvironmentVariable("MORVIK_JOURNEY_ARTIFACTS") + u'/' + journey);
@@ -122,7 +140,7 @@ class Journey : public QObject {
     return true;
   }
   // The JSON bodies the sample back-end received for a method and a path prefix, in order.
-  Q_INVOKABLE QVariantList requestBodies(const QString& method, const QString& pathPrefix) const {
+  Q_INVOKABLE QVariantList requestJson(const QString& method, const QString& pathPrefix) const {
     QVariantList bodies;
     if (!backend_) return bodies;
     for (const morvik::test::RecordedRequest& request : backend_->requests())

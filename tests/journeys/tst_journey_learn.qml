@@ -94,7 +94,7 @@ Item {
             const readButton = findChild(view, "readQuestion")
             tryVerify(() => readButton.visible)
             mouseClick(readButton)
-            tryCompare(Journey.requestBodies("POST", "/text-to-speech"), "length", 1)
+            tryCompare(Journey.requestJson("POST", "/text-to-speech"), "length", 1)
             shoot("04_reading")
 
             // The remaining pages by mouse: the first answer, the check, on.
@@ -111,17 +111,17 @@ Item {
             verify(!result.exam)
             shoot("05_result")
 
-            const sessions = Journey.requestBodies("POST", "/v2/student/learning-session")
+            const sessions = Journey.requestJson("POST", "/v2/student/learning-session")
             compare(sessions.length, 1)
             compare(sessions[0].type, "learning")
             compare(sessions[0].questions.length, 0)
-            const answers = Journey.requestBodies("POST", "/v2/student/question/answers")
+            const answers = Journey.requestJson("POST", "/v2/student/question/answers")
             compare(answers.length, count - 1)  // every checked page, the skipped one not
             for (const body of answers) {
                 compare(body.answers.length, 1)
                 compare(body.answers[0].learning_session_id, "ls-0c7e2a91-learning")
             }
-            tryCompare(Journey.requestBodies("PATCH", "/v2/student/learning-session/finish/"), "length", 1)
+            tryCompare(Journey.requestJson("PATCH", "/v2/student/learning-session/finish/"), "length", 1)
             QuestionPreferences.setReadingAloud(false)
             QuestionPreferences.setFontScale(1)
         }
