@@ -31,10 +31,14 @@ Control {
     // Pages that are built; every other route shows its placeholder.
     readonly property var pages: ({
         "DataFetcherScreen": dataFetcherScreen,
+        "DifferentLanguageScreen": differentLanguageScreen,
         "ErrorRoutePage": errorRoutePage,
         "ExamModelsSelection": examModelsSelection,
         "HomePageScreen": homePage,
+        "LicenseSignInScreen": licenseSignInScreen,
+        "LoginScreen": loginScreen,
         "QuestionResultScreen": questionResultScreen,
+        "QuestionScreen": questionScreen,
         "SplashScreen": splashScreen,
         "UpdateAppScreen": updateAppScreen,
         "ProfileAvatarScreen": profileAvatarScreen,
@@ -118,6 +122,12 @@ Control {
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
+    // The question pages' failures that outlive their page.
+    Connections {
+        target: QuestionFailures
+        function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
     // The start decision's dialogs, over whatever page is on top.
     StartDialogHost {}
 
@@ -137,6 +147,11 @@ Control {
     Component {
         id: questionResultScreen
         QuestionResultScreen {}
+    }
+
+    Component {
+        id: questionScreen
+        QuestionScreen {}
     }
 
     Component {
@@ -185,5 +200,20 @@ Control {
     Component {
         id: votingScreen
         VotingScreen {}
+    }
+
+    Component {
+        id: differentLanguageScreen
+        DifferentLanguageScreen {}
+    }
+
+    Component {
+        id: licenseSignInScreen
+        LicenseSignInScreen {}
+    }
+
+    Component {
+        id: loginScreen
+        LoginScreen {}
     }
 }

@@ -8,8 +8,11 @@
 #include "memory_credential_protector.h"
 #include "persistent_preference_backend.h"
 #include "preference_keys.h"
+#include "preferred_locale.h"
+#include "provider/auth/firebase_auth_provider.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/learning_engine.h"
+#include "exam_services.h"
 #include "question_screen_request.h"
 #include "run_task.h"
 #include "utils/config/flavor.h"
@@ -17,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -38,7 +42,7 @@ class Journey : public QObject {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
+  explicit Journey(morvik::test::FakeBackend* backend) : backend_(backend) {}
 
   // Stores the API token as a ticket sign-in would, and returns when it is stored.
   Q_INVOKABLE void signInWithToken(const QString& token) {
@@ -48,6 +52,23 @@ class Journey : public QObject {
     const auto token = morvik::test::runTask(morvik::storage::Preferences::authToken().value());
     return token && !token->isEmpty();
   }
+  // Nobody signed in: no token stored, no account-service user.
+  Q_INVOKABLE void clearSignIn() {
+    morvik::test::runTask(morvik::storage::Preferences::authToken().remove());
+    morvik::test::runTask(morvik::FirebaseAuthProvider::instance().signOut());
+  }
+  // The system's preferred languages as the app reads them ("hr-HR", …); empty: the system's.
+  Q_INVOKABLE void preferLanguages(const QStringList& languages) {
+    morvik::SystemLocales::setUiLanguages(languages.isEmpty() ? std::nullopt : std::optional(languages));
+  }
+  // The bodies of the requests the sample back-end received with this method and path.
+  Q_INVOKABLE QStringList requestBodies(const QString& method, const QString& path) const {
+    QStringList bodies;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path == path) bodies << QString::fromUtf8(request.body);
+    return bodies;
+  }
+
   // The path of a picture of this journey's step, its folder made.
   Q_INVOKABLE QString artifact(const QString& journey, const QString& step) const {
     const QDir folder(qEnvironmentVariable("MORVIK_JOURNEY_ARTIFACTS") + u'/' + journey);
@@ -96,6 +117,43 @@ class Journey : public QObject {
       data.answers.push_back(i % 4 == 3 ? morvik::AnswerState::wrong : morvik::AnswerState::correct);
     return QVariant::fromValue(data);
   }
+
+  // The ids of a topic's questions, as a practice entry hands them to the question screen.
+  Q_INVOKABLE QVariantList topicQuestionIds(qint64 topicId) const {
+    QVariantList ids;
+    for (const V2Question* question :
+         morvik::ApiProvider::instance().questionCalculator().getTopicQuestionsByTopicId(topicId))
+      ids.append(question->id);
+    return ids;
+  }
+  // Opens a simulated exam of one exam model, drawn as the exam selection draws it.
+  Q_INVOKABLE bool openSimulatedExam(qint64 examModelId) const {
+    morvik::ExamServices& services = morvik::appExamServices();
+    const auto found = services.index().examModelsById.find(examModelId);
+    if (found == services.index().examModelsById.end()) return false;
+    morvik::ExamQuestionList questions = services.draw(*found->second);
+    if (questions.empty()) return false;
+    services.openQuestionScreen({.mode = morvik::QuestionScreenMode::nuvraExam,
+                                 .questions = std::move(questions),
+                                 .examModels = {found->second},
+                                 .learningSessionType = QStringLiteral("simulated_exam")});
+    return true;
+  }
+  // The JSON bodies the sample back-end received for a method and a path prefix, in order.
+  Q_INVOKABLE QVariantList requestJson(const QString& method, const QString& pathPrefix) const {
+    QVariantList bodies;
+    if (!backend_) return bodies;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path.startsWith(pathPrefix))
+        bodies.append(QJsonDocument::fromJson(request.body).toVariant());
+    return bodies;
+  }
+  Q_INVOKABLE void clearRequests() const {
+    if (backend_) backend_->clearRequests();
+  }
+
+ private:
+  morvik::test::FakeBackend* backend_;
 };
 
 class Setup : public QObject {
@@ -127,7 +185,7 @@ class Setup : public QObject {
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
-    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey);
+    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey(&backend_));
   }
 };
 

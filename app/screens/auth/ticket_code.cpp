@@ -17,6 +17,18 @@ QString formatLicenseCode(const QString& code) {
   return formatted;
 }
 
+QString acceptLicenseCodeEdit(const QString& before, const QString& after) {
+  constexpr qsizetype limit = 19;
+  QString allowed;
+  for (QChar c : after)
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-') allowed.append(c);
+  if (allowed.size() > limit) {
+    if (before.size() == limit) return before;
+    allowed.truncate(limit);
+  }
+  return formatLicenseCode(allowed);
+}
+
 std::optional<QString> extractTicket(const std::optional<QString>& text) {
   if (!text) return std::nullopt;
   QString code = *text;
@@ -30,20 +42,6 @@ std::optional<QString> extractTicket(const std::optional<QString>& text) {
   if (code.size() == 16) return formatLicenseCode(code);
   if (code.size() == 19) return code;
   return std::nullopt;
-}
-
-QString capitalizeWords(const QString& text) {
-  QString words = text.trimmed();
-  bool startOfWord = true;
-  for (QChar& c : words) {
-    if (c.isSpace()) {
-      startOfWord = true;
-      continue;
-    }
-    c = startOfWord ? c.toUpper() : c.toLower();
-    startOfWord = false;
-  }
-  return words;
 }
 
 }  // namespace morvik

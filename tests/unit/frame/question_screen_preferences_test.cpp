@@ -1,4 +1,4 @@
-#include "provider/question_screen_preferences.h"
+#include "provider/question_screen_font_size.h"
 #include "fake_choice_store.h"
 #include "run_task.h"
 
@@ -7,40 +7,53 @@
 using namespace morvik;
 using morvik::test::runTask;
 
-TEST(QuestionScreenPreferences, NothingStoredTakesThePlatformSettingOnceLoaded) {
-  for (const bool platform : {false, true}) {
+namespace {
+
+struct FixedA11y : PlatformA11y {
+  bool reader = false;
+  bool contrast = false;
+  bool accessibleNavigation() const override { return reader; }
+  bool highContrast() const override { return contrast; }
+};
+
+}  // namespace
+
+TEST(QuestionScreenPreferences, DefaultsFollowThePlatformWhenNothingIsStored) {
+  for (bool assisted : {false, true}) {
     FakeChoiceStore store;
-    store.holdReads = true;
-    QuestionScreenTtsNotifier tts(store, [platform] { return platform; });
-    SymbolPreferenceNotifier symbols(store, [platform] { return platform; });
-    EXPECT_FALSE(tts.state());
-    EXPECT_FALSE(symbols.state());
-    store.releaseReads();
-    EXPECT_EQ(tts.state(), platform);
-    EXPECT_EQ(symbols.state(), platform);
+    FixedA11y platform;
+    platform.reader = assisted;
+    platform.contrast = assisted;
+    EXPECT_EQ(QuestionScreenFontSizeNotifier(store).state(), 1.0);
+    EXPECT_EQ(QuestionScreenTtsSpeedNotifier(store).state(), 1.0);
+    EXPECT_TRUE(QuestionScreenAnimationNotifier(store).state());
+    EXPECT_FALSE(QuestionScreenFocusModeProvider(store).state());
+    EXPECT_EQ(QuestionScreenTtsNotifier(store, platform).state(), assisted);
+    EXPECT_EQ(SymbolPreferenceNotifier(store, platform).state(), assisted);
   }
 }
 
-TEST(QuestionScreenPreferences, AStoredValueWinsOverThePlatform) {
+TEST(QuestionScreenPreferences, StoredValuesWinAndAFailedStoreKeepsTheOldValue) {
   FakeChoiceStore store;
-  store.values = {{"question_screen_tts", false}, {"question_screen_symbols", true}};
-  EXPECT_FALSE(QuestionScreenTtsNotifier(store, [] { return true; }).state());
-  EXPECT_TRUE(SymbolPreferenceNotifier(store, [] { return false; }).state());
+  store.values = {{"question_screen_font_size", 1.2}, {"question_screen_animation", false}};
+  QuestionScreenFontSizeNotifier font(store);
+  QuestionScreenAnimationNotifier animation(store);
+  EXPECT_EQ(font.state(), 1.2);
+  EXPECT_FALSE(animation.state());
+
+  runTask(font.setQuestionScreenFontSize(0.6 + 2 * 0.8 / 6));
+  EXPECT_NEAR(store.values.value("question_screen_font_size").toDouble(), 0.8666, 1e-3);
+  EXPECT_NEAR(font.state(), 0.8666, 1e-3);
+  store.failWrites = true;
+  EXPECT_THROW(runTask(animation.setQuestionScreenAnimation(true)), ChoiceNotStored);
+  EXPECT_FALSE(animation.state());
 }
 
-TEST(QuestionScreenPreferences, StoreFirstAndKeepTheStateWhenTheWriteFails) {
-  FakeChoiceStore store;
-  QuestionScreenTtsNotifier tts(store, [] { return false; });
-  SymbolPreferenceNotifier symbols(store, [] { return false; });
-  runTask(tts.setQuestionScreenTts(true));
-  runTask(symbols.setSymbolPreference(true));
-  EXPECT_TRUE(tts.state());
-  EXPECT_EQ(store.values.value("question_screen_tts"), QVariant(true));
-  EXPECT_EQ(store.values.value("question_screen_symbols"), QVariant(true));
-
-  store.failWrites = true;
-  EXPECT_THROW(runTask(tts.setQuestionScreenTts(false)), ChoiceNotStored);
-  EXPECT_THROW(runTask(symbols.setSymbolPreference(false)), ChoiceNotStored);
-  EXPECT_TRUE(tts.state());
-  EXPECT_TRUE(symbols.state());
+TEST(QuestionScreenPreferences, SliderLabels) {
+  const std::vector<std::pair<double, const char*>> font = {
+      {0.6, "0,6x"}, {0.6 + 0.8 / 6, "0,7x"}, {0.6 + 2 * 0.8 / 6, "0,9x"}, {1.0, "1,0x (Standard)"}, {1.4, "1,4x"}};
+  for (const auto& [value, label] : font) EXPECT_EQ(fontScaleLabel(value), QString::fromUtf8(label));
+  const std::vector<std::pair<double, const char*>> speed = {
+      {0.5, "0,5x"}, {0.75, "0,75x"}, {1.0, "1,0x (Standard)"}, {1.25, "1,25x"}, {2.0, "2,0x"}};
+  for (const auto& [value, label] : speed) EXPECT_EQ(ttsSpeedLabel(value), QString::fromUtf8(label));
 }

@@ -19,14 +19,19 @@ namespace {
 
 class SettingsPagesTest : public SettingsTest {
  protected:
+  struct NoAssistance : PlatformA11y {
+    bool accessibleNavigation() const override { return false; }
+    bool highContrast() const override { return false; }
+  };
   struct Holders {
     FakeChoiceStore choices;
+    NoAssistance platform;
     ThemePreferenceNotifier mode{choices};
     FontPreferenceNotifier font{choices};
     ThemeUseWhitelabelPreferenceNotifier whitelabel{choices};
     DesktopLayoutOptionProvider layout{choices};
-    QuestionScreenTtsNotifier tts{choices, [] { return false; }};
-    SymbolPreferenceNotifier symbols{choices, [] { return false; }};
+    QuestionScreenTtsNotifier tts{choices, platform};
+    SymbolPreferenceNotifier symbols{choices, platform};
     ThemeSettingsHolders all() { return {mode, font, whitelabel, layout, tts, symbols}; }
   };
 

@@ -1,7 +1,7 @@
 #include "settings_rules.h"
 
 #include "provider/learning/learning_engine.h"
-#include "ticket_code.h"
+#include "capitalize_words.h"
 #include "utils/formats/qr_code_codec.h"
 #include "utils/formats/text_formats.h"
 

@@ -8,7 +8,7 @@ namespace morvik {
 
 ThemeSettingsHolders ThemeSettingsHolders::app() {
   return {themePreferenceProvider(),    themeFontPreferenceProvider(), themeUseWhitelabelPreferenceProvider(),
-          desktopLayoutOptionsProvider(), questionScreenTtsProvider(),   symbolPreferenceProvider()};
+          desktopLayoutOptionsProvider(), questionScreenTtsProvider(), questionScreenSymbolPreferenceProvider()};
 }
 
 ThemeSettingsController::ThemeSettingsController(QObject* parent)

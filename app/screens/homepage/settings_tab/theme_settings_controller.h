@@ -6,7 +6,7 @@
 
 #include "provider/api/api_provider.h"
 #include "provider/desktop_layout_option.h"
-#include "provider/question_screen_preferences.h"
+#include "provider/question_screen_font_size.h"
 #include "provider/theme_preferences.h"
 #include "widgets/nuvra/action_controller.h"
 
