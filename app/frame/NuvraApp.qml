@@ -37,6 +37,7 @@ Control {
         "LicenseSignInScreen": licenseSignInScreen,
         "LoginScreen": loginScreen,
         "QuestionResultScreen": questionResultScreen,
+        "QuestionScreen": questionScreen,
         "SplashScreen": splashScreen,
         "UpdateAppScreen": updateAppScreen
     })
@@ -112,6 +113,12 @@ Control {
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
+    // The question pages' failures that outlive their page.
+    Connections {
+        target: QuestionFailures
+        function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
     // The start decision's dialogs, over whatever page is on top.
     StartDialogHost {}
 
@@ -131,6 +138,11 @@ Control {
     Component {
         id: questionResultScreen
         QuestionResultScreen {}
+    }
+
+    Component {
+        id: questionScreen
+        QuestionScreen {}
     }
 
     Component {

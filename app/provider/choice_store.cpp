@@ -34,6 +34,16 @@ QCoro::Task<bool> PreferenceChoiceStore::writeBool(QString key, bool value) {
   co_return co_await preference.set(value);
 }
 
+QCoro::Task<std::optional<double>> PreferenceChoiceStore::readDouble(QString key) {
+  const storage::DoublePreference preference(key);
+  co_return co_await preference.value();
+}
+
+QCoro::Task<bool> PreferenceChoiceStore::writeDouble(QString key, double value) {
+  const storage::DoublePreference preference(key);
+  co_return co_await preference.set(value);
+}
+
 QCoro::Task<std::optional<qint64>> readStoredInt(ChoiceStore& store, QString key) {
   try {
     co_return co_await store.readInt(key);
@@ -46,6 +56,15 @@ QCoro::Task<std::optional<qint64>> readStoredInt(ChoiceStore& store, QString key
 QCoro::Task<std::optional<bool>> readStoredBool(ChoiceStore& store, QString key) {
   try {
     co_return co_await store.readBool(key);
+  } catch (const std::exception& error) {
+    qCWarning(lcChoices) << "Preference" << key << "not read:" << error.what();
+    co_return std::nullopt;
+  }
+}
+
+QCoro::Task<std::optional<double>> readStoredDouble(ChoiceStore& store, QString key) {
+  try {
+    co_return co_await store.readDouble(key);
   } catch (const std::exception& error) {
     qCWarning(lcChoices) << "Preference" << key << "not read:" << error.what();
     co_return std::nullopt;

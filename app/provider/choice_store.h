@@ -17,6 +17,8 @@ class ChoiceStore {
   virtual QCoro::Task<bool> writeInt(QString key, qint64 value) = 0;
   virtual QCoro::Task<std::optional<bool>> readBool(QString key) = 0;
   virtual QCoro::Task<bool> writeBool(QString key, bool value) = 0;
+  virtual QCoro::Task<std::optional<double>> readDouble(QString key) = 0;
+  virtual QCoro::Task<bool> writeDouble(QString key, double value) = 0;
 };
 
 class ChoiceNotStored : public std::runtime_error {
@@ -31,11 +33,14 @@ class PreferenceChoiceStore : public ChoiceStore {
   QCoro::Task<bool> writeInt(QString key, qint64 value) override;
   QCoro::Task<std::optional<bool>> readBool(QString key) override;
   QCoro::Task<bool> writeBool(QString key, bool value) override;
+  QCoro::Task<std::optional<double>> readDouble(QString key) override;
+  QCoro::Task<bool> writeDouble(QString key, double value) override;
 };
 
 // Reads that give nothing, with a log line, when the value can't be read.
 QCoro::Task<std::optional<qint64>> readStoredInt(ChoiceStore& store, QString key);
 QCoro::Task<std::optional<bool>> readStoredBool(ChoiceStore& store, QString key);
+QCoro::Task<std::optional<double>> readStoredDouble(ChoiceStore& store, QString key);
 
 // The store of this process.
 ChoiceStore& appChoiceStore();

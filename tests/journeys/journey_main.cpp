@@ -12,6 +12,7 @@
 #include "provider/auth/firebase_auth_provider.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/learning_engine.h"
+#include "exam_services.h"
 #include "question_screen_request.h"
 #include "run_task.h"
 #include "utils/config/flavor.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -114,6 +116,40 @@ class Journey : public QObject {
     for (size_t i = 0; i < data.questions.size(); ++i)
       data.answers.push_back(i % 4 == 3 ? morvik::AnswerState::wrong : morvik::AnswerState::correct);
     return QVariant::fromValue(data);
+  }
+
+  // The ids of a topic's questions, as a practice entry hands them to the question screen.
+  Q_INVOKABLE QVariantList topicQuestionIds(qint64 topicId) const {
+    QVariantList ids;
+    for (const V2Question* question :
+         morvik::ApiProvider::instance().questionCalculator().getTopicQuestionsByTopicId(topicId))
+      ids.append(question->id);
+    return ids;
+  }
+  // Opens a simulated exam of one exam model, drawn as the exam selection draws it.
+  Q_INVOKABLE bool openSimulatedExam(qint64 examModelId) const {
+    morvik::ExamServices& services = morvik::appExamServices();
+    const auto found = services.index().examModelsById.find(examModelId);
+    if (found == services.index().examModelsById.end()) return false;
+    morvik::ExamQuestionList questions = services.draw(*found->second);
+    if (questions.empty()) return false;
+    services.openQuestionScreen({.mode = morvik::QuestionScreenMode::nuvraExam,
+                                 .questions = std::move(questions),
+                                 .examModels = {found->second},
+                                 .learningSessionType = QStringLiteral("simulated_exam")});
+    return true;
+  }
+  // The JSON bodies the sample back-end received for a method and a path prefix, in order.
+  Q_INVOKABLE QVariantList requestJson(const QString& method, const QString& pathPrefix) const {
+    QVariantList bodies;
+    if (!backend_) return bodies;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path.startsWith(pathPrefix))
+        bodies.append(QJsonDocument::fromJson(request.body).toVariant());
+    return bodies;
+  }
+  Q_INVOKABLE void clearRequests() const {
+    if (backend_) backend_->clearRequests();
   }
 
  private:

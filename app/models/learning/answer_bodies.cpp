@@ -23,9 +23,10 @@ V2QuestionAnswerPost answerPostFromReveal(const V2Question& question, const Answ
   return post;
 }
 
-V2QuestionAnswersPost answersPostForSending(V2QuestionAnswerPost answer, qint64 millisecondsSinceReveal,
+V2QuestionAnswersPost answersPostForSending(V2QuestionAnswerPost answer, std::optional<qint64> millisecondsSinceReveal,
                                             const std::optional<QString>& openSessionID) {
-  answer.reviewTimeSeconds = seconds(millisecondsSinceReveal);
+  answer.reviewTimeSeconds =
+      millisecondsSinceReveal ? std::optional<double>(seconds(*millisecondsSinceReveal)) : std::nullopt;
   if (openSessionID) answer.learningSessionID = openSessionID;
   V2QuestionAnswersPost body;
   body.answers.push_back(std::move(answer));

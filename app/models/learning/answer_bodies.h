@@ -25,8 +25,9 @@ struct AnswerReveal {
 // The answer as revealed; `question` holds its answers in the order they were shown.
 V2QuestionAnswerPost answerPostFromReveal(const V2Question& question, const AnswerReveal& reveal);
 
-// Completes a revealed answer when it is sent and wraps it as the only answer of the body.
-V2QuestionAnswersPost answersPostForSending(V2QuestionAnswerPost answer, qint64 millisecondsSinceReveal,
+// Completes a revealed answer when it is sent and wraps it as the only answer of the body; an
+// answer sent at its check (an exam's) has no review time.
+V2QuestionAnswersPost answersPostForSending(V2QuestionAnswerPost answer, std::optional<qint64> millisecondsSinceReveal,
                                             const std::optional<QString>& openSessionID);
 
 // The progress entry that a posted answer adds locally.

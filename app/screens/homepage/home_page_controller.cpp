@@ -34,11 +34,6 @@ PageRoute destinationRoute(const Destination& destination) {
 
 }  // namespace
 
-GlobalKey<DesktopNavigatorProviderState>& HomePageScreen::desktopNavigatorProviderKey() {
-  static GlobalKey<DesktopNavigatorProviderState> key;
-  return key;
-}
-
 DestinationInputs destinationInputsOf(ApiProvider& store) {
   DestinationInputs inputs;
   inputs.employee = store.isEmployee();

@@ -20,12 +20,6 @@ namespace morvik {
 class ApiProvider;
 class Navigator;
 
-struct HomePageScreen {
-  // The state of the nested navigator of the home page that is shown (the latest one built); the
-  // question screen puts an exam's result page there.
-  static GlobalKey<DesktopNavigatorProviderState>& desktopNavigatorProviderKey();
-};
-
 struct HomePageServices {
   ApiProvider* store = nullptr;
   Navigator* rootNavigator = nullptr;

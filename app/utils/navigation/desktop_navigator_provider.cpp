@@ -46,4 +46,9 @@ void DesktopNavigatorProviderState::push(const QString& page, const QVariantMap&
   navigator_.push(materialPageRoute(page, properties));
 }
 
+GlobalKey<DesktopNavigatorProviderState>& HomePageScreen::desktopNavigatorProviderKey() {
+  static GlobalKey<DesktopNavigatorProviderState> key;
+  return key;
+}
+
 }  // namespace morvik

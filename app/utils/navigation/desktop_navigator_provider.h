@@ -49,6 +49,12 @@ class DesktopNavigatorProviderState : public QObject {
   bool canPop_ = false;
 };
 
+struct HomePageScreen {
+  // The state of the nested navigator of the home page that is shown (the latest one built); the
+  // question screen puts an exam's result page there.
+  static GlobalKey<DesktopNavigatorProviderState>& desktopNavigatorProviderKey();
+};
+
 // The route factory of the nested navigator: "/" only; any other name is a programming error
 // (std::invalid_argument).
 PageRoute desktopNavigatorRoute(const RouteRequest& request);

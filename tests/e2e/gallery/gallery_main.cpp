@@ -3,6 +3,7 @@
 // per font choice.
 
 #include "exam_gallery.h"
+#include "question_gallery.h"
 #include "fake_backend.h"
 #include "gallery_shots.h"
 #include "intl_setup.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
   window->close();
   failures += shootMediaGallery(engine, out);
   failures += shootExamGallery(engine, out);
+  failures += shootQuestionGallery(engine, out);
   failures += shootHomeGallery(engine, out);
   failures += shootSignInGallery(engine, out);
   return failures == 0 ? 0 : 1;

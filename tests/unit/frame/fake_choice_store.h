@@ -48,6 +48,18 @@ class FakeChoiceStore : public QObject, public morvik::ChoiceStore {
     co_return true;
   }
 
+  QCoro::Task<std::optional<double>> readDouble(QString key) override {
+    if (holdReads) co_await qCoro(this, &FakeChoiceStore::released);
+    if (!values.contains(key)) co_return std::nullopt;
+    co_return values.value(key).toDouble();
+  }
+  QCoro::Task<bool> writeDouble(QString key, double value) override {
+    writes.append(key);
+    if (failWrites) co_return false;
+    values.insert(key, value);
+    co_return true;
+  }
+
  signals:
   void released();
 };

@@ -1,0 +1,647 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Nuvra.WidgetSupport
+import Nuvra.Theme
+import Nuvra.Widgets
+
+// One page of the question screen: the question, its picture, the answers and the action
+// button, arranged for the window (official, panel, compact or wide).
+FocusScope {
+    id: view
+
+    required property QuestionScreenController screen
+    required property int index
+    property bool inert: false
+    property real fontScale: 1
+    property bool symbols: false
+    property bool readingAloud: false
+    property bool officialLayout: false
+    property real appBarHeight: 0
+    readonly property alias controller: controller
+    readonly property int layout: QuestionLayouts.choose(officialLayout, width, height + appBarHeight)
+    readonly property color successColor: Theme.dark ? "#FF30D158" : "#FF34C759"
+    readonly property color failureColor: Theme.dark ? "#FFFF453A" : "#FFFF3B30"
+    readonly property color buttonColor: controller.buttonTone === 1 ? successColor
+                                       : controller.buttonTone === 2 ? failureColor : Theme.colors.primary
+    readonly property string buttonText: controller.buttonLabel === 0 ? qsTr("Überspringen")
+                                       : controller.buttonLabel === 1 ? qsTr("Nächste Frage") : qsTr("Überprüfen")
+
+    signal panelDragStarted()
+    signal panelDragEnded()
+
+    QuestionViewController {
+        id: controller
+        screen: view.screen
+        index: view.index
+        inert: view.inert
+    }
+
+    ReadingAloudController {
+        id: reader
+        texts: controller.ttsTexts
+        rate: QuestionPreferences.readingSpeed
+    }
+
+    component TtsButton: PlayAudioIconButton {
+        property string text
+        visible: view.readingAloud
+        playing: reader.playingText === text && text.length > 0
+        duration: reader.playingDuration
+        onPlay: reader.playTts(text)
+        onStop: reader.stop()
+    }
+
+    focus: !inert
+    Keys.onPressed: event => {
+        if (controller.handleKey(event.key, event.modifiers))
+            event.accepted = true
+    }
+    Component.onCompleted: if (!inert && !screen.creatingSession) forceActiveFocus()
+
+    ErrorCard {
+        anchors.centerIn: parent
+        visible: controller.languageMissing
+        message: "language is null"
+    }
+
+    EmptyView {
+        anchors.centerIn: parent
+        visible: controller.contentMissing
+        iconPath: QuestionIcons.quiz
+        text: qsTr("Konnte keine passenden Inhalte zur aktuellen Sprache laden.")
+    }
+
+    Loader {
+        objectName: "questionLayout"
+        anchors.fill: parent
+        active: !controller.languageMissing && !controller.contentMissing
+        sourceComponent: view.layout === 0 ? officialArrangement : view.layout === 1 ? panelArrangement
+                                                                                     : sideBySide
+    }
+
+    // The next question's picture, decoded before the learner gets there.
+    Image {
+        visible: false
+        asynchronous: true
+        source: controller.nextImageUrl.length > 0 ? NetworkImages.source(controller.nextImageUrl) : ""
+    }
+
+    component NavigationButton: ToolButton {
+        id: navigationButton
+        property bool forward: false
+        property int pages: 0
+        property bool shown: true
+        flat: true
+        contentItem: Row {
+            spacing: 2
+            Label {
+                visible: navigationButton.forward && navigationButton.shown
+                anchors.verticalCenter: parent.verticalCenter
+                text: navigationButton.pages
+                color: "#FFBDBDBD"
+            }
+            PathIcon {
+                visible: navigationButton.shown
+                size: 24
+                color: "#FFBDBDBD"
+                path: navigationButton.forward ? QuestionIcons.arrowRight : QuestionIcons.arrowLeft
+            }
+            Label {
+                visible: !navigationButton.forward && navigationButton.shown
+                anchors.verticalCenter: parent.verticalCenter
+                text: navigationButton.pages
+                color: "#FFBDBDBD"
+            }
+        }
+    }
+
+    component PreviousButton: NavigationButton {
+        objectName: "previousButton"
+        enabled: controller.hasPrevious
+        shown: view.index > 0
+        pages: view.index
+        onClicked: controller.goToPreviousQuestion()
+    }
+
+    component NextButton: NavigationButton {
+        objectName: "nextButton"
+        forward: true
+        enabled: controller.hasNext
+        shown: view.index + 1 < controller.count
+        pages: controller.count - view.index - 1
+        onClicked: controller.goToNextQuestion()
+    }
+
+    component QuestionBlock: ColumnLayout {
+        spacing: 0
+        RowLayout {
+            visible: view.width > 1000
+            Layout.fillWidth: true
+            PreviousButton {}
+            Item { Layout.fillWidth: true }
+            NextButton {}
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    objectName: "questionText"
+                    Layout.fillWidth: true
+                    text: controller.questionText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 6
+                    elide: Text.ElideRight
+                    font.family: Theme.text.titleMedium.font.family
+                    font.weight: Theme.text.titleMedium.font.weight
+                    font.pixelSize: Theme.text.titleMedium.font.pixelSize * view.fontScale
+                }
+                Label {
+                    visible: text.length > 0
+                    Layout.fillWidth: true
+                    opacity: 0.8
+                    text: controller.secondaryQuestionText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 6
+                    font.pixelSize: Theme.text.titleMedium.font.pixelSize * view.fontScale
+                }
+                Label {
+                    objectName: "questionLabel"
+                    visible: view.screen.modeIndex !== 2
+                    Layout.topMargin: 4
+                    text: controller.questionLabel
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: Theme.text.titleSmall.font.pixelSize * view.fontScale
+                }
+            }
+            ToolButton {
+                objectName: "hintButton"
+                visible: controller.showHintButton
+                implicitWidth: 40
+                implicitHeight: 40
+                contentItem: PathIcon { path: QuestionIcons.lightbulb; size: 24; color: Theme.colors.primary }
+                onClicked: Dialogs.showBannerDialog("assets/banner/banner_22_learning_algorithm.webp",
+                                                    controller.hint, qsTr("Hinweis"))
+            }
+            TtsButton {
+                objectName: "readQuestion"
+                text: controller.questionText
+            }
+        }
+    }
+
+    component AnswerBlock: Column {
+        spacing: 0
+        Repeater {
+            model: controller.answers
+            delegate: Row {
+                id: answerRow
+                required property string text
+                required property string secondaryText
+                required property bool selected
+                required property bool correct
+                required property int position
+                width: parent.width
+                spacing: 0
+                AnswerBox {
+                    objectName: "answerBox" + answerRow.position
+                    width: answerRow.width - (view.readingAloud ? 40 : 0)
+                    text: answerRow.text
+                    secondaryText: answerRow.secondaryText
+                    selected: answerRow.selected
+                    correct: answerRow.correct
+                    revealed: !view.screen.exam && controller.revealed
+                    symbols: view.symbols
+                    fontScale: view.fontScale
+                    minHeight: view.readingAloud ? 40 : 36
+                    onPressed: controller.clickedAnswer(answerRow.position)
+                }
+                TtsButton {
+                    objectName: "readAnswer" + answerRow.position
+                    text: answerRow.text
+                }
+            }
+        }
+    }
+
+    component ActionBlock: ColumnLayout {
+        spacing: 0
+        RowLayout {
+            Layout.fillWidth: true
+            PreviousButton { visible: view.layout === 2 && view.width > view.height + view.appBarHeight }
+            SimpleButton {
+                objectName: "revealButton"
+                Layout.fillWidth: true
+                implicitWidth: 200
+                color: view.buttonColor
+                labelColor: "#FFFFFBFF"
+                text: (view.symbols && controller.revealed ? (controller.isCorrect ? "✓  " : "✕  ") : "")
+                      + view.buttonText
+                pressAction: () => controller.revealClicked()
+                focusPolicy: Qt.NoFocus
+            }
+            NextButton { visible: view.layout === 2 && view.width > view.height + view.appBarHeight }
+        }
+        Item { implicitHeight: 32 }
+        Rectangle {
+            objectName: "explanation"
+            visible: controller.showExplanation
+            Layout.fillWidth: true
+            implicitHeight: explanationColumn.implicitHeight + 16
+            opacity: controller.revealed ? 1 : 0
+            radius: 12
+            color: "#FFE3F2FD"
+            border.color: "#FF64B5F6"
+            ColumnLayout {
+                id: explanationColumn
+                x: 8
+                y: 8
+                width: parent.width - 16
+                Label { text: qsTr("Erklärung"); color: "#FF0D47A1"; font.weight: Font.DemiBold }
+                Label {
+                    Layout.fillWidth: true
+                    text: controller.hint
+                    wrapMode: Text.Wrap
+                    color: "#FF0D47A1"
+                    lineHeight: 1.2
+                }
+            }
+        }
+        Item { implicitHeight: 16 }
+    }
+
+    component ContentColumn: ColumnLayout {
+        spacing: 0
+        QuestionBlock {
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: view.readingAloud ? 5 : 20
+        }
+        Item { implicitHeight: 10 }
+        AnswerBlock {
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: view.readingAloud ? 5 : 20
+        }
+        Item { implicitHeight: 18 }
+        ActionBlock {
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+        }
+    }
+
+    component PictureBox: Rectangle {
+        radius: 16
+        color: Theme.cardColor
+        clip: true
+        implicitHeight: width * 630 / 945
+        SimpleNetworkImage {
+            objectName: "questionPicture"
+            anchors.fill: parent
+            visible: controller.imageUrl.length > 0
+            address: controller.imageUrl
+            alternatingAddress: controller.imageAlternatingUrl
+            TapHandler {
+                onTapped: Dialogs.open(fullscreenPicture, {})
+            }
+        }
+        NoPictureIndicator {
+            anchors.centerIn: parent
+            visible: controller.imageUrl.length === 0
+        }
+    }
+
+    component NoPictureIndicator: Column {
+        width: 164
+        spacing: 16
+        PathIcon { anchors.horizontalCenter: parent.horizontalCenter; path: QuestionIcons.noPhoto; size: 48; color: "#FF9E9E9E" }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("Frage\u00a0hat kein\u00a0Bild")
+            color: "#FF9E9E9E"
+            font.pixelSize: 22
+        }
+    }
+
+    Component {
+        id: fullscreenPicture
+        DesktopFullscreenImageView {
+            destroyOnClose: true
+        }
+    }
+
+    // The wide and the compact arrangement: picture and content side by side, or stacked.
+    Component {
+        id: sideBySide
+        Item {
+            readonly property bool compact: view.layout === 2
+            readonly property bool stacked: view.width <= 1400 && view.height + view.appBarHeight >= 800
+            readonly property real gap: 16 * Math.min(2, Math.max(0.5, view.width / 1024))
+            GridLayout {
+                anchors.fill: parent
+                anchors.margins: 16
+                flow: parent.stacked ? GridLayout.TopToBottom : GridLayout.LeftToRight
+                rows: parent.stacked ? 2 : 1
+                columns: parent.stacked ? 1 : 2
+                columnSpacing: parent.gap
+                rowSpacing: parent.gap
+                PictureBox {
+                    Layout.alignment: Qt.AlignHCenter | (parent.parent.compact ? Qt.AlignTop : Qt.AlignVCenter)
+                    Layout.preferredWidth: parent.parent.stacked
+                                           ? Math.min(parent.width, (parent.height / 2) * 945 / 630)
+                                           : parent.width * (parent.parent.compact ? 0.4 : 0.5) - parent.parent.gap
+                }
+                Flickable {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.maximumWidth: 768
+                    Layout.alignment: Qt.AlignHCenter
+                    contentHeight: content.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    ContentColumn {
+                        id: content
+                        width: parent.width
+                    }
+                }
+            }
+        }
+    }
+
+    // The narrow upright arrangement: the picture on top, the blocks on a panel that slides up.
+    Component {
+        id: panelArrangement
+        Item {
+            id: panelArea
+            readonly property var geometry: QuestionLayouts.panel(view.width, view.height, controller.imageRatio,
+                                                                  controller.imageUrl.length > 0,
+                                                                  panelContent.implicitHeight + 40, 0)
+            property real position: -1
+            readonly property real shownPosition: position < 0 ? geometry.start : position
+            readonly property real panelHeight: geometry.minHeight
+                                                + (geometry.maxHeight - geometry.minHeight) * shownPosition
+
+            Flickable {
+                objectName: "panelPicture"
+                width: parent.width
+                height: parent.height - panelArea.panelHeight
+                contentWidth: picture.width
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                visible: controller.imageUrl.length > 0
+                SimpleNetworkImage {
+                    id: picture
+                    height: parent.height
+                    width: QuestionLayouts.pictureWidth(view.width, view.height, controller.imageRatio,
+                                                        panelArea.geometry.minHeight, panelArea.geometry.maxHeight,
+                                                        panelArea.shownPosition)
+                    address: controller.imageUrl
+                    alternatingAddress: controller.imageAlternatingUrl
+                    TapHandler {
+                        onTapped: panelArea.position = panelArea.shownPosition === 0 ? 1 : 0
+                    }
+                }
+            }
+            NoPictureIndicator {
+                visible: controller.imageUrl.length === 0
+                x: (view.width - 164) / 2
+                y: (view.height - panelArea.panelHeight - 164) / 2
+            }
+
+            Rectangle {
+                objectName: "answerPanel"
+                width: parent.width
+                height: panelArea.panelHeight
+                y: parent.height - height
+                color: Theme.scaffoldBackgroundColor
+
+                Behavior on height { enabled: !handleDrag.active; NumberAnimation { duration: 200 } }
+
+                Flickable {
+                    anchors.fill: parent
+                    contentHeight: panelContent.implicitHeight + 40
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ColumnLayout {
+                        id: panelContent
+                        width: parent.width
+                        spacing: 0
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 40
+                            PreviousButton { visible: !view.screen.exam }
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 40
+                                    height: 4
+                                    radius: 2
+                                    color: "#FF9E9E9E"
+                                }
+                                DragHandler {
+                                    id: handleDrag
+                                    target: null
+                                    yAxis.enabled: true
+                                    xAxis.enabled: false
+                                    property real startHeight: 0
+                                    onActiveChanged: {
+                                        if (active) {
+                                            startHeight = panelArea.panelHeight
+                                            view.panelDragStarted()
+                                        } else {
+                                            view.panelDragEnded()
+                                        }
+                                    }
+                                    onTranslationChanged: {
+                                        const g = panelArea.geometry
+                                        const span = Math.max(1, g.maxHeight - g.minHeight)
+                                        panelArea.position = Math.min(1, Math.max(0,
+                                            (startHeight - translation.y - g.minHeight) / span))
+                                    }
+                                }
+                            }
+                            NextButton { visible: !view.screen.exam }
+                        }
+                        ContentColumn { Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+    }
+
+    // The official exam's screen.
+    Component {
+        id: officialArrangement
+        Rectangle {
+            id: official
+            color: "white"
+            readonly property real s: (view.height + view.appBarHeight) / 1080
+            readonly property real u: view.height + view.appBarHeight - 86
+            readonly property bool hasPicture: controller.imageUrl.length > 0
+
+            Rectangle {
+                id: questionBox
+                x: 8
+                y: 8
+                width: parent.width - 16
+                height: 0.3 * official.u
+                border.width: 0.4
+                border.color: "black"
+                radius: 2
+                color: "white"
+                RowLayout {
+                    anchors.fill: parent
+                    Label {
+                        objectName: "officialQuestionText"
+                        Layout.fillHeight: true
+                        Layout.maximumWidth: (official.hasPicture ? 0.6 : 0.9) * view.width
+                        Layout.fillWidth: true
+                        padding: 8 * official.s
+                        text: controller.questionText
+                        color: "black"
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 5
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 12
+                        font.pixelSize: 30 * official.s
+                    }
+                    SimpleNetworkImage {
+                        visible: official.hasPicture
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: Math.min(0.4 * view.width, height * 945 / 630)
+                        address: controller.imageUrl
+                        alternatingAddress: controller.imageAlternatingUrl
+                    }
+                }
+            }
+
+            Column {
+                id: answerColumn
+                anchors.top: questionBox.bottom
+                anchors.topMargin: 8
+                width: view.width - (80 * official.s + 16)
+                height: 0.625 * official.u - (official.u <= 500 ? 9 : 0)
+                Repeater {
+                    model: controller.answers
+                    delegate: Rectangle {
+                        required property string text
+                        required property bool selected
+                        required property int position
+                        objectName: "officialAnswer" + position
+                        x: 16
+                        width: answerColumn.width - 32
+                        height: answerColumn.height / Math.max(1, controller.answers.rowCount()) - 6
+                        y: 3
+                        color: selected ? "#FFE3F2FD" : "white"
+                        Row {
+                            x: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 16
+                            Rectangle {
+                                width: 50 * official.s
+                                height: width
+                                color: selected ? "#FFBBDEFB" : "#FFE0E0E0"
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: selected ? "X" : String(position + 1)
+                                    color: "black"
+                                    font.pixelSize: 24 * official.s
+                                }
+                            }
+                            Label {
+                                width: answerColumn.width - 50 * official.s - 80
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: parent.parent.text
+                                color: "black"
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 5
+                                font.pixelSize: 20 * official.s
+                            }
+                        }
+                        TapHandler { onTapped: controller.clickedAnswer(position) }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "officialNext"
+                anchors.right: parent.right
+                anchors.rightMargin: 15
+                anchors.top: answerColumn.top
+                width: 80 * official.s
+                height: 200 * official.s
+                color: "#FFE0E0E0"
+                Label {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -19 * official.s
+                    text: ">"
+                    color: "black"
+                    font.pixelSize: 43 * official.s
+                    transform: Scale { origin.x: 12 * official.s; origin.y: 26 * official.s; xScale: 2.3; yScale: 4.5 }
+                }
+                TapHandler { onTapped: controller.revealClicked() }
+            }
+
+            Item {
+                id: footer
+                anchors.top: answerColumn.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+                ToolButton {
+                    objectName: "officialExit"
+                    visible: view.screen.modeIndex === 3
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 4
+                    contentItem: PathIcon { path: QuestionIcons.exit; size: 24; color: "black" }
+                    // A guarded station asks for its password first; until its prompt exists, the
+                    // button does nothing there rather than let an exam end unguarded.
+                    onClicked: if (!view.screen.exitNeedsPassword) view.screen.requestExit()
+                }
+                Rectangle {
+                    x: 32
+                    y: 16 * official.s
+                    width: parent.width - 64
+                    height: 12 * official.s
+                    color: "#FFE0E0E0"
+                }
+                Rectangle {
+                    objectName: "officialProgress"
+                    x: 32
+                    y: 16 * official.s
+                    width: QuestionLayouts.progressWidth(view.screen.answeredCount, controller.count, view.width)
+                    height: 12 * official.s
+                    color: "#FF2196F3"
+                }
+                RowLayout {
+                    y: 44 * official.s
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 0.8 * parent.width
+                    Repeater {
+                        model: [controller.officialLearnerName, controller.officialExamModules,
+                                controller.officialCatalogue]
+                        Label {
+                            required property string modelData
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            text: modelData
+                            color: "black"
+                            font.pixelSize: 16 * official.s
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import QtTest
+import Journey
+import Nuvra.Frame
+import Nuvra.Question
+import Nuvra.Widgets
+
+// The sample learner learns one topic by mouse and keys (a skip, a font change, a reading) up
+// to the result; then she takes a one-model simulated exam, where a skipped page comes back.
+Item {
+    id: host
+    width: 1280
+    height: 800
+
+    NuvraApp {
+        id: app
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "JourneyLearn"
+        when: windowShown
+
+        function shoot(name: string) {
+            wait(500)
+            grabImage(app).save(Journey.artifact("learn", name))
+            verify(Journey.exists("learn", name), name)
+        }
+
+        function topPage(objectName: string): var {
+            let page = null
+            tryVerify(() => {
+                const top = app.navigator.currentItem
+                page = top && top.pageItem && top.pageItem.objectName === objectName ? top.pageItem : null
+                return page !== null
+            }, 5000, objectName)
+            return page
+        }
+
+        function currentView(screen): var {
+            let view = null
+            tryVerify(() => {
+                view = findChild(screen, "questionView")
+                return view !== null && view.index === screen.controller.currentPage
+            }, 5000, "the current page")
+            return view
+        }
+
+        function test_1_learnATopic() {
+            verify(Journey.loadLearner())
+            Journey.clearRequests()
+            const ids = Journey.topicQuestionIds(204)
+            verify(ids.length > 3)
+            AppNavigator.pushNamed("NavigationRoute.question", ids)
+            const screen = topPage("questionScreen")
+            tryVerify(() => screen.controller.hasSession, 5000, "the session is announced")
+            const count = screen.controller.pageCount
+            shoot("01_first_question")
+
+            // A skip with the button.
+            let view = currentView(screen)
+            compare(findChild(view, "revealButton").text, "Überspringen")
+            mouseClick(findChild(view, "revealButton"))
+            tryCompare(screen.controller, "currentPage", 1)
+
+            // Keys: the first answer, the check, then on.
+            view = currentView(screen)
+            keyClick(Qt.Key_1)
+            compare(findChild(view, "revealButton").text, "Überprüfen")
+            keyClick(Qt.Key_Space)
+            tryVerify(() => view.controller.revealed)
+            shoot("02_checked_by_keys")
+            keyClick(Qt.Key_Space)
+            tryCompare(screen.controller, "currentPage", 2)
+
+            // A font change from the app bar's menu.
+            mouseClick(findChild(screen, "fontMenu"))
+            let slider = null
+            tryVerify(() => (slider = findChild(app.Overlay.overlay, "fontSizeSlider")) !== null, 5000, "the font card")
+            mouseClick(slider, slider.width - 4, slider.height / 2)
+            tryVerify(() => QuestionPreferences.fontScale > 1.3, 5000, "the larger font")
+            shoot("03_font_menu")
+            keyClick(Qt.Key_Escape)
+
+            // Reading aloud: switched on, then the question read.
+            mouseClick(findChild(screen, "readingMenu"))
+            let ttsSwitch = null
+            tryVerify(() => (ttsSwitch = findChild(app.Overlay.overlay, "ttsSwitch")) !== null, 5000, "the reading card")
+            if (!ttsSwitch.checked)
+                mouseClick(ttsSwitch)
+            tryVerify(() => QuestionPreferences.readingAloud, 5000, "reading aloud on")
+            keyClick(Qt.Key_Escape)
+            view = currentView(screen)
+            const readButton = findChild(view, "readQuestion")
+            tryVerify(() => readButton.visible)
+            mouseClick(readButton)
+            tryCompare(Journey.requestJson("POST", "/text-to-speech"), "length", 1)
+            shoot("04_reading")
+
+            // The remaining pages by mouse: the first answer, the check, on.
+            for (let page = 2; page < count; ++page) {
+                tryCompare(screen.controller, "currentPage", page)
+                view = currentView(screen)
+                mouseClick(findChild(view, "answerBox0").children[0])
+                mouseClick(findChild(view, "revealButton"))
+                tryVerify(() => view.controller.revealed)
+                mouseClick(findChild(view, "revealButton"))
+            }
+
+            const result = topPage("questionResultScreen")
+            verify(!result.exam)
+            shoot("05_result")
+
+            const sessions = Journey.requestJson("POST", "/v2/student/learning-session")
+            compare(sessions.length, 1)
+            compare(sessions[0].type, "learning")
+            compare(sessions[0].questions.length, 0)
+            const answers = Journey.requestJson("POST", "/v2/student/question/answers")
+            compare(answers.length, count - 1)  // every checked page, the skipped one not
+            for (const body of answers) {
+                compare(body.answers.length, 1)
+                compare(body.answers[0].learning_session_id, "ls-0c7e2a91-learning")
+            }
+            tryCompare(Journey.requestJson("PATCH", "/v2/student/learning-session/finish/"), "length", 1)
+            QuestionPreferences.setReadingAloud(false)
+            QuestionPreferences.setFontScale(1)
+        }
+
+        function test_2_aSimulatedExam() {
+            Journey.clearRequests()
+            verify(Journey.openSimulatedExam(10))
+            const screen = topPage("questionScreen")
+            verify(findChild(screen, "remainingTime").text.startsWith("30:00")
+                   || findChild(screen, "remainingTime").text.startsWith("29:5"))
+            tryVerify(() => screen.controller.hasSession, 5000, "the session is announced")
+            const count = screen.controller.pageCount
+            shoot("06_exam")
+
+            // The first page skipped; every other one answered by its first answer.
+            let view = currentView(screen)
+            mouseClick(findChild(view, "revealButton"))
+            tryCompare(screen.controller, "currentPage", 1)
+            let back = false
+            for (let step = 0; step < 2 * count && !back; ++step) {
+                view = currentView(screen)
+                if (view.index === 0) {
+                    back = true
+                    break
+                }
+                mouseClick(findChild(view, "answerBox0").children[0])
+                compare(findChild(view, "revealButton").text, "Nächste Frage")
+                compare(findChild(view, "answerBox0").revealed, false)  // no right or wrong
+                mouseClick(findChild(view, "revealButton"))
+                wait(50)
+            }
+            verify(back, "the skipped page comes back")
+            shoot("07_skipped_page_again")
+        }
+    }
+}
