@@ -41,7 +41,7 @@ Page {
             parts: [
                 Component {
                     Label {
-                        implicitWidth: screen.columnWidth
+                        width: screen.columnWidth
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         color: "white"
@@ -50,7 +50,7 @@ Page {
                 },
                 Component {
                     Label {
-                        implicitWidth: screen.columnWidth
+                        width: screen.columnWidth
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         color: "white"
