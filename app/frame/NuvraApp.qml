@@ -37,7 +37,6 @@ Control {
         "LicenseSignInScreen": licenseSignInScreen,
         "LoginScreen": loginScreen,
         "QuestionResultScreen": questionResultScreen,
-        "QuestionScreen": questionScreen,
         "SplashScreen": splashScreen,
         "UpdateAppScreen": updateAppScreen
     })
@@ -138,11 +137,6 @@ Control {
     Component {
         id: questionResultScreen
         QuestionResultScreen {}
-    }
-
-    Component {
-        id: questionScreen
-        QuestionScreen {}
     }
 
     Component {
