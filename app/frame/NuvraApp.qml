@@ -38,7 +38,6 @@ Control {
         "LicenseSignInScreen": licenseSignInScreen,
         "LoginScreen": loginScreen,
         "QuestionResultScreen": questionResultScreen,
-        "QuestionScreen": questionScreen,
         "SplashScreen": splashScreen,
         "UpdateAppScreen": updateAppScreen,
         "ProfileAvatarScreen": profileAvatarScreen,
@@ -147,11 +146,6 @@ Control {
     Component {
         id: questionResultScreen
         QuestionResultScreen {}
-    }
-
-    Component {
-        id: questionScreen
-        QuestionScreen {}
     }
 
     Component {
