@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Auth
 import Nuvra.Frame
+import Nuvra.GoalTab
 import Nuvra.Question
 import Nuvra.Homepage
 import Nuvra.Theme
@@ -32,6 +33,8 @@ Control {
         "DataFetcherScreen": dataFetcherScreen,
         "ErrorRoutePage": errorRoutePage,
         "ExamModelsSelection": examModelsSelection,
+        "GoalSettingsTab": goalSettingsTab,
+        "GoalTab": goalTab,
         "HomePageScreen": homePage,
         "QuestionResultScreen": questionResultScreen,
         "SplashScreen": splashScreen,
@@ -128,6 +131,16 @@ Control {
     Component {
         id: questionResultScreen
         QuestionResultScreen {}
+    }
+
+    Component {
+        id: goalTab
+        GoalTab {}
+    }
+
+    Component {
+        id: goalSettingsTab
+        GoalSettingsTab {}
     }
 
     Component {

@@ -16,6 +16,9 @@
 #include "utils/networking/api_endpoint.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -38,7 +41,37 @@ class Journey : public QObject {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
+  explicit Journey(morvik::test::FakeBackend& backend) : backend_(backend) {
+    clock_.start();
+    connect(&backend_, &morvik::test::FakeBackend::requestReceived, this,
+            [this](const morvik::test::RecordedRequest& request) {
+              received_.append(QVariantMap{{u"method"_qs, QString::fromLatin1(request.method)},
+                                           {u"path"_qs, request.path},
+                                           {u"body"_qs, QJsonDocument::fromJson(request.body).toVariant()},
+                                           {u"at"_qs, clock_.elapsed()}});
+            });
+  }
+
+  // The requests of this method and path received so far, each {body, at} (at: milliseconds
+  // since the start), in the order they came.
+  Q_INVOKABLE QVariantList requests(const QString& method, const QString& path) const {
+    QVariantList matching;
+    for (const QVariant& request : received_) {
+      const QVariantMap fields = request.toMap();
+      if (fields[u"method"_qs] == method && fields[u"path"_qs] == path) matching.append(fields);
+    }
+    return matching;
+  }
+  // From now on the back-end answers these requests with the fixture file after a delay.
+  Q_INVOKABLE void delayAnswers(const QString& method, const QString& path, const QString& fixture, int delayMs) {
+    QFile file(QStringLiteral(JOURNEY_FIXTURES_DIR "/") + fixture);
+    file.open(QIODevice::ReadOnly);
+    morvik::test::ScriptedResponse response;
+    response.body = file.readAll();
+    response.headers.append({"Content-Type", "application/json"});
+    response.delay = std::chrono::milliseconds(delayMs);
+    backend_.addRoute(method.toLatin1(), path, response);
+  }
 
   // Stores the API token as a ticket sign-in would, and returns when it is stored.
   Q_INVOKABLE void signInWithToken(const QString& token) {
@@ -96,6 +129,11 @@ class Journey : public QObject {
       data.answers.push_back(i % 4 == 3 ? morvik::AnswerState::wrong : morvik::AnswerState::correct);
     return QVariant::fromValue(data);
   }
+
+ private:
+  morvik::test::FakeBackend& backend_;
+  QElapsedTimer clock_;
+  QVariantList received_;
 };
 
 class Setup : public QObject {
@@ -127,7 +165,7 @@ class Setup : public QObject {
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
-    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey);
+    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey(backend_));
   }
 };
 
