@@ -68,7 +68,7 @@ class Journey : public QObject {
     file.open(QIODevice::ReadOnly);
     morvik::test::ScriptedResponse response;
     response.body = file.readAll();
-    response.headers.append({"Content-Type", "application/json"});
+    response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     response.delay = std::chrono::milliseconds(delayMs);
     backend_.addRoute(method.toLatin1(), path, response);
   }

@@ -77,6 +77,7 @@ TEST_F(GoalControllersTest, TheTabShowsTheErrorsInOrderAndFollowsTheStore) {
   EXPECT_EQ(tab.error(), u"student is null"_qs);
   loadStudent(text(learner(ordered_json::object())));
   EXPECT_EQ(tab.error(), u"compartments smaller than 0"_qs);
+  loadLanguages({"de"});
   loadStudent(text(learner(compartments())));
   EXPECT_EQ(tab.error(), QString());
   EXPECT_EQ(tab.wholeProgress(), 0);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Nuvra.Animations
 import Nuvra.Intl
@@ -33,15 +34,12 @@ SimpleCard {
                 required property string modelData
                 required property int index
                 objectName: "studyOption_" + index
+                readonly property bool selected: controller.option === index
                 text: modelData
-                checkable: true
-                checked: controller.option === index
-                flat: !checked
-                highlighted: checked
-                onClicked: {
-                    checked = Qt.binding(() => controller.option === index)
-                    controller.selectedOptionChange(index)
-                }
+                flat: !selected
+                Material.background: selected ? Theme.colors.primary : "transparent"
+                Material.foreground: selected ? Theme.colors.onPrimary : Theme.colors.onSurface
+                onClicked: controller.selectedOptionChange(index)
             }
         }
     }

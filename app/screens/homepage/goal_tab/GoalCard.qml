@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Nuvra.Intl
 import Nuvra.Theme
@@ -75,7 +76,8 @@ SimpleCard {
         Layout.alignment: Qt.AlignRight
         Layout.margins: 16
         text: qsTr("Lernziel setzen")
-        highlighted: true
+        Material.background: Theme.colors.primary
+        Material.foreground: Theme.colors.onPrimary
         onClicked: card.setGoal()
     }
 }

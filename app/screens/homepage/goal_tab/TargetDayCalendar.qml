@@ -79,6 +79,7 @@ ColumnLayout {
                                               && cell.model.month === calendar.selectedDay.month
                                               && cell.model.day === calendar.selectedDay.day
             objectName: "calendarDay_" + cell.model.year + "_" + (cell.model.month + 1) + "_" + cell.model.day
+            implicitWidth: 36
             implicitHeight: 36
             radius: height / 2
             color: chosenDay && cell.model.month === calendar.month ? Theme.colors.primary : "transparent"
