@@ -13,6 +13,9 @@
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
 
+#include "models/v2_goal.h"
+#include "models/v2_student.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
