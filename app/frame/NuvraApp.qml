@@ -31,11 +31,14 @@ Control {
     // Pages that are built; every other route shows its placeholder.
     readonly property var pages: ({
         "DataFetcherScreen": dataFetcherScreen,
+        "DifferentLanguageScreen": differentLanguageScreen,
         "ErrorRoutePage": errorRoutePage,
         "ExamModelsSelection": examModelsSelection,
         "GoalSettingsTab": goalSettingsTab,
         "GoalTab": goalTab,
         "HomePageScreen": homePage,
+        "LicenseSignInScreen": licenseSignInScreen,
+        "LoginScreen": loginScreen,
         "QuestionResultScreen": questionResultScreen,
         "SplashScreen": splashScreen,
         "UpdateAppScreen": updateAppScreen
@@ -156,5 +159,20 @@ Control {
     Component {
         id: updateAppScreen
         UpdateAppScreen {}
+    }
+
+    Component {
+        id: differentLanguageScreen
+        DifferentLanguageScreen {}
+    }
+
+    Component {
+        id: licenseSignInScreen
+        LicenseSignInScreen {}
+    }
+
+    Component {
+        id: loginScreen
+        LoginScreen {}
     }
 }

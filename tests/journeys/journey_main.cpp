@@ -8,6 +8,8 @@
 #include "memory_credential_protector.h"
 #include "persistent_preference_backend.h"
 #include "preference_keys.h"
+#include "preferred_locale.h"
+#include "provider/auth/firebase_auth_provider.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/learning_engine.h"
 #include "question_screen_request.h"
@@ -41,9 +43,9 @@ class Journey : public QObject {
   Q_OBJECT
 
  public:
-  explicit Journey(morvik::test::FakeBackend& backend) : backend_(backend) {
+  explicit Journey(morvik::test::FakeBackend* backend) : backend_(backend) {
     clock_.start();
-    connect(&backend_, &morvik::test::FakeBackend::requestReceived, this,
+    connect(backend_, &morvik::test::FakeBackend::requestReceived, this,
             [this](const morvik::test::RecordedRequest& request) {
               received_.append(QVariantMap{{u"method"_qs, QString::fromLatin1(request.method)},
                                            {u"path"_qs, request.path},
@@ -70,7 +72,7 @@ class Journey : public QObject {
     response.body = file.readAll();
     response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     response.delay = std::chrono::milliseconds(delayMs);
-    backend_.addRoute(method.toLatin1(), path, response);
+    backend_->addRoute(method.toLatin1(), path, response);
   }
 
   // Stores the API token as a ticket sign-in would, and returns when it is stored.
@@ -81,6 +83,23 @@ class Journey : public QObject {
     const auto token = morvik::test::runTask(morvik::storage::Preferences::authToken().value());
     return token && !token->isEmpty();
   }
+  // Nobody signed in: no token stored, no account-service user.
+  Q_INVOKABLE void clearSignIn() {
+    morvik::test::runTask(morvik::storage::Preferences::authToken().remove());
+    morvik::test::runTask(morvik::FirebaseAuthProvider::instance().signOut());
+  }
+  // The system's preferred languages as the app reads them ("hr-HR", …); empty: the system's.
+  Q_INVOKABLE void preferLanguages(const QStringList& languages) {
+    morvik::SystemLocales::setUiLanguages(languages.isEmpty() ? std::nullopt : std::optional(languages));
+  }
+  // The bodies of the requests the sample back-end received with this method and path.
+  Q_INVOKABLE QStringList requestBodies(const QString& method, const QString& path) const {
+    QStringList bodies;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path == path) bodies << QString::fromUtf8(request.body);
+    return bodies;
+  }
+
   // The path of a picture of this journey's step, its folder made.
   Q_INVOKABLE QString artifact(const QString& journey, const QString& step) const {
     const QDir folder(qEnvironmentVariable("MORVIK_JOURNEY_ARTIFACTS") + u'/' + journey);
@@ -131,7 +150,7 @@ class Journey : public QObject {
   }
 
  private:
-  morvik::test::FakeBackend& backend_;
+  morvik::test::FakeBackend* backend_;
   QElapsedTimer clock_;
   QVariantList received_;
 };
@@ -165,7 +184,7 @@ class Setup : public QObject {
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
-    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey(backend_));
+    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey(&backend_));
   }
 };
 

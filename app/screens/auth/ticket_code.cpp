@@ -17,6 +17,18 @@ QString formatLicenseCode(const QString& code) {
   return formatted;
 }
 
+QString acceptLicenseCodeEdit(const QString& before, const QString& after) {
+  constexpr qsizetype limit = 19;
+  QString allowed;
+  for (QChar c : after)
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-') allowed.append(c);
+  if (allowed.size() > limit) {
+    if (before.size() == limit) return before;
+    allowed.truncate(limit);
+  }
+  return formatLicenseCode(allowed);
+}
+
 std::optional<QString> extractTicket(const std::optional<QString>& text) {
   if (!text) return std::nullopt;
   QString code = *text;

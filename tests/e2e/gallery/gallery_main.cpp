@@ -231,6 +231,32 @@ int shootGoalGallery(QQmlApplicationEngine& engine, const QDir& out) {
   return failures;
 }
 
+// The sign-in screens in light and dark, wide and narrow.
+int shootSignInGallery(QQmlApplicationEngine& engine, const QDir& out) {
+  engine.load(QUrl("qrc:/gallery/SignInGallery.qml"));
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  if (!window) return 1;
+  const char* states[] = {"sign_in_ticket", "sign_in_confirm", "sign_in_language", "sign_in_mail"};
+  const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
+  int failures = 0;
+  for (const bool dark : {false, true}) {
+    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
+    for (const auto& [sizeName, size] : sizes) {
+      window->resize(size);
+      for (const char* name : states) {
+        QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
+        settle(600);
+        const QString file =
+            out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", sizeName));
+        if (!shoot(window, file)) ++failures;
+        QMetaObject::invokeMethod(window, "hide");
+      }
+    }
+  }
+  window->close();
+  return failures;
+}
+
 int main(int argc, char** argv) {
   // A cache of this run's own, so that every picture comes from the sample back-end.
   QTemporaryDir cache;
@@ -280,6 +306,7 @@ int main(int argc, char** argv) {
   failures += shootMediaGallery(engine, out);
   failures += shootExamGallery(engine, out);
   failures += shootHomeGallery(engine, out);
+  failures += shootSignInGallery(engine, out);
   failures += shootGoalGallery(engine, out);
   return failures == 0 ? 0 : 1;
 }

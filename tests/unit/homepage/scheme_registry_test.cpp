@@ -55,7 +55,7 @@ Exec="/home/lena/My \\"Apps\\"/Morvik" %u
   test::runTask(registry.registerScheme(u"/opt/Morvik"_qs));
   file.close();
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(u"\nExec=\"/opt/Morvik\" %u\n"_qs));
+  EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(u"\nExec=/opt/Morvik %u\n"_qs));
 
   exitCode = 3;
   EXPECT_THROW(test::runTask(registry.registerScheme(u"/opt/Morvik"_qs)), std::runtime_error);

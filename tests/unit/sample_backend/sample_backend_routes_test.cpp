@@ -31,6 +31,13 @@ T body() {
   return models::readText<T>(QByteArrayView("{}"));
 }
 
+// The sample learner's ticket; the back-end knows no other ticket of hers.
+V2AuthPost sampleTicket() {
+  V2AuthPost post = body<V2AuthPost>();
+  post.ticket = u"MURB-7K2Q-94XT-L3NA"_qs;
+  return post;
+}
+
 QByteArray media(const QString& name) {
   QFile file(fixturesDir().filePath(u"media/"_qs + name));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -58,8 +65,8 @@ const QString token = u"sample-exam-computer-token-2b71"_qs;
 // One row per call, with parameters as the story has them.
 const Call kCatalogue[] = {
     // Sign-in, languages, configuration and speech
-    {"postV2AuthAuthToken", [](auto& c) { return reads(c.postV2AuthAuthToken(body<V2AuthPost>())); }},
-    {"getV2AuthTicket", [](auto& c) { return reads(c.getV2AuthTicket(u"MURB-7K2Q-94XT"_qs)); }},
+    {"postV2AuthAuthToken", [](auto& c) { return reads(c.postV2AuthAuthToken(sampleTicket())); }},
+    {"getV2AuthTicket", [](auto& c) { return reads(c.getV2AuthTicket(u"MURB-7K2Q-94XT-L3NA"_qs)); }},
     {"getV2Languages", [](auto& c) { return reads(c.getV2Languages()); }},
     {"getAppSettings", [](auto& c) { return reads(c.getAppSettings()); }},
     {"postTextToSpeech", [](auto& c) { return reads(c.postTextToSpeech(body<TextToSpeechPost>())); }},
@@ -255,6 +262,9 @@ TEST_F(SampleCatalogueTest, EveryRouteOfTheFixturesServesSomeCall) {
     if (path.startsWith(u"/media/") || path.startsWith(u"/tiles/")) continue;
     // The account service's routes are reached by its own test.
     if (path.startsWith(u"/identity/") || path.startsWith(u"/securetoken/")) continue;
+    // The other learner's and the bound ticket are the ticket sign-in journey's.
+    if (path.startsWith(u"/v2/auth/ticket/") && path != u"/v2/auth/ticket/*" && !path.endsWith(u"MURB-7K2Q-94XT-L3NA"))
+      continue;
     const ScriptedRoute pattern(route.value(u"method").toString().toUtf8(), path, {});
     const bool reached =
         std::any_of(backend.requests().begin(), backend.requests().end(),

@@ -1,6 +1,7 @@
 // The start decision over recorded services: what goes out in which order, and where each road ends.
 
 #include "fake_start_services.h"
+#include "preferred_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -238,10 +239,10 @@ TEST_F(StartDecisionTest, PushTokenIsRegisteredOnlyWhereThereIsOne) {
 }
 
 TEST(StartLanguageCodes, RetiredCodesBecomeCurrent) {
-  EXPECT_EQ(StartDecision::currentLanguageCode(u"iw"_qs), u"he"_qs);
-  EXPECT_EQ(StartDecision::currentLanguageCode(u"in"_qs), u"id"_qs);
-  EXPECT_EQ(StartDecision::currentLanguageCode(u"mo"_qs), u"ro"_qs);
-  EXPECT_EQ(StartDecision::currentLanguageCode(u"hr"_qs), u"hr"_qs);
+  EXPECT_EQ(currentLanguageCode(u"iw"_qs), u"he"_qs);
+  EXPECT_EQ(currentLanguageCode(u"in"_qs), u"id"_qs);
+  EXPECT_EQ(currentLanguageCode(u"mo"_qs), u"ro"_qs);
+  EXPECT_EQ(currentLanguageCode(u"hr"_qs), u"hr"_qs);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "start_dialogs.h"
 
 #include "notifications_service.h"
+#include "preferred_locale.h"
 #include "preference_keys.h"
 #include "provider/api/api_provider.h"
 #include "provider/auth/firebase_auth_provider.h"
@@ -114,11 +115,7 @@ class ProcessStartServices final : public StartDecisionServices {
   QCoro::Task<> signOut() override { return FirebaseAuthProvider::instance().signOut(); }
   QCoro::Task<std::optional<QString>> pushToken() override { return push::NotificationsService::getFirebaseToken(); }
 
-  QString preferredLanguageCode() const override {
-    const QStringList languages = QLocale::system().uiLanguages();
-    if (languages.isEmpty()) return u"de"_qs;
-    return QLocale(languages.first()).name().section(u'_', 0, 0);
-  }
+  QString preferredLanguageCode() const override { return getPreferredLocale(); }
   void setLocale(QString languageCode) override { IntlLocalizations::setLocale({languageCode, {}, {}}); }
 
   void replaceRouteNamed(NavigationRoute route) override { AppNavigator::replaceRouteNamed(route); }

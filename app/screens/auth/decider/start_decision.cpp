@@ -1,6 +1,7 @@
 #include "start_decision.h"
 
 #include "demo_learning_data.h"
+#include "preferred_locale.h"
 
 #include "notifications_service.h"
 #include "request_exception.h"
@@ -108,12 +109,6 @@ void StartDecision::start(std::optional<QString> ticketCode, Ended ended) {
   minimumBuildCheck(run);
   decide(run, std::move(ticketCode), std::move(ended));
   legacyUserLoad(run);
-}
-
-QString StartDecision::currentLanguageCode(const QString& code) {
-  static const QHash<QString, QString> retired{
-      {u"in"_qs, u"id"_qs}, {u"iw"_qs, u"he"_qs}, {u"ji"_qs, u"yi"_qs}, {u"jw"_qs, u"jv"_qs}, {u"mo"_qs, u"ro"_qs}};
-  return retired.value(code, code);
 }
 
 QCoro::Task<> StartDecision::minimumBuildCheck(std::shared_ptr<Run> run) {

@@ -29,9 +29,6 @@ class StartDecision {
   // the decision itself ended.
   void start(std::optional<QString> ticketCode, Ended ended = {});
 
-  // The retired language codes' current ones ("iw" → "he"); others unchanged.
-  static QString currentLanguageCode(const QString& code);
-
  private:
   struct Run;
   static QCoro::Task<> minimumBuildCheck(std::shared_ptr<Run> run);

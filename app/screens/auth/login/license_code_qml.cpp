@@ -1,0 +1,11 @@
+#include "license_code_qml.h"
+
+#include "ticket_code.h"
+
+namespace morvik {
+
+QString LicenseCodeQml::acceptEdit(const QString& before, const QString& after) const {
+  return acceptLicenseCodeEdit(before, after);
+}
+
+}  // namespace morvik
