@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Auth
 import Nuvra.Frame
+import Nuvra.GoalTab
 import Nuvra.Question
 import Nuvra.Homepage
 import Nuvra.Settings
@@ -34,6 +35,8 @@ Control {
         "DifferentLanguageScreen": differentLanguageScreen,
         "ErrorRoutePage": errorRoutePage,
         "ExamModelsSelection": examModelsSelection,
+        "GoalSettingsTab": goalSettingsTab,
+        "GoalTab": goalTab,
         "HomePageScreen": homePage,
         "LicenseSignInScreen": licenseSignInScreen,
         "LoginScreen": loginScreen,
@@ -146,6 +149,16 @@ Control {
     Component {
         id: questionResultScreen
         QuestionResultScreen {}
+    }
+
+    Component {
+        id: goalTab
+        GoalTab {}
+    }
+
+    Component {
+        id: goalSettingsTab
+        GoalSettingsTab {}
     }
 
     Component {

@@ -19,6 +19,9 @@
 #include "utils/networking/api_endpoint.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QQmlEngine>
@@ -42,7 +45,37 @@ class Journey : public QObject {
   Q_OBJECT
 
  public:
-  explicit Journey(morvik::test::FakeBackend* backend) : backend_(backend) {}
+  explicit Journey(morvik::test::FakeBackend* backend) : backend_(backend) {
+    clock_.start();
+    connect(backend_, &morvik::test::FakeBackend::requestReceived, this,
+            [this](const morvik::test::RecordedRequest& request) {
+              received_.append(QVariantMap{{u"method"_qs, QString::fromLatin1(request.method)},
+                                           {u"path"_qs, request.path},
+                                           {u"body"_qs, QJsonDocument::fromJson(request.body).toVariant()},
+                                           {u"at"_qs, clock_.elapsed()}});
+            });
+  }
+
+  // The requests of this method and path received so far, each {body, at} (at: milliseconds
+  // since the start), in the order they came.
+  Q_INVOKABLE QVariantList requests(const QString& method, const QString& path) const {
+    QVariantList matching;
+    for (const QVariant& request : received_) {
+      const QVariantMap fields = request.toMap();
+      if (fields[u"method"_qs] == method && fields[u"path"_qs] == path) matching.append(fields);
+    }
+    return matching;
+  }
+  // From now on the back-end answers these requests with the fixture file after a delay.
+  Q_INVOKABLE void delayAnswers(const QString& method, const QString& path, const QString& fixture, int delayMs) {
+    QFile file(QStringLiteral(JOURNEY_FIXTURES_DIR "/") + fixture);
+    file.open(QIODevice::ReadOnly);
+    morvik::test::ScriptedResponse response;
+    response.body = file.readAll();
+    response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    response.delay = std::chrono::milliseconds(delayMs);
+    backend_->addRoute(method.toLatin1(), path, response);
+  }
 
   // Stores the API token as a ticket sign-in would, and returns when it is stored.
   Q_INVOKABLE void signInWithToken(const QString& token) {
@@ -154,6 +187,8 @@ class Journey : public QObject {
 
  private:
   morvik::test::FakeBackend* backend_;
+  QElapsedTimer clock_;
+  QVariantList received_;
 };
 
 class Setup : public QObject {

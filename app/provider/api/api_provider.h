@@ -152,6 +152,9 @@ class ApiProvider : public ApiProviderBase {
   // operations (and the two restoring setters above) change them.
   LearningEngine& questionCalculator() { return *services_.questionCalculator; }
   const std::optional<V2Student>& student() const { return student_; }
+  // The learner's goal for the goal settings, which change it in place before they store it;
+  // null without a learner.
+  V2Goal* editableGoal() { return student_ ? student_->goal.get() : nullptr; }
   const std::optional<V2StudentEducation>& studentEducation() const { return studentEducation_; }
   const List<V2Notification>& notifications() const { return notifications_; }
   const QuestionCatalogSet& questionCatalogs() const { return *questionCatalogs_; }

@@ -9,10 +9,14 @@
 #include "gallery_shots.h"
 #include "intl_setup.h"
 #include "provider/api/api_provider.h"
+#include "provider/learning/learning_engine.h"
 #include "provider/theme_preferences.h"
 #include "utils/networking/api_endpoint.h"
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
+
+#include "models/v2_goal.h"
+#include "models/v2_student.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,7 +27,9 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -135,6 +141,98 @@ int shootHomeGallery(QQmlApplicationEngine& engine, const QDir& out) {
   return failures;
 }
 
+namespace {
+
+// The first `count` questions answered right on each of the last six days: they reach the top
+// compartment of the sample school.
+void answerFirstQuestions(size_t count) {
+  morvik::LearningEngine& engine = morvik::ApiProvider::instance().questionCalculator();
+  V2QuestionProgress progress;
+  const DateTime now = DateTime::now();
+  for (size_t i = 0; i < count && i < engine.allQuestions().size(); ++i) {
+    for (int day = 6; day >= 1; --day) {
+      V2QuestionAnswer answer;
+      answer.questionID = engine.allQuestions()[i]->id;
+      answer.correct = true;
+      answer.answerTimeSeconds = 25;
+      answer.date = DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() - day * 86'400'000'000LL, false);
+      progress.questionAnswers.push_back(std::move(answer));
+    }
+  }
+  engine.setQuestionProgress(std::move(progress));
+}
+
+// The goal's progress as near the percentage as whole questions allow.
+bool answerForProgress(int percent) {
+  morvik::ApiProvider& store = morvik::ApiProvider::instance();
+  morvik::LearningEngine& engine = store.questionCalculator();
+  const auto& settings = store.student()->goal->examModelSettings;
+  static std::map<int, size_t> counts;
+  size_t best = 0;
+  double bestDistance = counts.contains(percent) ? 0 : 1e9;
+  if (counts.contains(percent)) best = counts[percent];
+  for (size_t count = 0; bestDistance > 0 && count <= engine.allQuestions().size(); ++count) {
+    answerFirstQuestions(count);
+    if (!awaited(engine.updateQuestionAnswers())) return false;
+    const double distance = std::abs(int(engine.totalPercentage(settings)) - percent);
+    if (distance < bestDistance) {
+      best = count;
+      bestDistance = distance;
+    }
+  }
+  counts[percent] = best;
+  answerFirstQuestions(best);
+  if (!awaited(engine.updateQuestionAnswers())) return false;
+  store.notifyListeners();
+  return true;
+}
+
+}  // namespace
+
+// The goal pages of the sample learner, in light and dark, wide and narrow: the tab at 0, about
+// 47 and 100 %, the settings and both views of the studied-hours card.
+int shootGoalGallery(QQmlApplicationEngine& engine, const QDir& out) {
+  morvik::test::FakeBackend backend;
+  backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
+  if (!backend.start()) return 1;
+  QString base = backend.baseUrl().toString();
+  base.chop(1);
+  morvik::net::setApiEndpoint(base);
+  if (!awaited([]() -> QCoro::Task<> {
+        morvik::ApiProvider& store = morvik::ApiProvider::instance();
+        co_await store.getV2Student();
+        co_await store.getV2StudentQuestionCatalogs();
+      }()))
+    return 1;
+
+  auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/GoalGallery.qml"));
+  if (!window) return 1;
+  const struct {
+    const char* name;
+    const char* page;
+    int percent;
+  } states[] = {{"goal_tab_0", "goal_tab", 0},          {"goal_tab_47", "goal_tab", 47},
+                {"goal_tab_100", "goal_tab", 100},      {"goal_settings", "goal_settings", 47},
+                {"goal_chart_time", "goal_chart_time", 47}, {"goal_chart_answers", "goal_chart_answers", 47}};
+  int failures = 0;
+  gallery::forEachLook(window, [&](bool dark, const QString& size) {
+    for (const auto& [name, page, percent] : states) {
+      if (!answerForProgress(percent)) {
+        ++failures;
+        continue;
+      }
+      QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(page)));
+      // The gauge sweeps for 1.5 s.
+      settle(1800);
+      const QString file = out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
+      if (!shoot(window, file)) ++failures;
+      QMetaObject::invokeMethod(window, "hide");
+    }
+  });
+  window->close();
+  return failures;
+}
+
 // The sign-in screens in light and dark, wide and narrow.
 int shootSignInGallery(QQmlApplicationEngine& engine, const QDir& out) {
   engine.load(QUrl("qrc:/gallery/SignInGallery.qml"));
@@ -213,5 +311,6 @@ int main(int argc, char** argv) {
   failures += shootHomeGallery(engine, out);
   failures += shootSettingsGallery(engine, out);
   failures += shootSignInGallery(engine, out);
+  failures += shootGoalGallery(engine, out);
   return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,140 @@
+// The studied-hours figures on a fixed clock in Europe/Vienna: one point per local day from the
+// first answer (at most a year back) to today, running totals, answers outside the chart still
+// in the totals, and the chart's labels.
+
+#include "studied_hours.h"
+#include "studied_hours_chart.h"
+
+#include "engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace morvik {
+namespace {
+
+using test::local;
+
+V2QuestionAnswer timed(const DateTime& date, double answerSeconds, std::optional<double> reviewSeconds = {},
+                       bool correct = true) {
+  V2QuestionAnswer answer = test::answer(1, date, correct);
+  answer.answerTimeSeconds = answerSeconds;
+  answer.reviewTimeSeconds = reviewSeconds;
+  return answer;
+}
+
+std::vector<V2QuestionAnswer> listOf(std::initializer_list<const V2QuestionAnswer*> answers) {
+  std::vector<V2QuestionAnswer> list;
+  for (const V2QuestionAnswer* answer : answers) list.push_back(answer->clone());
+  return list;
+}
+
+TEST(StudiedTime, CappedAtTwoMinutes) {
+  EXPECT_DOUBLE_EQ(QuestionAnswerStudiedTime::totalTimeHours(timed(local(2026, 1, 1), 150, 50)), 1.0 / 30);
+  EXPECT_DOUBLE_EQ(QuestionAnswerStudiedTime::totalTimeHours(timed(local(2026, 1, 1), 36)), 0.01);
+  EXPECT_DOUBLE_EQ(QuestionAnswerStudiedTime::totalTimeHours(timed(local(2026, 1, 1), 30, 6)), 0.01);
+}
+
+TEST(StudiedHours, NoAnswersGiveAYearOfZeros) {
+  const StudiedHoursFigures figures = studiedHoursFigures({}, local(2026, 12, 16, 10));
+  ASSERT_EQ(figures.points.size(), 366u);
+  EXPECT_EQ(figures.points.front().date, QDate(2025, 12, 16));
+  EXPECT_EQ(figures.points.back().date, QDate(2026, 12, 16));
+  EXPECT_EQ(figures.points.back().hours, 0);
+  EXPECT_EQ(figures.answers, 0);
+  EXPECT_EQ(formatStudiedHours(figures.totalHours), QStringLiteral("0"));
+}
+
+TEST(StudiedHours, AnAnswerOfYesterdaySeenBeforeItsHourTheNextDay) {
+  const V2QuestionAnswer answer = timed(local(2026, 12, 15, 9), 36);
+  const StudiedHoursFigures figures = studiedHoursFigures(listOf({&answer}), local(2026, 12, 16, 8));
+  ASSERT_EQ(figures.points.size(), 2u);
+  EXPECT_EQ(figures.points[0].date, QDate(2026, 12, 15));
+  EXPECT_EQ(figures.points[0].correct, 1);
+  EXPECT_DOUBLE_EQ(figures.points[0].hours, 0.01);
+  EXPECT_EQ(figures.points[1].correct, 1);
+  EXPECT_DOUBLE_EQ(figures.points[1].hours, 0.01);
+}
+
+TEST(StudiedHours, AnswersOutsideTheChartStayInTheTotals) {
+  const DateTime now = local(2026, 12, 16, 22);
+  const V2QuestionAnswer first = timed(local(2026, 12, 10, 12), 36, {}, false);
+  const V2QuestionAnswer soon = timed(local(2026, 12, 17, 8), 36);   // ten hours ahead: today
+  const V2QuestionAnswer later = timed(local(2026, 12, 18, 22), 36);  // two days ahead: left out
+  const V2QuestionAnswer old = timed(local(2025, 12, 1, 10), 36);     // over a year ago: left out
+  const StudiedHoursFigures figures = studiedHoursFigures(listOf({&first, &soon, &later, &old}), now);
+  EXPECT_EQ(figures.answers, 4);
+  EXPECT_EQ(figures.correct, 3);
+  EXPECT_DOUBLE_EQ(figures.totalHours, 0.04);
+  // The oldest answer starts the chart at the one-year bound.
+  ASSERT_EQ(figures.points.size(), 366u);
+  const StudyStatsDataPoint& today = figures.points.back();
+  EXPECT_EQ(today.correct, 1);
+  EXPECT_EQ(today.wrong, 1);
+  EXPECT_DOUBLE_EQ(today.hours, 0.02);
+  EXPECT_EQ(figures.points[figures.points.size() - 7].wrong, 1);  // 10 December
+  EXPECT_EQ(figures.points[figures.points.size() - 8].wrong, 0);
+}
+
+TEST(StudiedHours, LocalDaysAcrossTheSpringChange) {
+  // 29 March 2026 has 23 hours in Vienna; 23:30 that day still belongs to it.
+  const V2QuestionAnswer late = timed(local(2026, 3, 29, 23, 30), 36);
+  const StudiedHoursFigures figures = studiedHoursFigures(listOf({&late}), local(2026, 3, 30, 0, 30));
+  ASSERT_EQ(figures.points.size(), 2u);
+  EXPECT_EQ(figures.points[0].date, QDate(2026, 3, 29));
+  EXPECT_EQ(figures.points[0].correct, 1);
+}
+
+TEST(StudiedHours, AFirstAnswerAfterTodayStartsTheChartToday) {
+  const V2QuestionAnswer ahead = timed(local(2026, 12, 17, 9), 36);
+  const StudiedHoursFigures figures = studiedHoursFigures(listOf({&ahead}), local(2026, 12, 16, 10));
+  ASSERT_EQ(figures.points.size(), 1u);
+  EXPECT_EQ(figures.points[0].correct, 1);
+}
+
+TEST(StudiedHours, MemoFollowsTheNumberOfAnswers) {
+  StudiedHoursMemo memo;
+  std::vector<V2QuestionAnswer> answers;
+  answers.push_back(timed(local(2026, 12, 16, 9), 36));
+  EXPECT_EQ(memo.figures(answers, local(2026, 12, 16, 10)).correct, 1);
+  answers[0].correct = false;  // changed in place: not seen
+  EXPECT_EQ(memo.figures(answers, local(2026, 12, 16, 10)).correct, 1);
+  answers.push_back(timed(local(2026, 12, 16, 9), 36, {}, false));
+  EXPECT_EQ(memo.figures(answers, local(2026, 12, 16, 10)).correct, 0);
+}
+
+TEST(StudiedHours, HoursText) {
+  const struct {
+    double hours;
+    const char* text;
+  } cases[] = {{2.5, "2,5"}, {3.0, "3"}, {0.04, "0"}, {12.96, "13"}, {0.06, "0,1"}};
+  for (const auto& c : cases) EXPECT_EQ(formatStudiedHours(c.hours), QString::fromUtf8(c.text)) << c.hours;
+}
+
+TEST(StudiedHoursChart, LabelsInGerman) {
+  EXPECT_EQ(chartDateLabel(QDate(2026, 12, 16)), QStringLiteral("16. Dez."));
+  EXPECT_EQ(chartValueLabel(0), QStringLiteral("0"));
+  EXPECT_EQ(chartValueLabel(2000000), QStringLiteral("2\u00A0Mio."));
+}
+
+TEST(StudiedHoursChart, AnswersDrawTheTotalUnderTheCorrect) {
+  const V2QuestionAnswer right = timed(local(2026, 12, 15, 9), 36);
+  const V2QuestionAnswer wrong = timed(local(2026, 12, 16, 9), 36, {}, false);
+  const StudiedHoursFigures figures = studiedHoursFigures(listOf({&right, &wrong}), local(2026, 12, 16, 10));
+  const StudiedHoursChart chart =
+      studiedHoursChart(figures, StudyOption::givenAnswers, QSizeF(400, 200), QColor(Qt::blue));
+  ASSERT_EQ(chart.series.size(), 2u);
+  EXPECT_EQ(chart.series[0].color, QColor::fromRgba(0xFFFF3B30));
+  EXPECT_EQ(chart.series[1].color, QColor::fromRgba(0xFF34C759));
+  // Total 2 at the top of the plot on the last day, correct 1 below it.
+  EXPECT_LT(chart.series[0].top.back().y(), chart.series[1].top.back().y());
+  EXPECT_DOUBLE_EQ(chart.series[0].top.front().x(), chart.plot.left());
+  EXPECT_DOUBLE_EQ(chart.series[0].top.back().x(), chart.plot.right());
+
+  const StudiedHoursChart hours = studiedHoursChart(figures, StudyOption::learnedTime, QSizeF(400, 200), QColor(Qt::blue));
+  ASSERT_EQ(hours.series.size(), 1u);
+  EXPECT_NEAR(hours.series[0].fill.alphaF(), 0.3, 0.01);
+  EXPECT_TRUE(hours.valueLabels.back().text.endsWith(u'h'));
+}
+
+}  // namespace
+}  // namespace morvik
