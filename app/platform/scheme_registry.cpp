@@ -8,6 +8,7 @@
 
 #include <qcoroprocess.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace morvik {
@@ -29,6 +30,11 @@ QCoro::Task<int> runProgram(QString program, QStringList arguments) {
 }  // namespace
 
 QString desktopEntryExecArgument(const QString& executable) {
+  // A plain path goes unquoted: xdg-open's own launcher takes the Exec line's first word as the
+  // program, quotes and all.
+  static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+  const bool plain = std::none_of(executable.begin(), executable.end(), [](QChar c) { return reserved.contains(c); });
+  if (plain) return QString(executable).replace(u'%', QStringLiteral("%%"));
   QString quoted = QStringLiteral("\"");
   for (const QChar c : executable) {
     if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')

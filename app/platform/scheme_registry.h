@@ -38,8 +38,9 @@ class DesktopEntrySchemeRegistry : public SchemeRegistry {
 
 // The desktop entry's text for the executable.
 QString desktopEntryText(const QString& executable);
-// The executable as one quoted argument of an Exec key: ", `, $ and \ escaped inside double
-// quotes, % doubled, then the file's own escapes of \ and line breaks.
+// The executable as one argument of an Exec key: a path without reserved characters as it is,
+// any other in double quotes with ", `, $ and \ escaped; % doubled; then the file's own escapes
+// of \ and line breaks.
 QString desktopEntryExecArgument(const QString& executable);
 
 // The registry of this system: the desktop entry on Linux.

@@ -71,13 +71,23 @@ wait_for_line() {
 # Saves a PNG of the whole screen as $ARTIFACTS/$1.png.
 screenshot() {
   sleep 1  # let the first frames settle
-  import -window root "$ARTIFACTS/$1.png"
+  # A loaded machine may need longer for the first frame: shoot again while the picture is flat.
+  for _ in $(seq 30); do
+    import -window root "$ARTIFACTS/$1.png"
+    is_blank "$ARTIFACTS/$1.png" || break
+    sleep 0.5
+  done
   echo "$ARTIFACTS/$1.png"
+}
+
+# True when the picture is a single flat colour.
+is_blank() {
+  local deviation
+  deviation=$(convert "$1" -format '%[fx:standard_deviation]' info:)
+  awk -v d="$deviation" 'BEGIN { exit !(d <= 0.01) }'
 }
 
 # Fails when the picture is a single flat colour.
 expect_not_blank() {
-  local deviation
-  deviation=$(convert "$1" -format '%[fx:standard_deviation]' info:)
-  awk -v d="$deviation" 'BEGIN { exit !(d > 0.01) }' || fail "$1 is blank (deviation $deviation)"
+  ! is_blank "$1" || fail "$1 is blank"
 }

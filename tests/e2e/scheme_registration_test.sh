@@ -15,7 +15,7 @@ done
 [ -f "$entry" ] || { cat "$WORK/morvik.err" >&2; fail "no desktop entry at $entry"; }
 grep -qx 'MimeType=x-scheme-handler/nuvra;' "$entry" || fail "the entry handles no nuvra:// links"
 grep -qx 'NoDisplay=true' "$entry" || fail "the entry shows in the menus"
-grep -qx "Exec=\"$(readlink -f "$MORVIK")\" %u" "$entry" || { cat "$entry" >&2; fail "the entry does not start this Morvik with %u"; }
+grep -qx "Exec=$(readlink -f "$MORVIK") %u" "$entry" || { cat "$entry" >&2; fail "the entry does not start this Morvik with %u"; }
 [ "$(xdg-mime query default x-scheme-handler/nuvra)" = "morvik-nuvra.desktop" ] || fail "xdg-mime names another handler"
 
 # xdg-open starts a second Morvik through the entry, which hands the link over and ends.

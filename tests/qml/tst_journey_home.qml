@@ -43,6 +43,11 @@ TestCase {
         tryVerify(() => !DialogHost.top || !DialogHost.top.visible, 3000)
     }
 
+    // The page name of the nested navigator's top route.
+    function shownPage(navigator: Item): string {
+        return navigator.provider.navigator.pageOf(navigator.currentItem.routeId)
+    }
+
     function test_theHomeRoad() {
         const holder = createTemporaryObject(appComponent, testCase)
         const root = holder.app.navigator
@@ -71,7 +76,8 @@ TestCase {
             tryCompare(navigator, "busy", false)
             compare(controller.currentTab, destination.key)
             compare(navigator.depth, 1)
-            compare(navigator.currentItem.pageItem.pageName, destination.page)
+            compare(shownPage(navigator), destination.page)
+            verify(navigator.currentItem.pageItem, destination.page + " is built")
         }
         mouseClick(findChild(home, "drawerEntry_logbook"))
         tryCompare(navigator, "busy", false)
@@ -86,7 +92,7 @@ TestCase {
         mouseClick(findChild(home, "drawerEntry_logbook"))
         tryCompare(navigator, "busy", false)
         compare(navigator.depth, 1)
-        compare(navigator.currentItem.pageItem.pageName, "LogbookTab")
+        compare(shownPage(navigator), "LogbookTab")
         picture(holder, "entry_again")
 
         // A link handed over by a second launch opens its questions over the whole window.

@@ -1,6 +1,5 @@
 #include "home_destinations.h"
 
-#include <QVariantList>
 
 #include <algorithm>
 
@@ -31,17 +30,16 @@ std::vector<Destination> buildDestinations(const DestinationInputs& inputs) {
     destinations.push_back(destination(u"logbook"_qs, u"Fahrten"_qs, u"summary"_qs, u"LogbookTab"_qs));
     destinations.back().dividerAfter = true;
   }
-  QVariantList examModelIds;
   for (const DestinationInputs::ExamModel& model : inputs.examModels) {
     Destination entry = destination(u"examModel_"_qs + QString::number(model.id), model.abbreviation, u"examModel"_qs,
                                     u"ExamModelScreen"_qs, {{u"examModelId"_qs, model.id}});
     entry.labelTranslated = false;
     destinations.push_back(std::move(entry));
-    examModelIds.append(model.id);
   }
   if (hasModules) destinations.back().dividerAfter = true;
-  destinations.push_back(destination(u"exam"_qs, u"Prüfung"_qs, u"quiz"_qs, u"ExamModelsSelection"_qs,
-                                     {{u"examModelIds"_qs, examModelIds}, {u"flag"_qs, true}}));
+  // The selection offers the engine's exam models itself.
+  destinations.push_back(
+      destination(u"exam"_qs, u"Prüfung"_qs, u"quiz"_qs, u"ExamModelsSelection"_qs, {{u"preselect"_qs, true}}));
   destinations.push_back(destination(u"search_questions"_qs, u"Frage suchen"_qs, u"search"_qs,
                                      u"QuestionOverviewScreen"_qs,
                                      {{u"title"_qs, u"Frage suchen"_qs},

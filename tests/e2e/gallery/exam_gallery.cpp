@@ -1,31 +1,22 @@
 #include "exam_gallery.h"
 
 #include "fake_exam_services.h"
+#include "gallery_shots.h"
 
 #include "utils/exam_questions/exam_questions.h"
-#include "utils/themes/theme.h"
-#include "utils/themes/theme_builders.h"
 
 #include "models/v2_goal.h"
 #include "models/v2_goal_exam_model_setting.h"
 #include "models/v2_question_catalog.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTimer>
 
 namespace {
 
 using morvik::AnswerState;
-
-void wait(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 QByteArray fixture(const char* name) {
   QFile file(QStringLiteral(GALLERY_FIXTURES_DIR "/") + QLatin1String(name));
@@ -76,9 +67,11 @@ int shootExamGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeExamServices services;
   fill(services);
   morvik::setAppExamServices(&services);
-  engine.load(QUrl("qrc:/gallery/ExamGallery.qml"));
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
-  if (!window) return 1;
+  auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/ExamGallery.qml"));
+  if (!window) {
+    morvik::setAppExamServices(nullptr);
+    return 1;
+  }
 
   QVariantMap learning = result(services, {10}, 5, false);   // 80 %: "Toll!"
   QVariantMap passed = result(services, {10, 11}, 12, true);  // both modules passed
@@ -97,28 +90,22 @@ int shootExamGallery(QQmlApplicationEngine& engine, const QDir& out) {
       {"result_learning", false, 0, 6, learning}, {"result_exam_passed", false, 0, 6, passed},
       {"result_exam_failed", true, 2, 6, failed}, {"result_limit", true, 2, 6, limit},
   };
-  const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
-  for (const bool dark : {false, true}) {
-    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
-    for (const auto& [sizeName, size] : sizes) {
-      window->resize(size);
-      for (const auto& state : states) {
-        services.station = state.station;
-        services.computer.retryExamsCount = state.retries;
-        for (auto& [id, figures] : services.practised) figures = {20, 20 - state.practisedOfTwenty};
-        QMetaObject::invokeMethod(window, "show", Q_ARG(QString, QString::fromLatin1(state.name)),
-                                  Q_ARG(QVariant, state.properties));
-        wait(1200);
-        const QImage image = window->grabWindow();
-        const QString file = out.filePath(
-            QStringLiteral("gallery_exam_%1_%2_%3.png").arg(QLatin1String(state.name), dark ? "dark" : "light", sizeName));
-        if (image.isNull() || !image.save(file)) ++failures;
-        QMetaObject::invokeMethod(window, "hide");
-        wait(300);
-      }
+  gallery::forEachLook(window, [&](bool dark, const QString& size) {
+    for (const auto& state : states) {
+      services.station = state.station;
+      services.computer.retryExamsCount = state.retries;
+      for (auto& [id, figures] : services.practised) figures = {20, 20 - state.practisedOfTwenty};
+      QMetaObject::invokeMethod(window, "show", Q_ARG(QString, QString::fromLatin1(state.name)),
+                                Q_ARG(QVariant, state.properties));
+      gallery::settle(600);
+      const QString file = out.filePath(
+          QStringLiteral("gallery_exam_%1_%2_%3.png").arg(QLatin1String(state.name), dark ? "dark" : "light", size));
+      if (!gallery::shoot(window, file)) ++failures;
+      QMetaObject::invokeMethod(window, "hide");
+      gallery::settle(300);
     }
-  }
+  });
   window->close();
   morvik::setAppExamServices(nullptr);
   return failures;

@@ -4,6 +4,7 @@
 
 #include "exam_gallery.h"
 #include "fake_backend.h"
+#include "gallery_shots.h"
 #include "intl_setup.h"
 #include "provider/api/api_provider.h"
 #include "provider/theme_preferences.h"
@@ -19,7 +20,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 #include <string_view>
@@ -27,17 +27,8 @@
 
 namespace {
 
-void settle(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-bool shoot(QQuickWindow* window, const QString& path) {
-  settle(600);
-  const QImage image = window->grabWindow();
-  return !image.isNull() && image.save(path);
-}
+using gallery::settle;
+using gallery::shoot;
 
 // The bottom right corner of the controls page is bare page: it must have the theme's colour.
 bool pageFollowsTheTheme(QQuickWindow* window) {
@@ -59,30 +50,23 @@ int shootMediaGallery(QQmlApplicationEngine& engine, const QDir& out) {
   if (!backend.start()) return 1;
   morvik::net::setApiEndpoint(backend.baseUrl().toString());
 
-  engine.setInitialProperties({{"backend", backend.baseUrl().toString()}, {"fixtures", GALLERY_FIXTURES_DIR}});
-  engine.load(QUrl("qrc:/gallery/MediaGallery.qml"));
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/MediaGallery.qml"),
+                                   {{"backend", backend.baseUrl().toString()}, {"fixtures", GALLERY_FIXTURES_DIR}});
   if (!window) return 1;
 
   const char* states[] = {"image_views", "image_fullscreen", "image_photo_gallery", "image_picker", "image_crop",
                           "media_video", "media_wave",       "map_online",          "map_offline"};
-  const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
-  for (const bool dark : {false, true}) {
-    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
-    for (const auto& [sizeName, size] : sizes) {
-      window->resize(size);
-      for (const char* name : states) {
-        QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
-        settle(900);
-        const QString file =
-            out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", sizeName));
-        if (!shoot(window, file)) ++failures;
-        QMetaObject::invokeMethod(window, "hide");
-        settle(300);
-      }
+  gallery::forEachLook(window, [&](bool dark, const QString& size) {
+    for (const char* name : states) {
+      QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
+      settle(900);
+      const QString file = out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
+      if (!shoot(window, file)) ++failures;
+      QMetaObject::invokeMethod(window, "hide");
+      settle(300);
     }
-  }
+  });
   window->close();
   return failures;
 }
@@ -126,26 +110,19 @@ int shootHomeGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::net::setApiEndpoint(base);
   if (!awaited(loadLearner())) return 1;
 
-  engine.load(QUrl("qrc:/gallery/HomeGallery.qml"));
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+  auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/HomeGallery.qml"));
   if (!window) return 1;
-  const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
   const auto shootAll = [&](std::initializer_list<const char*> states) {
-    for (const bool dark : {false, true}) {
-      morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
-      for (const auto& [sizeName, size] : sizes) {
-        window->resize(size);
-        for (const char* name : states) {
-          QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
-          settle(600);
-          const QString file =
-              out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", sizeName));
-          if (!shoot(window, file)) ++failures;
-          QMetaObject::invokeMethod(window, "hide");
-        }
+    gallery::forEachLook(window, [&](bool dark, const QString& size) {
+      for (const char* name : states) {
+        QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
+        settle(600);
+        const QString file = out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
+        if (!shoot(window, file)) ++failures;
+        QMetaObject::invokeMethod(window, "hide");
       }
-    }
+    });
   };
   shootAll({"home", "home_search"});
   backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes_without_exam_models.json"));
@@ -172,9 +149,8 @@ int main(int argc, char** argv) {
   QQmlApplicationEngine engine;
   engine.addImportPath("qrc:/qt/qml");
   initLocalization(engine);
-  engine.load(QUrl("qrc:/gallery/Gallery.qml"));
-  if (engine.rootObjects().isEmpty()) return 1;
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+  auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/Gallery.qml"));
+  if (!window) return 1;
 
   const char* states[] = {"controls",    "error_dialog",  "error_dialog_offline", "server_error",   "banner_dialog",
                           "push_dialog", "native_dialog", "info_dialog",          "confirm_dialog", "snack_bar", "markdown_article", "markdown_article_narrow",

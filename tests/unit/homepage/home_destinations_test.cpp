@@ -78,7 +78,7 @@ TEST(HomeDestinationsTest, ExamModelEntriesShowTheirAbbreviationUntranslated) {
   EXPECT_EQ(destinations[0].arguments.value(u"examModelId"_qs).toLongLong(), 7);
   EXPECT_EQ(destinations[2].label, u"Prüfung"_qs);
   EXPECT_TRUE(destinations[2].labelTranslated);
-  EXPECT_EQ(destinations[2].arguments.value(u"examModelIds"_qs).toList(), (QVariantList{7, 9}));
+  EXPECT_EQ(destinations[2].arguments, (QVariantMap{{u"preselect"_qs, true}}));
 }
 
 TEST(HomeDestinationsTest, TheBookmarkIsFilledWhileQuestionsAreSaved) {

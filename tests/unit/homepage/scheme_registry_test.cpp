@@ -10,17 +10,19 @@
 
 using namespace morvik;
 
-TEST(SchemeRegistryTest, ExecQuotesThePathByTheDesktopEntryRules) {
+TEST(SchemeRegistryTest, ExecQuotesOnlyAPathThatNeedsItByTheDesktopEntryRules) {
   const struct {
     const char* path;
     const char* exec;
   } cases[] = {
-      {"/opt/morvik/Morvik", R"("/opt/morvik/Morvik")"},
+      {"/opt/morvik/Morvik", "/opt/morvik/Morvik"},
+      {"/opt/morvik-1.2/bin_x/Morvik", "/opt/morvik-1.2/bin_x/Morvik"},
+      {"/tmp/100%u/Morvik", "/tmp/100%%u/Morvik"},
       {"/home/lena/My Apps/Morvik", R"("/home/lena/My Apps/Morvik")"},
       {R"(/home/lena/"quoted"/Morvik)", R"("/home/lena/\\"quoted\\"/Morvik")"},
       {"/tmp/$HOME/`id`/Morvik", R"("/tmp/\\$HOME/\\`id\\`/Morvik")"},
       {R"(/tmp/back\slash/Morvik)", R"("/tmp/back\\\\slash/Morvik")"},
-      {"/tmp/100%u/Morvik", R"("/tmp/100%%u/Morvik")"},
+      {"/tmp/100% u/Morvik", R"("/tmp/100%% u/Morvik")"},
       {"/tmp/line\nbreak/Morvik", R"("/tmp/line\nbreak/Morvik")"},
   };
   for (const auto& c : cases)
@@ -53,7 +55,7 @@ Exec="/home/lena/My \\"Apps\\"/Morvik" %u
   test::runTask(registry.registerScheme(u"/opt/Morvik"_qs));
   file.close();
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(u"\nExec=\"/opt/Morvik\" %u\n"_qs));
+  EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(u"\nExec=/opt/Morvik %u\n"_qs));
 
   exitCode = 3;
   EXPECT_THROW(test::runTask(registry.registerScheme(u"/opt/Morvik"_qs)), std::runtime_error);

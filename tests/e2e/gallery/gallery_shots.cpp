@@ -1,0 +1,48 @@
+#include "gallery_shots.h"
+
+#include "utils/themes/theme.h"
+#include "utils/themes/theme_builders.h"
+
+#include <QEventLoop>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <utility>
+
+namespace gallery {
+
+void settle(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+bool shoot(QQuickWindow* window, const QString& path) {
+  settle(600);
+  const QImage image = window->grabWindow();
+  return !image.isNull() && image.save(path);
+}
+
+QQuickWindow* loadPage(QQmlApplicationEngine& engine, const QUrl& page, const QVariantMap& initialProperties) {
+  const qsizetype before = engine.rootObjects().size();
+  engine.setInitialProperties(initialProperties);
+  engine.load(page);
+  engine.setInitialProperties({});
+  if (engine.rootObjects().size() == before) return nullptr;
+  return qobject_cast<QQuickWindow*>(engine.rootObjects().last());
+}
+
+void forEachLook(QQuickWindow* window, const std::function<void(bool dark, const QString& size)>& shootLook) {
+  const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
+  for (const bool dark : {false, true}) {
+    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
+    for (const auto& [name, size] : sizes) {
+      window->resize(size);
+      shootLook(dark, QString::fromLatin1(name));
+    }
+  }
+}
+
+}  // namespace gallery

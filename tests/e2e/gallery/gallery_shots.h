@@ -1,0 +1,30 @@
+#pragma once
+// What every page of the gallery does: load its window, walk the looks, save screenshots.
+
+#include <QSize>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+class QUrl;
+
+namespace gallery {
+
+// Spins the event loop for `ms` milliseconds.
+void settle(int ms);
+
+// Saves the window's picture once it has settled; false when nothing could be grabbed or saved.
+bool shoot(QQuickWindow* window, const QString& path);
+
+// The window of a gallery page, or null when it failed to load. The initial properties are the
+// page's own: they do not carry over to the next page the engine loads.
+QQuickWindow* loadPage(QQmlApplicationEngine& engine, const QUrl& page, const QVariantMap& initialProperties = {});
+
+// Calls `shootLook` in light and dark, each wide (1280 × 800) and narrow (500 × 800), with the
+// theme applied and the window resized; `size` is "wide" or "narrow".
+void forEachLook(QQuickWindow* window, const std::function<void(bool dark, const QString& size)>& shootLook);
+
+}  // namespace gallery
