@@ -1,6 +1,8 @@
 // Time from process start to the first drawn frame: Morvik with the app library's root view,
 // against a bare Qt Quick window program in the same run. The ratio is the host's overhead.
 
+#include "side_by_side.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -44,9 +46,10 @@ double millisecondsToFirstFrame(const QString& program) {
   return elapsed;
 }
 
+// Each iteration starts both programs in turn; the figures are the medians over the
+// iterations, so that one start slowed by the machine does not decide them.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-  double morvikTotal = 0;
-  double bareTotal = 0;
+  Runs morvikRuns, bareRuns, ratios;
   for (auto _ : state) {
     const double morvik = millisecondsToFirstFrame(QStringLiteral(MORVIK_PROGRAM));
     const double bare = millisecondsToFirstFrame(QStringLiteral(BARE_PROGRAM));
@@ -55,14 +58,15 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(morvik / 1000);
-    morvikTotal += morvik;
-    bareTotal += bare;
+    morvikRuns.add(morvik);
+    bareRuns.add(bare);
+    ratios.add(morvik / bare);
   }
-  state.counters["morvik_ms"] = benchmark::Counter(morvikTotal, benchmark::Counter::kAvgIterations);
-  state.counters["bare_ms"] = benchmark::Counter(bareTotal, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = morvikTotal / bareTotal;  // goal: at most 1.5
+  state.counters["morvik_ms"] = morvikRuns.median();
+  state.counters["bare_ms"] = bareRuns.median();
+  state.counters["ratio"] = ratios.median();  // goal: at most 1.5
 }
-BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
