@@ -44,7 +44,9 @@ Item {
             const home = app.navigator.currentItem.pageItem
             compare(home.objectName, "homePage")
             closeTopDialog("bannerPrimaryButton")
-            closeTopDialog("pageDialogButton")
+            // The catalogue choice: the sample catalogue has two versions.
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "questionCatalogDialog", 5000)
+            closeTopDialog("bannerPrimaryButton")
 
             // The goal entry is the first one for a learner with modules.
             compare(home.controller.currentTab, "goal")

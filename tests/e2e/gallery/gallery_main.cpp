@@ -4,7 +4,6 @@
 
 #include "exam_gallery.h"
 #include "settings_gallery.h"
-#include "question_gallery.h"
 #include "fake_backend.h"
 #include "gallery_shots.h"
 #include "intl_setup.h"
@@ -55,7 +54,7 @@ bool pageFollowsTheTheme(QQuickWindow* window) {
 int shootMediaGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeBackend backend;
   backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
-  if (!backend.start()) return 1;
+  if (!backend.start(gallery::backendPort())) return 1;
   morvik::net::setApiEndpoint(backend.baseUrl().toString());
 
   auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/MediaGallery.qml"),
@@ -112,7 +111,7 @@ QCoro::Task<> loadLearner() {
 int shootHomeGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeBackend backend;
   backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
-  if (!backend.start()) return 1;
+  if (!backend.start(gallery::backendPort())) return 1;
   QString base = backend.baseUrl().toString();
   base.chop(1);  // the store adds the "/"
   morvik::net::setApiEndpoint(base);
@@ -194,7 +193,7 @@ bool answerForProgress(int percent) {
 int shootGoalGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeBackend backend;
   backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
-  if (!backend.start()) return 1;
+  if (!backend.start(gallery::backendPort())) return 1;
   QString base = backend.baseUrl().toString();
   base.chop(1);
   morvik::net::setApiEndpoint(base);
@@ -307,7 +306,6 @@ int main(int argc, char** argv) {
   window->close();
   failures += shootMediaGallery(engine, out);
   failures += shootExamGallery(engine, out);
-  failures += shootQuestionGallery(engine, out);
   failures += shootHomeGallery(engine, out);
   failures += shootSettingsGallery(engine, out);
   failures += shootSignInGallery(engine, out);

@@ -7,11 +7,21 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTcpServer>
 #include <QTimer>
 
 #include <utility>
 
 namespace gallery {
+
+quint16 backendPort() {
+  static const quint16 port = [] {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+  }();
+  return port;
+}
 
 void settle(int ms) {
   QEventLoop loop;

@@ -2,6 +2,7 @@
 // What every page of the gallery does: load its window, walk the looks, save screenshots.
 
 #include <QSize>
+#include <QtGlobal>
 #include <QString>
 #include <QVariantMap>
 
@@ -12,6 +13,10 @@ class QQuickWindow;
 class QUrl;
 
 namespace gallery {
+
+// The loopback port every page's sample back-end listens on, one after the other: the store
+// keeps the address it was first given.
+quint16 backendPort();
 
 // Spins the event loop for `ms` milliseconds.
 void settle(int ms);

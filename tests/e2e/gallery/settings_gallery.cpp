@@ -1,6 +1,7 @@
 #include "settings_gallery.h"
 
 #include "fake_backend.h"
+#include "gallery_shots.h"
 #include "provider/api/api_provider.h"
 #include "utils/networking/api_endpoint.h"
 #include "utils/themes/theme.h"
@@ -39,7 +40,7 @@ QCoro::Task<> loadLearner(bool& done, bool& ok) {
 int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeBackend backend;
   backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
-  if (!backend.start()) return 1;
+  if (!backend.start(gallery::backendPort())) return 1;
   QString base = backend.baseUrl().toString();
   base.chop(1);  // the store adds the "/"
   morvik::net::setApiEndpoint(base);

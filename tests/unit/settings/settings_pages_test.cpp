@@ -175,7 +175,8 @@ TEST_F(SettingsPagesTest, AFailedLanguageChangeGoesToTheDialogAndFreesTheGuard) 
   waitUntil([&] { return failed.count() == 1; });
   EXPECT_EQ(lastPatch(), (QJsonObject{{u"language_id"_qs, u"de"_qs}, {u"secondary_language_id"_qs, u"tr"_qs}}));
   page.changeSecondaryLanguage(QString());
-  waitUntil([&] { return requestsOf("PATCH") == 2; });
+  // The second change is sent too and fails the same way.
+  waitUntil([&] { return failed.count() == 2; });
   EXPECT_EQ(requestsOf("PATCH"), 2);
 }
 
