@@ -41,6 +41,8 @@ Control {
         "LicenseSignInScreen": licenseSignInScreen,
         "LoginScreen": loginScreen,
         "QuestionResultScreen": questionResultScreen,
+        "QuestionScreen": questionScreen,
+        "DesktopFullscreenImageView": desktopFullscreenImageView,
         "SplashScreen": splashScreen,
         "UpdateAppScreen": updateAppScreen,
         "ProfileAvatarScreen": profileAvatarScreen,
@@ -149,6 +151,14 @@ Control {
     Component {
         id: questionResultScreen
         QuestionResultScreen {}
+    }
+    Component {
+        id: questionScreen
+        QuestionScreen {}
+    }
+    Component {
+        id: desktopFullscreenImageView
+        DesktopFullscreenImageView {}
     }
 
     Component {

@@ -142,12 +142,12 @@ class Journey : public QObject {
     return true;
   }
 
-  // A finished exam of these questions: every fourth answer wrong.
+  // A finished exam of these questions that passes whatever the draw: only the first answer wrong.
   Q_INVOKABLE QVariant resultOf(const QVariant& questions) const {
     morvik::ExamQuestionResultData data;
     data.questions = questions.value<morvik::ExamQuestionList>();
     for (size_t i = 0; i < data.questions.size(); ++i)
-      data.answers.push_back(i % 4 == 3 ? morvik::AnswerState::wrong : morvik::AnswerState::correct);
+      data.answers.push_back(i == 0 ? morvik::AnswerState::wrong : morvik::AnswerState::correct);
     return QVariant::fromValue(data);
   }
 

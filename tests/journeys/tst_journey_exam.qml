@@ -89,7 +89,7 @@ Item {
             compare(result.controller.title, "Resultate")
             verify(result.controller.summaryText.startsWith("Bei einer echten Prüfung hättest du "))
             compare(result.controller.moduleCards.rowCount(), 2)
-            // 25 of 30 points: the exam is passed, and the page shows it.
+            // One wrong answer of the exam: it is passed, and the page shows it.
             compare(findChild(result, "resultHeadline").text, "Bestanden")
             compare(findChild(result, "appBarTitle").text, "Resultate")
             shoot("05_result")

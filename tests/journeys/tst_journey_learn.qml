@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Journey
 import Nuvra.Frame
@@ -46,6 +47,12 @@ Item {
             return view
         }
 
+        // Escape closes the app bar's menu; nothing under it takes a click before it is gone.
+        function closeMenu(cardItem: string) {
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(Overlay.overlay, cardItem) === null, 5000, cardItem + " closed")
+        }
+
         function test_1_learnATopic() {
             verify(Journey.loadLearner())
             Journey.clearRequests()
@@ -76,28 +83,30 @@ Item {
             // A font change from the app bar's menu.
             mouseClick(findChild(screen, "fontMenu"))
             let slider = null
-            tryVerify(() => (slider = findChild(app.Overlay.overlay, "fontSizeSlider")) !== null, 5000, "the font card")
+            tryVerify(() => (slider = findChild(Overlay.overlay, "fontSizeSlider")) !== null, 5000, "the font card")
             mouseClick(slider, slider.width - 4, slider.height / 2)
             tryVerify(() => QuestionPreferences.fontScale > 1.3, 5000, "the larger font")
             shoot("03_font_menu")
-            keyClick(Qt.Key_Escape)
+            closeMenu("fontSizeSlider")
 
             // Reading aloud: switched on, then the question read.
             mouseClick(findChild(screen, "readingMenu"))
             let ttsSwitch = null
-            tryVerify(() => (ttsSwitch = findChild(app.Overlay.overlay, "ttsSwitch")) !== null, 5000, "the reading card")
+            tryVerify(() => (ttsSwitch = findChild(Overlay.overlay, "ttsSwitch")) !== null, 5000, "the reading card")
             if (!ttsSwitch.checked)
                 mouseClick(ttsSwitch)
             tryVerify(() => QuestionPreferences.readingAloud, 5000, "reading aloud on")
-            keyClick(Qt.Key_Escape)
+            closeMenu("ttsSwitch")
             view = currentView(screen)
             const readButton = findChild(view, "readQuestion")
             tryVerify(() => readButton.visible)
             mouseClick(readButton)
-            tryCompare(Journey.requestJson("POST", "/text-to-speech"), "length", 1)
+            tryVerify(() => Journey.requestJson("POST", "/text-to-speech").length === 1, 5000, "the reading's request")
             shoot("04_reading")
 
-            // The remaining pages by mouse: the first answer, the check, on.
+            // The remaining pages by mouse at the usual size, so that the button stays in the window:
+            // the first answer, the check, on.
+            QuestionPreferences.setFontScale(1)
             for (let page = 2; page < count; ++page) {
                 tryCompare(screen.controller, "currentPage", page)
                 view = currentView(screen)
@@ -121,7 +130,8 @@ Item {
                 compare(body.answers.length, 1)
                 compare(body.answers[0].learning_session_id, "ls-0c7e2a91-learning")
             }
-            tryCompare(Journey.requestJson("PATCH", "/v2/student/learning-session/finish/"), "length", 1)
+            tryVerify(() => Journey.requestJson("PATCH", "/v2/student/learning-session/finish/").length === 1, 5000,
+                      "the session's finish")
             QuestionPreferences.setReadingAloud(false)
             QuestionPreferences.setFontScale(1)
         }

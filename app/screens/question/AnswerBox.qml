@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Question
 import Nuvra.Theme
 import Nuvra.Widgets
 

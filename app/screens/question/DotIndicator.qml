@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Question
 
 // The session's pages as dots: grey while open, green when right, red when wrong.
 Item {

@@ -17,6 +17,8 @@ Popup {
     height: parent ? parent.height : 0
     padding: 0
     modal: false
+    // Escape reaches a popup only when it holds the focus.
+    focus: true
     closePolicy: Popup.CloseOnEscape
     onClosed: destroy()
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Nuvra.Question
 import Nuvra.Theme
 import Nuvra.Widgets
 

@@ -3,13 +3,14 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Nuvra.Frame
+import Nuvra.Question
 import Nuvra.Theme
 import Nuvra.Widgets
 
 // The screen on which questions are answered: learning sessions, simulated exams and the exams
 // of an exam computer, one page per question.
 Page {
-    id: screen
+    id: questionScreen
     objectName: "questionScreen"
 
     // The route's parameters.
@@ -34,27 +35,27 @@ Page {
     readonly property bool readingAloud: QuestionPreferences.readingAloud
 
     readonly property int routeId: parent && parent.routeId !== undefined ? parent.routeId : 0
-    readonly property alias controller: controller
+    readonly property alias controller: screenController
     // The page shown (its QuestionView).
     readonly property Item currentView: pages.current
-    readonly property bool officialLayout: controller.modeIndex === 3
-                                           || (controller.modeIndex === 2 && ThemeChoices.desktopLayoutOption === 0)
-    readonly property bool showsAppBar: controller.modeIndex !== 3
+    readonly property bool officialLayout: screenController.modeIndex === 3
+                                           || (screenController.modeIndex === 2 && ThemeChoices.desktopLayoutOption === 0)
+    readonly property bool showsAppBar: screenController.modeIndex !== 3
 
     QuestionScreenController {
-        id: controller
-        mode: screen.mode
-        questions: screen.questions
-        examModels: screen.examModels
-        shuffle: screen.shuffle
-        reorder: screen.additionalQuestions !== undefined ? !!screen.additionalQuestions : screen.reorder
-        learningSessionType: screen.learningSessionType
-        currentTry: screen.currentTry
-        retryLearningSession: screen.retryLearningSession
-        routeId: screen.routeId
+        id: screenController
+        mode: questionScreen.mode
+        questions: questionScreen.questions
+        examModels: questionScreen.examModels
+        shuffle: questionScreen.shuffle
+        reorder: questionScreen.additionalQuestions !== undefined ? !!questionScreen.additionalQuestions : questionScreen.reorder
+        learningSessionType: questionScreen.learningSessionType
+        currentTry: questionScreen.currentTry
+        retryLearningSession: questionScreen.retryLearningSession
+        routeId: questionScreen.routeId
         onFailed: failure => DialogExtension.handle(failure)
-        onStationSessionFailed: failure => DialogExtension.handle(failure, () => controller.backToHomePressed())
-        onExitDialogRequested: station => screen.showExitDialog(station)
+        onStationSessionFailed: failure => DialogExtension.handle(failure, () => screenController.backToHomePressed())
+        onExitDialogRequested: station => questionScreen.showExitDialog(station)
         onTimedOut: Dialogs.open(Dialogs.bannerDialog, {
             image: "assets/banner/banner_9_time.webp",
             title: qsTr("Zeit ausgelaufen"),
@@ -66,30 +67,30 @@ Page {
 
     // The session is announced once the first frame is up.
     Component.onCompleted: {
-        controller.applyFocusMode(QuestionPreferences.focusMode)
-        Qt.callLater(controller.start)
+        screenController.applyFocusMode(QuestionPreferences.focusMode)
+        Qt.callLater(screenController.start)
     }
     readonly property bool focusMode: QuestionPreferences.focusMode
-    onFocusModeChanged: controller.applyFocusMode(focusMode)
+    onFocusModeChanged: screenController.applyFocusMode(focusMode)
 
     function showExitDialog(station: bool) {
         if (station) {
-            Dialogs.showNativeDialog([{ text: qsTr("Prüfung abbrechen"), action: () => controller.backToHomePressed() }],
+            Dialogs.showNativeDialog([{ text: qsTr("Prüfung abbrechen"), action: () => screenController.backToHomePressed() }],
                                      qsTr("Prüfung abbrechen und zurück zur Übersicht?"),
                                      { icon: QuestionIcons.homeOutlined, showCancel: true,
                                        message: qsTr("Achtung, die Prüfung wird abgebrochen und sie kann nur durch ein Passwort neugestartet werden") })
             return
         }
         Dialogs.showNativeDialog([{ text: qsTr("Weiter lernen"), action: null },
-                                  { text: qsTr("Beenden"), action: () => controller.backToHomePressed() }],
+                                  { text: qsTr("Beenden"), action: () => screenController.backToHomePressed() }],
                                  qsTr("Möchtest du diese Sitzung beenden?"),
                                  { icon: QuestionIcons.homeOutlined, showCancel: false })
     }
 
-    header: screen.showsAppBar ? appBar : null
+    header: questionScreen.showsAppBar ? appBar : null
 
     function showOverlayMenu(cards) {
-        overlayMenu.createObject(screen, { cards: cards, top: appBar.height + 8 }).open()
+        overlayMenu.createObject(questionScreen, { cards: cards, top: appBar.height + 8 }).open()
     }
 
     Component {
@@ -101,44 +102,44 @@ Page {
         property string iconPath
         property var cards: []
         contentItem: PathIcon { path: parent.iconPath; size: 24; color: Theme.colors.primary }
-        onClicked: screen.showOverlayMenu(cards)
+        onClicked: questionScreen.showOverlayMenu(cards)
     }
 
     SimpleAppBar {
         id: appBar
         objectName: "questionAppBar"
-        visible: screen.showsAppBar
+        visible: questionScreen.showsAppBar
         centerTitle: true
-        backAction: () => controller.requestExit()
+        backAction: () => screenController.requestExit()
         actions: [
             ToolButton {
                 objectName: "limitWarning"
-                visible: controller.limitReached
+                visible: screenController.limitReached
                 contentItem: PathIcon { path: QuestionIcons.warning; size: 24; color: Theme.colors.primary }
                 onClicked: Dialogs.infoDialog(qsTr("Du hast diese Frage zuletzt häufig beantwortet. Eine Frage kann innerhalb von 3 Tagen nur zwei Fächer aufsteigen, damit du nicht sofort alles in das oberste Fach bringst. Lern für dein Gedächtnis am besten ein paar andere Fragen 😉"), {})
             },
             MenuButton {
                 objectName: "themeMenu"
-                visible: !screen.officialLayout
+                visible: !questionScreen.officialLayout
                 iconPath: QuestionIcons.sunny
                 cards: [{ kind: "theme", option: 0 }, { kind: "theme", option: 1 }, { kind: "theme", option: 2 },
                         { kind: "theme", option: 3 }]
             },
             MenuButton {
                 objectName: "readingMenu"
-                visible: !screen.officialLayout
+                visible: !questionScreen.officialLayout
                 iconPath: QuestionIcons.volumeUp
                 cards: [{ kind: "tts" }, { kind: "ttsSpeed" }]
             },
             MenuButton {
                 objectName: "fontMenu"
-                visible: !screen.officialLayout
+                visible: !questionScreen.officialLayout
                 iconPath: QuestionIcons.formatSize
                 cards: [{ kind: "font" }, { kind: "animation" }]
             },
             MenuButton {
                 objectName: "layoutMenu"
-                visible: controller.modeIndex === 2
+                visible: screenController.modeIndex === 2
                 iconPath: QuestionIcons.bento
                 cards: [{ kind: "layout", option: 0 }, { kind: "layout", option: 1 }]
             }
@@ -146,22 +147,22 @@ Page {
 
         Column {
             anchors.centerIn: parent
-            visible: !controller.exam
+            visible: !screenController.exam
             spacing: 4
             DynamicWhitelabelAppBar { anchors.horizontalCenter: parent.horizontalCenter }
             DotIndicator {
                 objectName: "dotIndicator"
                 anchors.horizontalCenter: parent.horizontalCenter
-                count: controller.pageCount
-                offset: controller.currentPage
-                states: controller.pageStates
+                count: screenController.pageCount
+                offset: screenController.currentPage
+                states: screenController.pageStates
             }
         }
         Label {
             objectName: "remainingTime"
             anchors.centerIn: parent
-            visible: controller.modeIndex === 2
-            text: controller.remainingTime
+            visible: screenController.modeIndex === 2
+            text: screenController.remainingTime
             color: Theme.colors.primary
             font: Theme.appBarTitle.font
         }
@@ -169,22 +170,22 @@ Page {
 
     Loadable {
         anchors.fill: parent
-        loading: controller.leaving
+        loading: screenController.leaving
 
         Item {
-            width: screen.width
-            height: screen.availableHeight
+            width: questionScreen.width
+            height: questionScreen.availableHeight
 
             ErrorCard {
                 anchors.centerIn: parent
-                visible: controller.languageMissing || controller.preparationError.length > 0
-                message: controller.languageMissing ? "language is null" : controller.preparationError
+                visible: screenController.languageMissing || screenController.preparationError.length > 0
+                message: screenController.languageMissing ? "language is null" : screenController.preparationError
             }
 
             EmptyView {
                 objectName: "noQuestions"
                 anchors.centerIn: parent
-                visible: controller.empty
+                visible: screenController.empty
                 iconPath: QuestionIcons.quiz
                 text: qsTr("Kein Inhalt")
             }
@@ -201,7 +202,7 @@ Page {
                 id: pages
                 objectName: "questionPages"
                 anchors.fill: parent
-                enabled: !controller.creatingSession
+                enabled: !screenController.creatingSession
                 property bool pagingLocked: false
                 property Item current: null
 
@@ -218,11 +219,11 @@ Page {
                         aheadView.destroy()
                     current = null
                     aheadView = null
-                    if (controller.languageMissing || controller.pageCount === 0)
+                    if (screenController.languageMissing || screenController.pageCount === 0)
                         return
-                    if (controller.exam && controller.currentPage + 2 < controller.pageCount)
-                        aheadView = aheadComponent.createObject(ahead, { index: controller.currentPage + 2 })
-                    current = pageComponent.createObject(pages, { index: controller.currentPage })
+                    if (screenController.exam && screenController.currentPage + 2 < screenController.pageCount)
+                        aheadView = aheadComponent.createObject(ahead, { index: screenController.currentPage + 2 })
+                    current = pageComponent.createObject(pages, { index: screenController.currentPage })
                 }
                 Component.onCompleted: {
                     ready = true
@@ -234,11 +235,11 @@ Page {
                     QuestionView {
                         width: pages.width
                         height: pages.height
-                        screen: controller
+                        screen: screenController
                         inert: true
-                        fontScale: screen.fontScale
-                        officialLayout: screen.officialLayout
-                        appBarHeight: screen.showsAppBar ? appBar.height : 0
+                        fontScale: questionScreen.fontScale
+                        officialLayout: questionScreen.officialLayout
+                        appBarHeight: questionScreen.showsAppBar ? appBar.height : 0
                     }
                 }
 
@@ -250,16 +251,16 @@ Page {
                         NumberAnimation on opacity {
                             from: 0
                             to: 1
-                            duration: !controller.exam && QuestionPreferences.animations ? 300 : 0
+                            duration: !screenController.exam && QuestionPreferences.animations ? 300 : 0
                         }
                         width: pages.width
                         height: pages.height
-                        screen: controller
-                        fontScale: screen.fontScale
-                        symbols: screen.symbols
-                        readingAloud: screen.readingAloud
-                        officialLayout: screen.officialLayout
-                        appBarHeight: screen.showsAppBar ? appBar.height : 0
+                        screen: screenController
+                        fontScale: questionScreen.fontScale
+                        symbols: questionScreen.symbols
+                        readingAloud: questionScreen.readingAloud
+                        officialLayout: questionScreen.officialLayout
+                        appBarHeight: questionScreen.showsAppBar ? appBar.height : 0
                         onPanelDragStarted: pages.pagingLocked = true
                         onPanelDragEnded: pages.pagingLocked = false
                     }
@@ -268,13 +269,13 @@ Page {
                 DragHandler {
                     objectName: "swipe"
                     target: null
-                    enabled: !controller.exam && !pages.pagingLocked
+                    enabled: !screenController.exam && !pages.pagingLocked
                     xAxis.enabled: true
                     yAxis.enabled: false
                     onActiveChanged: {
                         if (active || Math.abs(translation.x) < pages.width / 4)
                             return
-                        controller.swipeTo(controller.currentPage + (translation.x < 0 ? 1 : -1))
+                        screenController.swipeTo(screenController.currentPage + (translation.x < 0 ? 1 : -1))
                     }
                 }
             }

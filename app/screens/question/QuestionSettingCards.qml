@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Nuvra.Question
 import Nuvra.Theme
 
 // The question screen's setting cards, as its overlay menus show them: one card per `kind`

@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Nuvra.WidgetSupport
+import Nuvra.Frame
+import Nuvra.Question
 import Nuvra.Theme
+import Nuvra.WidgetSupport
 import Nuvra.Widgets
 
 // One page of the question screen: the question, its picture, the answers and the action
@@ -308,7 +310,10 @@ FocusScope {
             address: controller.imageUrl
             alternatingAddress: controller.imageAlternatingUrl
             TapHandler {
-                onTapped: Dialogs.open(fullscreenPicture, {})
+                onTapped: AppNavigator.push("DesktopFullscreenImageView",
+                                            { address: controller.imageUrl,
+                                              alternatingAddress: controller.imageAlternatingUrl },
+                                            "fade")
             }
         }
         NoPictureIndicator {
@@ -328,13 +333,6 @@ FocusScope {
             text: qsTr("Frage\u00a0hat kein\u00a0Bild")
             color: "#FF9E9E9E"
             font.pixelSize: 22
-        }
-    }
-
-    Component {
-        id: fullscreenPicture
-        DesktopFullscreenImageView {
-            destroyOnClose: true
         }
     }
 

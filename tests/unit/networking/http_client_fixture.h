@@ -34,7 +34,8 @@ class HttpClientTest : public ::testing::Test {
     setup.auth.apiBase = [this] { return backend.baseUrl(); };
     setup.auth.clientVersion = [] { return QStringLiteral("app 1.2.3 45 windows"); };
     setup.auth.pushRoute = [this](const QString& route) { pushedRoutes << route; };
-    setup.timeouts.transfer = std::chrono::milliseconds(400);
+    // Far above any pause of a loaded test machine; the timeout tests build impatient clients.
+    setup.timeouts.transfer = std::chrono::seconds(10);
     client = net::buildHttpClient(setup);
   }
 

@@ -60,9 +60,11 @@ TEST_F(HttpClientTest, StalledServerEndsInReceiveTimeout) {
   ScriptedResponse stall;
   stall.failure = ScriptedResponse::Failure::Stall;
   backend.addRoute("POST", "/v2/student/answers", stall);
+  setup.timeouts.transfer = std::chrono::milliseconds(400);
+  const std::unique_ptr<net::HttpClient> impatient = net::buildHttpClient(setup);
 
   const net::RequestException failure =
-      failureOf(client->post(url("v2/student/answers"), net::Json::array({net::Json{{"id", 1}}})));
+      failureOf(impatient->post(url("v2/student/answers"), net::Json::array({net::Json{{"id", 1}}})));
 
   EXPECT_EQ(failure.kind(), Kind::receiveTimeout);
   EXPECT_FALSE(failure.response());

@@ -29,7 +29,7 @@ void DotIndicatorModel::rebuild() {
   dots_.clear();
   for (const VisibleDot& dot : visibleDots(count_, offset_)) dots_.push_back({dot.index, dot.scale, dot.centerX});
   endResetModel();
-  emit layoutChanged();
+  emit dotsChanged();
 }
 
 int DotIndicatorModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(dots_.size()); }

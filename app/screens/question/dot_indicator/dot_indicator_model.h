@@ -10,12 +10,12 @@ namespace morvik {
 class DotIndicatorModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(int count READ count WRITE setCount NOTIFY layoutChanged)
-  Q_PROPERTY(qreal offset READ offset WRITE setOffset NOTIFY layoutChanged)
+  Q_PROPERTY(int count READ count WRITE setCount NOTIFY dotsChanged)
+  Q_PROPERTY(qreal offset READ offset WRITE setOffset NOTIFY dotsChanged)
   // Each page's AnswerState as an int (correct 0, wrong 1, not answered 2).
-  Q_PROPERTY(QList<int> states READ states WRITE setStates NOTIFY layoutChanged)
-  Q_PROPERTY(qreal width READ width NOTIFY layoutChanged)
-  Q_PROPERTY(qreal height READ height NOTIFY layoutChanged)
+  Q_PROPERTY(QList<int> states READ states WRITE setStates NOTIFY dotsChanged)
+  Q_PROPERTY(qreal width READ width NOTIFY dotsChanged)
+  Q_PROPERTY(qreal height READ height NOTIFY dotsChanged)
 
  public:
   enum Role { CenterXRole = Qt::UserRole + 1, ScaleRole, StateRole };
@@ -36,7 +36,7 @@ class DotIndicatorModel : public QAbstractListModel {
   QHash<int, QByteArray> roleNames() const override;
 
  signals:
-  void layoutChanged();
+  void dotsChanged();
 
  private:
   void rebuild();
