@@ -1,0 +1,87 @@
+import QtQuick
+import QtTest
+import Journey
+import Nuvra.Frame
+import Nuvra.Widgets
+
+// A signed-in learner opens "Hilfe" from the settings, searches for "ticket" and reads the
+// article on the ticket's messages.
+Item {
+    id: host
+    width: 1280
+    height: 800
+
+    NuvraApp {
+        id: app
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "JourneyHelp"
+        when: windowShown
+
+        function shoot(name: string) {
+            wait(700)
+            grabImage(app).save(Journey.artifact("help", name))
+            verify(Journey.exists("help", name), name)
+        }
+
+        function closeTopDialog(objectName: string) {
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
+            const button = findChild(DialogHost.top.contentItem, objectName)
+            verify(button, objectName)
+            mouseClick(button)
+            tryVerify(() => !DialogHost.top || !DialogHost.top.visible, 3000)
+        }
+
+        function test_searchAndReadAnArticle() {
+            verify(Journey.loadLearner())
+            Journey.loadHelp()
+            AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
+            tryCompare(app.navigator, "busy", false)
+            const home = app.navigator.currentItem.pageItem
+            compare(home.objectName, "homePage")
+            // The start dialogs: the home page's banner, then the catalogue choice.
+            closeTopDialog("bannerPrimaryButton")
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "questionCatalogDialog", 5000)
+            closeTopDialog("bannerPrimaryButton")
+
+            home.controller.setTab("settings")
+            let settings = null
+            tryVerify(() => (settings = findChild(home, "profileAvatarScreen")) !== null, 5000)
+            const row = findChild(settings, "settingsRow_help")
+            verify(row)
+            // "Hilfe" lies below the fold: scroll down to it.
+            for (let i = 0; i < 10; ++i)
+                mouseWheel(settings, settings.width / 2, settings.height / 2, 0, -240)
+            wait(300)
+            const navigator = findChild(home, "homeNavigator")
+            mouseClick(row)
+            tryCompare(navigator, "depth", 2)
+            tryCompare(navigator, "busy", false)
+            const help = navigator.currentItem.pageItem
+            compare(help.objectName, "helpScreen")
+            compare(help.controller.error, "")
+            verify(!help.controller.empty)
+            shoot("01_help")
+
+            const search = findChild(help, "helpSearchField")
+            mouseClick(search)
+            keyClick(Qt.Key_T); keyClick(Qt.Key_I); keyClick(Qt.Key_C); keyClick(Qt.Key_K)
+            keyClick(Qt.Key_E); keyClick(Qt.Key_T)
+            tryCompare(help.controller, "query", "ticket")
+            let article = null
+            tryVerify(() => (article = findChild(help, "helpArticle_ticket-fehlermeldungen")) !== null, 3000)
+            verify(findChild(help, "helpArticle_design-und-vorlesen") === null)
+            shoot("02_search")
+
+            mouseClick(article)
+            tryCompare(navigator, "depth", 3)
+            tryCompare(navigator, "busy", false)
+            const page = navigator.currentItem.pageItem
+            compare(page.objectName, "helpArticleDetailScreen")
+            compare(page.controller.title, "Was bedeuten die Meldungen beim Ticket?")
+            shoot("03_article")
+        }
+    }
+}
