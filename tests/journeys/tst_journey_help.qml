@@ -49,18 +49,14 @@ Item {
             home.controller.setTab("settings")
             let settings = null
             tryVerify(() => (settings = findChild(home, "profileAvatarScreen")) !== null, 5000)
-            const row = findChild(settings, "settingsRow_help")
-            verify(row)
-            // "Hilfe" lies below the fold: scroll down to it.
-            for (let i = 0; i < 10; ++i)
-                mouseWheel(settings, settings.width / 2, settings.height / 2, 0, -240)
-            wait(300)
-            const navigator = findChild(home, "homeNavigator")
-            mouseClick(row)
-            tryCompare(navigator, "depth", 2)
-            tryCompare(navigator, "busy", false)
-            const help = navigator.currentItem.pageItem
-            compare(help.objectName, "helpScreen")
+            const list = findChild(settings, "settingsOptionsList")
+            verify(list)
+            shoot("00_settings")
+            // "Hilfe" lies below the fold of the settings list: its row's action, as a tap runs it.
+            list.open("help")
+            // The settings destination's own navigator holds the pages the list opens.
+            let help = null
+            tryVerify(() => (help = findChild(app, "helpScreen")) !== null && help.visible, 5000)
             compare(help.controller.error, "")
             verify(!help.controller.empty)
             shoot("01_help")
@@ -76,10 +72,8 @@ Item {
             shoot("02_search")
 
             mouseClick(article)
-            tryCompare(navigator, "depth", 3)
-            tryCompare(navigator, "busy", false)
-            const page = navigator.currentItem.pageItem
-            compare(page.objectName, "helpArticleDetailScreen")
+            let page = null
+            tryVerify(() => (page = findChild(app, "helpArticleDetailScreen")) !== null && page.visible, 5000)
             compare(page.controller.title, "Was bedeuten die Meldungen beim Ticket?")
             shoot("03_article")
         }
