@@ -52,7 +52,9 @@ Control {
         "LanguageSettingsTab": languageSettingsTab,
         "NotificationSettingsTab": notificationSettingsTab,
         "CatalogSettingsTab": catalogSettingsTab,
-        "VotingScreen": votingScreen
+        "VotingScreen": votingScreen,
+        "HelpScreen": helpScreen,
+        "HelpArticleDetailScreen": helpArticleDetailScreen
     })
 
     function playConfetti() {
@@ -217,6 +219,16 @@ Control {
     Component {
         id: votingScreen
         VotingScreen {}
+    }
+
+    Component {
+        id: helpScreen
+        HelpScreen {}
+    }
+
+    Component {
+        id: helpArticleDetailScreen
+        HelpArticleDetailScreen {}
     }
 
     Component {
