@@ -7,6 +7,7 @@ import Nuvra.Frame
 import Nuvra.GoalTab
 import Nuvra.Question
 import Nuvra.Homepage
+import Nuvra.LearningTab
 import Nuvra.Settings
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -50,7 +51,8 @@ Control {
         "LanguageSettingsTab": languageSettingsTab,
         "NotificationSettingsTab": notificationSettingsTab,
         "CatalogSettingsTab": catalogSettingsTab,
-        "VotingScreen": votingScreen
+        "VotingScreen": votingScreen,
+        "ExamModelScreen": examModelScreen
     })
 
     function playConfetti() {
@@ -154,6 +156,11 @@ Control {
     Component {
         id: goalTab
         GoalTab {}
+    }
+
+    Component {
+        id: examModelScreen
+        ExamModelScreen {}
     }
 
     Component {
