@@ -52,6 +52,8 @@ Control {
         "NotificationSettingsTab": notificationSettingsTab,
         "CatalogSettingsTab": catalogSettingsTab,
         "VotingScreen": votingScreen,
+        "HelpScreen": helpScreen,
+        "HelpArticleDetailScreen": helpArticleDetailScreen,
         "ExamModelScreen": examModelScreen
     })
 
@@ -214,6 +216,16 @@ Control {
     Component {
         id: votingScreen
         VotingScreen {}
+    }
+
+    Component {
+        id: helpScreen
+        HelpScreen {}
+    }
+
+    Component {
+        id: helpArticleDetailScreen
+        HelpArticleDetailScreen {}
     }
 
     Component {
