@@ -7,6 +7,7 @@ import Nuvra.Frame
 import Nuvra.GoalTab
 import Nuvra.Question
 import Nuvra.Homepage
+import Nuvra.LearningTab
 import Nuvra.Settings
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -54,7 +55,8 @@ Control {
         "CatalogSettingsTab": catalogSettingsTab,
         "VotingScreen": votingScreen,
         "HelpScreen": helpScreen,
-        "HelpArticleDetailScreen": helpArticleDetailScreen
+        "HelpArticleDetailScreen": helpArticleDetailScreen,
+        "ExamModelScreen": examModelScreen
     })
 
     function playConfetti() {
@@ -166,6 +168,11 @@ Control {
     Component {
         id: goalTab
         GoalTab {}
+    }
+
+    Component {
+        id: examModelScreen
+        ExamModelScreen {}
     }
 
     Component {

@@ -7,6 +7,7 @@ import Nuvra.Question
 import Nuvra.Theme
 import Nuvra.WidgetSupport
 import Nuvra.Widgets
+import Nuvra.Questions
 
 // One page of the question screen: the question, its picture, the answers and the action
 // button, arranged for the window (official, panel, compact or wide).
@@ -210,7 +211,7 @@ FocusScope {
                 required property int position
                 width: parent.width
                 spacing: 0
-                AnswerBox {
+                QuestionAnswerBox {
                     objectName: "answerBox" + answerRow.position
                     width: answerRow.width - (view.readingAloud ? 40 : 0)
                     text: answerRow.text
@@ -221,6 +222,7 @@ FocusScope {
                     symbols: view.symbols
                     fontScale: view.fontScale
                     minHeight: view.readingAloud ? 40 : 36
+                    watchesPointer: true
                     onPressed: controller.clickedAnswer(answerRow.position)
                 }
                 TtsButton {

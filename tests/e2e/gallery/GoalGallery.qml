@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.GoalTab
+import Nuvra.LearningTab
 import Nuvra.Theme
 
 // The goal pages of the learner the sample back-end serves: the goal tab, the goal settings and
@@ -22,11 +23,13 @@ ApplicationWindow {
 
     property Item page: null
 
-    // "goal_tab", "goal_settings", "goal_chart_time", "goal_chart_answers".
+    // "goal_tab", "exam_model", "goal_settings", "goal_chart_time", "goal_chart_answers".
     function show(state) {
         hide()
         if (state === "goal_tab")
             page = tabComponent.createObject(window.contentItem)
+        else if (state === "exam_model")
+            page = examModelComponent.createObject(window.contentItem)
         else if (state === "goal_settings")
             page = settingsComponent.createObject(window.contentItem)
         else
@@ -42,6 +45,12 @@ ApplicationWindow {
     Component {
         id: tabComponent
         GoalTab { anchors.fill: parent }
+    }
+
+    // The sample catalogue's basic-knowledge module.
+    Component {
+        id: examModelComponent
+        ExamModelScreen { anchors.fill: parent; examModelId: 10 }
     }
 
     Component {

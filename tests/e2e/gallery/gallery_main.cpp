@@ -190,7 +190,7 @@ bool answerForProgress(int percent) {
 }  // namespace
 
 // The goal pages of the sample learner, in light and dark, wide and narrow: the tab at 0, about
-// 47 and 100 %, the settings and both views of the studied-hours card.
+// 47 and 100 %, the settings, both views of the studied-hours card and a module page at 47 %.
 int shootGoalGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeBackend backend;
   backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
@@ -213,7 +213,8 @@ int shootGoalGallery(QQmlApplicationEngine& engine, const QDir& out) {
     int percent;
   } states[] = {{"goal_tab_0", "goal_tab", 0},          {"goal_tab_47", "goal_tab", 47},
                 {"goal_tab_100", "goal_tab", 100},      {"goal_settings", "goal_settings", 47},
-                {"goal_chart_time", "goal_chart_time", 47}, {"goal_chart_answers", "goal_chart_answers", 47}};
+                {"goal_chart_time", "goal_chart_time", 47}, {"goal_chart_answers", "goal_chart_answers", 47},
+                {"exam_model_47", "exam_model", 47}};
   int failures = 0;
   gallery::forEachLook(window, [&](bool dark, const QString& size) {
     for (const auto& [name, page, percent] : states) {

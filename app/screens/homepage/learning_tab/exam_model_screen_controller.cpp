@@ -1,0 +1,235 @@
+#include "exam_model_screen_controller.h"
+
+#include "learning_lists.h"
+#include "store_exam_services.h"
+#include "topic_texts.h"
+
+#include "exam_model_info.h"
+#include "intl_extension.h"
+#include "provider/api/api_provider.h"
+#include "provider/learning/compartment_colors.h"
+#include "provider/learning/learning_algorithm_rules.h"
+#include "provider/learning/learning_engine.h"
+#include "utils/navigation/app_navigator.h"
+#include "utils/navigation/navigator.h"
+
+#include <QVariantList>
+
+#include <algorithm>
+
+namespace morvik {
+namespace {
+
+QColor qcolor(color::Argb argb) { return QColor::fromRgba(argb); }
+
+QVariantList idsOf(const std::vector<V2Question*>& questions) {
+  QVariantList ids;
+  for (const V2Question* question : questions) ids.append(QVariant::fromValue<qint64>(question->id));
+  return ids;
+}
+
+// The overview of a card's questions; a placeholder page until the overview is built.
+void openOverview(const QString& title, const std::vector<V2Question*>& questions, bool showGradeCards,
+                  const QString& heroTagPrefix) {
+  NuvraApp::context().push(materialPageRoute(QStringLiteral("QuestionOverviewScreen"),
+                                             {{QStringLiteral("title"), title},
+                                              {QStringLiteral("questions"), idsOf(questions)},
+                                              {QStringLiteral("showGradeCards"), showGradeCards},
+                                              {QStringLiteral("heroTagPrefix"), heroTagPrefix}}));
+}
+
+// A learning session over the questions, mixed or in the given order.
+void learn(const std::vector<V2Question*>& questions, bool shuffle) {
+  if (questions.empty()) return;
+  QuestionScreenRequest request;
+  request.shuffle = shuffle;
+  for (V2Question* question : questions) request.questions.push_back({question, nullptr});
+  NuvraApp::context().push(questionScreenRoute(request));
+}
+
+}  // namespace
+
+ExamModelScreenController::ExamModelScreenController(QObject* parent)
+    : ExamModelScreenController(ApiProvider::instance(), parent) {}
+
+ExamModelScreenController::ExamModelScreenController(ApiProvider& store, QObject* parent)
+    : QObject(parent),
+      store_(store),
+      gradeCards_({"title", "color", "percentage", "questionCount", "regular", "first", "last"}),
+      topics_({"title", "designation", "percentage", "color", "questionCount", "previewUrl"}) {
+  connect(&store_, &ApiProviderBase::changed, this, &ExamModelScreenController::refresh);
+  refresh();
+}
+
+void ExamModelScreenController::setExamModelId(int id) {
+  if (id == examModelId_) return;
+  examModelId_ = id;
+  refresh();
+}
+
+void ExamModelScreenController::setCardColor(const QColor& color) {
+  if (color == cardColor_) return;
+  cardColor_ = color;
+  refresh();
+}
+
+void ExamModelScreenController::setLight(bool light) {
+  if (light == light_) return;
+  light_ = light;
+  refresh();
+}
+
+void ExamModelScreenController::setTopicSort(int sort) {
+  if (sort == topicSort_ || sort < percentAsc || sort > questionDesc) return;
+  topicSort_ = sort;
+  refresh();
+}
+
+QString ExamModelScreenController::topicsKey() const {
+  return QString::number(topicSort_) + u'_' + QString::number(answers_);
+}
+
+void ExamModelScreenController::refresh() {
+  const std::optional<V2Student>& student = store_.student();
+  LearningEngine& engine = store_.questionCalculator();
+  const V2ExamModel* examModel = nullptr;
+  if (const auto found = engine.index().examModelsById.find(examModelId_); found != engine.index().examModelsById.end())
+    examModel = found->second;
+  error_.clear();
+  if (!student || !student->drivingSchool || !student->drivingSchool->learningAlgorithm)
+    error_ = QStringLiteral("student is null");
+  const V2LearningAlgorithm* algorithm = error_.isEmpty() ? student->drivingSchool->learningAlgorithm.get() : nullptr;
+  if (algorithm && DrivingSchoolColors::regularCompartments(*algorithm).empty())
+    error_ = QStringLiteral("grades smaller than 0");
+  if (!error_.isEmpty()) {
+    gradeCards_.setRows({});
+    topics_.setRows({});
+    emit changed();
+    return;
+  }
+
+  answers_ = engine.questionAnswersAmount();
+  title_ = examModel ? additionalInfo(*examModel).description : QString();
+  static const std::vector<Grade> noGrades;
+  const std::vector<Grade>& grades = examModel ? engine.getExamModelGrades(*examModel) : noGrades;
+  totalPercentage_ = ListGrade::totalPercentage(grades);
+  const CardTheme theme{cardColor_.rgba(), light_};
+  std::vector<double> shares;
+  for (double share : ListGrade::percentages(grades)) shares.push_back(share);
+  ringValues_.clear();
+  for (double value : gaugeRunningSums(shares)) ringValues_.append(value);
+  ringColors_.clear();
+  const auto colors = DrivingSchoolColors::regularCompartmentsColors(*algorithm, theme);
+  for (size_t i = 0; i + 1 < colors.size(); ++i) ringColors_.append(qcolor(colors[i]));
+
+  static const std::vector<V2Question*> noQuestions;
+  refreshGradeCards(examModel ? engine.getExamModelQuestions(*examModel) : noQuestions);
+  std::vector<GoalRowsModel::Row> rows;
+  const auto regularColors = colors;
+  const int n = int(regularColors.size());
+  int lastRegular = 0;
+  for (const GradeCardFigures& card : gradeFigures_) lastRegular = std::max(lastRegular, card.regularPosition);
+  for (const GradeCardFigures& card : gradeFigures_) {
+    const bool regular = card.regularPosition > 0;
+    const QString title = regular ? QString::number(card.regularPosition) + u". "_qs + IntlExtension::intl(u"Fach"_qs)
+                                  : IntlExtension::intl(u"Nie beantwortet"_qs);
+    const QColor color = regular ? qcolor(regularColors[size_t(n - card.regularPosition)])
+                                 : qcolor(CompartmentColor::color(*card.compartment, theme));
+    rows.push_back({title, color, card.percentage, qsizetype(card.questions.size()), regular,
+                    card.regularPosition == 1, card.regularPosition == lastRegular});
+  }
+  gradeCards_.setRows(std::move(rows));
+
+  if (examModel)
+    refreshTopics(*examModel);
+  else
+    topics_.setRows({});
+  emit changed();
+}
+
+void ExamModelScreenController::refreshGradeCards(const std::vector<V2Question*>& questions) {
+  const GradeKey key{store_.questionCalculator().questionAnswersAmount(), questions.data(), questions.size()};
+  if (key == gradeKey_) return;
+  gradeKey_ = key;
+  const LearningEngine& engine = store_.questionCalculator();
+  gradeFigures_ = gradeCardsFigures(questions, engine.questionPercentages(), engine.answeredQuestionIds(),
+                                    *store_.student()->drivingSchool->learningAlgorithm);
+}
+
+void ExamModelScreenController::refreshTopics(const V2ExamModel& examModel) {
+  const LearningEngine& engine = store_.questionCalculator();
+  sortedTopics_.clear();
+  for (const auto& [model, view] : engine.index().customTopicsViews) {
+    if (model == &examModel)
+      for (const ViewTopic& topic : view) sortedTopics_.push_back(&topic);
+  }
+  const bool byPercent = topicSort_ == percentAsc || topicSort_ == percentDesc;
+  const bool ascending = topicSort_ == percentAsc || topicSort_ == questionAsc;
+  const auto figure = [&](const ViewTopic* topic) -> double {
+    if (byPercent) {
+      const auto found = engine.topicPercentages().find(topic->id);
+      return found == engine.topicPercentages().end() ? 0 : found->second;
+    }
+    const auto found = engine.topicQuestionCounts().find(topic->id);
+    return found == engine.topicQuestionCounts().end() ? 0 : double(found->second);
+  };
+  std::stable_sort(sortedTopics_.begin(), sortedTopics_.end(), [&](const ViewTopic* a, const ViewTopic* b) {
+    return ascending ? figure(a) < figure(b) : figure(a) > figure(b);
+  });
+
+  const V2LearningAlgorithm& algorithm = *store_.student()->drivingSchool->learningAlgorithm;
+  const CardTheme theme{cardColor_.rgba(), light_};
+  std::vector<GoalRowsModel::Row> rows;
+  topicTitles_.clear();
+  for (const ViewTopic* topic : sortedTopics_) {
+    const auto figures = engine.getTopicPercentageCount(topic->id);
+    const auto models = engine.getTopicExamModels(topic->id);
+    const std::optional<QString> abbreviation =
+        models.empty() ? std::nullopt : store_.localize(models.front()->abbreviations);
+    const QString title = generateTitle(topic->designations ? store_.localize(*topic->designations) : std::nullopt,
+                                        models.empty() ? std::optional<QString>() : abbreviation.value_or(QString()));
+    topicTitles_.push_back(title);
+    rows.push_back({title,
+                    generateExamModelDesignation(figures.count, models.empty() ? std::nullopt
+                                                                               : std::optional(abbreviation.value_or(QString()))),
+                    QString::number(int(figures.percentage)) + u'%',
+                    qcolor(DrivingSchoolColors::gradeColor(algorithm, figures.percentage, theme)),
+                    qsizetype(topic->questions.size()),
+                    topic->previewImage ? topic->previewImage->url : QString()});
+  }
+  topics_.setRows(std::move(rows));
+}
+
+void ExamModelScreenController::openGradeCard(int row) {
+  if (row < 0 || size_t(row) >= gradeFigures_.size()) return;
+  openOverview(gradeCards_.rows()[size_t(row)][0].toString(), gradeFigures_[size_t(row)].questions, false, QString());
+}
+
+void ExamModelScreenController::learnGradeCard(int row) {
+  if (row < 0 || size_t(row) >= gradeFigures_.size()) return;
+  learn(gradeFigures_[size_t(row)].questions, true);
+}
+
+void ExamModelScreenController::openTopic(int row) {
+  if (row < 0 || size_t(row) >= sortedTopics_.size() || sortedTopics_[size_t(row)]->questions.empty()) return;
+  openOverview(topicTitles_[size_t(row)], sortedTopics_[size_t(row)]->questions, true, QStringLiteral("topic_"));
+}
+
+void ExamModelScreenController::learnTopic(int row) {
+  if (row < 0 || size_t(row) >= sortedTopics_.size()) return;
+  learn(sortedTopics_[size_t(row)]->questions, true);
+}
+
+void ExamModelScreenController::learnRandomTopic() {
+  Rng rng = Rng::fromClock();
+  const qsizetype index = randomTopicIndex(qsizetype(sortedTopics_.size()), rng);
+  if (index >= 0) learn(sortedTopics_[size_t(index)]->questions, false);
+}
+
+void ExamModelScreenController::learnAllTopics() {
+  std::vector<V2Question*> all;
+  for (const ViewTopic* topic : sortedTopics_) all.insert(all.end(), topic->questions.begin(), topic->questions.end());
+  learn(all, false);
+}
+
+}  // namespace morvik
