@@ -3,6 +3,7 @@
 
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
+#include "handoff_phone.h"
 #include "identity_toolkit_client.h"
 #include "intl_setup.h"
 #include "memory_credential_protector.h"
@@ -207,6 +208,7 @@ class Setup : public QObject {
     }
     backend_.loadFixtures(QStringLiteral(JOURNEY_FIXTURES_DIR "/routes.json"));
     backend_.start();
+    morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);

@@ -44,10 +44,12 @@ QCoro::Task<> HandoffSocket::disable() {
   channel_ = nullptr;
   if (!socket) co_return;
   socket->disconnect(this);
-  if (socket->state() != QAbstractSocket::UnconnectedState) {
+  if (socket->state() == QAbstractSocket::ConnectedState) {
     socket->close();
     if (socket && socket->state() != QAbstractSocket::UnconnectedState)
       co_await qCoro(socket.data(), &QWebSocket::disconnected, kCloseWait);
+  } else {
+    socket->abort();  // still connecting: there is nothing to close politely
   }
   if (socket) socket->deleteLater();
 }
