@@ -125,10 +125,6 @@ void FakeBackend::loadFixtures(const QString& routesFile) {
   }
 }
 
-void FakeBackend::addAction(const QByteArray& method, const QString& path, std::function<void()> action) {
-  actions_.emplace_back(method, path, std::move(action));
-}
-
 bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
   RecordedRequest recorded{methodName(request.method()), request.url().path(), request.query(), request.headers(),
                            request.body()};
@@ -137,14 +133,6 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   // Claiming an upgrade request hands its socket to the WebSocket server.
   if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
 
-  for (const auto& [method, path, action] : actions_) {
-    if (method != recorded.method || path != recorded.path) continue;
-    action();
-    ScriptedResponse done;
-    done.status = 204;
-    respond(request, socket, done);
-    return true;
-  }
   for (auto route = routes_.rbegin(); route != routes_.rend(); ++route) {
     if (route->matches(recorded.method, recorded.path, recorded.headers, recorded.body)) {
       respond(request, socket, route->take());

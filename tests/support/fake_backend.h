@@ -11,7 +11,6 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,8 +44,6 @@ class FakeBackend : public QAbstractHttpServer {
   void addRoute(const QByteArray& method, const QString& pathPattern, ScriptedResponse response,
                 RouteCondition condition = {});
   void addJsonRoute(const QByteArray& method, const QString& pathPattern, int status, const QByteArray& json);
-  // A route that runs the action and answers 204 (the sample back-end's control routes).
-  void addAction(const QByteArray& method, const QString& path, std::function<void()> action);
   // Reads routes from a JSON file: {"routes": [{"method", "path", "status", "headers": {…},
   // "body": <JSON value or text> | "bodyFile": "<file beside the routes file>", "delayMs",
   // "failure": "abrupt-close" | "stall", "times", "when": {"headers": {…}, "body": {…}}}]}. Throws std::runtime_error on a bad file.
@@ -71,7 +68,6 @@ class FakeBackend : public QAbstractHttpServer {
 
   quint16 port_ = 0;
   std::vector<ScriptedRoute> routes_;
-  std::vector<std::tuple<QByteArray, QString, std::function<void()>>> actions_;
   QList<RecordedRequest> requests_;
   std::vector<std::unique_ptr<QWebSocket>> webSockets_;
 };

@@ -25,11 +25,22 @@ QString frame(const QString& type, const QJsonObject& payload) {
 HandoffPhone::HandoffPhone(FakeBackend& backend, QJsonObject preview, QString apiToken)
     : QObject(&backend), preview_(std::move(preview)), apiToken_(std::move(apiToken)) {
   connect(&backend, &FakeBackend::webSocketAccepted, this, &HandoffPhone::accept);
-  backend.addAction("POST", u"/_phone/handoff/preview"_qs, [this] { sendToAll(u"login_preview"_qs, preview_); });
-  backend.addAction("POST", u"/_phone/handoff/clear"_qs, [this] { sendToAll(u"clear_login_preview"_qs, {}); });
-  backend.addAction("POST", u"/_phone/handoff/confirm"_qs,
-                    [this] { sendToAll(u"login_confirmed"_qs, {{u"auth_token"_qs, apiToken_}}); });
-  backend.addAction("POST", u"/_phone/handoff/drop"_qs, [this] { dropAll(); });
+  ScriptedResponse done;
+  done.status = 204;
+  for (const char* action : {"preview", "clear", "confirm", "drop"})
+    backend.addRoute("POST", u"/_phone/handoff/"_qs + QLatin1String(action), done);
+  // The routes answer; the phone acts on what they were asked.
+  connect(&backend, &FakeBackend::requestReceived, this, [this](const RecordedRequest& request) {
+    if (request.method != "POST") return;
+    if (request.path == u"/_phone/handoff/preview")
+      sendToAll(u"login_preview"_qs, preview_);
+    else if (request.path == u"/_phone/handoff/clear")
+      sendToAll(u"clear_login_preview"_qs, {});
+    else if (request.path == u"/_phone/handoff/confirm")
+      sendToAll(u"login_confirmed"_qs, {{u"auth_token"_qs, apiToken_}});
+    else if (request.path == u"/_phone/handoff/drop")
+      dropAll();
+  });
 }
 
 void HandoffPhone::accept(QWebSocket* socket) {
