@@ -61,34 +61,34 @@ Page {
         readonly property real side: 150
         readonly property real markLength: 30
         readonly property real markWidth: 12
-        readonly property real left: (width - side) / 2
-        readonly property real top: (height - side) / 2
+        readonly property real squareLeft: (width - side) / 2
+        readonly property real squareTop: (height - side) / 2
         readonly property color shade: Qt.rgba(0, 0, 0, 0.5)
 
-        Rectangle { x: 0; y: 0; width: parent.width; height: overlay.top; color: overlay.shade }
-        Rectangle { x: 0; y: overlay.top + overlay.side; width: parent.width; height: parent.height - y; color: overlay.shade }
-        Rectangle { x: 0; y: overlay.top; width: overlay.left; height: overlay.side; color: overlay.shade }
-        Rectangle { x: overlay.left + overlay.side; y: overlay.top; width: parent.width - x; height: overlay.side; color: overlay.shade }
+        Rectangle { x: 0; y: 0; width: parent.width; height: overlay.squareTop; color: overlay.shade }
+        Rectangle { x: 0; y: overlay.squareTop + overlay.side; width: parent.width; height: parent.height - y; color: overlay.shade }
+        Rectangle { x: 0; y: overlay.squareTop; width: overlay.squareLeft; height: overlay.side; color: overlay.shade }
+        Rectangle { x: overlay.squareLeft + overlay.side; y: overlay.squareTop; width: parent.width - x; height: overlay.side; color: overlay.shade }
 
         Repeater {
             model: 4
             Item {
                 required property int index
-                readonly property bool right: index % 2 === 1
-                readonly property bool bottom: index >= 2
-                x: right ? overlay.left + overlay.side - overlay.markLength : overlay.left
-                y: bottom ? overlay.top + overlay.side - overlay.markLength : overlay.top
+                readonly property bool atRight: index % 2 === 1
+                readonly property bool atBottom: index >= 2
+                x: atRight ? overlay.squareLeft + overlay.side - overlay.markLength : overlay.squareLeft
+                y: atBottom ? overlay.squareTop + overlay.side - overlay.markLength : overlay.squareTop
                 width: overlay.markLength
                 height: overlay.markLength
                 Rectangle {
                     x: 0
-                    y: parent.bottom ? parent.height - overlay.markWidth : 0
+                    y: parent.atBottom ? parent.height - overlay.markWidth : 0
                     width: parent.width
                     height: overlay.markWidth
                     color: Theme.colors.primary
                 }
                 Rectangle {
-                    x: parent.right ? parent.width - overlay.markWidth : 0
+                    x: parent.atRight ? parent.width - overlay.markWidth : 0
                     y: 0
                     width: overlay.markWidth
                     height: parent.height

@@ -6,6 +6,7 @@ import Nuvra.Auth
 import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
+import Nuvra.WidgetSupport
 
 // The QR sign-in from the phone: waiting for the server's code, the code, then who is about to
 // sign in; a new content fades through on every change.
