@@ -50,7 +50,9 @@ Control {
         "LanguageSettingsTab": languageSettingsTab,
         "NotificationSettingsTab": notificationSettingsTab,
         "CatalogSettingsTab": catalogSettingsTab,
-        "VotingScreen": votingScreen
+        "VotingScreen": votingScreen,
+        "HelpScreen": helpScreen,
+        "HelpArticleDetailScreen": helpArticleDetailScreen
     })
 
     function playConfetti() {
@@ -207,6 +209,16 @@ Control {
     Component {
         id: votingScreen
         VotingScreen {}
+    }
+
+    Component {
+        id: helpScreen
+        HelpScreen {}
+    }
+
+    Component {
+        id: helpArticleDetailScreen
+        HelpArticleDetailScreen {}
     }
 
     Component {
