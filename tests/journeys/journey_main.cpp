@@ -3,6 +3,7 @@
 
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
+#include "handoff_phone.h"
 #include "help_notifier.h"
 #include "identity_toolkit_client.h"
 #include "intl_setup.h"
@@ -212,6 +213,7 @@ class Setup : public QObject {
     }
     backend_.loadFixtures(QStringLiteral(JOURNEY_FIXTURES_DIR "/routes.json"));
     backend_.start();
+    morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);

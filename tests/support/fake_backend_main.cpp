@@ -2,9 +2,11 @@
 // Usage: fake-backend [--fixtures routes.json]... [--port N]; a later routes file's routes win.
 
 #include "fake_backend.h"
+#include "handoff_phone.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <stdexcept>
@@ -28,6 +30,12 @@ int main(int argc, char* argv[]) {
   if (backend.start(parser.value(u"port"_qs).toUShort()) == 0) {
     std::fprintf(stderr, "fake-backend: cannot listen on 127.0.0.1\n");
     return 1;
+  }
+  // The phone of the QR sign-in plays the sample learner of the first routes file's folder.
+  try {
+    morvik::test::addSampleHandoffPhone(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: no QR sign-in phone: %s\n", error.what());
   }
   std::printf("fake-backend listening on %s\n", qPrintable(backend.baseUrl().toString()));
   std::fflush(stdout);

@@ -41,12 +41,10 @@ RowLayout {
             tappable: false
             closedRadius: 24
             closedColor: Theme.colors.primaryContainer
-            // The scanner comes with the QR sign-in; until then its place is held.
             page: Component {
-                Page {
-                    objectName: "qrCodeScanner"
-                    property var closeContainer
-                    Label { anchors.centerIn: parent; text: "QRCodeScanner (LICENSE)" }
+                QRCodeScanner {
+                    scannerType: 0
+                    resultCallback: code => input.takeScanned(code)
                 }
             }
             closedChild: RoundButton {

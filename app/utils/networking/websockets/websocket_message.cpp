@@ -1,0 +1,32 @@
+#include "websocket_message.h"
+
+#include <stdexcept>
+
+namespace morvik::net {
+
+namespace {
+// Deeper frames are hostile; no message of ours nests this far.
+constexpr int kMaxDepth = 32;
+}  // namespace
+
+WebsocketMessage WebsocketMessage::fromFrame(const QString& frame) {
+  const auto tooDeep = [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+    if (depth > kMaxDepth) throw std::runtime_error("the frame nests too deeply");
+    return true;
+  };
+  nlohmann::ordered_json json;
+  try {
+    json = nlohmann::ordered_json::parse(frame.toStdString(), tooDeep);
+  } catch (const nlohmann::json::exception& error) {
+    throw std::runtime_error(error.what());
+  }
+  if (!json.is_object()) throw std::runtime_error("the frame is no JSON object");
+  const auto type = json.find("type");
+  if (type == json.end() || !type->is_string()) throw std::runtime_error("the frame has no text \"type\"");
+  WebsocketMessage message{QString::fromStdString(type->get<std::string>()), nlohmann::ordered_json::object()};
+  if (const auto payload = json.find("payload"); payload != json.end() && !payload->is_null())
+    message.payload = std::move(*payload);
+  return message;
+}
+
+}  // namespace morvik::net
