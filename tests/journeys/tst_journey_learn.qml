@@ -104,16 +104,17 @@ Item {
             tryVerify(() => Journey.requestJson("POST", "/text-to-speech").length === 1, 5000, "the reading's request")
             shoot("04_reading")
 
-            // The remaining pages by mouse at the usual size, so that the button stays in the window:
-            // the first answer, the check, on.
+            // The remaining pages: the first answer by mouse, the check and the next page by keys, as
+            // the button lies below the window's edge on this layout.
             QuestionPreferences.setFontScale(1)
             for (let page = 2; page < count; ++page) {
                 tryCompare(screen.controller, "currentPage", page)
                 view = currentView(screen)
                 mouseClick(findChild(view, "answerBox0").children[0])
-                mouseClick(findChild(view, "revealButton"))
+                tryCompare(findChild(view, "revealButton"), "text", "Überprüfen")
+                keyClick(Qt.Key_Space)
                 tryVerify(() => view.controller.revealed)
-                mouseClick(findChild(view, "revealButton"))
+                keyClick(Qt.Key_Space)
             }
 
             const result = topPage("questionResultScreen")

@@ -90,7 +90,13 @@ Page {
     header: questionScreen.showsAppBar ? appBar : null
 
     function showOverlayMenu(cards) {
-        overlayMenu.createObject(questionScreen, { cards: cards, top: appBar.height + 8 }).open()
+        const menu = overlayMenu.createObject(questionScreen, { cards: cards, top: appBar.height + 8 })
+        // The page's keys work again once the menu is gone.
+        menu.closed.connect(() => {
+            if (pages.current)
+                pages.current.forceActiveFocus()
+        })
+        menu.open()
     }
 
     Component {

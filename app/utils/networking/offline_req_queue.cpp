@@ -45,6 +45,8 @@ StoredRequestRow rowOf(const SqliteStatement& select) {
 OfflineReqQueue::OfflineReqQueue(QString databasePath, NowFunction now)
     : path_(std::move(databasePath)), now_(std::move(now)) {
   worker_.setMaxThreadCount(1);
+  // Built before the process-wide queue, so it outlives that queue's last job at exit.
+  statements();
 }
 
 OfflineReqQueue::~OfflineReqQueue() {
