@@ -99,11 +99,12 @@ TestCase {
         SampleLearner.appLinks.deliver("nuvra://fragen/301,102/richtigeAntworten")
         tryCompare(root, "depth", 2)
         tryCompare(root, "busy", false)
-        const question = root.currentItem.pageItem
-        compare(question.pageName, "QuestionScreen")
-        compare(question.arguments.mode, "nuvraCorrectPreview")
-        compare(question.arguments.questions, [3011, 3002])
-        compare(question.arguments.shuffle, false)
+        const routeId = root.currentItem.routeId
+        compare(RootNavigator.pageOf(routeId), "QuestionScreen")
+        const route = RootNavigator.propertiesOf(routeId)
+        compare(route.mode, "nuvraCorrectPreview")
+        compare(route.questions, [3011, 3002])
+        compare(route.shuffle, false)
         picture(holder, "question_link")
     }
 }

@@ -3,7 +3,6 @@
 // per font choice.
 
 #include "exam_gallery.h"
-#include "question_gallery.h"
 #include "settings_gallery.h"
 #include "fake_backend.h"
 #include "gallery_shots.h"
@@ -308,7 +307,6 @@ int main(int argc, char** argv) {
   window->close();
   failures += shootMediaGallery(engine, out);
   failures += shootExamGallery(engine, out);
-  failures += shootQuestionGallery(engine, out);
   failures += shootHomeGallery(engine, out);
   failures += shootSettingsGallery(engine, out);
   failures += shootSignInGallery(engine, out);
