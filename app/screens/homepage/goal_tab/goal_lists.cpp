@@ -3,19 +3,10 @@
 namespace morvik {
 
 GoalRowsModel::GoalRowsModel(QList<QByteArray> roles, QObject* parent)
-    : QAbstractListModel(parent), roles_(std::move(roles)) {}
+    : RowsListModel(parent), roles_(std::move(roles)) {}
 
 void GoalRowsModel::setRows(std::vector<Row> rows) {
-  if (rows == rows_) return;
-  if (rows.size() != rows_.size()) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
-    emit countChanged();
-    return;
-  }
-  rows_ = std::move(rows);
-  emit dataChanged(index(0), index(rowCount() - 1));
+  if (replaceRows(rows_, std::move(rows))) emit countChanged();
 }
 
 int GoalRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }

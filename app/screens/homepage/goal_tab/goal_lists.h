@@ -3,7 +3,8 @@
 // chips. Each keeps its rows when the figures are unchanged, and updates them in place when
 // only their values change.
 
-#include <QAbstractListModel>
+#include "widgets/nuvra/rows_list_model.h"
+
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -11,7 +12,7 @@
 namespace morvik {
 
 // The rows of one list: a fixed set of roles, one QVariant per role and row.
-class GoalRowsModel : public QAbstractListModel {
+class GoalRowsModel : public RowsListModel {
   Q_OBJECT
   QML_ANONYMOUS
   Q_PROPERTY(int count READ count NOTIFY countChanged)

@@ -41,17 +41,7 @@ QHash<int, QByteArray> CatalogRowsModel::roleNames() const {
           {SubtitleRole, "subtitle"},   {ValidFromRole, "validFrom"},     {SelectedRole, "selected"}};
 }
 
-void CatalogRowsModel::setRows(std::vector<Row> rows) {
-  if (rows == rows_) return;
-  if (rows.size() == rows_.size()) {
-    rows_ = std::move(rows);
-    emit dataChanged(index(0), index(rowCount() - 1));
-    return;
-  }
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
-}
+void CatalogRowsModel::setRows(std::vector<Row> rows) { replaceRows(rows_, std::move(rows)); }
 
 CatalogSettingsController::CatalogSettingsController(QObject* parent)
     : CatalogSettingsController(ApiProvider::instance(), parent) {}

@@ -5,14 +5,14 @@
 
 #include "provider/api/api_provider.h"
 #include "widgets/nuvra/action_controller.h"
+#include "widgets/nuvra/rows_list_model.h"
 
-#include <QAbstractListModel>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace morvik {
 
-class CatalogRowsModel : public QAbstractListModel {
+class CatalogRowsModel : public RowsListModel {
   Q_OBJECT
   QML_ANONYMOUS
 
@@ -41,7 +41,7 @@ class CatalogRowsModel : public QAbstractListModel {
     friend bool operator==(const Row&, const Row&) = default;
   };
 
-  using QAbstractListModel::QAbstractListModel;
+  using RowsListModel::RowsListModel;
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;

@@ -46,17 +46,7 @@ QHash<int, QByteArray> LanguageRowsModel::roleNames() const {
           {SelectedRole, "selected"}};
 }
 
-void LanguageRowsModel::setRows(std::vector<Row> rows) {
-  if (rows == rows_) return;
-  if (rows.size() == rows_.size()) {
-    rows_ = std::move(rows);
-    emit dataChanged(index(0), index(rowCount() - 1));
-    return;
-  }
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
-}
+void LanguageRowsModel::setRows(std::vector<Row> rows) { replaceRows(rows_, std::move(rows)); }
 
 LanguageSettingsController::LanguageSettingsController(QObject* parent)
     : LanguageSettingsController(ApiProvider::instance(), parent) {}

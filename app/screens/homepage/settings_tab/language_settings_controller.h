@@ -4,15 +4,15 @@
 
 #include "provider/api/api_provider.h"
 #include "widgets/nuvra/action_controller.h"
+#include "widgets/nuvra/rows_list_model.h"
 
-#include <QAbstractListModel>
 #include <QQmlParserStatus>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace morvik {
 
-class LanguageRowsModel : public QAbstractListModel {
+class LanguageRowsModel : public RowsListModel {
   Q_OBJECT
   QML_ANONYMOUS
 
@@ -27,7 +27,7 @@ class LanguageRowsModel : public QAbstractListModel {
     friend bool operator==(const Row&, const Row&) = default;
   };
 
-  using QAbstractListModel::QAbstractListModel;
+  using RowsListModel::RowsListModel;
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;

@@ -24,17 +24,7 @@ QHash<int, QByteArray> NotificationTopicsModel::roleNames() const {
   return {{TopicRole, "topic"}, {DesignationRole, "designation"}, {SubscribedRole, "subscribed"}};
 }
 
-void NotificationTopicsModel::setRows(std::vector<Row> rows) {
-  if (rows == rows_) return;
-  if (rows.size() == rows_.size()) {
-    rows_ = std::move(rows);
-    emit dataChanged(index(0), index(rowCount() - 1));
-    return;
-  }
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
-}
+void NotificationTopicsModel::setRows(std::vector<Row> rows) { replaceRows(rows_, std::move(rows)); }
 
 NotificationSettingsController::NotificationSettingsController(QObject* parent)
     : NotificationSettingsController(ApiProvider::instance(), parent) {}
