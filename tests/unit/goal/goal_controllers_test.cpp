@@ -3,6 +3,7 @@
 
 #include "goal_settings_controller.h"
 #include "goal_tab_controller.h"
+#include "held_goal_requests.h"
 
 #include "store_fixture.h"
 #include "store_records.h"
@@ -12,8 +13,6 @@
 #include "models/v2_weekday.h"
 
 #include <QSignalSpy>
-
-#include <coroutine>
 
 using namespace morvik;
 using namespace morvik::test;
@@ -40,36 +39,6 @@ ordered_json learner(ordered_json algorithm) {
          {"exam_model_settings", {{{"exam_model_id", 10}, {"currently_studying", true}}}}}}});
 }
 
-// Answers the goal's requests when the test says so.
-class HeldGoalRequests {
- public:
-  struct Awaiter {
-    HeldGoalRequests& requests;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) { requests.waiting_.push_back(handle); }
-    void await_resume() const {
-      if (requests.failing_) throw std::runtime_error("status 500");
-    }
-  };
-  std::function<QCoro::Task<>(V2StudentGoalPatch)> send() {
-    return [this](V2StudentGoalPatch body) -> QCoro::Task<> {
-      sent.push_back(std::move(body));
-      co_await Awaiter{*this};
-    };
-  }
-  void release(bool fail = false) {
-    failing_ = fail;
-    auto waiting = std::move(waiting_);
-    waiting_.clear();
-    for (auto handle : waiting) handle.resume();
-  }
-  std::vector<V2StudentGoalPatch> sent;
-
- private:
-  std::vector<std::coroutine_handle<>> waiting_;
-  bool failing_ = false;
-};
-
 class GoalControllersTest : public StoreTest {};
 
 TEST_F(GoalControllersTest, TheTabShowsTheErrorsInOrderAndFollowsTheStore) {
@@ -91,7 +60,7 @@ TEST_F(GoalControllersTest, TheTabShowsTheErrorsInOrderAndFollowsTheStore) {
 TEST_F(GoalControllersTest, SettingsChangeTheGoalInPlaceAndStoreTheLastValues) {
   loadStudent(text(learner(compartments())));
   HeldGoalRequests requests;
-  GoalSettingsController settings(*store, requests.send());
+  GoalSettingsController settings(*store, requests.sender());
   EXPECT_DOUBLE_EQ(settings.minimumPercentage(), 0.6);
   EXPECT_EQ(settings.minimumText(), u"60%"_qs);
   EXPECT_EQ(settings.percentageText(), u"90%"_qs);
@@ -125,7 +94,7 @@ TEST_F(GoalControllersTest, SettingsChangeTheGoalInPlaceAndStoreTheLastValues) {
 TEST_F(GoalControllersTest, AFailedSaveGoesToTheErrorDialogAndNothingIsRolledBack) {
   loadStudent(text(learner(compartments())));
   HeldGoalRequests requests;
-  GoalSettingsController settings(*store, requests.send());
+  GoalSettingsController settings(*store, requests.sender());
   QSignalSpy failed(&settings, &ActionController::failed);
   settings.setStudying(10, false);
   requests.release(true);
@@ -137,7 +106,7 @@ TEST_F(GoalControllersTest, AFailedSaveGoesToTheErrorDialogAndNothingIsRolledBac
 TEST_F(GoalControllersTest, TheChosenDayBecomesTheTarget) {
   loadStudent(text(learner(compartments())));
   HeldGoalRequests requests;
-  GoalSettingsController settings(*store, requests.send());
+  GoalSettingsController settings(*store, requests.sender());
   settings.setTargetDay(2027, 5, 1);  // 1 June
   const DateTime target = store->student()->goal->targetDate;
   EXPECT_EQ(target.toLocal().day(), 1);

@@ -2,48 +2,19 @@
 // the last one with the final values, a failure still followed by the queued save.
 
 #include "goal_saver.h"
+#include "held_goal_requests.h"
 
 #include "models/v2_goal_exam_model_setting.h"
 #include "models/v2_weekday.h"
 
 #include <gtest/gtest.h>
 
-#include <coroutine>
-#include <stdexcept>
 #include <vector>
 
 namespace morvik {
 namespace {
 
-class HeldBackend {
- public:
-  struct Awaiter {
-    HeldBackend& backend;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) { backend.waiting_.push_back(handle); }
-    void await_resume() const {
-      if (backend.failing_) throw std::runtime_error("status 500");
-    }
-  };
-
-  QCoro::Task<> send(V2StudentGoalPatch body) {
-    sent.push_back(std::move(body));
-    co_await Awaiter{*this};
-  }
-  int inFlight() const { return int(waiting_.size()); }
-  void release(bool fail = false) {
-    failing_ = fail;
-    auto waiting = std::move(waiting_);
-    waiting_.clear();
-    for (auto handle : waiting) handle.resume();
-  }
-
-  std::vector<V2StudentGoalPatch> sent;
-
- private:
-  std::vector<std::coroutine_handle<>> waiting_;
-  bool failing_ = false;
-};
+using test::HeldGoalRequests;
 
 class GoalSaverTest : public ::testing::Test {
  protected:
@@ -58,7 +29,7 @@ class GoalSaverTest : public ::testing::Test {
   }
 
   V2Goal goal;
-  HeldBackend backend;
+  HeldGoalRequests backend;
   QStringList failures;
   GoalSaver saver{{[this]() -> const V2Goal* { return &goal; },
                    [this](V2StudentGoalPatch body) { return backend.send(std::move(body)); },

@@ -24,14 +24,6 @@ class SettingsControllersTest : public SettingsTest {
       if (request.method == method && request.path == path) ++count;
     return count;
   }
-  void answerSlowly(const QByteArray& method, const QString& path, int status, const QByteArray& json) {
-    ScriptedResponse response;
-    response.status = status;
-    response.body = json;
-    response.headers = {{"Content-Type", "application/json"}};
-    response.delay = std::chrono::milliseconds(150);
-    backend.addRoute(method, path, response);
-  }
 };
 
 }  // namespace

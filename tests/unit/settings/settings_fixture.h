@@ -81,6 +81,16 @@ class SettingsTest : public StoreTest {
     return {};
   }
 
+  // An answer that arrives late enough for the page to show it is busy.
+  void answerSlowly(const QByteArray& method, const QString& path, int status, const QByteArray& json) {
+    ScriptedResponse response;
+    response.status = status;
+    response.body = json;
+    response.headers = {{"Content-Type", "application/json"}};
+    response.delay = std::chrono::milliseconds(150);
+    backend.addRoute(method, path, response);
+  }
+
   SettingsRecord record;
   std::optional<QString> debugLicense;
 

@@ -48,14 +48,6 @@ class SettingsPagesTest : public SettingsTest {
     for (const RecordedRequest& request : backend.requests()) count += request.method == method;
     return count;
   }
-  void answerSlowly(const QByteArray& method, const QString& path, int status, const QByteArray& json) {
-    ScriptedResponse response;
-    response.status = status;
-    response.body = json;
-    response.headers = {{"Content-Type", "application/json"}};
-    response.delay = std::chrono::milliseconds(150);
-    backend.addRoute(method, path, response);
-  }
 };
 
 }  // namespace
