@@ -110,11 +110,7 @@ QCoro::Task<> loadLearner() {
 // of a learner without exam models.
 int shootHomeGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeBackend backend;
-  backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
-  if (!backend.start(gallery::backendPort())) return 1;
-  QString base = backend.baseUrl().toString();
-  base.chop(1);  // the store adds the "/"
-  morvik::net::setApiEndpoint(base);
+  if (!gallery::startSampleBackend(backend)) return 1;
   if (!awaited(loadLearner())) return 1;
 
   auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/HomeGallery.qml"));
@@ -192,11 +188,7 @@ bool answerForProgress(int percent) {
 // 47 and 100 %, the settings, both views of the studied-hours card and a module page at 47 %.
 int shootGoalGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeBackend backend;
-  backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
-  if (!backend.start(gallery::backendPort())) return 1;
-  QString base = backend.baseUrl().toString();
-  base.chop(1);
-  morvik::net::setApiEndpoint(base);
+  if (!gallery::startSampleBackend(backend)) return 1;
   if (!awaited([]() -> QCoro::Task<> {
         morvik::ApiProvider& store = morvik::ApiProvider::instance();
         co_await store.getV2Student();

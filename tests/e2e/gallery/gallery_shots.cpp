@@ -1,5 +1,7 @@
 #include "gallery_shots.h"
 
+#include "fake_backend.h"
+#include "utils/networking/api_endpoint.h"
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
 
@@ -21,6 +23,15 @@ quint16 backendPort() {
     return probe.serverPort();
   }();
   return port;
+}
+
+bool startSampleBackend(morvik::test::FakeBackend& backend) {
+  backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
+  if (!backend.start(backendPort())) return false;
+  QString base = backend.baseUrl().toString();
+  base.chop(1);  // the store adds the "/"
+  morvik::net::setApiEndpoint(base);
+  return true;
 }
 
 void settle(int ms) {

@@ -12,11 +12,19 @@ class QQmlApplicationEngine;
 class QQuickWindow;
 class QUrl;
 
+namespace morvik::test {
+class FakeBackend;
+}
+
 namespace gallery {
 
 // The loopback port every page's sample back-end listens on, one after the other: the store
 // keeps the address it was first given.
 quint16 backendPort();
+
+// Starts the sample back-end with its fixture routes on that port and points the store at it;
+// false when it could not listen.
+bool startSampleBackend(morvik::test::FakeBackend& backend);
 
 // Spins the event loop for `ms` milliseconds.
 void settle(int ms);

@@ -4,7 +4,6 @@
 #include "help_notifier.h"
 #include "gallery_shots.h"
 #include "provider/api/api_provider.h"
-#include "utils/networking/api_endpoint.h"
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
 
@@ -41,11 +40,7 @@ QCoro::Task<> loadLearner(bool& done, bool& ok) {
 
 int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeBackend backend;
-  backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes.json"));
-  if (!backend.start(gallery::backendPort())) return 1;
-  QString base = backend.baseUrl().toString();
-  base.chop(1);  // the store adds the "/"
-  morvik::net::setApiEndpoint(base);
+  if (!gallery::startSampleBackend(backend)) return 1;
   morvik::HelpNotifier::useAssets(morvik::AssetBundle(QStringLiteral(GALLERY_APP_DIR)));
   bool done = false;
   bool ok = true;
