@@ -17,8 +17,9 @@ namespace morvik::net {
 namespace {
 
 // The statements of offline_requests.sql by their "-- name:" line.
+// Never destroyed: a queue's last job may still read it while the process exits.
 const QHash<QString, QString>& statements() {
-  static const QHash<QString, QString> byName = [] {
+  static const auto* byName = new QHash<QString, QString>([] {
     QHash<QString, QString> all;
     QString name;
     for (const QString& line : QString::fromUtf8(offlineRequestsSql).split(u'\n')) {
@@ -29,8 +30,8 @@ const QHash<QString, QString>& statements() {
       }
     }
     return all;
-  }();
-  return byName;
+  }());
+  return *byName;
 }
 
 QString sql(const char* name) { return statements().value(QString::fromLatin1(name)); }
@@ -45,8 +46,6 @@ StoredRequestRow rowOf(const SqliteStatement& select) {
 OfflineReqQueue::OfflineReqQueue(QString databasePath, NowFunction now)
     : path_(std::move(databasePath)), now_(std::move(now)) {
   worker_.setMaxThreadCount(1);
-  // Built before the process-wide queue, so it outlives that queue's last job at exit.
-  statements();
 }
 
 OfflineReqQueue::~OfflineReqQueue() {
