@@ -26,6 +26,7 @@ Page {
     property var learningSessionType: null
     property int currentTry: 0
     property var retryLearningSession: null
+    property var openLearningSession: null
     property var from
 
     // The question-screen preferences.
@@ -51,6 +52,7 @@ Page {
         learningSessionType: screen.learningSessionType
         currentTry: screen.currentTry
         retryLearningSession: screen.retryLearningSession
+        openLearningSession: screen.openLearningSession
         routeId: screen.routeId
         onFailed: failure => DialogExtension.handle(failure)
         onStationSessionFailed: failure => DialogExtension.handle(failure, () => controller.backToHomePressed())
