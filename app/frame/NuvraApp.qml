@@ -54,7 +54,9 @@ Control {
         "VotingScreen": votingScreen,
         "ExamSetupScreen": examSetupScreen,
         "ExamHomeScreen": examHomeScreen,
-        "ExamSettingsScreen": examSettingsScreen
+        "ExamSettingsScreen": examSettingsScreen,
+        "HelpScreen": helpScreen,
+        "HelpArticleDetailScreen": helpArticleDetailScreen
     })
 
     function playConfetti() {
@@ -229,6 +231,16 @@ Control {
     Component {
         id: votingScreen
         VotingScreen {}
+    }
+
+    Component {
+        id: helpScreen
+        HelpScreen {}
+    }
+
+    Component {
+        id: helpArticleDetailScreen
+        HelpArticleDetailScreen {}
     }
 
     Component {

@@ -3,6 +3,7 @@
 
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
+#include "help_notifier.h"
 #include "identity_toolkit_client.h"
 #include "intl_setup.h"
 #include "memory_credential_protector.h"
@@ -181,6 +182,10 @@ class Journey : public QObject {
         bodies.append(QJsonDocument::fromJson(request.body).toVariant());
     return bodies;
   }
+  // Loads the help as the root view's start effect does (the runner hands over none).
+  Q_INVOKABLE void loadHelp() const {
+    morvik::test::runTask(morvik::HelpNotifier::instance().loadConfig(QStringLiteral("de")));
+  }
   Q_INVOKABLE void clearRequests() const {
     if (backend_) backend_->clearRequests();
   }
@@ -213,6 +218,7 @@ class Setup : public QObject {
     morvik::net::setIdentityServiceSettings({QUrl(base + u"/identity/v1/"_qs), QUrl(base + u"/securetoken/v1/"_qs),
                                              u"sample-key"_qs});
     morvik::F::setAppFlavor(morvik::Flavor::nuvra);
+    morvik::HelpNotifier::useAssets(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
     morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(
         std::make_shared<morvik::storage::PersistentPreferenceBackend>(folders_.filePath(u"preferences.json"_qs),
                                                                          std::make_shared<morvik::test::MemoryCredentialProtector>())));

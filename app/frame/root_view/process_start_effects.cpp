@@ -1,5 +1,7 @@
 #include "process_start_effects.h"
 
+#include "help_article_link.h"
+#include "help_notifier.h"
 #include "preference_color_schemes.h"
 #include "provider/api/api_provider.h"
 #include "qt_start_timer.h"
@@ -15,6 +17,21 @@ class ProcessOfflineQueue : public OfflineQueue {
   QCoro::Task<> flushOfflineQueue() override { return net::flushOfflineQueue(); }
 };
 
+// The process's help; once it can load, help links of the Markdown view find its articles.
+class ProcessHelpLoader : public HelpLoader {
+ public:
+  ProcessHelpLoader() {
+    setHelpArticleFinder([](const QString& id) -> std::optional<HelpArticleSummary> {
+      const HelpArticle* article = HelpNotifier::instance().findArticle(id);
+      if (!article) return std::nullopt;
+      return HelpArticleSummary{article->id, article->title, article->description.value_or(QString()),
+                                article->isFor(HelpArticleViewType::signedIn),
+                                article->isFor(HelpArticleViewType::signedOut)};
+    });
+  }
+  QCoro::Task<> loadConfig(QString language) override { return HelpNotifier::instance().loadConfig(std::move(language)); }
+};
+
 }  // namespace
 
 StartEffectServices processStartEffectServices() {
@@ -22,7 +39,7 @@ StartEffectServices processStartEffectServices() {
           std::make_shared<ProcessOfflineQueue>(),
           std::make_shared<PreferenceColorSchemes>(),
           std::make_shared<StoreColorSchemes>(ApiProvider::instance()),
-          nullptr,
+          std::make_shared<ProcessHelpLoader>(),
           std::make_shared<QtStartTimer>()};
 }
 

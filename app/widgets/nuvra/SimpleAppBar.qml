@@ -13,6 +13,8 @@ ToolBar {
     property string title
     property list<Item> actions
     property bool centerTitle: false
+    // Shrinks a long title to fit one line (down to 12 px) before it elides.
+    property bool fitTitle: false
     property color backgroundColor: Material.background
     property var backAction: null
     property bool lightForeground: false
@@ -50,6 +52,8 @@ ToolBar {
         width: Math.min(implicitWidth, bar.width - x - trailing.width - 8)
         text: bar.title
         elide: Text.ElideRight
+        fontSizeMode: bar.fitTitle ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: 12
         font: Theme.appBarTitle.font
         color: bar.lightForeground ? "white" : Theme.appBarTitle.color
     }

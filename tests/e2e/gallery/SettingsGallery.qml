@@ -26,7 +26,8 @@ ApplicationWindow {
     readonly property var pages: ({
         "settings_list": listPage, "settings_profile": profilePage, "settings_my_qr_code": qrPage,
         "settings_design": themePage, "settings_language": languagePage,
-        "settings_notifications": notificationPage, "settings_catalog": catalogPage, "settings_voting": votingPage
+        "settings_notifications": notificationPage, "settings_catalog": catalogPage, "settings_voting": votingPage,
+        "help_signed_in": helpPage, "help_signed_out": helpSignedOutPage, "help_article": helpArticlePage
     })
 
     function show(state) {
@@ -83,6 +84,9 @@ ApplicationWindow {
     Component { id: notificationPage; NotificationSettingsTab { anchors.fill: parent } }
     Component { id: catalogPage; CatalogSettingsTab { anchors.fill: parent } }
     Component { id: votingPage; VotingScreen { anchors.fill: parent } }
+    Component { id: helpPage; HelpScreen { anchors.fill: parent; viewType: "signedIn" } }
+    Component { id: helpSignedOutPage; HelpScreen { anchors.fill: parent; viewType: "signedOut" } }
+    Component { id: helpArticlePage; HelpArticleDetailScreen { anchors.fill: parent; articleId: "ticket-fehlermeldungen" } }
     Component { id: catalogDialog; QuestionCatalogDialog { destroyOnClose: true } }
     Component { id: deletionDialog; AccountDeletionConfirmDialog { destroyOnClose: true } }
 }

@@ -1,6 +1,7 @@
 #include "settings_gallery.h"
 
 #include "fake_backend.h"
+#include "help_notifier.h"
 #include "gallery_shots.h"
 #include "provider/api/api_provider.h"
 #include "utils/networking/api_endpoint.h"
@@ -28,6 +29,7 @@ QCoro::Task<> loadLearner(bool& done, bool& ok) {
     co_await store.getV2Student();
     co_await store.getV2StudentQuestionCatalogs();
     co_await store.getV2StudentEducation();
+    co_await morvik::HelpNotifier::instance().loadConfig(QStringLiteral("de"));
   } catch (const std::exception& error) {
     qWarning("settings gallery: %s", error.what());
     ok = false;
@@ -44,6 +46,7 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
   QString base = backend.baseUrl().toString();
   base.chop(1);  // the store adds the "/"
   morvik::net::setApiEndpoint(base);
+  morvik::HelpNotifier::useAssets(morvik::AssetBundle(QStringLiteral(GALLERY_APP_DIR)));
   bool done = false;
   bool ok = true;
   loadLearner(done, ok);
@@ -56,7 +59,8 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
   const char* states[] = {"settings_list",          "settings_qr_tile",     "settings_sign_out",
                           "settings_profile",       "settings_deletion_dialog", "settings_my_qr_code",
                           "settings_design",        "settings_language",    "settings_notifications",
-                          "settings_catalog",       "settings_catalog_dialog", "settings_voting"};
+                          "settings_catalog",       "settings_catalog_dialog", "settings_voting",
+                          "help_signed_in",         "help_signed_out",      "help_article"};
   const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
   for (const bool dark : {false, true}) {
