@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Auth
+import Nuvra.Exam
 import Nuvra.Frame
 import Nuvra.GoalTab
 import Nuvra.Question
@@ -11,6 +12,7 @@ import Nuvra.LearningTab
 import Nuvra.Settings
 import Nuvra.Theme
 import Nuvra.Widgets
+import Nuvra.WidgetSupport
 
 // The root view: the root navigator with the named routes, and over every page the layers that
 // belong to the whole window. A control, so that every control and dialog below inherits the
@@ -26,8 +28,7 @@ Control {
     // The route the window opens with: the start decision.
     property alias initialRoute: navigatorView.initialRoute
 
-    // Until the public-learning flag is wired in, a normal station.
-    property bool publicLearning: false
+    property bool publicLearning: Widgets.publicLearning
     readonly property string themeMode: RootThemes.themeMode
 
     // Pages that are built; every other route shows its placeholder.
@@ -54,6 +55,9 @@ Control {
         "NotificationSettingsTab": notificationSettingsTab,
         "CatalogSettingsTab": catalogSettingsTab,
         "VotingScreen": votingScreen,
+        "ExamSetupScreen": examSetupScreen,
+        "ExamHomeScreen": examHomeScreen,
+        "ExamSettingsScreen": examSettingsScreen,
         "HelpScreen": helpScreen,
         "HelpArticleDetailScreen": helpArticleDetailScreen,
         "ExamModelScreen": examModelScreen
@@ -139,9 +143,27 @@ Control {
     // The start decision's dialogs, over whatever page is on top.
     StartDialogHost {}
 
+    // The station's password prompts.
+    PasswordPromptHost {}
+
     Component {
         id: dataFetcherScreen
         DataFetcherScreen {}
+    }
+
+    Component {
+        id: examSetupScreen
+        ExamSetupScreen {}
+    }
+
+    Component {
+        id: examHomeScreen
+        ExamHomeScreen {}
+    }
+
+    Component {
+        id: examSettingsScreen
+        ExamSettingsScreen {}
     }
 
     Component {

@@ -1,5 +1,8 @@
 #include "public_learning_wrapper.h"
 
+#include "provider/public_learning.h"
+
+#include <QMouseEvent>
 #include <QQuickWindow>
 
 namespace morvik {
@@ -17,11 +20,17 @@ void PublicLearningWrapper::itemChange(ItemChange change, const ItemChangeData& 
 
 bool PublicLearningWrapper::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::MouseMove:
+      // A drag is no input until its button is released.
+      if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton) break;
+      [[fallthrough]];
     case QEvent::KeyPress:
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
-    case QEvent::MouseMove:
-      if (active_) emit activity();
+      if (active_) {
+        PublicLearning::addActivity();
+        emit activity();
+      }
       break;
     default:
       break;

@@ -14,10 +14,11 @@ namespace morvik {
 
 Task<V2ExamComputer> ApiProvider::getV2ExamComputer(const QString& token) {
   // The supervisor password goes to the station's check only; neither the stored record nor
-  // the caller's copy holds it.
+  // the caller's copy holds it. An answer without one (a null text) keeps the check as it is:
+  // only an explicit empty text means "no password".
   ReceivedExamComputer received =
       co_await fetchNotifyListeners(receiveV2ExamComputer(token), [this](ReceivedExamComputer& answer) {
-        services_.examPasswordVerifier->setPassword(std::move(answer.adminPassword));
+        if (!answer.adminPassword.isNull()) services_.examPasswordVerifier->setPassword(std::move(answer.adminPassword));
         examComputer_ = answer.computer.clone();
       });
   co_return std::move(received.computer);

@@ -6,6 +6,7 @@
 #include "exam_password_verifier.h"
 #include "logbook_kilometers.h"
 
+#include "provider/exam.h"
 #include "provider/learning/learning_engine.h"
 
 #include "models/logbook/logbook_kilometers_recalculation.h"
@@ -18,16 +19,11 @@ namespace morvik {
 
 namespace {
 
-// The station checks the password it finds under "exam_password", kept by the credential
-// protector (never in the preference file).
-class StoredExamPassword final : public ExamPasswordVerifier {
+// The station keeps only a verifier of the password (Exam), never the password itself.
+class ExamPasswordSaver final : public ExamPasswordVerifier {
  public:
-  void setPassword(QString password) override { detached(store(std::move(password)), "storing the exam password"); }
-
- private:
-  static QCoro::Task<> store(QString password) {
-    if (!co_await storage::Preferences::examPassword().set(password))
-      qCWarning(lcApiProvider) << "the exam password could not be kept beyond this session";
+  void setPassword(QString password) override {
+    detached(Exam::savePassword(std::move(password)), "storing the exam password's verifier");
   }
 };
 
@@ -48,7 +44,7 @@ ApiProvider& ApiProvider::instance() {
       .questionCalculator = std::make_unique<LearningEngine>(),
       .imageCacheFiller = std::make_unique<images::ImageCacheFiller>(),
       .logbookKilometers = std::make_unique<LogbookKilometersRecalculation>(),
-      .examPasswordVerifier = std::make_unique<StoredExamPassword>(),
+      .examPasswordVerifier = std::make_unique<ExamPasswordSaver>(),
       .accountTraces = std::make_unique<OfflineAccountTraces>(),
   });
   return *store;

@@ -27,6 +27,7 @@ Page {
     property var learningSessionType: null
     property int currentTry: 0
     property var retryLearningSession: null
+    property var openLearningSession: null
     property var from
 
     // The question-screen preferences.
@@ -52,6 +53,7 @@ Page {
         learningSessionType: questionScreen.learningSessionType
         currentTry: questionScreen.currentTry
         retryLearningSession: questionScreen.retryLearningSession
+        openLearningSession: questionScreen.openLearningSession
         routeId: questionScreen.routeId
         onFailed: failure => DialogExtension.handle(failure)
         onStationSessionFailed: failure => DialogExtension.handle(failure, () => screenController.backToHomePressed())

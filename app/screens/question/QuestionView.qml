@@ -605,9 +605,13 @@ FocusScope {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 4
                     contentItem: PathIcon { path: QuestionIcons.exit; size: 24; color: "black" }
-                    // A guarded station asks for its password first; until its prompt exists, the
-                    // button does nothing there rather than let an exam end unguarded.
-                    onClicked: if (!view.screen.exitNeedsPassword) view.screen.requestExit()
+                    // A guarded station asks for its password first.
+                    onClicked: {
+                        if (view.screen.exitNeedsPassword)
+                            Dialogs.showPasswordDialog(() => view.screen.requestExit())
+                        else
+                            view.screen.requestExit()
+                    }
                 }
                 Rectangle {
                     x: 32

@@ -1,6 +1,6 @@
 #pragma once
-// The icon and description of an exam model on its selection card. Until the exam-model
-// information table exists: no icon, and the model's first abbreviation.
+// The icon and short description of an exam model, from a built-in table keyed by the model's
+// first abbreviation (as received). Descriptions follow the current language at each call.
 
 #include "models/v2_exam_model.h"
 
@@ -8,11 +8,37 @@
 
 namespace morvik {
 
+enum class ExamModelIcon {
+  graduationCap,
+  motorcycle,
+  car,
+  vehicleWithTrailer,
+  lorry,
+  bus,
+  tractor,
+  moped,
+  forklift,
+  robotArm,
+  openBook,
+  slideShow,
+  shield,
+  plusSign,
+  calendarPage,
+  gavel,
+  bookmark,
+  upwardArrow,
+  briefcase,
+  info,
+  unknown,
+};
+
 struct ExamModelInfo {
-  QString iconPath;
+  ExamModelIcon icon = ExamModelIcon::unknown;
+  QString iconPath;  // path data on a 24 x 24 grid, as PathIcon draws it
   QString description;
 };
 
+QString examModelIconPath(ExamModelIcon icon);
 ExamModelInfo additionalInfo(const V2ExamModel& examModel);
 
 }  // namespace morvik

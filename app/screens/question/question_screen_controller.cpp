@@ -63,6 +63,11 @@ void QuestionScreenController::readRequest() {
   sessionType_ = learningSessionTypeValue_.isNull() ? QString() : learningSessionTypeValue_.toString();
   if (!retryLearningSessionValue_.isNull() && retryLearningSessionValue_.isValid())
     retrySessionId_ = retryLearningSessionValue_.toString();
+  if (!openSession_ && openLearningSessionValue_.isValid() && !openLearningSessionValue_.isNull()) {
+    auto session = std::make_shared<V2LearningSession>();
+    session->id = openLearningSessionValue_.toString();
+    openSession_ = std::move(session);
+  }
 }
 
 std::vector<V2ExamQuestion> QuestionScreenController::requestedQuestions() const {

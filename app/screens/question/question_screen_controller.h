@@ -36,6 +36,8 @@ class QuestionScreenController : public ActionController, public QQmlParserStatu
   Q_PROPERTY(QVariant learningSessionType MEMBER learningSessionTypeValue_)
   Q_PROPERTY(int currentTry MEMBER currentTry_)
   Q_PROPERTY(QVariant retryLearningSession MEMBER retryLearningSessionValue_)
+  // The id of the planned exam-computer session this exam runs (none: a new session).
+  Q_PROPERTY(QVariant openLearningSession MEMBER openLearningSessionValue_)
   // The root navigator's id of the screen's route: the result replaces it.
   Q_PROPERTY(int routeId MEMBER routeId_)
 
@@ -158,6 +160,7 @@ class QuestionScreenController : public ActionController, public QQmlParserStatu
   QVariant examModelsValue_;
   QVariant learningSessionTypeValue_;
   QVariant retryLearningSessionValue_;
+  QVariant openLearningSessionValue_;
   bool shuffle_ = true;
   bool reorder_ = true;
   int currentTry_ = 0;

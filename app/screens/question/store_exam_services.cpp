@@ -1,5 +1,7 @@
 #include "store_exam_services.h"
 
+#include "password_prompt.h"
+
 #include "provider/api/api_provider.h"
 #include "provider/exam.h"
 #include "provider/learning/learning_engine.h"
@@ -85,9 +87,8 @@ void StoreExamServices::openFeedback() { AppNavigator::pushNamed(NavigationRoute
 
 void StoreExamServices::setLocale(const QString& languageId) { IntlLocalizations::setLocale({languageId, {}, {}}); }
 
-void StoreExamServices::askPassword(std::function<void()>) {
-  // The station's password dialog is not built yet; without it nothing starts.
-  qCWarning(lcExamScreens) << "the exam computer asks for its password, but no password prompt exists yet";
+void StoreExamServices::askPassword(std::function<void()> onSuccess) {
+  PasswordPrompt::instance().ask(std::move(onSuccess));
 }
 
 QCoro::Task<bool> StoreExamServices::shouldShowFeedbackDialog() { return store().shouldShowFeedbackDialog(); }

@@ -36,8 +36,7 @@ const V2Student* StoreQuestionScreenServices::student() const {
 }
 const V2ExamComputer& StoreQuestionScreenServices::examComputer() const { return store().examComputer(); }
 bool StoreQuestionScreenServices::stationMode() const { return Exam::activated(); }
-// The station's link token comes with the exam computer's own settings; until then there is none.
-QString StoreQuestionScreenServices::examCode() const { return {}; }
+QString StoreQuestionScreenServices::examCode() const { return Exam::code(); }
 bool StoreQuestionScreenServices::hintsEnabled() const {
   return store().isFeatureEnabled(MappedFeature::questionViewHints);
 }

@@ -7,6 +7,7 @@
 #include "notifications_service.h"
 #include "scheme_registry.h"
 #include "provider/exam.h"
+#include "provider/public_learning.h"
 #include "utils/config/asset_bundle.h"
 #include "utils/config/env.h"
 #include "utils/config/whitelabel.h"
@@ -68,7 +69,7 @@ void AppStartupSteps::initializeMediaEngine() {
     throw std::runtime_error("the media library can't be loaded: " + media.errorString().toStdString());
 }
 
-QCoro::Task<> AppStartupSteps::initializePublicLearning() { co_return; }
+QCoro::Task<> AppStartupSteps::initializePublicLearning() { return PublicLearning::initialize(); }
 
 QCoro::Task<> AppStartupSteps::initializeExam() { return Exam::initialize(); }
 

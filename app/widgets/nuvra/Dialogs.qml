@@ -12,6 +12,7 @@ QtObject {
     readonly property Component nativeDialog: Component { NativeDialog { destroyOnClose: true } }
     readonly property Component bannerButton: Component { BannerDialogButton {} }
     readonly property Component imagePickerDialog: Component { ImagePickerDialog { destroyOnClose: true } }
+    readonly property Component passwordDialog: Component { PasswordDialog { destroyOnClose: true } }
 
     function open(component: Component, properties: var): var {
         const dialog = component.createObject(DialogHost.requireRoot(), properties)
@@ -27,6 +28,12 @@ QtObject {
     // Returns at once; callback(path) gets the cropped square picture's file path.
     function showImagePickerDialog(callback) {
         open(imagePickerDialog, { callback: callback })
+    }
+
+    // The station's password prompt; settles once the dialog has closed, after onSuccess ran
+    // (only on a right password).
+    function showPasswordDialog(onSuccess): var {
+        return untilFinished(open(passwordDialog, { onSuccess: onSuccess }))
     }
 
     // Returns at once; the banner dialog offers its default "Weiter".

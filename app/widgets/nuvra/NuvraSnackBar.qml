@@ -8,6 +8,7 @@ Popup {
 
     property string text
     property int duration: 4000
+    property color color: "#FF323232"
 
     signal finished
 
@@ -19,7 +20,7 @@ Popup {
     closePolicy: Popup.NoAutoClose
     Material.theme: Material.Dark
 
-    background: Rectangle { radius: 8; color: "#FF323232" }
+    background: Rectangle { radius: 8; color: bar.color }
     contentItem: Label { objectName: "snackBarText"; text: bar.text; wrapMode: Text.Wrap }
 
     Timer { running: bar.opened; interval: bar.duration; onTriggered: bar.close() }

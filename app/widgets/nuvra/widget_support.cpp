@@ -3,6 +3,7 @@
 #include "avatar_text.h"
 #include "error_classification.h"
 #include "provider/exam.h"
+#include "provider/public_learning.h"
 #include "utils/config/app_version.h"
 #include "windows_version.h"
 
@@ -22,6 +23,7 @@ double linear(double channel) {
 }  // namespace
 
 bool WidgetSupport::examActivated() { return Exam::activated(); }
+bool WidgetSupport::publicLearning() { return PublicLearning::active(); }
 
 QString WidgetSupport::operatingSystemVersion() const { return morvik::operatingSystemVersion(); }
 

@@ -14,6 +14,7 @@ class WidgetSupport : public QObject {
   QML_NAMED_ELEMENT(Widgets)
   QML_SINGLETON
   Q_PROPERTY(bool examActivated READ examActivated CONSTANT)
+  Q_PROPERTY(bool publicLearning READ publicLearning CONSTANT)
   Q_PROPERTY(QString operatingSystemVersion READ operatingSystemVersion CONSTANT)
   // "Version: <version>\nBuild: <build number>", as the error card shows it.
   Q_PROPERTY(QString versionText READ versionText CONSTANT)
@@ -23,6 +24,8 @@ class WidgetSupport : public QObject {
 
   // Exam mode of the station, decided at start-up.
   static bool examActivated();
+  // Public-learning mode of the station, decided at start-up.
+  static bool publicLearning();
 
   QString operatingSystemVersion() const;
   QString versionText() const;

@@ -50,7 +50,16 @@ TEST_F(StoreTest, ExamComputerPasswordGoesOnlyToTheVerifier) {
   EXPECT_EQ(backend.requests().back().query.queryItemValue(u"examComputerToken"_qs), u"station-token"_qs);
   EXPECT_EQ(notifications, 2);
 
-  answer("GET", u"/v2/exam-computer"_qs, text(examComputerJson(ordered_json::object())));
+  // Absent or null keeps the check as it is (a partial answer must not open the prompts);
+  // only an explicit empty text means "no password".
+  ordered_json nullPassword = examComputerJson(ordered_json::object());
+  nullPassword["admin_password"] = nullptr;
+  for (const ordered_json& noPassword : {examComputerJson(ordered_json::object()), nullPassword}) {
+    answer("GET", u"/v2/exam-computer"_qs, text(noPassword));
+    run(store->getV2ExamComputer(u"station-token"_qs));
+  }
+  EXPECT_EQ(passwordVerifier->passwords, QStringList{u"geheim"_qs});
+  answer("GET", u"/v2/exam-computer"_qs, text(examComputerJson({{"admin_password", ""}})));
   run(store->getV2ExamComputer(u"station-token"_qs));
   EXPECT_EQ(passwordVerifier->passwords, (QStringList{u"geheim"_qs, QString()}));
 }

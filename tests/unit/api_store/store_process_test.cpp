@@ -3,6 +3,9 @@
 #include "store_fixture.h"
 #include "store_records.h"
 
+#include "provider/exam.h"
+#include "provider/exam_password.h"
+
 #include <QFile>
 
 namespace morvik::test {
@@ -16,8 +19,11 @@ TEST_F(StoreTest, ProcessStoreKeepsTheExamPasswordAsACredential) {
 
   run(ApiProvider::instance().getV2ExamComputer(u"station-token"_qs));
 
+  // Only the password's verifier is kept, and it checks.
   waitUntil([&] { return credentials->secrets.contains(u"exam_password"_qs); });
-  EXPECT_EQ(credentials->secrets.value(u"exam_password"_qs), u"geheim"_qs);
+  EXPECT_NE(credentials->secrets.value(u"exam_password"_qs), u"geheim"_qs);
+  EXPECT_TRUE(exam_password::isVerifier(credentials->secrets.value(u"exam_password"_qs)));
+  EXPECT_TRUE(run(Exam::checkPassword(u"geheim"_qs)));
   EXPECT_EQ(ApiProvider::instance().examComputer().adminPassword, std::nullopt);
   QFile file(folder.filePath(u"preferences.json"_qs));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -196,7 +196,25 @@ TEST_F(ExamComputerPassword, TakenOnceAndGoneFromTheRecord) {
   EXPECT_EQ(takeAdminPassword(computer), QStringLiteral("geheim"));
   EXPECT_FALSE(computer.adminPassword.has_value());
   EXPECT_EQ(computer.toJson().at("admin_password"), nullptr);
-  EXPECT_EQ(takeAdminPassword(computer), QString());
+  EXPECT_TRUE(takeAdminPassword(computer).isNull());
+}
+
+TEST_F(ExamComputerPassword, AnExplicitEmptyPasswordIsNoMissingOne) {
+  const struct {
+    const char* json;
+    bool isNull;
+  } rows[] = {
+      {R"({"driving_school": {"learning_algorithm": {}}, "admin_password": ""})", false},
+      {R"({"driving_school": {"learning_algorithm": {}}, "admin_password": null})", true},
+      {R"({"driving_school": {"learning_algorithm": {}}})", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.json);
+    auto computer = V2ExamComputer::fromJsonText(row.json);
+    const QString password = takeAdminPassword(computer);
+    EXPECT_TRUE(password.isEmpty());
+    EXPECT_EQ(password.isNull(), row.isNull);
+  }
 }
 
 TEST_F(ResourceBodies, ViewReportInSecondsToTheMillisecond) {

@@ -10,6 +10,7 @@
 #include "provider/api/api_provider.h"
 #include "provider/auth/firebase_auth_provider.h"
 #include "provider/auth/logout.h"
+#include "provider/public_learning.h"
 #include "request_failure_report.h"
 #include "utils/navigation/app_navigator.h"
 
@@ -41,8 +42,7 @@ LogoutServices processLogoutServices() {
     }
   };
   services.resetLearnerState = [] { return ApiProvider::instance().resetLearnerState(); };
-  // Public learning comes with its own subsystem; until then this is a normal station.
-  services.publicLearning = [] { return false; };
+  services.publicLearning = [] { return PublicLearning::active(); };
   services.forgetAllAccounts = [] { return net::forgetAllAccounts(); };
   services.clearStorage = [] { return discardedTask(storage::Preference::clearStorage()); };
   services.removeAuthToken = [] { return discardedTask(storage::Preferences::authToken().remove()); };
@@ -60,6 +60,8 @@ void DataFetcherController::setTicketCode(const QString& code) {
 void DataFetcherController::start() {
   if (started_) return;
   started_ = true;
+  // The idle sign-out of a public station is the ordinary one.
+  PublicLearning::configure([] { return logout(processLogoutServices()); });
   QPointer<DataFetcherController> screen(this);  // the jobs never keep the screen
   StartDecision(processStartServices())
       .start(ticketCode_.isEmpty() ? std::nullopt : std::optional<QString>(ticketCode_), [screen](StartOutcome outcome) {

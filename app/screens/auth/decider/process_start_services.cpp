@@ -110,7 +110,7 @@ class ProcessStartServices final : public StartDecisionServices {
   QCoro::Task<> setAuthToken(QString token) override { co_await storage::Preferences::authToken().set(token); }
   QCoro::Task<> removeAuthToken() override { co_await storage::Preferences::authToken().remove(); }
   bool examActivated() const override { return Exam::activated(); }
-  QCoro::Task<QString> examCode() override { co_return co_await storage::Preferences::examCode().valueOrDefault(); }
+  QCoro::Task<QString> examCode() override { co_return Exam::code(); }
   bool isSignedIn() const override { return FirebaseAuthProvider::instance().isSignedIn(); }
   QCoro::Task<> signOut() override { return FirebaseAuthProvider::instance().signOut(); }
   QCoro::Task<std::optional<QString>> pushToken() override { return push::NotificationsService::getFirebaseToken(); }

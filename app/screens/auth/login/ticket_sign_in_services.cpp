@@ -2,6 +2,7 @@
 
 #include "preference_keys.h"
 #include "provider/api/api_provider.h"
+#include "provider/public_learning.h"
 #include "utils/config/env.h"
 #include "utils/navigation/app_navigator.h"
 #include "utils/navigation/navigator.h"
@@ -39,7 +40,7 @@ class ProcessTicketSignInServices final : public TicketSignInServices {
     Env& env = Env::instance();
     return env.isLoaded() ? env.debugLicense() : std::nullopt;  // test programs load no settings
   }
-  bool publicLearning() const override { return false; }  // until the station mode is wired in
+  bool publicLearning() const override { return PublicLearning::active(); }
 
   void replaceRouteNamed(NavigationRoute route) override { AppNavigator::replaceRouteNamed(route); }
   void openDifferentLanguageScreen() override {
