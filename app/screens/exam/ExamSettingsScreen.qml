@@ -24,6 +24,7 @@ Page {
     }
 
     component ActionEntry: ItemDelegate {
+        id: entry
         property string title
         property string subtitle
         property string iconPath
@@ -31,12 +32,12 @@ Page {
         Layout.fillWidth: true
         contentItem: RowLayout {
             spacing: 16
-            PathIcon { path: iconPath; size: 24; color: tint }
+            PathIcon { path: entry.iconPath; size: 24; color: entry.tint }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                Label { text: title; color: tint; font: Theme.text.titleMedium.font }
-                Label { Layout.fillWidth: true; text: subtitle; color: tint; wrapMode: Text.Wrap; font: Theme.text.bodySmall.font }
+                Label { text: entry.title; color: entry.tint; font: Theme.text.titleMedium.font }
+                Label { Layout.fillWidth: true; text: entry.subtitle; color: entry.tint; wrapMode: Text.Wrap; font: Theme.text.bodySmall.font }
             }
         }
     }
