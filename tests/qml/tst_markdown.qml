@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Nuvra.Frame
 import Nuvra.Markdown
 
 Item {
@@ -10,6 +11,17 @@ Item {
     Component {
         id: markdownComponent
         NuvraMarkdownWidget { anchors.fill: parent }
+    }
+
+    Component {
+        id: pictureComponent
+        MarkdownPicture { width: 400 }
+    }
+
+    SignalSpy {
+        id: pushes
+        target: RootNavigator
+        signalName: "pushed"
     }
 
     TestCase {
@@ -58,6 +70,24 @@ Item {
             compare(wells.length, 2)
             verify(!wells[0].interactive)
             verify(!wells[1].interactive)
+        }
+
+        // The full-window view takes the picture's address; an asset goes by its file, not the cache.
+        function test_aPictureOpensTheFullWindowView() {
+            const file = Qt.resolvedUrl("../../app/assets/logo_orange.svg")
+            const picture = createTemporaryObject(pictureComponent, root,
+                                                  { address: "assets/logo_orange.svg", fromAssets: true, source: file })
+            const well = findByName(picture, "pictureInkWell")[0]
+            tryVerify(() => well.interactive && well.width > 0)
+            pushes.clear()
+            mouseClick(well)
+            tryCompare(pushes, "count", 1)
+            const routeId = pushes.signalArguments[0][0]
+            compare(RootNavigator.pageOf(routeId), "DesktopFullscreenImageView")
+            const properties = RootNavigator.propertiesOf(routeId)
+            compare(properties.address, file.toString())
+            verify(properties.fromAssets)
+            compare(properties.heroTag, "assets/logo_orange.svg")
         }
     }
 }

@@ -55,7 +55,8 @@ Item {
             interactive: picture.clickable && !picture.broken
             visible: interactive
             onTapped: AppNavigator.push("DesktopFullscreenImageView",
-                                        { url: picture.address, heroTag: picture.address, asset: picture.fromAssets },
+                                        { address: picture.fromAssets ? String(picture.source) : picture.address,
+                                          fromAssets: picture.fromAssets, heroTag: picture.address },
                                         "fade")
         }
     }

@@ -13,7 +13,8 @@ Page {
     property int pictureWidth: 0
     property int pictureHeight: 0
     property string heroTag: "question_image"
-    property var sourceFactory: null
+    // The address is an app asset's URL, read as it is rather than through the picture cache.
+    property bool fromAssets: false
 
     readonly property color background_: Widgets.blend(Theme.colors.surfaceTint, Theme.colors.surface, 0.11)
 
@@ -59,7 +60,7 @@ Page {
             anchors.fill: parent
             address: page.address
             alternatingAddress: page.alternatingAddress
-            sourceFactory: page.sourceFactory
+            sourceFactory: page.fromAssets ? text => text : null
             fillMode: Image.PreserveAspectFit
             aspectRatio: page.pictureWidth > 0 && page.pictureHeight > 0 ? page.pictureWidth / page.pictureHeight : 0
             }
