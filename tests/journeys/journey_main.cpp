@@ -4,6 +4,7 @@
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
 #include "handoff_phone.h"
+#include "help_article_links.h"
 #include "help_notifier.h"
 #include "identity_toolkit_client.h"
 #include "intl_setup.h"
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -186,6 +186,7 @@ class Journey : public QObject {
   // Loads the help as the root view's start effect does (the runner hands over none).
   Q_INVOKABLE void loadHelp() const {
     morvik::test::runTask(morvik::HelpNotifier::instance().loadConfig(QStringLiteral("de")));
+    morvik::linkHelpArticles();
   }
   Q_INVOKABLE void clearRequests() const {
     if (backend_) backend_->clearRequests();

@@ -47,8 +47,14 @@ Item {
             closeTopDialog("bannerPrimaryButton")
 
             home.controller.setTab("settings")
+            // The tab is the top page of the home page's own navigator.
+            const navigator = findChild(home, "homeNavigator")
             let settings = null
-            tryVerify(() => (settings = findChild(home, "profileAvatarScreen")) !== null, 5000)
+            tryVerify(() => {
+                const top = navigator.currentItem
+                settings = top && top.pageItem && top.pageItem.objectName === "profileAvatarScreen" ? top.pageItem : null
+                return settings !== null && !navigator.busy
+            }, 5000, "the settings tab")
             const list = findChild(settings, "settingsOptionsList")
             verify(list)
             shoot("00_settings")
@@ -75,6 +81,10 @@ Item {
             let page = null
             tryVerify(() => (page = findChild(app, "helpArticleDetailScreen")) !== null && page.visible, 5000)
             compare(page.controller.title, "Was bedeuten die Meldungen beim Ticket?")
+            let body = null
+            tryVerify(() => (body = findChild(page, "helpArticleBody")) !== null, 5000, "the article's text")
+            verify(body.text.length > 0)
+            tryVerify(() => findChild(body, "markdownFlickable").contentHeight > 100, 5000, "the article's blocks")
             shoot("03_article")
         }
     }

@@ -1,6 +1,6 @@
 #include "process_start_effects.h"
 
-#include "help_article_link.h"
+#include "help_article_links.h"
 #include "help_notifier.h"
 #include "preference_color_schemes.h"
 #include "provider/api/api_provider.h"
@@ -20,15 +20,7 @@ class ProcessOfflineQueue : public OfflineQueue {
 // The process's help; once it can load, help links of the Markdown view find its articles.
 class ProcessHelpLoader : public HelpLoader {
  public:
-  ProcessHelpLoader() {
-    setHelpArticleFinder([](const QString& id) -> std::optional<HelpArticleSummary> {
-      const HelpArticle* article = HelpNotifier::instance().findArticle(id);
-      if (!article) return std::nullopt;
-      return HelpArticleSummary{article->id, article->title, article->description.value_or(QString()),
-                                article->isFor(HelpArticleViewType::signedIn),
-                                article->isFor(HelpArticleViewType::signedOut)};
-    });
-  }
+  ProcessHelpLoader() { linkHelpArticles(); }
   QCoro::Task<> loadConfig(QString language) override { return HelpNotifier::instance().loadConfig(std::move(language)); }
 };
 

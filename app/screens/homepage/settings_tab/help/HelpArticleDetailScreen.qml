@@ -25,10 +25,14 @@ Page {
     }
     background: Rectangle { color: Theme.scaffoldBackgroundColor }
 
-    NuvraMarkdownWidget {
-        objectName: "helpArticleBody"
+    // The Markdown view keeps the first text it is given, so it is made once the article is read.
+    Loader {
         anchors.fill: parent
-        text: controller.content
-        scrollable: true
+        active: controller.content.length > 0
+        sourceComponent: NuvraMarkdownWidget {
+            objectName: "helpArticleBody"
+            text: controller.content
+            scrollable: true
+        }
     }
 }
