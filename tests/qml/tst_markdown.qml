@@ -51,7 +51,9 @@ Item {
         }
 
         function test_theFirstTextStays() {
-            const view = createTemporaryObject(markdownComponent, root, { text: "<nuvra-widget>x</nuvra-widget>" })
+            // A view whose text arrives after it is made shows that text.
+            const view = createTemporaryObject(markdownComponent, root, { text: "" })
+            view.text = "<nuvra-widget>x</nuvra-widget>"
             tryVerify(() => findByName(view, "unsupportedContent").length === 1)
             view.text = "<nuvra-widget>grade_card</nuvra-widget>"
             wait(50)

@@ -12,7 +12,8 @@ NuvraMarkdownController::NuvraMarkdownController(QObject* parent) : QObject(pare
 }
 
 void NuvraMarkdownController::setText(const QString& text) {
-  if (prepared_) return;
+  // The first text stays; an empty one is a binding not yet resolved, not a text.
+  if (prepared_ || text.isEmpty()) return;
   prepared_ = true;
   text_ = text;
   const QString algoTime = learningAlgoTime();

@@ -25,14 +25,10 @@ Page {
     }
     background: Rectangle { color: Theme.scaffoldBackgroundColor }
 
-    // The Markdown view keeps the first text it is given, so it is made once the article is read.
-    Loader {
+    NuvraMarkdownWidget {
+        objectName: "helpArticleBody"
         anchors.fill: parent
-        active: controller.content.length > 0
-        sourceComponent: NuvraMarkdownWidget {
-            objectName: "helpArticleBody"
-            text: controller.content
-            scrollable: true
-        }
+        text: controller.content
+        scrollable: true
     }
 }
