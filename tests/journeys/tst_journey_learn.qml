@@ -147,9 +147,11 @@ Item {
             const count = screen.controller.pageCount
             shoot("06_exam")
 
-            // The first page skipped; every other one answered by its first answer.
+            // On the desktop a simulated exam opens in the official layout. The first page skipped;
+            // every other one answered by its first answer, with no right or wrong shown.
             let view = currentView(screen)
-            mouseClick(findChild(view, "revealButton"))
+            compare(view.layout, 0)
+            mouseClick(findChild(view, "officialNext"))
             tryCompare(screen.controller, "currentPage", 1)
             let back = false
             for (let step = 0; step < 2 * count && !back; ++step) {
@@ -158,10 +160,11 @@ Item {
                     back = true
                     break
                 }
-                mouseClick(findChild(view, "answerBox0").children[0])
-                compare(findChild(view, "revealButton").text, "Nächste Frage")
-                compare(findChild(view, "answerBox0").revealed, false)  // no right or wrong
-                mouseClick(findChild(view, "revealButton"))
+                const answer = findChild(view, "officialAnswer0")
+                mouseClick(answer)
+                tryVerify(() => answer.selected, 3000, "the answer ticked")
+                verify(!view.controller.revealed)
+                mouseClick(findChild(view, "officialNext"))
                 wait(50)
             }
             verify(back, "the skipped page comes back")

@@ -23,6 +23,8 @@ Item {
         padding: 8
         flat: !button.playing
         highlighted: button.playing
+        // A page's keys stay with the page.
+        focusPolicy: Qt.NoFocus
         contentItem: PathIcon {
             path: button.playing ? "M6 6h12v12H6z" : QuestionIcons.volumeUp
             size: 24

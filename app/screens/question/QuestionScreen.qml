@@ -106,8 +106,10 @@ Page {
         OverlayMenu {}
     }
 
+    // The page's keys stay with the page: its buttons take no focus.
     component MenuButton: ToolButton {
         property string iconPath
+        focusPolicy: Qt.NoFocus
         property var cards: []
         contentItem: PathIcon { path: parent.iconPath; size: 24; color: Theme.colors.primary }
         onClicked: questionScreen.showOverlayMenu(cards)
@@ -123,6 +125,7 @@ Page {
             ToolButton {
                 objectName: "limitWarning"
                 visible: screenController.limitReached
+                focusPolicy: Qt.NoFocus
                 contentItem: PathIcon { path: QuestionIcons.warning; size: 24; color: Theme.colors.primary }
                 onClicked: Dialogs.infoDialog(qsTr("Du hast diese Frage zuletzt häufig beantwortet. Eine Frage kann innerhalb von 3 Tagen nur zwei Fächer aufsteigen, damit du nicht sofort alles in das oberste Fach bringst. Lern für dein Gedächtnis am besten ein paar andere Fragen 😉"), {})
             },

@@ -97,6 +97,7 @@ FocusScope {
         property int pages: 0
         property bool shown: true
         flat: true
+        focusPolicy: Qt.NoFocus
         contentItem: Row {
             spacing: 2
             Label {
@@ -185,6 +186,7 @@ FocusScope {
             ToolButton {
                 objectName: "hintButton"
                 visible: controller.showHintButton
+                focusPolicy: Qt.NoFocus
                 implicitWidth: 40
                 implicitHeight: 40
                 contentItem: PathIcon { path: QuestionIcons.lightbulb; size: 24; color: Theme.colors.primary }

@@ -104,6 +104,7 @@ void QuestionScreenController::prepare() {
   emit prepared();
   emit currentPageChanged();
   emit answersChanged();
+  emit clockTicked();  // the exam's time shows from the start, not only from the first tick
 }
 
 void QuestionScreenController::preparePages() {
