@@ -21,7 +21,8 @@ Item {
         }
         pageItem.width = Qt.binding(() => host.width)
         pageItem.height = Qt.binding(() => host.height)
-        if (pageItem.completed !== undefined)
+        // A page's completed() signal ends its route; a container's "completed" state is no signal.
+        if (typeof pageItem.completed === "function")
             pageItem.completed.connect(() => RootNavigator.complete(host.routeId))
     }
 }
