@@ -9,6 +9,7 @@ import Nuvra.Question
 import Nuvra.Homepage
 import Nuvra.LearningTab
 import Nuvra.Settings
+import Nuvra.SettingDialog
 import Nuvra.Theme
 import Nuvra.Widgets
 
@@ -56,7 +57,9 @@ Control {
         "VotingScreen": votingScreen,
         "HelpScreen": helpScreen,
         "HelpArticleDetailScreen": helpArticleDetailScreen,
-        "ExamModelScreen": examModelScreen
+        "ExamModelScreen": examModelScreen,
+        "FeedbackScreen": feedbackScreen,
+        "DrivingSchoolInfoScreen": drivingSchoolInfoScreen
     })
 
     function playConfetti() {
@@ -133,6 +136,12 @@ Control {
     // The question pages' failures that outlive their page.
     Connections {
         target: QuestionFailures
+        function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
+    // Feedback is sent after its dialog or page has closed.
+    Connections {
+        target: FeedbackSubmissions
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
@@ -226,6 +235,16 @@ Control {
     Component {
         id: votingScreen
         VotingScreen {}
+    }
+
+    Component {
+        id: feedbackScreen
+        FeedbackScreen {}
+    }
+
+    Component {
+        id: drivingSchoolInfoScreen
+        DrivingSchoolInfoScreen {}
     }
 
     Component {

@@ -4,6 +4,7 @@ import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.Settings
+import Nuvra.SettingDialog
 
 // The settings list: the learner's avatar and name, the rows of the account's settings and
 // services (which ones, the controller decides), and the version footer.
@@ -29,7 +30,7 @@ Item {
         case "notifications": SettingsNavigation.push(list, "NotificationSettingsTab", {}); break
         case "catalog": SettingsNavigation.push(list, "CatalogSettingsTab", {}); break
         case "design": SettingsNavigation.push(list, "ThemeSettingsTab", {}); break
-        case "feedback": SettingsNavigation.push(list, "FeedbackChoice", {}); break
+        case "feedback": FeedbackDialogs.openFeedback(); break
         case "contact": controller.contact(); break
         case "help": SettingsNavigation.push(list, "HelpScreen", { viewType: "signedIn" }); break
         case "privacy": controller.openPrivacy(); break
