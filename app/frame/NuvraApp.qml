@@ -59,7 +59,8 @@ Control {
         "HelpArticleDetailScreen": helpArticleDetailScreen,
         "ExamModelScreen": examModelScreen,
         "FeedbackScreen": feedbackScreen,
-        "DrivingSchoolInfoScreen": drivingSchoolInfoScreen
+        "DrivingSchoolInfoScreen": drivingSchoolInfoScreen,
+        "PracticeAreas": practiceAreas
     })
 
     function playConfetti() {
@@ -245,6 +246,11 @@ Control {
     Component {
         id: drivingSchoolInfoScreen
         DrivingSchoolInfoScreen {}
+    }
+
+    Component {
+        id: practiceAreas
+        PracticeAreas {}
     }
 
     Component {

@@ -204,6 +204,10 @@ class Journey : public QObject {
   Q_INVOKABLE void clearRequests() const {
     if (backend_) backend_->clearRequests();
   }
+  // The learner's education, which the start decision would load.
+  Q_INVOKABLE void loadEducation() const {
+    morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation());
+  }
   // From now on links are recorded, not opened; launched() lists them in order.
   Q_INVOKABLE void recordLaunches() { morvik::setUrlLauncher(std::make_unique<RecordingLauncher>(launched_)); }
   Q_INVOKABLE QStringList launched() const { return launched_; }

@@ -5,7 +5,7 @@ import Nuvra.Frame
 import Nuvra.Widgets
 
 // A signed-in learner rates the app from the settings' "Feedback" (4 stars and a note), then opens
-// the driving school's contact page and writes it a mail.
+// the driving school's contact page and writes it a mail, then finds the way to a practice area.
 Item {
     id: host
     width: 1280
@@ -40,8 +40,9 @@ Item {
             tryVerify(() => !DialogHost.top || !DialogHost.top.visible, 3000)
         }
 
-        function test_rateTheAppAndMailTheSchool() {
+        function test_rateTheAppMailTheSchoolAndFindAPracticeArea() {
             verify(Journey.loadLearner())
+            Journey.loadEducation()
             Journey.recordLaunches()
             AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
             tryCompare(app.navigator, "busy", false)
@@ -88,6 +89,25 @@ Item {
             tryVerify(() => Journey.launched().length === 1, 3000)
             verify(Journey.launched()[0].startsWith("mailto:office@fahrschule-murblick.example?subject=Kontakt%20zu%20"),
                    Journey.launched()[0])
+
+            // Two practice areas: the list, then the sheet of the one at a postal address.
+            tryVerify(() => (list = findChild(findChild(home, "profileAvatarScreen"), "settingsOptionsList")) !== null, 5000)
+            list.open("practiceAreas")
+            let areas = null
+            tryVerify(() => (areas = findChild(app, "practiceAreas")) !== null && areas.visible, 5000)
+            let second = null
+            tryVerify(() => (second = findChild(areas, "practiceArea_1")) !== null, 5000)
+            shoot("04_practice_areas")
+            mouseClick(second)
+            const sheet = topDialog("practiceAreaSheet")
+            compare(sheet.name, "Übungsgelände Puntigam")
+            const link = findChild(sheet.contentItem, "practiceAreaLink")
+            verify(link && link.visible)
+            shoot("05_practice_area")
+            mouseClick(link)
+            tryVerify(() => Journey.launched().length === 2, 3000)
+            verify(Journey.launched()[1].includes("/maps/search/?api=1&query=Triester%20Stra%C3%9Fe%20360"),
+                   Journey.launched()[1])
         }
     }
 }

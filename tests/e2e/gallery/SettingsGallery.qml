@@ -29,7 +29,8 @@ ApplicationWindow {
         "settings_design": themePage, "settings_language": languagePage,
         "settings_notifications": notificationPage, "settings_catalog": catalogPage, "settings_voting": votingPage,
         "help_signed_in": helpPage, "help_signed_out": helpSignedOutPage, "help_article": helpArticlePage,
-        "feedback_screen": feedbackPage, "contact_school": schoolContactPage, "contact_developer": developerContactPage
+        "feedback_screen": feedbackPage, "contact_school": schoolContactPage, "contact_developer": developerContactPage,
+        "practice_areas": practiceAreasPage
     })
 
     function show(state) {
@@ -55,6 +56,11 @@ ApplicationWindow {
             page = listPage.createObject(window.contentItem)
             dialog = state === "feedback_choice" ? FeedbackDialogs.openFeedback()
                                                  : FeedbackDialogs.openRatingDialog(3, qsTr("Wie gefällt dir die App?"))
+            return
+        }
+        if (state === "practice_area_map" || state === "practice_area_address") {
+            page = practiceAreasPage.createObject(window.contentItem)
+            dialog = PracticeAreaSheets.showPracticeAreaDetails(page.controller.area(state === "practice_area_map" ? 0 : 1))
             return
         }
         if (state === "contact_choice") {
@@ -105,6 +111,7 @@ ApplicationWindow {
     Component { id: feedbackPage; FeedbackScreen { anchors.fill: parent } }
     Component { id: schoolContactPage; DrivingSchoolInfoScreen { anchors.fill: parent; isDeveloperCard: false } }
     Component { id: developerContactPage; DrivingSchoolInfoScreen { anchors.fill: parent; isDeveloperCard: true } }
+    Component { id: practiceAreasPage; PracticeAreas { anchors.fill: parent } }
     Component { id: catalogDialog; QuestionCatalogDialog { destroyOnClose: true } }
     Component { id: deletionDialog; AccountDeletionConfirmDialog { destroyOnClose: true } }
 }

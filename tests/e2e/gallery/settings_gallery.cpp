@@ -58,7 +58,8 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
                           "settings_catalog",       "settings_catalog_dialog", "settings_voting",
                           "help_signed_in",         "help_signed_out",      "help_article",
                           "feedback_choice",        "feedback_dialog",      "feedback_screen",
-                          "contact_choice",         "contact_school",       "contact_developer"};
+                          "contact_choice",         "contact_school",       "contact_developer",
+                          "practice_areas",         "practice_area_map",    "practice_area_address"};
   const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
   for (const bool dark : {false, true}) {

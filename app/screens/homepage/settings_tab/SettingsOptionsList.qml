@@ -23,7 +23,7 @@ Item {
         switch (key) {
         case "header": SettingsNavigation.push(list, "ProfileScreen", {}); break
         case "drivingSchool": SettingsNavigation.push(list, "DrivingSchoolInfoScreen", { isDeveloperCard: false }); break
-        case "practiceArea": SettingsNavigation.push(list, "PracticeAreaDetails", {}); break
+        case "practiceArea": PracticeAreaSheets.showOnlyPracticeArea(); break
         case "practiceAreas": SettingsNavigation.push(list, "PracticeAreas", {}); break
         case "voting": SettingsNavigation.push(list, "VotingScreen", {}); break
         case "language": SettingsNavigation.push(list, "LanguageSettingsTab", {}); break
