@@ -43,7 +43,7 @@ class FeedbackController : public QObject, public QQmlParserStatus {
   // FeedbackKind: 0 school, 1 driving lesson, 2 course lesson, 3 the application.
   Q_PROPERTY(int kind READ kind WRITE setKind NOTIFY kindChanged)
   // Set by the feedback page: it offers the improvement topics.
-  Q_PROPERTY(bool offersTopics MEMBER offersTopics_ NOTIFY kindChanged)
+  Q_PROPERTY(bool offersTopics MEMBER offersTopics_ NOTIFY offersTopicsChanged)
   Q_PROPERTY(int rating READ rating WRITE setRating NOTIFY ratingChanged)
   Q_PROPERTY(morvik::FeedbackTopicsModel* topics READ topics CONSTANT)
   Q_PROPERTY(QStringList selectedTopics READ selectedTopics NOTIFY selectedTopicsChanged)
@@ -72,6 +72,7 @@ class FeedbackController : public QObject, public QQmlParserStatus {
 
  signals:
   void kindChanged();
+  void offersTopicsChanged();
   void ratingChanged();
   void selectedTopicsChanged();
 
