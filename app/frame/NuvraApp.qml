@@ -10,6 +10,7 @@ import Nuvra.Question
 import Nuvra.Homepage
 import Nuvra.LearningTab
 import Nuvra.Settings
+import Nuvra.SettingDialog
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.WidgetSupport
@@ -60,7 +61,10 @@ Control {
         "ExamSettingsScreen": examSettingsScreen,
         "HelpScreen": helpScreen,
         "HelpArticleDetailScreen": helpArticleDetailScreen,
-        "ExamModelScreen": examModelScreen
+        "ExamModelScreen": examModelScreen,
+        "FeedbackScreen": feedbackScreen,
+        "DrivingSchoolInfoScreen": drivingSchoolInfoScreen,
+        "PracticeAreas": practiceAreas
     })
 
     function playConfetti() {
@@ -137,6 +141,12 @@ Control {
     // The question pages' failures that outlive their page.
     Connections {
         target: QuestionFailures
+        function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
+    // Feedback is sent after its dialog or page has closed.
+    Connections {
+        target: FeedbackSubmissions
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
@@ -248,6 +258,21 @@ Control {
     Component {
         id: votingScreen
         VotingScreen {}
+    }
+
+    Component {
+        id: feedbackScreen
+        FeedbackScreen {}
+    }
+
+    Component {
+        id: drivingSchoolInfoScreen
+        DrivingSchoolInfoScreen {}
+    }
+
+    Component {
+        id: practiceAreas
+        PracticeAreas {}
     }
 
     Component {

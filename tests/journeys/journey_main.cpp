@@ -19,6 +19,7 @@
 #include "question_screen_request.h"
 #include "run_task.h"
 #include "utils/config/flavor.h"
+#include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
 
 #include <QDir>
@@ -32,6 +33,19 @@
 #include <QtQuickTest>
 
 namespace {
+
+// Takes every link instead of the system, which a journey must not reach.
+class RecordingLauncher : public morvik::UrlLauncher {
+ public:
+  explicit RecordingLauncher(QStringList& opened) : opened_(opened) {}
+  bool openUrl(const QUrl& url) override {
+    opened_ << url.toString(QUrl::FullyEncoded);
+    return true;
+  }
+
+ private:
+  QStringList& opened_;
+};
 
 QCoro::Task<> loadStoreLearner() {
   morvik::ApiProvider& store = morvik::ApiProvider::instance();
@@ -191,11 +205,19 @@ class Journey : public QObject {
   Q_INVOKABLE void clearRequests() const {
     if (backend_) backend_->clearRequests();
   }
+  // The learner's education, which the start decision would load.
+  Q_INVOKABLE void loadEducation() const {
+    morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation());
+  }
+  // From now on links are recorded, not opened; launched() lists them in order.
+  Q_INVOKABLE void recordLaunches() { morvik::setUrlLauncher(std::make_unique<RecordingLauncher>(launched_)); }
+  Q_INVOKABLE QStringList launched() const { return launched_; }
 
  private:
   morvik::test::FakeBackend* backend_;
   QElapsedTimer clock_;
   QVariantList received_;
+  QStringList launched_;
 };
 
 class Setup : public QObject {

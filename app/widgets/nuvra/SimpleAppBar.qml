@@ -18,6 +18,9 @@ ToolBar {
     property color backgroundColor: Material.background
     property var backAction: null
     property bool lightForeground: false
+    // The title's own colour and tap, where a page has them.
+    property var titleColor: null
+    property var titleAction: null
     property bool examMode: Widgets.examActivated
     // The navigator of the page stack this bar's page lives in (its `depth` and `pop()`): the
     // navigator view among the bar's ancestors publishes it as `navigatorModel`.
@@ -55,7 +58,11 @@ ToolBar {
         fontSizeMode: bar.fitTitle ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: 12
         font: Theme.appBarTitle.font
-        color: bar.lightForeground ? "white" : Theme.appBarTitle.color
+        color: bar.titleColor ? bar.titleColor : bar.lightForeground ? "white" : Theme.appBarTitle.color
+        TapHandler {
+            enabled: bar.titleAction !== null
+            onTapped: bar.titleAction()
+        }
     }
 
     Row {

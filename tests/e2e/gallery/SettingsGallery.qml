@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.Settings
+import Nuvra.SettingDialog
 import Nuvra.Theme
 import Nuvra.Widgets
 
@@ -27,7 +28,9 @@ ApplicationWindow {
         "settings_list": listPage, "settings_profile": profilePage, "settings_my_qr_code": qrPage,
         "settings_design": themePage, "settings_language": languagePage,
         "settings_notifications": notificationPage, "settings_catalog": catalogPage, "settings_voting": votingPage,
-        "help_signed_in": helpPage, "help_signed_out": helpSignedOutPage, "help_article": helpArticlePage
+        "help_signed_in": helpPage, "help_signed_out": helpSignedOutPage, "help_article": helpArticlePage,
+        "feedback_screen": feedbackPage, "contact_school": schoolContactPage, "contact_developer": developerContactPage,
+        "practice_areas": practiceAreasPage
     })
 
     function show(state) {
@@ -47,6 +50,24 @@ ApplicationWindow {
                 dialog = Dialogs.open(deletionDialog, { controller: page.controller })
             else
                 Dialogs.confirmDialog(qsTr("Möchtest du dich wirklich abmelden?"), null, null)
+            return
+        }
+        if (state === "feedback_choice" || state === "feedback_dialog") {
+            page = listPage.createObject(window.contentItem)
+            dialog = state === "feedback_choice" ? FeedbackDialogs.openFeedback()
+                                                 : FeedbackDialogs.openRatingDialog(3, qsTr("Wie gefällt dir die App?"))
+            return
+        }
+        if (state === "practice_area_map" || state === "practice_area_address") {
+            page = practiceAreasPage.createObject(window.contentItem)
+            dialog = PracticeAreaSheets.showPracticeAreaDetails(page.controller.area(state === "practice_area_map" ? 0 : 1))
+            return
+        }
+        if (state === "contact_choice") {
+            page = helpPage.createObject(window.contentItem)
+            const button = findChild(page, "contactButton")
+            if (button)
+                dialog = button.showHelpTopicsDialog()
             return
         }
         page = pages[state].createObject(window.contentItem)
@@ -87,6 +108,10 @@ ApplicationWindow {
     Component { id: helpPage; HelpScreen { anchors.fill: parent; viewType: "signedIn" } }
     Component { id: helpSignedOutPage; HelpScreen { anchors.fill: parent; viewType: "signedOut" } }
     Component { id: helpArticlePage; HelpArticleDetailScreen { anchors.fill: parent; articleId: "ticket-fehlermeldungen" } }
+    Component { id: feedbackPage; FeedbackScreen { anchors.fill: parent } }
+    Component { id: schoolContactPage; DrivingSchoolInfoScreen { anchors.fill: parent; isDeveloperCard: false } }
+    Component { id: developerContactPage; DrivingSchoolInfoScreen { anchors.fill: parent; isDeveloperCard: true } }
+    Component { id: practiceAreasPage; PracticeAreas { anchors.fill: parent } }
     Component { id: catalogDialog; QuestionCatalogDialog { destroyOnClose: true } }
     Component { id: deletionDialog; AccountDeletionConfirmDialog { destroyOnClose: true } }
 }

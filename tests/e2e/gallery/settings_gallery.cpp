@@ -28,6 +28,7 @@ QCoro::Task<> loadLearner(bool& done, bool& ok) {
     co_await store.getV2Student();
     co_await store.getV2StudentQuestionCatalogs();
     co_await store.getV2StudentEducation();
+    co_await store.getV2StudentFeedbackOptionCategories();
     co_await morvik::HelpNotifier::instance().loadConfig(QStringLiteral("de"));
   } catch (const std::exception& error) {
     qWarning("settings gallery: %s", error.what());
@@ -55,7 +56,10 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
                           "settings_profile",       "settings_deletion_dialog", "settings_my_qr_code",
                           "settings_design",        "settings_language",    "settings_notifications",
                           "settings_catalog",       "settings_catalog_dialog", "settings_voting",
-                          "help_signed_in",         "help_signed_out",      "help_article"};
+                          "help_signed_in",         "help_signed_out",      "help_article",
+                          "feedback_choice",        "feedback_dialog",      "feedback_screen",
+                          "contact_choice",         "contact_school",       "contact_developer",
+                          "practice_areas",         "practice_area_map",    "practice_area_address"};
   const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
   for (const bool dark : {false, true}) {

@@ -4,6 +4,7 @@ import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.Settings
+import Nuvra.SettingDialog
 
 // The settings list: the learner's avatar and name, the rows of the account's settings and
 // services (which ones, the controller decides), and the version footer.
@@ -22,14 +23,14 @@ Item {
         switch (key) {
         case "header": SettingsNavigation.push(list, "ProfileScreen", {}); break
         case "drivingSchool": SettingsNavigation.push(list, "DrivingSchoolInfoScreen", { isDeveloperCard: false }); break
-        case "practiceArea": SettingsNavigation.push(list, "PracticeAreaDetails", {}); break
+        case "practiceArea": PracticeAreaSheets.showOnlyPracticeArea(); break
         case "practiceAreas": SettingsNavigation.push(list, "PracticeAreas", {}); break
         case "voting": SettingsNavigation.push(list, "VotingScreen", {}); break
         case "language": SettingsNavigation.push(list, "LanguageSettingsTab", {}); break
         case "notifications": SettingsNavigation.push(list, "NotificationSettingsTab", {}); break
         case "catalog": SettingsNavigation.push(list, "CatalogSettingsTab", {}); break
         case "design": SettingsNavigation.push(list, "ThemeSettingsTab", {}); break
-        case "feedback": SettingsNavigation.push(list, "FeedbackChoice", {}); break
+        case "feedback": FeedbackDialogs.openFeedback(); break
         case "contact": controller.contact(); break
         case "help": SettingsNavigation.push(list, "HelpScreen", { viewType: "signedIn" }); break
         case "privacy": controller.openPrivacy(); break

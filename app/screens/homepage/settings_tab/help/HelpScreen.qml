@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.Settings
+import Nuvra.SettingDialog
 
 // "Hilfe" for one audience: the search field, then each category's matching articles.
 Page {
@@ -129,5 +130,14 @@ Page {
                 }
             }
         }
+    }
+
+    ContactButton {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        z: 2
+        onContactRequested: isDeveloperCard => SettingsNavigation.push(page, "DrivingSchoolInfoScreen",
+                                                                        { isDeveloperCard: isDeveloperCard })
     }
 }

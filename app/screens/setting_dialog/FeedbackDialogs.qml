@@ -1,0 +1,26 @@
+pragma Singleton
+import QtQuick
+import Nuvra.Widgets
+import Nuvra.SettingDialog
+
+// The settings entry "Feedback": the choice when the school enables any lesson or school
+// feedback, otherwise the application's rating dialog at once.
+QtObject {
+    id: feedback
+
+    readonly property Component choiceDialog: Component { FeedbackChoiceDialog { destroyOnClose: true } }
+    readonly property Component ratingDialog: Component { FeedbackDialog { destroyOnClose: true } }
+    readonly property FeedbackChoiceController choice: FeedbackChoiceController {}
+
+    function openFeedback(): var {
+        if (!choice.refresh())
+            return openRatingDialog(3, qsTr("Wie gefällt dir die App?"))
+        const dialog = Dialogs.open(choiceDialog, { controller: choice })
+        dialog.chosen.connect((kind, title) => feedback.openRatingDialog(kind, title))
+        return dialog
+    }
+
+    function openRatingDialog(kind: int, title: string): var {
+        return Dialogs.open(ratingDialog, { kind: kind, title: title })
+    }
+}
