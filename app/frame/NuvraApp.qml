@@ -6,6 +6,7 @@ import Nuvra.Auth
 import Nuvra.Frame
 import Nuvra.GoalTab
 import Nuvra.Question
+import Nuvra.QuestionOverview
 import Nuvra.Homepage
 import Nuvra.LearningTab
 import Nuvra.Settings
@@ -56,7 +57,9 @@ Control {
         "VotingScreen": votingScreen,
         "HelpScreen": helpScreen,
         "HelpArticleDetailScreen": helpArticleDetailScreen,
-        "ExamModelScreen": examModelScreen
+        "ExamModelScreen": examModelScreen,
+        "QuestionOverviewScreen": questionOverviewScreen,
+        "SavedQuestionOverviewScreen": savedQuestionOverviewScreen
     })
 
     function playConfetti() {
@@ -173,6 +176,16 @@ Control {
     Component {
         id: examModelScreen
         ExamModelScreen {}
+    }
+
+    Component {
+        id: questionOverviewScreen
+        QuestionOverviewScreen {}
+    }
+
+    Component {
+        id: savedQuestionOverviewScreen
+        SavedQuestionOverviewScreen {}
     }
 
     Component {
