@@ -7,7 +7,6 @@
 #include "provider/learning/question_points.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace morvik {
 namespace {
@@ -105,27 +104,37 @@ const std::vector<V2Question*>& QuestionListing::sorted(QuestionSort sort, const
   });
 
   const CatalogIndex& index = *index_;
-  const auto by = [&](auto figure, bool ascending) {
-    std::stable_sort(list.begin(), list.end(), [&](const V2Question* a, const V2Question* b) {
-      return ascending ? figure(a) < figure(b) : figure(b) < figure(a);
-    });
-  };
-  const auto number = [](const V2Question* question) { return question->number; };
-  const auto progress = [&](const V2Question* question) { return valueOr(percentages, question->id); };
-  const auto points = [&](const V2Question* question) { return questionPoints(index, *question); };
   const bool given = sort == QuestionSort::defaultSort && keepGivenOrder_;
-  switch (sort) {
-    case QuestionSort::defaultSort:
-      if (!given)
-        by([&](const V2Question* question) { return std::pair(versionOf(index, question->id), question->number); },
-           true);
-      break;
-    case QuestionSort::progressAsc: by(progress, true); break;
-    case QuestionSort::progressDesc: by(progress, false); break;
-    case QuestionSort::difficultyDesc: by(points, false); break;
-    case QuestionSort::difficultyAsc: by(points, true); break;
-    case QuestionSort::questionNrDesc: by(number, false); break;
-    case QuestionSort::questionNrAsc: by(number, true); break;
+  if (!given) {
+    // Each key worked out once, then a stable sort over the keys.
+    struct Keyed {
+      double key;
+      qint64 tie;
+      V2Question* question;
+    };
+    const auto keyOf = [&](const V2Question& question) -> std::pair<double, qint64> {
+      switch (sort) {
+        case QuestionSort::defaultSort: return {double(versionOf(index, question.id)), question.number};
+        case QuestionSort::progressAsc:
+        case QuestionSort::progressDesc: return {valueOr(percentages, question.id), 0};
+        case QuestionSort::difficultyDesc:
+        case QuestionSort::difficultyAsc: return {double(questionPoints(index, question)), 0};
+        case QuestionSort::questionNrDesc:
+        case QuestionSort::questionNrAsc: return {double(question.number), 0};
+      }
+      return {0, 0};
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
+    for (V2Question* question : list) {
+      const auto [key, tie] = keyOf(*question);
+      keyed.push_back({key, tie, question});
+    }
+    const bool ascending = sortArrow(sort) >= 0;
+    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
+      return ascending ? std::pair(a.key, a.tie) < std::pair(b.key, b.tie) : std::pair(b.key, b.tie) < std::pair(a.key, a.tie);
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) list[i] = keyed[i].question;
   }
   if (pairedAfter(sort) && !given) list = reorderQuestions(index, list, false);
 
