@@ -22,7 +22,8 @@ Item {
     property int imageHeight
     property string hint
     property bool expanded
-    property color tintColor
+    // Transparent: the card's own colour.
+    property color tintColor: "transparent"
     property real cardOpacity: 1
     property real topRadius: 4
     property real bottomRadius: 4
@@ -51,7 +52,7 @@ Item {
         id: background
         width: card.width
         height: header.height + body.height
-        color: card.tintColor.valid ? card.tintColor : Theme.cardColor
+        color: card.tintColor.a > 0 ? card.tintColor : Theme.cardColor
         topRadius: card.topRadius
         bottomRadius: card.bottomRadius
         clip: true

@@ -12,18 +12,18 @@ Page {
     id: screen
     objectName: "searchScreen"
 
-    property alias source: controller.source
-    property alias questionIds: controller.questionIds
-    property alias resultData: controller.resultData
-    property alias showGradeCards: controller.showGradeCards
-    property alias heroTagPrefix: controller.heroTagPrefix
-    property alias initialSort: controller.initialSort
+    property alias source: searchController.source
+    property alias questionIds: searchController.questionIds
+    property alias resultData: searchController.resultData
+    property alias showGradeCards: searchController.showGradeCards
+    property alias heroTagPrefix: searchController.heroTagPrefix
+    property alias initialSort: searchController.initialSort
     property Component listHeader: null
-    readonly property alias controller: controller
+    readonly property alias controller: searchController
     readonly property real columnWidth: Math.min(768, width - 32)
 
     SearchScreenController {
-        id: controller
+        id: searchController
         cardColor: Theme.cardColor
         light: !Theme.dark
         // A new sort brings the list in again.
@@ -32,20 +32,20 @@ Page {
 
     header: SimpleAppBar {
         objectName: "searchAppBar"
-        title: controller.error === "" ? screen.title : qsTr("Fehler")
+        title: searchController.error === "" ? screen.title : qsTr("Fehler")
         centerTitle: true
         actions: [
             ToolButton {
                 objectName: "expandAll"
-                enabled: controller.expandAllEnabled
+                enabled: searchController.expandAllEnabled
                 contentItem: PathIcon { path: OverviewIcons.unfoldMore; size: 24; color: Theme.colors.onSurface; opacity: parent.enabled ? 1 : 0.38 }
-                onClicked: controller.expandAll()
+                onClicked: searchController.expandAll()
             },
             ToolButton {
                 objectName: "collapseAll"
-                enabled: controller.collapseAllEnabled
+                enabled: searchController.collapseAllEnabled
                 contentItem: PathIcon { path: OverviewIcons.unfoldLess; size: 24; color: Theme.colors.onSurface; opacity: parent.enabled ? 1 : 0.38 }
-                onClicked: controller.collapseAll()
+                onClicked: searchController.collapseAll()
             },
             ToolButton {
                 id: filterButton
@@ -59,7 +59,7 @@ Page {
                     objectName: "filterMenu"
                     background: Rectangle { implicitWidth: 240; radius: 16; color: Theme.cardColor }
                     Repeater {
-                        model: controller.filterLabels
+                        model: searchController.filterLabels
                         delegate: CheckDelegate {
                             required property int index
                             required property string modelData
@@ -67,8 +67,8 @@ Page {
                             width: 240
                             text: modelData
                             LayoutMirroring.enabled: true
-                            checked: controller.switchedOffFilters.indexOf(index) < 0
-                            onToggled: controller.setFilterOn(index, checked)
+                            checked: searchController.switchedOffFilters.indexOf(index) < 0
+                            onToggled: searchController.setFilterOn(index, checked)
                         }
                     }
                 }
@@ -84,7 +84,7 @@ Page {
                     objectName: "sortMenu"
                     background: Rectangle { implicitWidth: 240; radius: 16; color: Theme.cardColor }
                     Repeater {
-                        model: controller.sortLabels
+                        model: searchController.sortLabels
                         delegate: MenuItem {
                             id: sortItem
                             required property int index
@@ -92,8 +92,8 @@ Page {
                             objectName: "sort" + index
                             height: 48
                             checkable: true
-                            checked: controller.sort === index
-                            onTriggered: controller.sort = index
+                            checked: searchController.sort === index
+                            onTriggered: searchController.sort = index
                             contentItem: Row {
                                 leftPadding: sortItem.indicator ? sortItem.indicator.width + 12 : 0
                                 spacing: 4
@@ -104,8 +104,8 @@ Page {
                                 }
                                 PathIcon {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    visible: controller.sortArrows[sortItem.index] !== 0
-                                    path: controller.sortArrows[sortItem.index] > 0 ? OverviewIcons.arrowUp : OverviewIcons.arrowDown
+                                    visible: searchController.sortArrows[sortItem.index] !== 0
+                                    path: searchController.sortArrows[sortItem.index] > 0 ? OverviewIcons.arrowUp : OverviewIcons.arrowDown
                                     size: 16
                                     color: Theme.colors.onSurface
                                 }
@@ -119,20 +119,20 @@ Page {
 
     ErrorCard {
         objectName: "searchError"
-        visible: controller.error !== ""
+        visible: searchController.error !== ""
         x: 16
         y: 16
         width: screen.width - 32
-        message: controller.error
+        message: searchController.error
     }
 
     ListView {
         id: list
         objectName: "overviewList"
         anchors.fill: parent
-        visible: controller.error === ""
+        visible: searchController.error === ""
         clip: true
-        model: controller.questions
+        model: searchController.questions
         bottomMargin: 80
         ScrollBar.vertical: ScrollBar {}
 
@@ -157,16 +157,17 @@ Page {
                 visible: active
                 sourceComponent: screen.listHeader
             }
-            GradeCards {
+            Loader {
                 width: parent.width
-                visible: controller.showGradeCards
-                controller: controller
+                active: searchController.showGradeCards
+                visible: active
+                sourceComponent: GradeCards { controller: searchController }
             }
             SearchBar {
                 objectName: "question_overview_search_bar"
                 width: parent.width
-                placeholderText: controller.searchHint
-                onTextChanged: controller.searchText = text
+                placeholderText: searchController.searchHint
+                onTextChanged: searchController.searchText = text
             }
         }
 
@@ -192,7 +193,7 @@ Page {
             bottomRadius: model.bottomRadius
             heroTag: model.heroTag
             boxes: model.boxes
-            onExpansionToggled: open => controller.setExpanded(index, open)
+            onExpansionToggled: open => searchController.setExpanded(index, open)
         }
     }
 }

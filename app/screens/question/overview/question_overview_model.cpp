@@ -73,7 +73,7 @@ QVariant QuestionOverviewModel::data(const QModelIndex& at, int role) const {
     case ExpandedRole: return expanded_.contains(question.id);
     case TintColorRole: {
       const CardTint tint = cardTint(answer);
-      return tint.argb ? QColor::fromRgba(*tint.argb) : QColor();
+      return tint.argb ? QColor::fromRgba(*tint.argb) : QColor(Qt::transparent);
     }
     case CardOpacityRole: return cardTint(answer).opacity;
     case TopRadiusRole: return cardCorners(qsizetype(row), qsizetype(questions_.size())).top;
