@@ -13,8 +13,13 @@ RoundButton {
     objectName: "question_overview_learn_action_button"
     radius: 16
     padding: 16
-    highlighted: true
     font.pixelSize: 20
+    background: Rectangle {
+        implicitHeight: 56
+        radius: 16
+        color: Theme.colors.primary
+        opacity: button.down ? 0.85 : 1
+    }
     contentItem: Row {
         spacing: 8
         PathIcon {
