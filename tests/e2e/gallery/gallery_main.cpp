@@ -103,6 +103,7 @@ QCoro::Task<> loadLearner() {
   co_await store.getV2Student();
   co_await store.getV2StudentQuestionCatalogs();
   co_await store.getV2StudentNotifications();
+  co_await store.getV2Languages();
 }
 
 }  // namespace
