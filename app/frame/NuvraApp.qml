@@ -7,6 +7,7 @@ import Nuvra.Exam
 import Nuvra.Frame
 import Nuvra.GoalTab
 import Nuvra.Question
+import Nuvra.QuestionOverview
 import Nuvra.Homepage
 import Nuvra.LearningTab
 import Nuvra.Settings
@@ -64,7 +65,9 @@ Control {
         "ExamModelScreen": examModelScreen,
         "FeedbackScreen": feedbackScreen,
         "DrivingSchoolInfoScreen": drivingSchoolInfoScreen,
-        "PracticeAreas": practiceAreas
+        "PracticeAreas": practiceAreas,
+        "QuestionOverviewScreen": questionOverviewScreen,
+        "SavedQuestionOverviewScreen": savedQuestionOverviewScreen
     })
 
     function playConfetti() {
@@ -205,6 +208,16 @@ Control {
     Component {
         id: examModelScreen
         ExamModelScreen {}
+    }
+
+    Component {
+        id: questionOverviewScreen
+        QuestionOverviewScreen {}
+    }
+
+    Component {
+        id: savedQuestionOverviewScreen
+        SavedQuestionOverviewScreen {}
     }
 
     Component {

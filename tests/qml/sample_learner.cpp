@@ -18,6 +18,7 @@ QCoro::Task<> loadLearner(QPointer<SampleLearner> self, std::function<void()> do
   co_await store.getV2Student();
   co_await store.getV2StudentQuestionCatalogs();
   co_await store.getV2StudentNotifications();
+  co_await store.getV2Languages();
   if (self) done();
 }
 

@@ -42,7 +42,7 @@ class SampleLearner : public QObject {
   TestAppLinksPlugin* appLinks() { return &plugin_; }
 
   // Serves the sample routes, then the extra routes files (their routes win), and loads the
-  // learner, the catalogues and the notifications into the store; `loaded` when done.
+  // learner, the catalogues, the notifications and the languages into the store; `loaded` when done.
   Q_INVOKABLE void load(const QStringList& extraRoutes = {});
   // The store tells its watchers of a change without changing anything.
   Q_INVOKABLE void notifyStore();

@@ -43,8 +43,7 @@ std::vector<Destination> buildDestinations(const DestinationInputs& inputs) {
   destinations.push_back(destination(u"search_questions"_qs, u"Frage suchen"_qs, u"search"_qs,
                                      u"QuestionOverviewScreen"_qs,
                                      {{u"title"_qs, u"Frage suchen"_qs},
-                                      {u"flag"_qs, false},
-                                      {u"initialText"_qs, QString()},
+                                      {u"source"_qs, u"all"_qs},
                                       {u"sort"_qs, u"questionNrAsc"_qs}}));
   destinations.push_back(destination(u"marked_questions"_qs, u"Markierte Fragen"_qs,
                                      inputs.hasSavedQuestions ? u"bookmark"_qs : u"bookmarkOutlined"_qs,

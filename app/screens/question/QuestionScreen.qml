@@ -6,6 +6,7 @@ import Nuvra.Frame
 import Nuvra.Question
 import Nuvra.Theme
 import Nuvra.Widgets
+import Nuvra.Questions
 
 // The screen on which questions are answered: learning sessions, simulated exams and the exams
 // of an exam computer, one page per question.
@@ -128,6 +129,11 @@ Page {
                 focusPolicy: Qt.NoFocus
                 contentItem: PathIcon { path: QuestionIcons.warning; size: 24; color: Theme.colors.primary }
                 onClicked: Dialogs.infoDialog(qsTr("Du hast diese Frage zuletzt häufig beantwortet. Eine Frage kann innerhalb von 3 Tagen nur zwei Fächer aufsteigen, damit du nicht sofort alles in das oberste Fach bringst. Lern für dein Gedächtnis am besten ein paar andere Fragen 😉"), {})
+            },
+            // A station has no learner whose marks it could keep.
+            SavedQuestionIconButton {
+                visible: !screenController.stationMode && screenController.currentQuestionId > 0
+                questionId: screenController.currentQuestionId
             },
             MenuButton {
                 objectName: "themeMenu"

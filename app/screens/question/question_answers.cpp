@@ -20,6 +20,13 @@ const V2QuestionContent* dataByLanguage(const V2Question& question, const V2Lang
   return dataByLanguageID(question, language.id);
 }
 
+std::vector<bool> correctAnswers(const V2Question& question) {
+  std::vector<bool> flags;
+  if (question.questionContents.empty()) return flags;
+  for (const V2QuestionContentAnswer& answer : question.questionContents.front().answers) flags.push_back(answer.correct);
+  return flags;
+}
+
 void randomizeOrder(V2Question& question, Rng& rng) {
   if (question.questionContents.empty()) return;
   const size_t count = question.questionContents.front().answers.size();

@@ -46,6 +46,16 @@ PageRoute questionScreenRoute(const QuestionScreenRequest& request) {
   return route;
 }
 
+PageRoute questionOverviewRoute(const QString& title, const std::vector<V2Question*>& questions, bool showGradeCards,
+                                const QString& heroTagPrefix) {
+  QVariantList ids;
+  for (const V2Question* question : questions) ids.append(QVariant::fromValue<qint64>(question->id));
+  return materialPageRoute(QStringLiteral("QuestionOverviewScreen"), {{QStringLiteral("title"), title},
+                                                                      {QStringLiteral("questionIds"), ids},
+                                                                      {QStringLiteral("showGradeCards"), showGradeCards},
+                                                                      {QStringLiteral("heroTagPrefix"), heroTagPrefix}});
+}
+
 const CatalogIndex& StoreExamServices::index() const { return store().questionCalculator().index(); }
 const V2Language* StoreExamServices::language() const { return store().language(); }
 const V2Student* StoreExamServices::student() const {

@@ -10,6 +10,9 @@ namespace morvik {
 
 // The question screen's route for a request.
 PageRoute questionScreenRoute(const QuestionScreenRequest& request);
+// The overview of a card's questions (a grade card, a topic card).
+PageRoute questionOverviewRoute(const QString& title, const std::vector<V2Question*>& questions, bool showGradeCards,
+                                const QString& heroTagPrefix);
 
 class StoreExamServices : public ExamServices {
  public:

@@ -3,6 +3,7 @@
 // per font choice.
 
 #include "exam_gallery.h"
+#include "overview_gallery.h"
 #include "settings_gallery.h"
 #include "fake_backend.h"
 #include "gallery_shots.h"
@@ -102,6 +103,7 @@ QCoro::Task<> loadLearner() {
   co_await store.getV2Student();
   co_await store.getV2StudentQuestionCatalogs();
   co_await store.getV2StudentNotifications();
+  co_await store.getV2Languages();
 }
 
 }  // namespace
@@ -303,5 +305,6 @@ int main(int argc, char** argv) {
   failures += shootSettingsGallery(engine, out);
   failures += shootSignInGallery(engine, out);
   failures += shootGoalGallery(engine, out);
+  failures += shootOverviewGallery(engine, out);
   return failures == 0 ? 0 : 1;
 }

@@ -9,7 +9,9 @@ import Nuvra.LearningTab
 Rectangle {
     id: cards
 
-    required property ExamModelScreenController controller
+    // What the cards come from: the module page's or the overview's controller (gradeCards,
+    // openGradeCard, learnGradeCard).
+    required property QtObject controller
 
     objectName: "gradeCards"
     color: Theme.cardColor

@@ -1,5 +1,6 @@
 #include "exam_model_screen_controller.h"
 
+#include "grade_card_rows.h"
 #include "learning_lists.h"
 #include "store_exam_services.h"
 #include "topic_texts.h"
@@ -13,30 +14,12 @@
 #include "utils/navigation/app_navigator.h"
 #include "utils/navigation/navigator.h"
 
-#include <QVariantList>
-
 #include <algorithm>
 
 namespace morvik {
 namespace {
 
 QColor qcolor(color::Argb argb) { return QColor::fromRgba(argb); }
-
-QVariantList idsOf(const std::vector<V2Question*>& questions) {
-  QVariantList ids;
-  for (const V2Question* question : questions) ids.append(QVariant::fromValue<qint64>(question->id));
-  return ids;
-}
-
-// The overview of a card's questions; a placeholder page until the overview is built.
-void openOverview(const QString& title, const std::vector<V2Question*>& questions, bool showGradeCards,
-                  const QString& heroTagPrefix) {
-  NuvraApp::context().push(materialPageRoute(QStringLiteral("QuestionOverviewScreen"),
-                                             {{QStringLiteral("title"), title},
-                                              {QStringLiteral("questions"), idsOf(questions)},
-                                              {QStringLiteral("showGradeCards"), showGradeCards},
-                                              {QStringLiteral("heroTagPrefix"), heroTagPrefix}}));
-}
 
 // A learning session over the questions, mixed or in the given order.
 void learn(const std::vector<V2Question*>& questions, bool shuffle) {
@@ -124,21 +107,7 @@ void ExamModelScreenController::refresh() {
 
   static const std::vector<V2Question*> noQuestions;
   refreshGradeCards(examModel ? engine.getExamModelQuestions(*examModel) : noQuestions);
-  std::vector<GoalRowsModel::Row> rows;
-  const auto regularColors = colors;
-  const int n = int(regularColors.size());
-  int lastRegular = 0;
-  for (const GradeCardFigures& card : gradeFigures_) lastRegular = std::max(lastRegular, card.regularPosition);
-  for (const GradeCardFigures& card : gradeFigures_) {
-    const bool regular = card.regularPosition > 0;
-    const QString title = regular ? QString::number(card.regularPosition) + u". "_qs + IntlExtension::intl(u"Fach"_qs)
-                                  : IntlExtension::intl(u"Nie beantwortet"_qs);
-    const QColor color = regular ? qcolor(regularColors[size_t(n - card.regularPosition)])
-                                 : qcolor(CompartmentColor::color(*card.compartment, theme));
-    rows.push_back({title, color, card.percentage, qsizetype(card.questions.size()), regular,
-                    card.regularPosition == 1, card.regularPosition == lastRegular});
-  }
-  gradeCards_.setRows(std::move(rows));
+  gradeCards_.setRows(gradeCardRows(gradeFigures_, *algorithm, theme));
 
   if (examModel)
     refreshTopics(*examModel);
@@ -202,7 +171,7 @@ void ExamModelScreenController::refreshTopics(const V2ExamModel& examModel) {
 
 void ExamModelScreenController::openGradeCard(int row) {
   if (row < 0 || size_t(row) >= gradeFigures_.size()) return;
-  openOverview(gradeCards_.rows()[size_t(row)][0].toString(), gradeFigures_[size_t(row)].questions, false, QString());
+  NuvraApp::context().push(questionOverviewRoute(gradeCards_.rows()[size_t(row)][0].toString(), gradeFigures_[size_t(row)].questions, false, QString()));
 }
 
 void ExamModelScreenController::learnGradeCard(int row) {
@@ -212,7 +181,8 @@ void ExamModelScreenController::learnGradeCard(int row) {
 
 void ExamModelScreenController::openTopic(int row) {
   if (row < 0 || size_t(row) >= sortedTopics_.size() || sortedTopics_[size_t(row)]->questions.empty()) return;
-  openOverview(topicTitles_[size_t(row)], sortedTopics_[size_t(row)]->questions, true, QStringLiteral("topic_"));
+  NuvraApp::context().push(
+      questionOverviewRoute(topicTitles_[size_t(row)], sortedTopics_[size_t(row)]->questions, true, u"topic_"_qs));
 }
 
 void ExamModelScreenController::learnTopic(int row) {
