@@ -1,4 +1,3 @@
-include(GoogleTest)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
@@ -18,26 +17,16 @@ set(MORVIK_TEST_ENVIRONMENT
   "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
 )
 
-# morvik_add_gtest(<name> SOURCES ... LIBRARIES ... [ONE_PROCESS])
-# ONE_PROCESS runs all of the executable's cases as one CTest test: for pure tests with many
-# cases (the model case tables), since a process start under the sanitizers costs seconds.
+# morvik_add_gtest(<name> SOURCES ... LIBRARIES ...): the executable's cases run as one CTest
+# test, since a process start under the sanitizers costs seconds (a process per case made the
+# unit tests some ten times slower).
 function(morvik_add_gtest name)
-  cmake_parse_arguments(ARG "ONE_PROCESS" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE morvik_test_main ${ARG_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MORVIK_TEST_BIN_DIR})
-  if(ARG_ONE_PROCESS)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${MORVIK_TEST_ENVIRONMENT}" LABELS unit TIMEOUT 600)
-    return()
-  endif()
-  # gtest_discover_tests flattens list-valued properties, so ENVIRONMENT would keep only its
-  # first entry; the discovered tests run through env(1) with the whole environment instead.
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${MORVIK_TEST_ENVIRONMENT}")
-  gtest_discover_tests(${name}
-    TEST_PREFIX "${name}."
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS unit TIMEOUT 120)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${MORVIK_TEST_ENVIRONMENT}" LABELS unit TIMEOUT 600)
 endfunction()
 
 # morvik_add_qml_test(<name> <file.qml>): one Qt Quick Test case file, run by the shared runner.
