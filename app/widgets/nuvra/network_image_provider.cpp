@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 namespace morvik {
@@ -41,6 +42,18 @@ QImage readScaled(const QString& path, const QSize& requestedSize, QString* erro
   return image;
 }
 
+// The decoders read through Qt's image plugins, which the application frees as it ends; so the
+// pool is the process's, and its last decodes finish before the application goes.
+QThreadPool& decoderPool() {
+  static QThreadPool* pool = [] {
+    auto* created = new QThreadPool;
+    created->setMaxThreadCount(2);
+    qAddPostRoutine([] { decoderPool().waitForDone(); });
+    return created;
+  }();
+  return *pool;
+}
+
 // Runs on the UI thread, where the cache lives; the response may be gone when it ends.
 QCoro::Task<> load(images::ImageCacheManager* cache, QThreadPool* decoders, QString address, QSize size,
                    QPointer<CachedImageResponse> response) {
@@ -65,7 +78,6 @@ QCoro::Task<> load(images::ImageCacheManager* cache, QThreadPool* decoders, QStr
 }  // namespace
 
 NetworkImageProvider::NetworkImageProvider(CacheSource cache) : cache_(std::move(cache)) {
-  decoders_.setMaxThreadCount(2);
   // Built here, on the engine's thread, so that the cache and its network belong to it and not
   // to the loader thread that asks first.
   cache_();
@@ -85,7 +97,7 @@ QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& i
   images::ImageCacheManager* cache = &cache_();
   QPointer<CachedImageResponse> guarded(response);
   QMetaObject::invokeMethod(
-      cache, [cache, decoders = &decoders_, address = decodeId(id), requestedSize, guarded] {
+      cache, [cache, decoders = &decoderPool(), address = decodeId(id), requestedSize, guarded] {
         load(cache, decoders, address, requestedSize, guarded);
       },
       Qt::QueuedConnection);

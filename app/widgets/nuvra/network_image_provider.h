@@ -5,7 +5,6 @@
 // Decoding runs off the UI thread.
 
 #include <QQuickAsyncImageProvider>
-#include <QThreadPool>
 
 #include <functional>
 
@@ -28,7 +27,6 @@ class NetworkImageProvider : public QQuickAsyncImageProvider {
 
  private:
   CacheSource cache_;
-  QThreadPool decoders_;
 };
 
 class BlurHashImageProvider : public QQuickImageProvider {
