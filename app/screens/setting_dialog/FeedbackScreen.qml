@@ -15,19 +15,11 @@ BaseWaveScreen {
 
     readonly property alias controller: controller
 
-    function leave() {
-        for (let scope = page.parent; scope; scope = scope.parent) {
-            if (scope.navigatorModel !== undefined) {
-                scope.navigatorModel.pop()
-                return
-            }
-        }
-    }
-
     function submitFeedback() {
         note.focus = false
         const typed = note.text
-        leave()
+        if (page.navigator)
+            page.navigator.pop()
         controller.submit(typed)
     }
 

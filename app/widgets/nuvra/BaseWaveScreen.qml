@@ -10,6 +10,8 @@ Page {
 
     default property alias content: holder.data
     property real headerHeight: 240
+    // The navigator of the stack this page lives in, as its app bar finds it.
+    readonly property var navigator: bar.navigator
 
     objectName: "baseWaveScreen"
     background: Rectangle { color: Theme.scaffoldBackgroundColor }
