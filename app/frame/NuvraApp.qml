@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Auth
+import Nuvra.Developer
 import Nuvra.Exam
 import Nuvra.Frame
 import Nuvra.GoalTab
@@ -67,7 +68,8 @@ Control {
         "DrivingSchoolInfoScreen": drivingSchoolInfoScreen,
         "PracticeAreas": practiceAreas,
         "QuestionOverviewScreen": questionOverviewScreen,
-        "SavedQuestionOverviewScreen": savedQuestionOverviewScreen
+        "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
+        "DebugScreen": debugScreen
     })
 
     function playConfetti() {
@@ -286,6 +288,11 @@ Control {
     Component {
         id: practiceAreas
         PracticeAreas {}
+    }
+
+    Component {
+        id: debugScreen
+        DebugScreen {}
     }
 
     Component {

@@ -31,6 +31,24 @@ TileId tileAt(double latitude, double longitude, int zoom) {
   return {zoom, x, y};
 }
 
+QPointF viewPoint(double latitude, double longitude, double centreLatitude, double centreLongitude, double zoom,
+                  QSizeF viewSize) {
+  const double scale = std::exp2(zoom);
+  const QPointF offset = (worldPixel(latitude, longitude, 0) - worldPixel(centreLatitude, centreLongitude, 0)) * scale;
+  return offset + QPointF(viewSize.width() / 2, viewSize.height() / 2);
+}
+
+std::pair<double, double> locationAt(QPointF point, double centreLatitude, double centreLongitude, double zoom,
+                                     QSizeF viewSize) {
+  const double scale = std::exp2(zoom);
+  const QPointF world = worldPixel(centreLatitude, centreLongitude, 0) +
+                        (point - QPointF(viewSize.width() / 2, viewSize.height() / 2)) / scale;
+  const double longitude = world.x() / kTileSize * 360 - 180;
+  const double mercator = std::numbers::pi * (1 - 2 * world.y() / kTileSize);
+  const double latitude = std::atan(std::sinh(mercator)) * 180 / std::numbers::pi;
+  return {latitude, longitude};
+}
+
 std::vector<PlacedTile> tilesCovering(double latitude, double longitude, double zoom, QSizeF viewSize) {
   const int tileZoom = int(std::ceil(zoom));
   const double scale = std::exp2(zoom - tileZoom);

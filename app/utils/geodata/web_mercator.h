@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include <utility>
 #include <vector>
 
 namespace morvik::geodata {
@@ -21,6 +22,13 @@ struct TileId {
 // The location's position in pixels of the whole world at that zoom.
 QPointF worldPixel(double latitude, double longitude, int zoom);
 TileId tileAt(double latitude, double longitude, int zoom);
+
+// The point of a view of viewSize centred on the centre at the fractional zoom where the location
+// lies, and its inverse: the location under a point of the view.
+QPointF viewPoint(double latitude, double longitude, double centreLatitude, double centreLongitude, double zoom,
+                  QSizeF viewSize);
+std::pair<double, double> locationAt(QPointF point, double centreLatitude, double centreLongitude, double zoom,
+                                     QSizeF viewSize);
 
 struct PlacedTile {
   TileId id;

@@ -45,38 +45,8 @@ SimpleInkWell {
             maskSource: Rectangle { width: canvas.width; height: canvas.height; radius: 8 }
         }
 
-        Repeater {
+        MapTiles {
             model: map
-            Item {
-                id: tile
-                required property url source
-                required property real tileX
-                required property real tileY
-                required property real tileSize
-                x: tileX
-                y: tileY
-                width: tileSize
-                height: tileSize
-
-                // A tile that cannot be had stays grey with a faint grid.
-                Rectangle {
-                    objectName: "offlineTile"
-                    anchors.fill: parent
-                    visible: picture.status !== Image.Ready
-                    color: "transparent"
-                    border.color: "#14000000"
-                    border.width: 1
-                }
-                Image {
-                    id: picture
-                    objectName: "mapTile"
-                    anchors.fill: parent
-                    source: tile.source
-                    asynchronous: true
-                    smooth: true
-                    cache: false
-                }
-            }
         }
 
         PathIcon {

@@ -11,14 +11,19 @@ QtObject {
 
     // Adds a bar behind the one showing.
     function enqueue(text: string) {
-        waiting = waiting.concat([text])
+        waiting = waiting.concat([{ text: text }])
         if (!current)
             showNext()
     }
 
-    // Hides the bar showing, so this one comes next.
-    function showNuvraSnackbar(text: string) {
-        waiting = [text].concat(waiting)
+    // Hides the bar showing, so this one comes next; colour and time shown (ms) are optional.
+    function showNuvraSnackbar(text: string, color, duration) {
+        const entry = { text: text }
+        if (color !== undefined)
+            entry.color = color
+        if (duration !== undefined)
+            entry.duration = duration
+        waiting = [entry].concat(waiting)
         if (current)
             current.close()
         else
@@ -28,9 +33,9 @@ QtObject {
     function showNext() {
         if (waiting.length === 0)
             return
-        const text = waiting[0]
+        const entry = waiting[0]
         waiting = waiting.slice(1)
-        const shown = bar.createObject(DialogHost.requireRoot(), { text: text })
+        const shown = bar.createObject(DialogHost.requireRoot(), entry)
         current = shown
         shown.finished.connect(() => {
             if (current === shown)

@@ -43,6 +43,22 @@ void MapPreview::setViewSize(QSizeF size) {
   emit viewSizeChanged();
 }
 
+void MapPreview::setZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  relayout();
+  emit zoomChanged();
+}
+
+QPointF MapPreview::pointAt(double latitude, double longitude) const {
+  return geodata::viewPoint(latitude, longitude, latitude_, longitude_, zoom_, viewSize_);
+}
+
+QPointF MapPreview::locationAt(QPointF point) const {
+  const auto [latitude, longitude] = geodata::locationAt(point, latitude_, longitude_, zoom_, viewSize_);
+  return {latitude, longitude};
+}
+
 void MapPreview::setTileUrlTemplate(const QString& urlTemplate) {
   if (urlTemplate == tileUrlTemplate_) return;
   tileUrlTemplate_ = urlTemplate;
@@ -55,7 +71,7 @@ QString MapPreview::attribution() const { return Env::instance().mapTileAttribut
 void MapPreview::relayout() {
   beginResetModel();
   tiles_ = viewSize_.isEmpty() ? std::vector<geodata::PlacedTile>{}
-                               : geodata::tilesCovering(latitude_, longitude_, kZoom, viewSize_);
+                               : geodata::tilesCovering(latitude_, longitude_, zoom_, viewSize_);
   endResetModel();
 }
 

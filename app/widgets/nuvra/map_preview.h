@@ -1,7 +1,7 @@
 #pragma once
-// The fixed map preview of one location: the tiles that cover the view at zoom 16.8 (drawn from
-// zoom-17 tiles, loaded through the tile cache), the tile service's credit line, and the link a
-// tap opens.
+// The map around one location: the tiles that cover the view at the zoom (16.8 for the fixed
+// preview, drawn from zoom-17 tiles, loaded through the tile cache), the tile service's credit
+// line, the link a tap opens, and where a location lies in the view.
 
 #include <QAbstractListModel>
 #include <QSizeF>
@@ -24,7 +24,7 @@ class MapPreview : public QAbstractListModel {
   Q_PROPERTY(double latitude READ latitude WRITE setLatitude NOTIFY locationChanged)
   Q_PROPERTY(double longitude READ longitude WRITE setLongitude NOTIFY locationChanged)
   Q_PROPERTY(QSizeF viewSize READ viewSize WRITE setViewSize NOTIFY viewSizeChanged)
-  Q_PROPERTY(double zoom READ zoom CONSTANT)
+  Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
   Q_PROPERTY(QString attribution READ attribution CONSTANT)
   // The tile service's address, from the settings unless set.
   Q_PROPERTY(QString tileUrlTemplate READ tileUrlTemplate WRITE setTileUrlTemplate NOTIFY tileUrlTemplateChanged)
@@ -42,7 +42,8 @@ class MapPreview : public QAbstractListModel {
   void setLongitude(double longitude);
   QSizeF viewSize() const { return viewSize_; }
   void setViewSize(QSizeF size);
-  double zoom() const { return kZoom; }
+  double zoom() const { return zoom_; }
+  void setZoom(double zoom);
   QString attribution() const;
   QString tileUrlTemplate() const { return tileUrlTemplate_; }
   void setTileUrlTemplate(const QString& urlTemplate);
@@ -50,6 +51,10 @@ class MapPreview : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
+
+  // The point of the view where a location lies, and the location under a point of the view.
+  Q_INVOKABLE QPointF pointAt(double latitude, double longitude) const;
+  Q_INVOKABLE QPointF locationAt(QPointF point) const;  // x: latitude, y: longitude
 
   // The map-search link of the location.
   Q_INVOKABLE QString searchUrl() const;
@@ -60,6 +65,7 @@ class MapPreview : public QAbstractListModel {
  signals:
   void locationChanged();
   void viewSizeChanged();
+  void zoomChanged();
   void tileUrlTemplateChanged();
 
  private:
@@ -67,6 +73,7 @@ class MapPreview : public QAbstractListModel {
 
   double latitude_ = 0;
   double longitude_ = 0;
+  double zoom_ = kZoom;
   QSizeF viewSize_;
   QString tileUrlTemplate_;
   std::vector<geodata::PlacedTile> tiles_;

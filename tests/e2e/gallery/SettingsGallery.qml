@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Developer
 import Nuvra.Settings
 import Nuvra.SettingDialog
 import Nuvra.Theme
@@ -30,7 +31,7 @@ ApplicationWindow {
         "settings_notifications": notificationPage, "settings_catalog": catalogPage, "settings_voting": votingPage,
         "help_signed_in": helpPage, "help_signed_out": helpSignedOutPage, "help_article": helpArticlePage,
         "feedback_screen": feedbackPage, "contact_school": schoolContactPage, "contact_developer": developerContactPage,
-        "practice_areas": practiceAreasPage
+        "practice_areas": practiceAreasPage, "debug_border_map": debugPage
     })
 
     function show(state) {
@@ -61,6 +62,19 @@ ApplicationWindow {
         if (state === "practice_area_map" || state === "practice_area_address") {
             page = practiceAreasPage.createObject(window.contentItem)
             dialog = PracticeAreaSheets.showPracticeAreaDetails(page.controller.area(state === "practice_area_map" ? 0 : 1))
+            return
+        }
+        if (state === "debug_drawer" || state === "debug_gate") {
+            page = debugPage.createObject(window.contentItem)
+            if (state === "debug_gate")
+                page.select(1)
+            else
+                page.drawer.open()
+            return
+        }
+        if (state.startsWith("gate_dialog_")) {
+            page = debugPage.createObject(window.contentItem)
+            BarrierDialogs.openBarrier("Android GUID: 0 KeyCode: " + state.slice("gate_dialog_".length))
             return
         }
         if (state === "contact_choice") {
@@ -112,6 +126,7 @@ ApplicationWindow {
     Component { id: schoolContactPage; DrivingSchoolInfoScreen { anchors.fill: parent; isDeveloperCard: false } }
     Component { id: developerContactPage; DrivingSchoolInfoScreen { anchors.fill: parent; isDeveloperCard: true } }
     Component { id: practiceAreasPage; PracticeAreas { anchors.fill: parent } }
+    Component { id: debugPage; DebugScreen { anchors.fill: parent } }
     Component { id: catalogDialog; QuestionCatalogDialog { destroyOnClose: true } }
     Component { id: deletionDialog; AccountDeletionConfirmDialog { destroyOnClose: true } }
 }

@@ -1,5 +1,6 @@
 #include "settings_gallery.h"
 
+#include "barrier_opener.h"
 #include "fake_backend.h"
 #include "help_notifier.h"
 #include "gallery_shots.h"
@@ -37,6 +38,14 @@ QCoro::Task<> loadLearner(bool& done, bool& ok) {
   done = true;
 }
 
+// Answers with the result whose number the key code is, so that every gate dialog can be shown.
+class NumberedBarrierDevice : public morvik::BarrierDevice {
+ public:
+  QCoro::Task<morvik::BarrierResult> open(morvik::BarrierQrPayload payload) override {
+    co_return morvik::BarrierResult(payload.keyCode->toInt());
+  }
+};
+
 }  // namespace
 
 int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
@@ -49,6 +58,7 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
   while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   if (!ok) return 1;
 
+  morvik::BarrierOpener::useDevice(std::make_shared<NumberedBarrierDevice>());
   engine.load(QUrl("qrc:/gallery/SettingsGallery.qml"));
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
   if (!window) return 1;
@@ -59,7 +69,11 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
                           "help_signed_in",         "help_signed_out",      "help_article",
                           "feedback_choice",        "feedback_dialog",      "feedback_screen",
                           "contact_choice",         "contact_school",       "contact_developer",
-                          "practice_areas",         "practice_area_map",    "practice_area_address"};
+                          "practice_areas",         "practice_area_map",    "practice_area_address",
+                          "debug_border_map",       "debug_drawer",         "debug_gate",
+                          "gate_dialog_0",          "gate_dialog_1",        "gate_dialog_2",
+                          "gate_dialog_3",          "gate_dialog_4",        "gate_dialog_5",
+                          "gate_dialog_6"};
   const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
   for (const bool dark : {false, true}) {
@@ -79,5 +93,6 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
     }
   }
   window->close();
+  morvik::BarrierOpener::useDevice(std::make_shared<morvik::NoBarrierDevice>());
   return failures;
 }

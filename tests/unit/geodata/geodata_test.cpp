@@ -1,5 +1,6 @@
 // Tile numbers, the tiles of a fractional-zoom view, and the map-search link.
 
+#include "austrian_border.h"
 #include "maps_url.h"
 #include "web_mercator.h"
 
@@ -48,6 +49,37 @@ TEST(WebMercator, CoversAFractionalZoomWithScaledWholeZoomTiles) {
     EXPECT_GE(tile.id.x, 0);
     EXPECT_LT(tile.id.x, 4);
   }
+}
+
+TEST(WebMercator, AViewPointAndItsLocationAreInverses) {
+  const QSizeF view(800, 600);
+  EXPECT_EQ(viewPoint(47.5, 13.3, 47.5, 13.3, 6.5, view), QPointF(400, 300));
+  // One whole-world width at zoom 0 is 256 pixels: 360 degrees east.
+  EXPECT_NEAR(viewPoint(47.5, 13.3 + 90, 47.5, 13.3, 0, view).x(), 400 + 64, 1e-9);
+  EXPECT_GT(viewPoint(48.2, 16.4, 47.5, 13.3, 6.5, view).y(), -1e9);
+  for (const QPointF point : {QPointF(0, 0), QPointF(123.5, 456.25), QPointF(800, 600)}) {
+    const auto [latitude, longitude] = locationAt(point, 47.5, 13.3, 6.5, view);
+    const QPointF back = viewPoint(latitude, longitude, 47.5, 13.3, 6.5, view);
+    EXPECT_NEAR(back.x(), point.x(), 1e-6);
+    EXPECT_NEAR(back.y(), point.y(), 1e-6);
+  }
+  EXPECT_LT(locationAt(QPointF(400, 0), 47.5, 13.3, 6.5, view).first, 85.06);  // north is up
+  EXPECT_GT(locationAt(QPointF(400, 0), 47.5, 13.3, 6.5, view).first, 47.5);
+}
+
+TEST(RingBorder, APointInAHoleIsOutsideAlthoughItsOuterRingHoldsIt) {
+  // A square from 46 to 49 north and 10 to 17 east with a square hole around 47.5 / 13.5.
+  const GeoRing square{{46, 10}, {46, 17}, {49, 17}, {49, 10}};
+  const GeoRing hole{{47, 13}, {47, 14}, {48, 14}, {48, 13}};
+  RingBorder border({square}, {hole});
+  const auto inside = [&](double latitude, double longitude) { return border.contains(latitude, longitude); };
+  EXPECT_TRUE(inside(46.5, 11));
+  EXPECT_FALSE(inside(47.5, 13.5));  // in the hole
+  EXPECT_TRUE(inside(47.5, 14.5));   // beside the hole
+  EXPECT_FALSE(inside(50, 11));
+  EXPECT_FALSE(inside(47.5, 9));
+  EXPECT_EQ(border.outerRings().size(), 1u);
+  EXPECT_FALSE(ringContains({}, 47, 13));
 }
 
 TEST(MapsUrl, WritesTheShortestPlainDecimals) {

@@ -16,6 +16,7 @@ Page {
     property var resultCallback: null
     // Set by the container the page grows out of; without one the navigator closes it.
     property var closeContainer
+    readonly property alias controller: controller
 
     function leave() {
         if (page.closeContainer)
