@@ -146,13 +146,13 @@ Column {
         }
     }
 
-    SimpleIconButton {
+    ToolButton {
         objectName: "recommendedInfo"
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 8
-        iconPath: Icons.info
-        pressAction: () => Dialogs.open(Dialogs.bannerDialog, {
+        contentItem: PathIcon { path: Icons.info; size: 24; color: Theme.colors.onSurfaceVariant }
+        onClicked: Dialogs.open(Dialogs.bannerDialog, {
             image: "assets/banner/banner_21_exercise_questions.webp",
             title: qsTr("Schwierigkeiten"),
             text: qsTr("Leicht (+1), Mittel (+3) und Schwer (+5) zeigen die Punktezahl, die eine Frage in der Prüfung wert ist. Der Schwierigkeitsgrad bestimmt, wie wichtig die Frage für die Verkehrssicherheit ist. Zum Beispiel: Fragen zum Überholen müssen korrekt beantwortet werden, da Fehler hier gravierend sind. Solche Fragen bringen mehr Punkte als solche zu Parkdauer-Überschreitungen."),
