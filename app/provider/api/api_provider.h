@@ -14,6 +14,8 @@
 
 #include <QSet>
 
+class V2Question;
+
 #include <functional>
 #include <optional>
 
@@ -85,6 +87,9 @@ class ApiProvider : public ApiProviderBase {
   Task<void> showReviewDialog();
   Task<bool> shouldShowFeedbackDialog();
   Task<bool> hasEventLogEntry(QString eventType);
+  // Questions to practise next from the goal's studied exam models in the difficulties (all when
+  // empty), paired with their partners; empty when nothing can be drawn.
+  std::vector<V2Question*> calculateRecommendedQuestions(const QList<qint64>& difficultyIds, int amount) const;
 
   // Learner-bound state goes at sign-out, so nothing of one learner stays for the next: the
   // fields, the engine's catalogues and progress, and the account's cached answers and queued

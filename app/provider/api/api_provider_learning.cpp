@@ -5,9 +5,12 @@
 
 #include "api_provider_support.h"
 #include "provider/learning/learning_engine.h"
+#include "provider/learning/recommended_questions.h"
 
 #include "models/runtime/model_clone.h"
+#include "models/v2_goal.h"
 #include "models/v2_question.h"
+#include "models/v2_student.h"
 #include "models/v2_question_catalog_version.h"
 
 #include <QTimer>
@@ -47,6 +50,12 @@ Task<std::shared_ptr<const QuestionCatalogSet>> ApiProvider::patchV2StudentQuest
         detached(questionCalculator().updateQuestionAnswers(), "recomputing the answers");
         precacheQuestionImages();
       });
+}
+
+std::vector<V2Question*> ApiProvider::calculateRecommendedQuestions(const QList<qint64>& difficultyIds,
+                                                                   int amount) const {
+  if (!student_ || !student_->goal) return {};
+  return RecommendedDraw(*services_.questionCalculator, student_->goal->examModelSettings, difficultyIds, amount).draw();
 }
 
 std::function<void()> ApiProvider::markSaved(qint64 questionId, std::optional<DateTime> savedAt) {

@@ -56,6 +56,7 @@ Item {
     HomePageController {
         id: controller
         onDialogRequested: name => home.showDialog(name)
+        onInfoRequested: (title, text) => Dialogs.infoDialog(text, { title: title })
     }
 
     Loader {

@@ -4,6 +4,7 @@
 #include "models/core/mapped_feature.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/learning_engine.h"
+#include "recommended_practice.h"
 #include "root_navigator.h"
 #include "utils/themes/surface_tint.h"
 
@@ -90,15 +91,9 @@ HomeStartServices HomePageController::completed(HomeStartServices start) {
                                       : 0.0;
     };
   if (!start.learnRecommended)
-    // Stands in for recommended practice until the learning screens bring it: a full-window
-    // page over the first one.
-    start.learnRecommended = [root = rootNavigator_](int count, QList<int> difficulties) {
-      QVariantList ids;
-      for (int difficulty : difficulties) ids.append(difficulty);
-      root->push(materialPageRoute(u"LearnRecommended"_qs, {{u"count"_qs, count},
-                                                           {u"difficulties"_qs, ids},
-                                                           {u"clearNotifications"_qs, true}}),
-                 [](int depthBefore) { return std::max(depthBefore - 1, 0); });
+    start.learnRecommended = [this](int count, QList<int> difficulties) {
+      const std::optional<RecommendedInfo> info = learnRecommended(*store_, *rootNavigator_, true, difficulties, count);
+      if (info) emit infoRequested(info->title, info->text);
     };
   return start;
 }

@@ -77,6 +77,8 @@ class HomePageController : public QObject {
   // "PushNotifications" or "QuestionCatalogDialog": the view shows it and reports its closing.
   void dialogRequested(const QString& name);
   void dialogFinished(const QString& name);
+  // Recommended practice could not open: the information dialog to show.
+  void infoRequested(const QString& title, const QString& text);
 
  private:
   void refresh();

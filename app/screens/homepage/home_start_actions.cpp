@@ -139,8 +139,7 @@ void HomeStartActions::handleMessageOpenApp(const push::ParsedRemoteMessage& mes
 void HomeStartActions::handleQuickAction(const QString& action) {
   if (action != u"action_practice"_qs) return;
   const int progress = int(std::trunc(shared_->services.totalProgress()));
-  const int count = progress < 30 ? 10 : progress < 60 ? 20 : 30;
-  shared_->services.learnRecommended(count, defaultDifficulties(progress));
+  shared_->services.learnRecommended(defaultRecommendedAmount(progress), defaultDifficulties(progress));
 }
 
 QString questionCatalogKey(const QuestionCatalogSet& catalogs) {
@@ -157,5 +156,7 @@ QList<int> defaultDifficulties(int percentage) {
   if (percentage <= 59) return {3, 2};
   return {3, 2, 1};
 }
+
+int defaultRecommendedAmount(int percentage) { return percentage < 30 ? 10 : percentage < 60 ? 20 : 30; }
 
 }  // namespace morvik

@@ -79,5 +79,7 @@ class HomeStartActions {
 QString questionCatalogKey(const QuestionCatalogSet& catalogs);
 // The difficulties recommended practice starts with at a progress (whole percent).
 QList<int> defaultDifficulties(int percentage);
+// The amount of questions recommended practice starts with at a progress (whole percent).
+int defaultRecommendedAmount(int percentage);
 
 }  // namespace morvik

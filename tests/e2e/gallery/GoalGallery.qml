@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.GoalTab
+import Nuvra.HomeWidgets
 import Nuvra.LearningTab
 import Nuvra.Theme
 
@@ -23,7 +24,8 @@ ApplicationWindow {
 
     property Item page: null
 
-    // "goal_tab", "exam_model", "goal_settings", "goal_chart_time", "goal_chart_answers".
+    // "goal_tab", "exam_model", "goal_settings", "goal_chart_time", "goal_chart_answers",
+    // "recommended_compact".
     function show(state) {
         hide()
         if (state === "goal_tab")
@@ -32,6 +34,8 @@ ApplicationWindow {
             page = examModelComponent.createObject(window.contentItem)
         else if (state === "goal_settings")
             page = settingsComponent.createObject(window.contentItem)
+        else if (state === "recommended_compact")
+            page = compactComponent.createObject(window.contentItem)
         else
             page = chartComponent.createObject(window.contentItem, { option: state === "goal_chart_answers" ? 1 : 0 })
     }
@@ -56,6 +60,22 @@ ApplicationWindow {
     Component {
         id: settingsComponent
         GoalSettingsTab { anchors.fill: parent }
+    }
+
+    // The recommended practice as the result screen places it.
+    Component {
+        id: compactComponent
+        Item {
+            id: compactHolder
+            anchors.fill: parent
+            LearnRecommendedCard {
+                x: 16
+                y: 16
+                width: Math.min(compactHolder.width - 32, 768)
+                progress: 47
+                compact: true
+            }
+        }
     }
 
     Component {

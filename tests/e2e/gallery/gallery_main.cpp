@@ -208,7 +208,8 @@ int shootGoalGallery(QQmlApplicationEngine& engine, const QDir& out) {
   } states[] = {{"goal_tab_0", "goal_tab", 0},          {"goal_tab_47", "goal_tab", 47},
                 {"goal_tab_100", "goal_tab", 100},      {"goal_settings", "goal_settings", 47},
                 {"goal_chart_time", "goal_chart_time", 47}, {"goal_chart_answers", "goal_chart_answers", 47},
-                {"exam_model_47", "exam_model", 47}};
+                {"exam_model_47", "exam_model", 47},
+                {"recommended_compact", "recommended_compact", 47}};
   int failures = 0;
   gallery::forEachLook(window, [&](bool dark, const QString& size) {
     for (const auto& [name, page, percent] : states) {

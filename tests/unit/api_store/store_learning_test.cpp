@@ -9,6 +9,8 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace morvik::test {
 namespace {
 
@@ -203,6 +205,44 @@ TEST_F(StoreTest, AnswersWhileOfflineStayAndAreLogged) {
   EXPECT_TRUE(WarningLog::lines()[0].contains(u"sending answers failed"_qs)) << WarningLog::lines()[0].toStdString();
   waitUntil([&] { return notifications > 0; });
   EXPECT_EQ(notifications, 1);  // the local answers only
+}
+
+// Question ids of a draw, in order.
+std::vector<qint64> idsOf(const std::vector<V2Question*>& questions) {
+  std::vector<qint64> ids;
+  for (const V2Question* question : questions) ids.push_back(question->id);
+  return ids;
+}
+
+class RecommendedStore : public StoreTest {
+ protected:
+  void loadGoal(bool studying) {
+    answer("GET", u"/v2/student/question/catalogs"_qs, textList({recommendedCatalogJson()}));
+    run(store->getV2StudentQuestionCatalogs());
+    loadStudent(text(goalStudentJson(studying)));
+  }
+};
+
+TEST_F(RecommendedStore, NothingIsDrawnWithoutALearnerWhoStudiesAnExamModel) {
+  EXPECT_TRUE(store->calculateRecommendedQuestions({}, 3).empty());
+  loadGoal(false);
+  EXPECT_TRUE(store->calculateRecommendedQuestions({}, 3).empty());
+}
+
+TEST_F(RecommendedStore, TheDrawTakesTheGoalsQuestionsInTheDifficultiesPaired) {
+  loadGoal(true);
+  EXPECT_TRUE(store->calculateRecommendedQuestions({}, 0).empty());
+  EXPECT_EQ(idsOf(store->calculateRecommendedQuestions({3}, 1)), std::vector<qint64>{102});
+  EXPECT_EQ(idsOf(store->calculateRecommendedQuestions({1}, 1)), (std::vector<qint64>{100, 101}));
+  // Picking either partner blocks the other, so two picks always hold 102 and the pair.
+  for (int draw = 0; draw < 10; ++draw) {
+    const std::vector<qint64> ids = idsOf(store->calculateRecommendedQuestions({}, 2));
+    ASSERT_EQ(ids.size(), 3u);
+    const auto main = std::find(ids.begin(), ids.end(), 100);
+    ASSERT_TRUE(main != ids.end() && main + 1 != ids.end());
+    EXPECT_EQ(*(main + 1), 101);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 102), ids.end());
+  }
 }
 
 }  // namespace

@@ -56,4 +56,22 @@ inline ordered_json catalogJson(qint64 id, const std::vector<qint64>& versionIds
            {{{"id", 1}, {"exam_model_parts", {{{"id", 1}, {"topics", {{{"id", 1}, {"questions", questions}}}}}}}}}}};
 }
 
+// Catalogue 1 whose exam model 1 holds 100 (paired with 101) and 101 of difficulty 1, and 102
+// of difficulty 3.
+inline ordered_json recommendedCatalogJson() {
+  ordered_json catalog = catalogJson(1, {10}, {100, 101, 102});
+  ordered_json& questions = catalog["exam_models"][0]["exam_model_parts"][0]["topics"][0]["questions"];
+  questions[0]["additional_question_id"] = 101;
+  for (ordered_json& question : questions) question["difficulty_id"] = question["id"] == 102 ? 3 : 1;
+  return catalog;
+}
+
+// A learner whose goal names exam model 1, studied or not, with the target date (ISO) if given.
+inline ordered_json goalStudentJson(bool studying, const char* targetDate = nullptr) {
+  ordered_json goal = {{"percentage", 0.9},
+                       {"exam_model_settings", {{{"exam_model_id", 1}, {"currently_studying", studying}}}}};
+  if (targetDate) goal["target_date"] = targetDate;
+  return studentJson({{"goal", goal}});
+}
+
 }  // namespace morvik::test

@@ -4,6 +4,7 @@ import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.GoalTab
+import Nuvra.HomeWidgets
 
 // The learner's progress page: the gauge with its emoji over the wave header, then the
 // recommended practice, the goal card and the studied hours in two columns.
@@ -105,10 +106,13 @@ Item {
                 width: Math.min(controller.optimalMaxScreenWidth, parent.width - 16)
                 columns: 2
 
-                // The recommended-practice card comes with the practice screens.
-                Item {
+                CardSlot {
                     objectName: "recommendedSlot"
-                    height: 0
+                    LearnRecommendedCard {
+                        progress: controller.wholeProgress
+                        withLearnReminder: true
+                        onSetGoal: tab.navigateToGoalSettings()
+                    }
                 }
                 CardSlot {
                     GoalCard {
