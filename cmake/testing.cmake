@@ -44,5 +44,7 @@ function(morvik_add_benchmark name)
   target_link_libraries(${name} PRIVATE morvik_bench_support benchmark::benchmark ${ARG_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
   add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01 ${ARG_CTEST_ARGS})
-  set_tests_properties(bench.${name} PROPERTIES ENVIRONMENT "${MORVIK_TEST_ENVIRONMENT}" LABELS bench TIMEOUT 600)
+  # A filter that matches no benchmark would otherwise pass having run nothing.
+  set_tests_properties(bench.${name} PROPERTIES ENVIRONMENT "${MORVIK_TEST_ENVIRONMENT}" LABELS bench TIMEOUT 600
+    FAIL_REGULAR_EXPRESSION "Failed to match any benchmarks")
 endfunction()

@@ -99,7 +99,7 @@ Json invoice(FixtureRandom& random, const Json& positions) {
 Json purchase(FixtureRandom& random) {
   const std::string purchaseID = fixtureId(random, "pu-");
   const Json positions = {purchaseOffering(random, purchaseID, 1), purchaseOffering(random, purchaseID, 2)};
-  Json invoices = {invoice(random, {positions[0]}), invoice(random, {positions[1]})};
+  Json invoices = {invoice(random, Json::array({positions[0]})), invoice(random, Json::array({positions[1]}))};
   const double total = invoices[0]["total_price_gross"].get<double>() + invoices[1]["total_price_gross"].get<double>();
   const double paid = invoices[0]["paid_amount"].get<double>() + invoices[1]["paid_amount"].get<double>();
   return {{"id", purchaseID},

@@ -1,6 +1,7 @@
 // The journeys' runner: the whole root view against the sample back-end in this process, with
 // the settings pointed at it, temporary XDG folders and credentials kept in memory.
 
+#include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
 #include "handoff_phone.h"
@@ -14,6 +15,7 @@
 #include "preferred_locale.h"
 #include "provider/auth/firebase_auth_provider.h"
 #include "provider/api/api_provider.h"
+#include "provider/exam.h"
 #include "provider/learning/learning_engine.h"
 #include "exam_services.h"
 #include "question_screen_request.h"
@@ -213,7 +215,26 @@ class Journey : public QObject {
   Q_INVOKABLE void recordLaunches() { morvik::setUrlLauncher(std::make_unique<RecordingLauncher>(launched_)); }
   Q_INVOKABLE QStringList launched() const { return launched_; }
 
+  // Places the exam marker in the data home and reads the station's state, as the start-up
+  // does before the root view is shown; false on a failure.
+  Q_INVOKABLE bool enterExamMode() const {
+    QDir().mkpath(morvik::Exam::applicationSupportFolder());
+    QFile marker(morvik::Exam::markerPath());
+    if (!marker.open(QIODevice::WriteOnly)) return false;
+    marker.close();
+    morvik::test::runTask(morvik::Exam::initialize());
+    return morvik::Exam::activated();
+  }
+  // The sample back-end's log of the exam-computer channel ("authenticated <token>", …).
+  Q_INVOKABLE QStringList examComputerLog() const { return examComputer()->log(); }
+  // The school's side asks the stations to reload their planned exams.
+  Q_INVOKABLE void refreshExamComputers() const { examComputer()->refresh(); }
+
  private:
+  morvik::test::ExamComputerPeer* examComputer() const {
+    return backend_->findChild<morvik::test::ExamComputerPeer*>();
+  }
+
   morvik::test::FakeBackend* backend_;
   QElapsedTimer clock_;
   QVariantList received_;
@@ -237,6 +258,7 @@ class Setup : public QObject {
     backend_.loadFixtures(QStringLiteral(JOURNEY_FIXTURES_DIR "/routes.json"));
     backend_.start();
     morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);

@@ -120,6 +120,8 @@ void FakeBackend::loadFixtures(const QString& routesFile) {
       condition.headers.emplaceBack(it.key().toUtf8(), it.value().toString().toUtf8());
     }
     condition.body = when.value(u"body").toObject();
+    const QJsonObject wantedQuery = when.value(u"query").toObject();
+    for (auto it = wantedQuery.begin(); it != wantedQuery.end(); ++it) condition.query.emplaceBack(it.key(), it.value().toString());
     addRoute(route.value(u"method").toString(u"GET"_qs).toUtf8(), route.value(u"path").toString(), response,
              std::move(condition));
   }
@@ -134,7 +136,7 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
 
   for (auto route = routes_.rbegin(); route != routes_.rend(); ++route) {
-    if (route->matches(recorded.method, recorded.path, recorded.headers, recorded.body)) {
+    if (route->matches(recorded.method, recorded.path, recorded.headers, recorded.body, recorded.query)) {
       respond(request, socket, route->take());
       return true;
     }

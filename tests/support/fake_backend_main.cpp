@@ -1,6 +1,7 @@
 // The sample back-end as a program: serves the fixture routes on 127.0.0.1 until it is stopped.
 // Usage: fake-backend [--fixtures routes.json]... [--port N]; a later routes file's routes win.
 
+#include "exam_computer_peer.h"
 #include "fake_backend.h"
 #include "handoff_phone.h"
 
@@ -36,6 +37,17 @@ int main(int argc, char* argv[]) {
     morvik::test::addSampleHandoffPhone(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fake-backend: no QR sign-in phone: %s\n", error.what());
+  }
+  // The school's side of the exam-computer channel; its log goes to the standard output.
+  try {
+    const auto* peer =
+        morvik::test::addSampleExamComputer(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+    QObject::connect(peer, &morvik::test::ExamComputerPeer::logged, [](const QString& line) {
+      std::printf("exam-computer: %s\n", qPrintable(line));
+      std::fflush(stdout);
+    });
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: no exam-computer channel: %s\n", error.what());
   }
   std::printf("fake-backend listening on %s\n", qPrintable(backend.baseUrl().toString()));
   std::fflush(stdout);

@@ -47,12 +47,15 @@ ScriptedRoute::ScriptedRoute(QByteArray method, const QString& pathPattern, Scri
       condition_(std::move(condition)) {}
 
 bool ScriptedRoute::matches(const QByteArray& method, const QString& path, const HeaderList& headers,
-                            const QByteArray& body) const {
+                            const QByteArray& body, const QUrlQuery& query) const {
   if (exhausted()) return false;
   if (method_ != "*" && method_.compare(method, Qt::CaseInsensitive) != 0) return false;
   if (!path_.match(path).hasMatch()) return false;
   for (const auto& wanted : condition_.headers) {
     if (!hasHeader(headers, wanted)) return false;
+  }
+  for (const auto& [name, value] : condition_.query) {
+    if (!query.hasQueryItem(name) || query.queryItemValue(name, QUrl::FullyDecoded) != value) return false;
   }
   return bodyHolds(body, condition_.body);
 }

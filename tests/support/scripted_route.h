@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QRegularExpression>
 #include <QString>
+#include <QUrlQuery>
 
 #include <chrono>
 
@@ -26,11 +27,12 @@ struct ScriptedResponse {
   int times = -1;
 };
 
-// Narrows a route to requests that carry these headers (names without case, values exactly)
-// and whose JSON body holds these members with these values.
+// Narrows a route to requests that carry these headers (names without case, values exactly),
+// these query parameters, and whose JSON body holds these members with these values.
 struct RouteCondition {
   HeaderList headers;
   QJsonObject body;
+  QList<QPair<QString, QString>> query;
 };
 
 class ScriptedRoute {
@@ -41,7 +43,7 @@ class ScriptedRoute {
                 RouteCondition condition = {});
 
   bool matches(const QByteArray& method, const QString& path, const HeaderList& headers = {},
-               const QByteArray& body = {}) const;
+               const QByteArray& body = {}, const QUrlQuery& query = {}) const;
   bool exhausted() const { return response_.times == 0; }
   // Takes one use of the answer and returns it.
   ScriptedResponse take();

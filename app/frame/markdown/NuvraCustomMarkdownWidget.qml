@@ -1,6 +1,8 @@
 import QtQuick
 import Nuvra.Theme
 import Nuvra.Markdown
+import Nuvra.LearningTab
+import Nuvra.QuestionOverview
 
 // The view of one custom tag, by its content type.
 // Qt 6.4's linter does not see this file's ids from inside its delegates and inline
@@ -16,19 +18,15 @@ Loader {
     sourceComponent: described.type === "gradeCard" ? gradeCards
                      : described.type === "learningAlgoTime" ? learningAlgoTime : unsupported
 
-    // Stands for the learner's grade cards until they are built.
+    // The learner's progress over every question the learning engine holds.
     Component {
         id: gradeCards
-        Rectangle {
-            objectName: "gradeCards"
-            implicitHeight: 80
-            radius: 8
-            color: Theme.cardColor
-            Text {
-                anchors.centerIn: parent
-                text: qsTr("Fortschritt")
-                font: Theme.text.titleMedium.font
-                color: Theme.colors.onSurface
+        GradeCards {
+            controller: SearchScreenController {
+                source: "all"
+                showGradeCards: true
+                cardColor: Theme.cardColor
+                light: !Theme.dark
             }
         }
     }

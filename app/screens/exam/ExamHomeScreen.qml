@@ -13,6 +13,8 @@ Page {
     id: screen
     objectName: "examHomeScreen"
 
+    readonly property alias controller: controller
+
     ExamHomeController {
         id: controller
         onFailed: failure => DialogExtension.handle(failure)
@@ -35,26 +37,32 @@ Page {
         onFocused: controller.returned()
     }
 
+    component BarButton: ToolButton {
+        id: barButton
+        property string iconPath
+        contentItem: PathIcon { path: barButton.iconPath; size: 24; color: Theme.colors.onSurface }
+    }
+
     header: ToolBar {
         Material.background: Theme.scaffoldBackgroundColor
         Material.elevation: 0
         RowLayout {
             anchors.fill: parent
             Item { Layout.fillWidth: true }
-            SimpleIconButton {
+            BarButton {
                 objectName: "examHomeRefresh"
                 iconPath: "M17.6 6.4A8 8 0 1 0 19.7 14h-2.1a6 6 0 1 1-1.4-6.2L13 11h7V4z"
-                pressAction: () => controller.refresh()
+                onClicked: controller.refresh()
             }
-            SimpleIconButton {
+            BarButton {
                 objectName: "examHomeSettings"
                 iconPath: "M19.4 13a7.5 7.5 0 0 0 0-2l2.1-1.6-2-3.5-2.5 1a7 7 0 0 0-1.7-1L14.9 3h-4l-.4 2.9a7 7 0 0 0-1.7 1l-2.5-1-2 3.5L6.4 11a7.5 7.5 0 0 0 0 2l-2.1 1.6 2 3.5 2.5-1a7 7 0 0 0 1.7 1l.4 2.9h4l.4-2.9a7 7 0 0 0 1.7-1l2.5 1 2-3.5zM12.9 15.5a3.5 3.5 0 1 1 0-7 3.5 3.5 0 1 1 0 7z"
-                pressAction: () => controller.openSettings()
+                onClicked: controller.openSettings()
             }
-            SimpleIconButton {
+            BarButton {
                 objectName: "examHomePower"
                 iconPath: "M11 3h2v10h-2zM16.6 5.4l1.4-1.4A9 9 0 1 1 6 4l1.4 1.4a7 7 0 1 0 9.2 0z"
-                pressAction: () => controller.powerOff()
+                onClicked: controller.powerOff()
             }
         }
     }
@@ -69,12 +77,15 @@ Page {
 
             Item { Layout.preferredHeight: 16 }
 
-            Image {
+            // The school's logo comes through the picture cache, which resolves the server's
+            // relative addresses; without one our own asset is read as it is.
+            SimpleNetworkImage {
+                objectName: "examHomeLogo"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(500, screen.width - 32)
-                Layout.preferredHeight: width * (implicitHeight > 0 ? implicitHeight / Math.max(1, implicitWidth) : 0.3)
-                fillMode: Image.PreserveAspectFit
-                source: controller.logoUrl !== "" ? controller.logoUrl : "qrc:/qt/qml/Nuvra/Exam/assets/logo_orange.svg"
+                Layout.preferredHeight: 160
+                address: controller.logoUrl !== "" ? controller.logoUrl : "qrc:/qt/qml/Nuvra/Exam/assets/logo_orange.svg"
+                sourceFactory: controller.logoUrl !== "" ? null : (text => text)
             }
 
             Column {
@@ -84,9 +95,10 @@ Page {
                     model: controller.exams
                     OpenExamCard {
                         required property int index
-                        required property string name
-                        required property string examModelNames
+                        required property var model
                         objectName: "openExamCard" + index
+                        name: model.name
+                        examModelNames: model.examModelNames
                         width: Math.max(400, Math.min(600, screen.width - 32))
                         tapAction: () => controller.openExam(index)
                     }

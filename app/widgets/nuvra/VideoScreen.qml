@@ -81,7 +81,10 @@ Page {
 
         ToolButton {
             objectName: "videoPlayPause"
-            text: player.playing ? "\u23F8" : "\u25B6"
+            contentItem: PathIcon {
+                path: player.playing ? "M6 5h4v14H6zm8 0h4v14h-4z" : "M8 5v14l11-7z"
+                color: "white"
+            }
             onClicked: player.playing ? player.pause() : player.play()
         }
         Label {
@@ -108,7 +111,10 @@ Page {
             objectName: "videoFullScreen"
             // An exam station's window must stay full screen.
             visible: !Widgets.examActivated
-            text: "\u26F6"
+            contentItem: PathIcon {
+                path: "M3 3h6v2H5v4H3zm12 0h6v6h-2V5h-4zM3 15h2v4h4v2H3zm16 0h2v6h-6v-2h4z"
+                color: "white"
+            }
             onClicked: page.toggleFullScreen()
         }
     }

@@ -5,6 +5,7 @@
 #include "exam_gallery.h"
 #include "overview_gallery.h"
 #include "settings_gallery.h"
+#include "station_gallery.h"
 #include "fake_backend.h"
 #include "gallery_shots.h"
 #include "intl_setup.h"
@@ -306,5 +307,6 @@ int main(int argc, char** argv) {
   failures += shootSignInGallery(engine, out);
   failures += shootGoalGallery(engine, out);
   failures += shootOverviewGallery(engine, out);
+  failures += shootStationGallery(engine, out);
   return failures == 0 ? 0 : 1;
 }

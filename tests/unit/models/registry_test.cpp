@@ -43,6 +43,11 @@ TEST(Registries, EveryTypeHasItsRecordAndListEntry) {
   EXPECT_EQ(schemaTypes().find("UserEdges"), nullptr);  // relation objects are not registered
 }
 
+TEST(Registries, HoldEveryModelTypeOfTheSystem) {
+  EXPECT_EQ(schemaTypes().size(), 2u * 248);
+  EXPECT_EQ(modelTypes().size(), 2u * 188);
+}
+
 TEST(Registries, EntityTypesAreInAlphabeticalOrder) {
   std::vector<std::string> names;
   for (const auto& entry : schemaTypes().entries())

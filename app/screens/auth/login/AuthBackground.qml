@@ -41,6 +41,8 @@ Item {
         StaggeredFadeIn {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(frame.contentMaxWidth, frame.width - 2 * frame.padding)
+            // A layout fills its row by default; the parts keep to the content width.
+            Layout.maximumWidth: Layout.preferredWidth
             Layout.margins: frame.padding
             parts: frame.parts
             animate: frame.animate
