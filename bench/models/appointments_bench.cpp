@@ -3,17 +3,15 @@
 // them back. Goals: read ≤ 3 × simdjson at each size; the time per lesson stays flat.
 
 #include "appointments_fixture.h"
-#include "side_by_side.h"
+#include "read_beside_simdjson.h"
 #include "models/employee_appointments.h"
 #include "models/runtime/date_time.h"
 
 #include <benchmark/benchmark.h>
-#include <simdjson.h>
 
 #include <nlohmann/json.hpp>
 
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -24,34 +22,12 @@ const std::string& document(std::size_t lessons) {
   return found->second;
 }
 
-QByteArrayView view(const std::string& text) { return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())); }
-
-// Each iteration times, in turn on this thread's CPU clock: simdjson's DOM parse with a parser
-// of its own, the same with a parser kept from the last parse, and our read. Ratios of medians.
 void BM_AppointmentsRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
   const std::size_t lessons = static_cast<std::size_t>(state.range(0));
   const std::string& text = document(lessons);
-  simdjson::dom::parser keptParser;
-  benchmark::DoNotOptimize(keptParser.parse(text).error());
-  Runs coldParse, warmParse, read;
-  for (auto _ : state) {
-    coldParse.add(cpuSecondsOf([&] {
-      simdjson::dom::parser parser;
-      benchmark::DoNotOptimize(parser.parse(text).error());
-    }));
-    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(text).error()); }));
-    std::optional<EmployeeAppointments> appointments;
-    const double seconds = cpuSecondsOf([&] { appointments.emplace(EmployeeAppointments::fromJsonText(view(text))); });
-    read.add(seconds);
-    state.SetIterationTime(seconds);
-    benchmark::DoNotOptimize(appointments);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  state.counters["vs_simdjson"] = read.median() / coldParse.median();
-  state.counters["vs_warm_simdjson"] = read.median() / warmParse.median();
-  state.counters["us_per_lesson"] = read.median() * 1e6 / static_cast<double>(lessons);
-  state.counters["document_MB"] = static_cast<double>(text.size()) / 1e6;
+  const auto runs = readBesideSimdjson(state, text, [&] { return EmployeeAppointments::fromJsonText(view(text)); });
+  state.counters["us_per_lesson"] = runs.read.median() * 1e6 / static_cast<double>(lessons);
 }
 
 void BM_AppointmentsWrite(benchmark::State& state) {

@@ -5,16 +5,14 @@
 
 #include "models/runtime/date_time.h"
 #include "models/student.h"
-#include "side_by_side.h"
+#include "read_beside_simdjson.h"
 #include "student_details_fixture.h"
 
 #include <benchmark/benchmark.h>
-#include <simdjson.h>
 
 #include <nlohmann/json.hpp>
 
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -25,36 +23,12 @@ const std::string& document(std::size_t purchases) {
   return found->second;
 }
 
-QByteArrayView view(const std::string& text) {
-  return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Each iteration times, in turn on this thread's CPU clock: simdjson's DOM parse with a parser
-// of its own, the same with a parser kept from the last parse, and our read. Ratios of medians.
 void BM_StudentDetailsRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
   const std::size_t purchases = static_cast<std::size_t>(state.range(0));
   const std::string& text = document(purchases);
-  simdjson::dom::parser keptParser;
-  benchmark::DoNotOptimize(keptParser.parse(text).error());
-  Runs coldParse, warmParse, read;
-  for (auto _ : state) {
-    coldParse.add(cpuSecondsOf([&] {
-      simdjson::dom::parser parser;
-      benchmark::DoNotOptimize(parser.parse(text).error());
-    }));
-    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(text).error()); }));
-    std::optional<Student> student;
-    const double seconds = cpuSecondsOf([&] { student.emplace(Student::fromJsonText(view(text))); });
-    read.add(seconds);
-    state.SetIterationTime(seconds);
-    benchmark::DoNotOptimize(student);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  state.counters["vs_simdjson"] = read.median() / coldParse.median();
-  state.counters["vs_warm_simdjson"] = read.median() / warmParse.median();
-  state.counters["us_per_purchase"] = read.median() * 1e6 / static_cast<double>(purchases);
-  state.counters["document_MB"] = static_cast<double>(text.size()) / 1e6;
+  const auto runs = readBesideSimdjson(state, text, [&] { return Student::fromJsonText(view(text)); });
+  state.counters["us_per_purchase"] = runs.read.median() * 1e6 / static_cast<double>(purchases);
 }
 
 void BM_StudentDetailsWrite(benchmark::State& state) {

@@ -6,6 +6,8 @@ import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.Markdown
 import Nuvra.Chips
+import Nuvra.Frame
+import Nuvra.Animations
 
 // Every shared control on one page; the harness opens each dialog over it in turn.
 ApplicationWindow {
@@ -52,6 +54,7 @@ ApplicationWindow {
             return SnackBars.showNuvraSnackbar("Frage gespeichert")
         case "markdown_article":
         case "chips_field":
+        case "container_opening":
             window.width = 1200
             return cover.show(state)
         case "markdown_article_narrow":
@@ -170,6 +173,43 @@ ApplicationWindow {
             width: Math.min(parent.width - 48, 600)
             active: cover.page === "chips_field"
             sourceComponent: chipsField
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: cover.page === "container_opening"
+            sourceComponent: containerOpening
+        }
+    }
+
+    // A card half way into its page: the morph held at its middle for the picture.
+    Component {
+        id: containerOpening
+        RootNavigatorView {
+            initialRoute: "NavigationRoute.homepage"
+            pages: ({ "HomePageScreen": openingSource })
+        }
+    }
+
+    Component {
+        id: openingSource
+        Item {
+            OpenContainer {
+                id: openingCard
+                x: 40; y: 60
+                width: 320
+                closedColor: Theme.cardColor
+                openColor: Theme.scaffoldBackgroundColor
+                transitionDuration: 1e9
+                closedBuilder: Label { padding: 24; text: "Grundwissen · 120 Fragen"; font: Theme.text.titleMedium.font }
+                openBuilder: Page {
+                    header: SimpleAppBar { title: "Grundwissen" }
+                    Label { x: 24; y: 24; text: "Alle Fragen dieses Moduls" }
+                }
+                onRouteChanged: if (route && route.progress < 0.5) { route.progress = 0.5; route.runTo(1) }
+            }
+            // Opened once the card has its place on the shown page.
+            Timer { interval: 100; running: true; onTriggered: openingCard.openContainer() }
         }
     }
 

@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
 
   const char* states[] = {"controls",    "error_dialog",  "error_dialog_offline", "server_error",   "banner_dialog",
                           "push_dialog", "native_dialog", "info_dialog",          "confirm_dialog", "snack_bar", "markdown_article", "markdown_article_narrow",
-                          "chips_field", "chips_field_narrow"};
+                          "chips_field", "chips_field_narrow", "container_opening"};
   int failures = 0;
   for (const bool dark : {false, true}) {
     morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
