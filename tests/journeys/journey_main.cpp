@@ -11,6 +11,7 @@
 #include "intl_setup.h"
 #include "memory_credential_protector.h"
 #include "persistent_preference_backend.h"
+#include "qr_test_tools.h"
 #include "preference_keys.h"
 #include "preferred_locale.h"
 #include "provider/auth/firebase_auth_provider.h"
@@ -20,6 +21,7 @@
 #include "exam_services.h"
 #include "question_screen_request.h"
 #include "run_task.h"
+#include "utils/config/env.h"
 #include "utils/config/flavor.h"
 #include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
@@ -58,12 +60,15 @@ QCoro::Task<> loadStoreLearner() {
   co_await store.questionCalculator().updateQuestionAnswers();
 }
 
+// The key the journeys' QR texts are scrambled with, in place of the build's.
+const QString kQrTestKey = QStringLiteral("journey-key-0123456789-ABCDEFGHIJKLMNOPQRSTUVWXYZ-abcdefghij");
+
 // What the journeys ask of the test set-up.
 class Journey : public QObject {
   Q_OBJECT
 
  public:
-  explicit Journey(morvik::test::FakeBackend* backend) : backend_(backend) {
+  Journey(morvik::test::FakeBackend* backend, morvik::test::HandoffPhone* phone) : backend_(backend), phone_(phone) {
     clock_.start();
     connect(backend_, &morvik::test::FakeBackend::requestReceived, this,
             [this](const morvik::test::RecordedRequest& request) {
@@ -229,6 +234,32 @@ class Journey : public QObject {
   Q_INVOKABLE QStringList examComputerLog() const { return examComputer()->log(); }
   // The school's side asks the stations to reload their planned exams.
   Q_INVOKABLE void refreshExamComputers() const { examComputer()->refresh(); }
+  // Loads the app's settings as the start does, with the journeys' QR key.
+  Q_INVOKABLE void loadSettings() const {
+    qputenv("QR_CODEC_KEY", kQrTestKey.toLatin1());
+    morvik::Env::instance().load(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
+  }
+  // A ticket link of the product's web address, as the driving school prints it.
+  Q_INVOKABLE QString ticketLink(const QString& code) const {
+    return morvik::Env::instance().webAddress() + u"/dl?c="_qs + code;
+  }
+  // From now on the scanner's camera shows this text as a QR code in the middle of its frame.
+  Q_INVOKABLE void showInCamera(const QString& text) const {
+    const QImage frame = morvik::test::frameWithCode({1280, 720}, text, {640, 360});
+    morvik::setCameraServiceFactory([frame] { return std::make_unique<morvik::test::FrameCamera>(frame); });
+  }
+  // The text of the QR code in the saved picture, or "" without one.
+  Q_INVOKABLE QString readQrCode(const QString& picture) const {
+    return morvik::test::readQrCode(QImage(picture)).value_or(QString());
+  }
+  // The handoff token in a handoff QR text, read back with the journeys' key; "" when it is none.
+  Q_INVOKABLE QString handoffTokenOf(const QString& qrText) const {
+    return morvik::test::unscrambleQrText(qrText, u"NUVRA_"_qs, u"_HANDOFF"_qs, kQrTestKey).value_or(QString());
+  }
+  // The tokens the phone's server side issued so far, the latest last, and its open connections.
+  Q_INVOKABLE QStringList handoffTokens() const { return phone_->tokens(); }
+  Q_INVOKABLE int handoffConnections() const { return phone_->openConnections(); }
+  Q_INVOKABLE QString backendUrl() const { return backend_->baseUrl().toString(); }
 
  private:
   morvik::test::ExamComputerPeer* examComputer() const {
@@ -236,6 +267,7 @@ class Journey : public QObject {
   }
 
   morvik::test::FakeBackend* backend_;
+  morvik::test::HandoffPhone* phone_;
   QElapsedTimer clock_;
   QVariantList received_;
   QStringList launched_;
@@ -246,6 +278,7 @@ class Setup : public QObject {
 
   QTemporaryDir folders_;
   morvik::test::FakeBackend backend_;
+  morvik::test::HandoffPhone* phone_ = nullptr;
 
  public slots:
   void applicationAvailable() {
@@ -257,7 +290,7 @@ class Setup : public QObject {
     }
     backend_.loadFixtures(QStringLiteral(JOURNEY_FIXTURES_DIR "/routes.json"));
     backend_.start();
-    morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
@@ -273,7 +306,7 @@ class Setup : public QObject {
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
-    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey(&backend_));
+    qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey(&backend_, phone_));
   }
 };
 

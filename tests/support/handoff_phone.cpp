@@ -70,14 +70,14 @@ void HandoffPhone::dropAll() {
     if (socket) socket->abort();
 }
 
-void addSampleHandoffPhone(FakeBackend& backend, const QString& fixturesDir) {
+HandoffPhone* addSampleHandoffPhone(FakeBackend& backend, const QString& fixturesDir) {
   const QDir dir(fixturesDir);
   const QJsonObject student = readObject(dir.filePath(u"student.json"_qs));
   const QString picture = student.value(u"profile_picture").toObject().value(u"url").toString();
   QJsonObject preview{{u"firstname"_qs, student.value(u"firstname")},
                       {u"surname"_qs, student.value(u"surname")},
                       {u"profile_picture_url"_qs, picture.isEmpty() ? QJsonValue() : QJsonValue(backend.baseUrl().resolved(QUrl(picture.mid(1))).toString())}};
-  new HandoffPhone(backend, std::move(preview), readObject(dir.filePath(u"auth_token.json"_qs)).value(u"token").toString());
+  return new HandoffPhone(backend, std::move(preview), readObject(dir.filePath(u"auth_token.json"_qs)).value(u"token").toString());
 }
 
 }  // namespace morvik::test

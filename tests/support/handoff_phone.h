@@ -40,7 +40,8 @@ class HandoffPhone : public QObject {
   std::vector<QPointer<QWebSocket>> sockets_;
 };
 
-// The phone on the sample back-end with the fixture learner (student.json, auth_token.json).
-void addSampleHandoffPhone(FakeBackend& backend, const QString& fixturesDir);
+// The phone on the sample back-end with the fixture learner (student.json, auth_token.json);
+// the back-end owns it.
+HandoffPhone* addSampleHandoffPhone(FakeBackend& backend, const QString& fixturesDir);
 
 }  // namespace morvik::test

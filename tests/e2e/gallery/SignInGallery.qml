@@ -25,11 +25,11 @@ ApplicationWindow {
 
     property Item screen: null
 
-    // "sign_in_ticket", "sign_in_confirm", "sign_in_language", "sign_in_mail".
+    // "sign_in_ticket", "sign_in_confirm", "sign_in_language", "sign_in_mail", "sign_in_scanner".
     function show(state) {
         hide()
         const component = { sign_in_ticket: ticket, sign_in_confirm: confirm, sign_in_language: language,
-                            sign_in_mail: mail }[state]
+                            sign_in_mail: mail, sign_in_scanner: scanner }[state]
         screen = component.createObject(window.contentItem, { animateEntrance: false })
     }
 
@@ -60,5 +60,12 @@ ApplicationWindow {
     Component {
         id: mail
         LoginScreen { anchors.fill: parent }
+    }
+    Component {
+        id: scanner
+        QRCodeScanner {
+            property bool animateEntrance
+            anchors.fill: parent
+        }
     }
 }

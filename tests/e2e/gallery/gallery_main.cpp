@@ -4,6 +4,7 @@
 
 #include "exam_gallery.h"
 #include "overview_gallery.h"
+#include "qr_handoff_gallery.h"
 #include "settings_gallery.h"
 #include "station_gallery.h"
 #include "fake_backend.h"
@@ -306,6 +307,7 @@ int main(int argc, char** argv) {
   failures += shootHomeGallery(engine, out);
   failures += shootSettingsGallery(engine, out);
   failures += shootSignInGallery(engine, out);
+  failures += shootQrHandoffGallery(engine, out);
   failures += shootGoalGallery(engine, out);
   failures += shootOverviewGallery(engine, out);
   failures += shootStationGallery(engine, out);

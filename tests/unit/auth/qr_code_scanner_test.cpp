@@ -1,8 +1,7 @@
 #include "qr_code_scanner_controller.h"
-#include "qr_code_matrix.h"
+#include "qr_test_tools.h"
 
 #include <QCoroTimer>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -13,19 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QImage frameWithCode(const QString& text) {
-  QImage frame(640, 480, QImage::Format_RGB32);
-  frame.fill(Qt::white);
-  const QrCodeMatrix matrix = QrCodeMatrix::encode(text);
-  QPainter painter(&frame);
-  const int module = 6;
-  const QPoint origin(320 - matrix.size * module / 2, 240 - matrix.size * module / 2);
-  for (int row = 0; row < matrix.size; ++row)
-    for (int column = 0; column < matrix.size; ++column)
-      if (matrix.isDark(row, column))
-        painter.fillRect(QRect(origin + QPoint(column * module, row * module), QSize(module, module)), Qt::black);
-  return frame;
-}
+QImage frameWithCode(const QString& text) { return test::frameWithCode({640, 480}, text, {320, 240}, 6); }
 
 // Named cameras showing generated frames; or none, one that never gets ready, one that fails.
 struct FakeCamera final : CameraService {

@@ -1,40 +1,14 @@
 #include "qr_decoder.h"
 #include "scanner_rules.h"
-#include "qr_code_matrix.h"
-
-#include <QBuffer>
-#include <QPainter>
+#include "qr_test_tools.h"
 
 #include <gtest/gtest.h>
 
 using namespace morvik;
+using morvik::test::encodedPicture;
+using morvik::test::frameWithCode;
 
 namespace {
-
-// A grey camera frame with a code of `text` (8 px modules, quiet zone) centred on `centre`.
-QImage frameWithCode(QSize size, const QString& text, QPoint centre) {
-  QImage frame(size, QImage::Format_RGB32);
-  frame.fill(QColor(200, 200, 200));
-  const QrCodeMatrix matrix = QrCodeMatrix::encode(text);
-  const int module = 8;
-  const int side = (matrix.size + 8) * module;
-  QPainter painter(&frame);
-  const QPoint origin = centre - QPoint(side / 2, side / 2);
-  painter.fillRect(QRect(origin, QSize(side, side)), Qt::white);
-  for (int row = 0; row < matrix.size; ++row)
-    for (int column = 0; column < matrix.size; ++column)
-      if (matrix.isDark(row, column))
-        painter.fillRect(QRect(origin + QPoint((column + 4) * module, (row + 4) * module), QSize(module, module)), Qt::black);
-  return frame;
-}
-
-QByteArray encoded(const QImage& image, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
 
 const QString kLink = u"https://nuvra.example.at/dl?c=MURB7K2Q94XTL3NA"_qs;
 
@@ -68,8 +42,8 @@ TEST(QrScannerTest, FindsOnlyACodeInTheMiddleOfTheFrame) {
 
 TEST(QrScannerTest, DecodesEncodedPicturesFirst) {
   const QImage frame = frameWithCode({640, 480}, kLink, {320, 240});
-  EXPECT_EQ(decodeQrIsolate(encoded(frame, "PNG")), kLink);
-  EXPECT_EQ(decodeQrIsolate(encoded(frame, "JPG")), kLink);
+  EXPECT_EQ(decodeQrIsolate(encodedPicture(frame, "PNG")), kLink);
+  EXPECT_EQ(decodeQrIsolate(encodedPicture(frame, "JPG")), kLink);
   EXPECT_EQ(decodeQrIsolate(QByteArray("\x89PNG not really", 15)), std::nullopt);
   EXPECT_EQ(decodeQrIsolate(QByteArray()), std::nullopt);
 }

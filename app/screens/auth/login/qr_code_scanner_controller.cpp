@@ -110,7 +110,10 @@ QCoro::Task<> QrCodeScannerController::snapshot(QPointer<QrCodeScannerController
   try {
     CameraPicture picture = co_await camera->takePicture();
     if (!self) co_return;
-    text = co_await QtConcurrent::run([picture = std::move(picture)] { return decodePicture(picture); });
+    // The worker gets its own copy of the picture; a capturing lambda inside the co_await
+    // expression was destroyed twice by the compiler's coroutine frame.
+    QFuture<std::optional<QString>> decoding = QtConcurrent::run(decodePicture, std::move(picture));
+    text = co_await decoding;
   } catch (const std::exception& error) {
     qCDebug(lcScanner) << "the snapshot failed:" << error.what();
   }
