@@ -230,10 +230,16 @@ Page {
                 function rebuild() {
                     if (!ready)
                         return
-                    if (current)
+                    // A replaced view lives on until the event loop deletes it: hidden, it takes no
+                    // tap meant for its successor, which would turn a second page.
+                    if (current) {
+                        current.visible = false
                         current.destroy()
-                    if (aheadView)
+                    }
+                    if (aheadView) {
+                        aheadView.visible = false
                         aheadView.destroy()
+                    }
                     current = null
                     aheadView = null
                     if (screenController.languageMissing || screenController.pageCount === 0)
