@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.WidgetSupport
 import Nuvra.Developer
@@ -107,15 +108,8 @@ Item {
         onTapped: eventPoint => widget.tapAt(eventPoint.position.x, eventPoint.position.y)
     }
 
-    Label {
-        objectName: "mapAttribution"
-        visible: map.attribution.length > 0
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 4
-        text: map.attribution
-        font.pixelSize: 10
-        color: "#99000000"
+    MapAttribution {
+        map: map
     }
 
     Rectangle {
@@ -128,7 +122,7 @@ Item {
             spacing: 16
             BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible }
             // In that wording in every language.
-            Label { text: "Loading Border Data..."; color: "white"; font.pixelSize: 16 }
+            Label { text: "Loading Border Data..."; color: "white"; font: Theme.text.bodyLarge.font }
         }
     }
 }

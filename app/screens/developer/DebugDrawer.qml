@@ -35,8 +35,8 @@ Drawer {
                 anchors.margins: 16
                 // In that wording in every language.
                 text: "Debug Tools"
-                color: "white"
-                font.pixelSize: 24
+                color: Theme.colors.onPrimary
+                font: Theme.text.headlineSmall.font
             }
         }
 

@@ -140,7 +140,7 @@ Column {
                     anchors.centerIn: parent
                     text: controller.reminderCount
                     color: Theme.colors.onError
-                    font.pixelSize: 11
+                    font: Theme.text.labelSmall.font
                 }
             }
         }

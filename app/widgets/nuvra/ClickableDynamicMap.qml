@@ -59,15 +59,8 @@ SimpleInkWell {
             path: "M12 2a7 7 0 0 0-7 7c0 5.2 7 13 7 13s7-7.8 7-13a7 7 0 0 0-7-7zm0 9.5a2.5 2.5 0 1 1 0-5 2.5 2.5 0 0 1 0 5z"
         }
 
-        Label {
-            objectName: "mapAttribution"
-            visible: map.attribution.length > 0
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 4
-            text: map.attribution
-            font.pixelSize: 10
-            color: "#99000000"
+        MapAttribution {
+            map: map
         }
     }
 }
