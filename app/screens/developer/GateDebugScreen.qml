@@ -8,20 +8,6 @@ QRCodeScanner {
     id: page
     objectName: "gateDebugScreen"
 
-    // The navigator the page stands on, as the debug screen's app bar finds it.
-    function navigatorOf(): var {
-        for (let item = page.parent; item; item = item.parent) {
-            if (item.navigatorModel !== undefined)
-                return item.navigatorModel
-        }
-        return null
-    }
-
     scannerType: 1
     resultCallback: text => BarrierDialogs.openBarrier(text)
-    closeContainer: () => {
-        const navigator = page.navigatorOf()
-        if (navigator)
-            navigator.pop()
-    }
 }

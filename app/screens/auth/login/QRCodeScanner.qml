@@ -18,9 +18,12 @@ Page {
     property var closeContainer
     readonly property alias controller: controller
 
+    // Leaves through the navigator the page stands on (a nested one on the debug screen).
     function leave() {
         if (page.closeContainer)
             page.closeContainer()
+        else if (scannerBar.navigator)
+            scannerBar.navigator.pop()
         else
             AppNavigator.pop()
     }
@@ -100,6 +103,7 @@ Page {
     }
 
     SimpleAppBar {
+        id: scannerBar
         anchors.top: parent.top
         width: parent.width
         // German in every language.
