@@ -83,13 +83,6 @@ Item {
             return DialogHost.top
         }
 
-        // Once the frame's parts have faded in they are made anew, plain; they are laid out,
-        // and so found where they are drawn, only with the next frame.
-        function entranceRun(page) {
-            tryVerify(() => !page.animateEntrance, 10000, "the entrance has run")
-            waitForRendering(holder)
-        }
-
         // The intro, then the ticket page with its parts faded in.
         function openTicketPage(firstStep: string): var {
             holder = createTemporaryObject(appComponent, host)
@@ -98,7 +91,7 @@ Item {
                 shoot(firstStep)
             mouseClick(waitFor("splash_next"))
             const page = topPage("licenseSignInScreen")
-            entranceRun(page)
+            tryVerify(() => !page.animateEntrance, 10000, "the entrance has run")
             return page
         }
 
@@ -192,7 +185,7 @@ Item {
             openTicketPage("")
             mouseClick(waitFor("ticket_sign_in_legacy"))
             const login = topPage("loginScreen")
-            entranceRun(login)
+            tryVerify(() => !login.animateEntrance, 10000, "the rows have faded in")
             typeInto("login_email", "lena.muster@murblick.example")
             typeInto("login_password", "falsch")
             shoot("11_mail_sign_in")
