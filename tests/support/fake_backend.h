@@ -11,6 +11,7 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,9 @@ class FakeBackend : public QAbstractHttpServer {
   // "body": <JSON value or text> | "bodyFile": "<file beside the routes file>", "delayMs",
   // "failure": "abrupt-close" | "stall", "times", "when": {"headers": {…}, "query": {…}, "body": {…}}}]}. Throws std::runtime_error on a bad file.
   void loadFixtures(const QString& routesFile);
+  // An answer made from the request; handlers win over scripted routes, a later one over an earlier.
+  using RouteHandler = std::function<ScriptedResponse(const RecordedRequest&)>;
+  void addHandler(const QByteArray& method, const QString& pathPattern, RouteHandler handler);
 
   const QList<RecordedRequest>& requests() const { return requests_; }
   void clearRequests() { requests_.clear(); }
@@ -68,6 +72,7 @@ class FakeBackend : public QAbstractHttpServer {
 
   quint16 port_ = 0;
   std::vector<ScriptedRoute> routes_;
+  std::vector<std::pair<ScriptedRoute, RouteHandler>> handlers_;
   QList<RecordedRequest> requests_;
   std::vector<std::unique_ptr<QWebSocket>> webSockets_;
 };
