@@ -49,14 +49,14 @@ Item {
 
         function test_panel() {
             verify(Journey.loadLearner())
-            AppNavigator.pushNamed("NavigationRoute.question", Journey.topicQuestionIds(204))
+            AppNavigator.pushNamed("NavigationRoute.question", Journey.topicQuestionIds(201))
             const screen = topPage("questionScreen")
             tryVerify(() => screen.controller.hasSession, 5000, "the session is announced")
 
-            // Skipped by key on to the first page with a picture.
+            // Skipped on to the first page with a picture (the button lies below the panel's edge).
             let view = currentView(screen)
             for (let page = 0; page < screen.controller.pageCount && view.controller.imageUrl.length === 0; ++page) {
-                keyClick(Qt.Key_Space)
+                view.controller.revealClicked()
                 tryCompare(screen.controller, "currentPage", page + 1)
                 view = currentView(screen)
             }
