@@ -47,6 +47,20 @@ Item {
             return view
         }
 
+        // The page's button, scrolled into view: the content's larger text on a wide window can
+        // push it below the column's edge.
+        function revealButton(view): var {
+            const button = findChild(view, "revealButton")
+            let flick = button.parent
+            while (flick && flick.contentY === undefined)
+                flick = flick.parent
+            if (flick) {
+                const bottom = button.mapToItem(flick.contentItem, 0, button.height).y
+                flick.contentY = Math.max(0, Math.min(bottom + 8 - flick.height, flick.contentHeight - flick.height))
+            }
+            return button
+        }
+
         // Escape closes the app bar's menu; nothing under it takes a click before it is gone.
         function closeMenu(cardItem: string) {
             keyClick(Qt.Key_Escape)
@@ -67,7 +81,7 @@ Item {
             // A skip with the button.
             let view = currentView(screen)
             compare(findChild(view, "revealButton").text, "Überspringen")
-            mouseClick(findChild(view, "revealButton"))
+            mouseClick(revealButton(view))
             tryCompare(screen.controller, "currentPage", 1)
 
             // Keys: the first answer, the check, then on.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 
 // Setting cards over the whole window: a dimmed layer that a tap removes, the cards at the top
-// right, each fading and sliding in a little later than the one before.
+// right, each fading in and sliding down into place a little later than the one before.
 Popup {
     id: menu
 
@@ -35,19 +35,36 @@ Popup {
             Repeater {
                 model: menu.cards
                 delegate: QuestionSettingCards {
+                    id: card
                     required property var modelData
                     required property int index
                     anchors.right: parent.right
                     kind: modelData.kind
                     option: modelData.option ?? 0
                     opacity: 0
-                    Component.onCompleted: appear.start()
+                    transform: Translate { id: slide }
+                    Component.onCompleted: {
+                        appear.start()
+                        slideIn.start()
+                    }
                     NumberAnimation on opacity {
                         id: appear
                         running: false
                         to: 1
-                        duration: 200 * (index + 1)
+                        duration: 200 * (card.index + 1)
                         easing.type: Easing.InOutCubic
+                    }
+                    // From half its own height above, springing into place.
+                    NumberAnimation {
+                        id: slideIn
+                        target: slide
+                        property: "y"
+                        from: -card.height / 2
+                        to: 0
+                        duration: 800 + 200 * card.index
+                        easing.type: Easing.OutElastic
+                        easing.amplitude: 1
+                        easing.period: 0.4
                     }
                 }
             }

@@ -139,6 +139,8 @@ FocusScope {
     }
 
     component QuestionBlock: ColumnLayout {
+        id: questionBlock
+        property real textScale: view.fontScale
         spacing: 0
         RowLayout {
             visible: view.width > 1000
@@ -162,7 +164,7 @@ FocusScope {
                     elide: Text.ElideRight
                     font.family: Theme.text.titleMedium.font.family
                     font.weight: Theme.text.titleMedium.font.weight
-                    font.pixelSize: Theme.text.titleMedium.font.pixelSize * view.fontScale
+                    font.pixelSize: Theme.text.titleMedium.font.pixelSize * questionBlock.textScale
                 }
                 Label {
                     visible: text.length > 0
@@ -171,7 +173,7 @@ FocusScope {
                     text: controller.secondaryQuestionText
                     wrapMode: Text.Wrap
                     maximumLineCount: 6
-                    font.pixelSize: Theme.text.titleMedium.font.pixelSize * view.fontScale
+                    font.pixelSize: Theme.text.titleMedium.font.pixelSize * questionBlock.textScale
                 }
                 Label {
                     objectName: "questionLabel"
@@ -180,7 +182,7 @@ FocusScope {
                     text: controller.questionLabel
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: Theme.text.titleSmall.font.pixelSize * view.fontScale
+                    font.pixelSize: Theme.text.titleSmall.font.pixelSize * questionBlock.textScale
                 }
             }
             ToolButton {
@@ -201,6 +203,8 @@ FocusScope {
     }
 
     component AnswerBlock: Column {
+        id: answerBlock
+        property real textScale: view.fontScale
         spacing: 0
         Repeater {
             model: controller.answers
@@ -222,7 +226,7 @@ FocusScope {
                     correct: answerRow.correct
                     revealed: !view.screen.exam && controller.revealed
                     symbols: view.symbols
-                    fontScale: view.fontScale
+                    fontScale: answerBlock.textScale
                     minHeight: view.readingAloud ? 40 : 36
                     watchesPointer: true
                     onPressed: controller.clickedAnswer(answerRow.position)
@@ -282,14 +286,18 @@ FocusScope {
     }
 
     component ContentColumn: ColumnLayout {
+        id: contentColumn
+        property real textScale: view.fontScale
         spacing: 0
         QuestionBlock {
+            textScale: contentColumn.textScale
             Layout.fillWidth: true
             Layout.leftMargin: 20
             Layout.rightMargin: view.readingAloud ? 5 : 20
         }
         Item { implicitHeight: 10 }
         AnswerBlock {
+            textScale: contentColumn.textScale
             Layout.fillWidth: true
             Layout.leftMargin: 20
             Layout.rightMargin: view.readingAloud ? 5 : 20
@@ -316,7 +324,10 @@ FocusScope {
             TapHandler {
                 onTapped: AppNavigator.push("DesktopFullscreenImageView",
                                             { address: controller.imageUrl,
-                                              alternatingAddress: controller.imageAlternatingUrl },
+                                              alternatingAddress: controller.imageAlternatingUrl,
+                                              pictureWidth: controller.imageWidth,
+                                              pictureHeight: controller.imageHeight,
+                                              title: controller.questionText },
                                             "fade")
             }
         }
@@ -346,7 +357,7 @@ FocusScope {
         Item {
             readonly property bool compact: view.layout === 2
             readonly property bool stacked: view.width <= 1400 && view.height + view.appBarHeight >= 800
-            readonly property real gap: 16 * Math.min(2, Math.max(0.5, view.width / 1024))
+            readonly property real gap: 16 * QuestionLayouts.gapScale(view.width)
             GridLayout {
                 anchors.fill: parent
                 anchors.margins: 16
@@ -373,6 +384,7 @@ FocusScope {
                     ContentColumn {
                         id: content
                         width: parent.width
+                        textScale: view.fontScale * QuestionLayouts.textScale(view.width)
                     }
                 }
             }
@@ -384,55 +396,113 @@ FocusScope {
         id: panelArrangement
         Item {
             id: panelArea
-            readonly property var geometry: QuestionLayouts.panel(view.width, view.height, controller.imageRatio,
-                                                                  controller.imageUrl.length > 0,
-                                                                  panelContent.implicitHeight + 40, 0)
-            property real position: -1
-            readonly property real shownPosition: position < 0 ? geometry.start : position
-            readonly property real panelHeight: geometry.minHeight
-                                                + (geometry.maxHeight - geometry.minHeight) * shownPosition
+
+            QuestionPanel {
+                id: panel
+                objectName: "questionPanel"
+                width: view.width
+                height: view.height
+                imageRatio: controller.imageRatio
+                hasPicture: controller.imageUrl.length > 0
+                contentHeight: panelContent.implicitHeight + 40
+                onAnimationRequested: to => {
+                    glide.to = to
+                    glide.restart()
+                }
+                onPictureScrollChanged: pictureFlick.contentX = panel.pictureScroll
+            }
+            NumberAnimation {
+                id: glide
+                target: panel
+                property: "position"
+                duration: 200
+                easing.type: Easing.OutCubic
+            }
+            Component.onCompleted: panel.attach()
+            // After the first frame the content has been measured.
+            Connections {
+                target: panelArea.Window.window
+                enabled: panel.layoutPasses === 0
+                function onFrameSwapped() { panel.frameShown() }
+            }
 
             Flickable {
+                id: pictureFlick
                 objectName: "panelPicture"
                 width: parent.width
-                height: parent.height - panelArea.panelHeight
+                height: parent.height - panel.panelHeight
                 contentWidth: picture.width
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.HorizontalFlick
                 visible: controller.imageUrl.length > 0
+                // Only the learner's own scrolling is remembered, not the panel's.
+                onContentXChanged: if (moving) panel.pictureScrolled(contentX)
                 SimpleNetworkImage {
                     id: picture
                     height: parent.height
-                    width: QuestionLayouts.pictureWidth(view.width, view.height, controller.imageRatio,
-                                                        panelArea.geometry.minHeight, panelArea.geometry.maxHeight,
-                                                        panelArea.shownPosition)
+                    width: panel.pictureWidth
                     address: controller.imageUrl
                     alternatingAddress: controller.imageAlternatingUrl
                     TapHandler {
-                        onTapped: panelArea.position = panelArea.shownPosition === 0 ? 1 : 0
+                        onTapped: (eventPoint) => panel.pictureTapped(eventPoint.scenePosition.x)
                     }
                 }
             }
             NoPictureIndicator {
                 visible: controller.imageUrl.length === 0
                 x: (view.width - 164) / 2
-                y: (view.height - panelArea.panelHeight - 164) / 2
+                y: (view.height - panel.panelHeight - 164) / 2
             }
 
             Rectangle {
                 objectName: "answerPanel"
                 width: parent.width
-                height: panelArea.panelHeight
+                height: panel.panelHeight
                 y: parent.height - height
                 color: Theme.scaffoldBackgroundColor
 
-                Behavior on height { enabled: !handleDrag.active; NumberAnimation { duration: 200 } }
+                // A vertical drag anywhere on the panel moves it, then scrolls its content.
+                DragHandler {
+                    id: panelDrag
+                    objectName: "panelDrag"
+                    target: null
+                    yAxis.enabled: true
+                    xAxis.enabled: false
+                    property real lastY: 0
+                    onActiveChanged: {
+                        if (active) {
+                            lastY = 0
+                            glide.stop()
+                            view.panelDragStarted()
+                        } else {
+                            panel.release(centroid.velocity.y)
+                            view.panelDragEnded()
+                        }
+                    }
+                    onTranslationChanged: {
+                        if (!active)
+                            return
+                        panelFlick.contentY = panel.dragBy(translation.y - lastY, panelFlick.contentY,
+                                                           panelFlick.contentHeight - panelFlick.height)
+                        lastY = translation.y
+                    }
+                }
+                WheelHandler {
+                    target: null
+                    onWheel: event => {
+                        const dy = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 2
+                        panelFlick.contentY = panel.dragBy(dy, panelFlick.contentY,
+                                                           panelFlick.contentHeight - panelFlick.height)
+                    }
+                }
 
                 Flickable {
+                    id: panelFlick
                     anchors.fill: parent
                     contentHeight: panelContent.implicitHeight + 40
                     clip: true
-                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: false
                     ColumnLayout {
                         id: panelContent
                         width: parent.width
@@ -451,27 +521,6 @@ FocusScope {
                                     radius: 2
                                     color: "#FF9E9E9E"
                                 }
-                                DragHandler {
-                                    id: handleDrag
-                                    target: null
-                                    yAxis.enabled: true
-                                    xAxis.enabled: false
-                                    property real startHeight: 0
-                                    onActiveChanged: {
-                                        if (active) {
-                                            startHeight = panelArea.panelHeight
-                                            view.panelDragStarted()
-                                        } else {
-                                            view.panelDragEnded()
-                                        }
-                                    }
-                                    onTranslationChanged: {
-                                        const g = panelArea.geometry
-                                        const span = Math.max(1, g.maxHeight - g.minHeight)
-                                        panelArea.position = Math.min(1, Math.max(0,
-                                            (startHeight - translation.y - g.minHeight) / span))
-                                    }
-                                }
                             }
                             NextButton { visible: !view.screen.exam }
                         }
@@ -482,14 +531,33 @@ FocusScope {
         }
     }
 
+    // The official layout's picture, larger; a tap on it closes it.
+    Component {
+        id: officialPictureDialog
+        ModalDialog {
+            id: pictureDialog
+            objectName: "officialPictureDialog"
+            destroyOnClose: true
+            padding: 0
+            background: null
+            contentItem: SimpleNetworkImage {
+                implicitWidth: 0.9 * view.width
+                implicitHeight: implicitWidth * 630 / 945
+                address: controller.imageUrl
+                alternatingAddress: controller.imageAlternatingUrl
+                TapHandler { onTapped: pictureDialog.close() }
+            }
+        }
+    }
+
     // The official exam's screen.
     Component {
         id: officialArrangement
         Rectangle {
             id: official
             color: "white"
-            readonly property real s: (view.height + view.appBarHeight) / 1080
-            readonly property real u: view.height + view.appBarHeight - 86
+            readonly property real s: QuestionLayouts.officialUnit(view.height + view.appBarHeight)
+            readonly property real u: QuestionLayouts.officialUsableHeight(view.height + view.appBarHeight)
             readonly property bool hasPicture: controller.imageUrl.length > 0
 
             Rectangle {
@@ -519,11 +587,13 @@ FocusScope {
                         font.pixelSize: 30 * official.s
                     }
                     SimpleNetworkImage {
+                        objectName: "officialPicture"
                         visible: official.hasPicture
                         Layout.fillHeight: true
                         Layout.preferredWidth: Math.min(0.4 * view.width, height * 945 / 630)
                         address: controller.imageUrl
                         alternatingAddress: controller.imageAlternatingUrl
+                        TapHandler { onTapped: Dialogs.open(officialPictureDialog, {}) }
                     }
                 }
             }

@@ -1,8 +1,8 @@
 #include "question_layout.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace morvik {
 
@@ -40,32 +40,60 @@ qreal panelPictureWidth(qreal width, qreal height, qreal imageRatio, const Panel
   return std::max((height - panelHeight) * imageRatio, width);
 }
 
+qreal panelPictureScroll(qreal rememberedOffset, qreal position, qreal pictureWidth, qreal width) {
+  return std::clamp(rememberedOffset * (1 - position), qreal(0), std::max(qreal(0), pictureWidth - width));
+}
+
+std::optional<qreal> panelRestingPosition(qreal position, qreal velocity, std::optional<qreal> snap, bool snapping) {
+  if (!snapping) return std::nullopt;
+  std::vector<qreal> stops = {0, 1};
+  if (snap && *snap > 0 && *snap < 1) stops.insert(stops.begin() + 1, *snap);
+  // Slower than this, a release is no fling.
+  constexpr qreal flingVelocity = 400;
+  if (velocity >= flingVelocity) {
+    for (const qreal stop : stops)
+      if (stop > position) return stop;
+    return 1;
+  }
+  if (velocity <= -flingVelocity) {
+    for (auto stop = stops.rbegin(); stop != stops.rend(); ++stop)
+      if (*stop < position) return *stop;
+    return 0;
+  }
+  return *std::min_element(stops.begin(), stops.end(), [position](qreal a, qreal b) {
+    return std::abs(a - position) < std::abs(b - position);
+  });
+}
+
+PanelDragStep panelDragStep(qreal position, qreal span, qreal contentY, qreal maxContentY, qreal dy) {
+  qreal opened = position * span;
+  if (dy < 0) {
+    const qreal up = -dy;
+    const qreal panelPart = std::min(up, std::max(qreal(0), span - opened));
+    opened += panelPart;
+    contentY = std::min(std::max(qreal(0), maxContentY), contentY + up - panelPart);
+  } else {
+    const qreal contentPart = std::min(dy, std::max(qreal(0), contentY));
+    contentY -= contentPart;
+    opened = std::max(qreal(0), opened - (dy - contentPart));
+  }
+  return {span > 0 ? std::clamp(opened / span, qreal(0), qreal(1)) : position, contentY};
+}
+
+qreal officialUnit(qreal windowHeight) { return windowHeight / 1080; }
+
+qreal officialUsableHeight(qreal windowHeight) { return windowHeight - 56 - 30; }
+
+qreal contentTextScale(qreal width) { return std::clamp(width / 1024, qreal(1.0), qreal(1.4)); }
+
+qreal contentGapScale(qreal width) { return std::clamp(width / 1024, qreal(0.5), qreal(2.0)); }
+
 qreal officialProgressWidth(int answeredCount, int count, qreal windowWidth) {
   return count > 0 ? qreal(answeredCount) / count * (windowWidth - 64) : 0;
 }
 
 int QuestionLayouts::choose(bool officialLayout, qreal width, qreal height) const {
   return int(chooseQuestionLayout(officialLayout, width, height));
-}
-
-QVariantMap QuestionLayouts::panel(qreal width, qreal height, qreal imageRatio, bool hasPicture, qreal contentHeight,
-                                   qreal bottomInset) const {
-  const PanelGeometry panel = panelGeometry(width, height, imageRatio, hasPicture,
-                                            contentHeight > 0 ? std::optional(contentHeight) : std::nullopt,
-                                            bottomInset);
-  return {{QStringLiteral("minHeight"), panel.minHeight},
-          {QStringLiteral("maxHeight"), panel.maxHeight},
-          {QStringLiteral("top"), panel.top},
-          {QStringLiteral("start"), panel.start},
-          {QStringLiteral("snap"), panel.snap.value_or(-1)}};
-}
-
-qreal QuestionLayouts::pictureWidth(qreal width, qreal height, qreal imageRatio, qreal minHeight, qreal maxHeight,
-                                    qreal position) const {
-  PanelGeometry panel;
-  panel.minHeight = minHeight;
-  panel.maxHeight = maxHeight;
-  return panelPictureWidth(width, height, imageRatio, panel, position);
 }
 
 }  // namespace morvik

@@ -31,8 +31,32 @@ PanelGeometry panelGeometry(qreal width, qreal height, qreal imageRatio, bool ha
 // The picture's width behind the panel at a panel position.
 qreal panelPictureWidth(qreal width, qreal height, qreal imageRatio, const PanelGeometry& panel, qreal position);
 
+// Where the picture behind the panel is scrolled to at a panel position: the remembered offset
+// shrinks to 0 as the panel opens, held inside the picture.
+qreal panelPictureScroll(qreal rememberedOffset, qreal position, qreal pictureWidth, qreal width);
+
+// Where a released panel comes to rest: with snapping, the nearest of collapsed, the snap point
+// and open, or the next one in the direction of a fling (`velocity` in points per second, upwards
+// positive); without snapping it stays.
+std::optional<qreal> panelRestingPosition(qreal position, qreal velocity, std::optional<qreal> snap, bool snapping);
+
+// One step of a vertical drag on the panel (`dy` downwards positive): upwards the panel opens
+// before its content scrolls, downwards the content returns to its top before the panel closes.
+struct PanelDragStep {
+  qreal position = 0;
+  qreal contentY = 0;
+};
+PanelDragStep panelDragStep(qreal position, qreal span, qreal contentY, qreal maxContentY, qreal dy);
+
+// The official layout: its unit s and its usable height U, from the window's height.
+qreal officialUnit(qreal windowHeight);
+qreal officialUsableHeight(qreal windowHeight);
 // The official layout's progress bar.
 qreal officialProgressWidth(int answeredCount, int count, qreal windowWidth);
+
+// The content column's text scale in the wide and compact layouts, and their gap's factor.
+qreal contentTextScale(qreal width);
+qreal contentGapScale(qreal width);
 
 // The arrangements as the views read them.
 class QuestionLayouts : public QObject {
@@ -45,14 +69,13 @@ class QuestionLayouts : public QObject {
   // 0 official, 1 panel, 2 compact, 3 wide.
   Q_INVOKABLE int choose(bool officialLayout, qreal width, qreal height) const;
   Q_INVOKABLE bool compact(qreal width, qreal height) const { return isCompactWindow(width, height); }
-  // { minHeight, maxHeight, top, start, snap } (snap -1 when there is none).
-  Q_INVOKABLE QVariantMap panel(qreal width, qreal height, qreal imageRatio, bool hasPicture, qreal contentHeight,
-                                qreal bottomInset) const;
-  Q_INVOKABLE qreal pictureWidth(qreal width, qreal height, qreal imageRatio, qreal minHeight, qreal maxHeight,
-                                 qreal position) const;
   Q_INVOKABLE qreal progressWidth(int answeredCount, int count, qreal windowWidth) const {
     return officialProgressWidth(answeredCount, count, windowWidth);
   }
+  Q_INVOKABLE qreal officialUnit(qreal windowHeight) const { return morvik::officialUnit(windowHeight); }
+  Q_INVOKABLE qreal officialUsableHeight(qreal windowHeight) const { return morvik::officialUsableHeight(windowHeight); }
+  Q_INVOKABLE qreal textScale(qreal width) const { return contentTextScale(width); }
+  Q_INVOKABLE qreal gapScale(qreal width) const { return contentGapScale(width); }
 };
 
 }  // namespace morvik

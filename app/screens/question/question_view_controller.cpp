@@ -123,6 +123,14 @@ qreal QuestionViewController::imageRatio() const {
   return width / height;
 }
 
+int QuestionViewController::imageWidth() const {
+  return question() && question()->image ? int(question()->image->width) : 0;
+}
+
+int QuestionViewController::imageHeight() const {
+  return question() && question()->image ? int(question()->image->height) : 0;
+}
+
 QString QuestionViewController::nextImageUrl() const {
   const SessionPage* next = screen_ ? screen_->page(index_ + 1) : nullptr;
   return next ? urlOf(next->question.question->image) : QString();

@@ -45,6 +45,9 @@ class QuestionViewController : public ActionController, public QQmlParserStatus 
   Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY built)
   Q_PROPERTY(QString imageAlternatingUrl READ imageAlternatingUrl NOTIFY built)
   Q_PROPERTY(qreal imageRatio READ imageRatio NOTIFY built)
+  // The picture's size in pixels; 0 when not given.
+  Q_PROPERTY(int imageWidth READ imageWidth NOTIFY built)
+  Q_PROPERTY(int imageHeight READ imageHeight NOTIFY built)
   Q_PROPERTY(QString nextImageUrl READ nextImageUrl NOTIFY built)
   // What reading aloud reads: the question, then the answers as shown.
   Q_PROPERTY(QStringList ttsTexts READ ttsTexts NOTIFY built)
@@ -92,6 +95,8 @@ class QuestionViewController : public ActionController, public QQmlParserStatus 
   QString imageUrl() const;
   QString imageAlternatingUrl() const;
   qreal imageRatio() const;
+  int imageWidth() const;
+  int imageHeight() const;
   QString nextImageUrl() const;
   QStringList ttsTexts() const;
 

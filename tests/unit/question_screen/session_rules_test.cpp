@@ -163,6 +163,26 @@ TEST(QuestionLayouts, WindowsChooseTheirArrangement) {
   EXPECT_DOUBLE_EQ(officialProgressWidth(12, 40, 1920), 556.8);
 }
 
+TEST(QuestionLayouts, SizesFollowTheWindow) {
+  struct Row {
+    qreal width, height;
+    qreal unit, usable, textScale, gapScale;
+  };
+  const std::vector<Row> rows = {
+      {1920, 1080, 1, 994, 1.4, 1.875},
+      {1280, 800, 800.0 / 1080, 714, 1.25, 1.25},
+      {800, 540, 0.5, 454, 1.0, 800.0 / 1024},
+      {400, 3240, 3, 3154, 1.0, 0.5},
+      {2400, 600, 600.0 / 1080, 514, 1.4, 2.0},
+  };
+  for (const Row& row : rows) {
+    EXPECT_DOUBLE_EQ(officialUnit(row.height), row.unit) << row.height;
+    EXPECT_DOUBLE_EQ(officialUsableHeight(row.height), row.usable) << row.height;
+    EXPECT_DOUBLE_EQ(contentTextScale(row.width), row.textScale) << row.width;
+    EXPECT_DOUBLE_EQ(contentGapScale(row.width), row.gapScale) << row.width;
+  }
+}
+
 TEST(QuestionLayouts, PanelStartsAtThePicturesLowerEdge) {
   const qreal ratio = 945.0 / 430;
   const qreal width = 500, height = 900, imageHeight = width / ratio;
