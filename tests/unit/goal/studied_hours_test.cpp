@@ -84,6 +84,21 @@ TEST(StudiedHours, LocalDaysAcrossTheSpringChange) {
   EXPECT_EQ(figures.points[0].correct, 1);
 }
 
+// A year across both clock changes: answers just after and just before each local midnight fall
+// on their own day, so every day of the chart holds two.
+TEST(StudiedHours, EveryDayOfAYearAcrossTheClockChanges) {
+  std::vector<V2QuestionAnswer> answers;
+  const QDate today(2026, 12, 16);
+  for (QDate day = today.addDays(-365); day <= today; day = day.addDays(1)) {
+    answers.push_back(timed(local(day.year(), day.month(), day.day(), 0, 1), 36));
+    if (day < today) answers.push_back(timed(local(day.year(), day.month(), day.day(), 23, 59), 36));
+  }
+  const StudiedHoursFigures figures = studiedHoursFigures(answers, local(2026, 12, 16, 23, 59));
+  ASSERT_EQ(figures.points.size(), 366u);
+  for (size_t i = 0; i + 1 < figures.points.size(); ++i)
+    ASSERT_EQ(figures.points[i].correct, qint64(2 * (i + 1))) << figures.points[i].date.toString(Qt::ISODate).toStdString();
+}
+
 TEST(StudiedHours, AFirstAnswerAfterTodayStartsTheChartToday) {
   const V2QuestionAnswer ahead = timed(local(2026, 12, 17, 9), 36);
   const StudiedHoursFigures figures = studiedHoursFigures(listOf({&ahead}), local(2026, 12, 16, 10));
