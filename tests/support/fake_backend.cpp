@@ -137,6 +137,10 @@ void FakeBackend::loadFixtures(const QString& routesFile) {
   }
 }
 
+void FakeBackend::addHandler(const QByteArray& method, const QString& pathPattern, RouteHandler handler) {
+  handlers_.emplace_back(ScriptedRoute(method, pathPattern, {}), std::move(handler));
+}
+
 bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
   RecordedRequest recorded{methodName(request.method()), request.url().path(), request.query(), request.headers(),
                            request.body()};
@@ -145,6 +149,12 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   // Claiming an upgrade request hands its socket to the WebSocket server.
   if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
 
+  for (auto handler = handlers_.rbegin(); handler != handlers_.rend(); ++handler) {
+    if (handler->first.matches(recorded.method, recorded.path)) {
+      respond(request, socket, handler->second(recorded));
+      return true;
+    }
+  }
   for (auto route = routes_.rbegin(); route != routes_.rend(); ++route) {
     if (route->matches(recorded.method, recorded.path, recorded.headers, recorded.body, recorded.query)) {
       respond(request, socket, route->take());

@@ -11,6 +11,7 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,9 @@ class FakeBackend : public QAbstractHttpServer {
   // "shiftDates": {"from": "<day of the story>", "keys": [<keys of dates moved to today>]}}]}.
   // Throws std::runtime_error on a bad file.
   void loadFixtures(const QString& routesFile);
+  // An answer made from the request; handlers win over scripted routes, a later one over an earlier.
+  using RouteHandler = std::function<ScriptedResponse(const RecordedRequest&)>;
+  void addHandler(const QByteArray& method, const QString& pathPattern, RouteHandler handler);
 
   const QList<RecordedRequest>& requests() const { return requests_; }
   void clearRequests() { requests_.clear(); }
@@ -70,6 +74,7 @@ class FakeBackend : public QAbstractHttpServer {
 
   quint16 port_ = 0;
   std::vector<ScriptedRoute> routes_;
+  std::vector<std::pair<ScriptedRoute, RouteHandler>> handlers_;
   QList<RecordedRequest> requests_;
   std::vector<std::unique_ptr<QWebSocket>> webSockets_;
 };

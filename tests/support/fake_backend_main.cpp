@@ -3,6 +3,7 @@
 
 #include "exam_computer_peer.h"
 #include "fake_backend.h"
+#include "google_endpoint.h"
 #include "handoff_phone.h"
 
 #include <QCommandLineParser>
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fake-backend: no exam-computer channel: %s\n", error.what());
   }
+  // Google's side of the browser sign-in, for the sample client.
+  morvik::test::addSampleGoogleEndpoint(backend);
   std::printf("fake-backend listening on %s\n", qPrintable(backend.baseUrl().toString()));
   std::fflush(stdout);
   return application.exec();

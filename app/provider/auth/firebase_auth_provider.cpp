@@ -1,5 +1,7 @@
 #include "firebase_auth_provider.h"
 
+#include "browser_google_sign_in.h"
+
 #include <QLoggingCategory>
 
 namespace morvik {
@@ -7,17 +9,6 @@ namespace morvik {
 namespace {
 
 Q_LOGGING_CATEGORY(lcAuth, "morvik.auth", QtInfoMsg)
-
-// The browser flow needs its client settings; without them Google sign-in is not offered.
-class UnconfiguredGoogleSignIn final : public GoogleSignInClient {
- public:
-  QCoro::Task<std::optional<GoogleAccountTokens>> signIn() override {
-    throw net::AccountAuthException(u"google-not-configured"_qs, "Google sign-in has no client settings");
-    co_return std::nullopt;
-  }
-  bool isSignedIn() const override { return false; }
-  QCoro::Task<> signOut() override { co_return; }
-};
 
 }  // namespace
 
@@ -27,7 +18,7 @@ FirebaseAuthProvider::FirebaseAuthProvider(std::shared_ptr<net::IdentityAccountS
 
 FirebaseAuthProvider& FirebaseAuthProvider::instance() {
   static auto* provider = new FirebaseAuthProvider(net::IdentityAccountService::instance(),
-                                                   std::make_shared<UnconfiguredGoogleSignIn>());
+                                                   std::make_shared<BrowserGoogleSignIn>());
   return *provider;
 }
 

@@ -100,6 +100,20 @@ QString Env::identityApiKey() const {
   return value("IDENTITY_API_KEY").value_or(QStringLiteral(MORVIK_IDENTITY_API_KEY));
 }
 
+QString Env::googleClientId() const {
+  return value("GOOGLE_CLIENT_ID").value_or(QStringLiteral(MORVIK_GOOGLE_CLIENT_ID));
+}
+
+QString Env::googleClientSecret() const {
+  return value("GOOGLE_CLIENT_SECRET").value_or(QStringLiteral(MORVIK_GOOGLE_CLIENT_SECRET));
+}
+
+QString Env::googleAuthorizationUrl() const {
+  return value("GOOGLE_AUTHORIZATION_URL").value_or(QStringLiteral(MORVIK_GOOGLE_AUTHORIZATION_URL));
+}
+
+QString Env::googleTokenUrl() const { return value("GOOGLE_TOKEN_URL").value_or(QStringLiteral(MORVIK_GOOGLE_TOKEN_URL)); }
+
 QString Env::webAddress() const { return value("WEB_ADDRESS").value_or(QStringLiteral(MORVIK_WEB_ADDRESS)); }
 
 Env& Env::instance() {

@@ -51,6 +51,12 @@ class Env {
   QString identitySignInBase() const;
   QString identityTokenBase() const;
   QString identityApiKey() const;
+  // The Google sign-in in the browser: GOOGLE_CLIENT_ID, GOOGLE_CLIENT_SECRET, GOOGLE_AUTHORIZATION_URL
+  // and GOOGLE_TOKEN_URL, each else the build's own value (the build has no client of its own).
+  QString googleClientId() const;
+  QString googleClientSecret() const;
+  QString googleAuthorizationUrl() const;
+  QString googleTokenUrl() const;
   // WEB_ADDRESS: the product's web address (download page, links), else the build's own.
   QString webAddress() const;
   // CONTACT_MAIL: the maker's contact address; PRIVACY_URL: the maker's privacy-policy page

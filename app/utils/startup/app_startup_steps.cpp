@@ -6,6 +6,7 @@
 #include "identity_account_service.h"
 #include "notifications_service.h"
 #include "scheme_registry.h"
+#include "provider/auth/google_sign_in_settings.h"
 #include "provider/exam.h"
 #include "provider/public_learning.h"
 #include "utils/config/asset_bundle.h"
@@ -83,7 +84,12 @@ QCoro::Task<> AppStartupSteps::loadEnv() {
   co_return;
 }
 
-QCoro::Task<> AppStartupSteps::registerGoogleSignIn() { co_return; }
+QCoro::Task<> AppStartupSteps::registerGoogleSignIn() {
+  const Env& env = Env::instance();
+  setGoogleSignInSettings({env.googleClientId(), env.googleClientSecret(), QUrl(env.googleAuthorizationUrl()),
+                           QUrl(env.googleTokenUrl())});
+  co_return;
+}
 
 // The signed-in account user comes back from the credential store; no request goes out.
 QCoro::Task<> AppStartupSteps::initializeFirebase() { return net::IdentityAccountService::instance()->restore(); }

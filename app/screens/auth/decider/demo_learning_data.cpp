@@ -30,30 +30,38 @@ DateTime minus(const DateTime& date, qint64 microseconds) {
   return DateTime::fromMicrosecondsSinceEpoch(date.microsecondsSinceEpoch() - microseconds, date.isUtc());
 }
 
+// Each question knows its topic's slot, so an answer costs no lookup by id.
 class DemoAnswers {
  public:
-  DemoAnswers(const QuestionCalculator& engine, const std::vector<V2Question*>& questions)
-      : engine_(engine), all_(questions) {
+  DemoAnswers(const QuestionCalculator& engine, const std::vector<V2Question*>& questions) {
+    std::unordered_set<qint64> specialTopics;
     for (V2ExamModel* model : engine.examModels())
       for (V2Topic* topic : ExamModelTopics::topics(*model))
-        if (isSpecialTopic(*topic)) specialTopics_.insert(topic->id);
-    for (V2Question* question : all_)
-      if (specialTopics_.contains(question->topicID)) special_.push_back(question);
+        if (isSpecialTopic(*topic)) specialTopics.insert(topic->id);
+    std::unordered_map<qint64, std::size_t> slotOfTopic;
+    all_.reserve(questions.size());
+    for (const V2Question* question : questions) {
+      const auto [position, added] = slotOfTopic.try_emplace(question->topicID, tallies_.size());
+      if (added) {
+        const bool special = specialTopics.contains(question->topicID);
+        tallies_.push_back({0, 4 * qint64(engine.getTopicQuestionsByTopicId(question->topicID).size()), special});
+      }
+      all_.push_back({question, position->second});
+      if (tallies_[position->second].special) special_.push_back(all_.back());
+    }
   }
 
   void addAnswer(const DateTime& date) {
     ++result.draws;
     const bool fromSpecial = !special_.empty() && random_.unit() < 0.2;
-    const std::vector<V2Question*>& pool = fromSpecial ? special_ : all_;
-    const V2Question& question = *pool[random_.below(std::uint32_t(pool.size()))];
-    qint64& count = counts_[question.topicID];
-    if (count > 4 * qint64(engine_.getTopicQuestionsByTopicId(question.topicID).size()) &&
-        specialTopics_.contains(question.topicID))
-      return;
-    ++count;
+    const std::vector<Entry>& pool = fromSpecial ? special_ : all_;
+    const Entry& entry = pool[random_.below(std::uint32_t(pool.size()))];
+    Tally& tally = tallies_[entry.topic];
+    if (tally.count > tally.cap && tally.special) return;
+    ++tally.count;
     V2QuestionAnswer answer;
     answer.correct = true;
-    answer.questionID = question.id;
+    answer.questionID = entry.question->id;
     answer.answerTimeSeconds = 0.01;
     answer.reviewTimeSeconds = std::nullopt;
     answer.date = date;
@@ -66,11 +74,19 @@ class DemoAnswers {
   DemoLearningData result;
 
  private:
-  const QuestionCalculator& engine_;
-  const std::vector<V2Question*>& all_;
-  std::vector<V2Question*> special_;
-  std::unordered_set<qint64> specialTopics_;
-  std::unordered_map<qint64, qint64> counts_;
+  struct Entry {
+    const V2Question* question;
+    std::size_t topic;  // slot in tallies_
+  };
+  struct Tally {
+    qint64 count;
+    qint64 cap;  // 4 × the topic's questions; only a special topic is held to it
+    bool special;
+  };
+
+  std::vector<Entry> all_;
+  std::vector<Entry> special_;
+  std::vector<Tally> tallies_;
   DemoRandom random_{1949};
 };
 
