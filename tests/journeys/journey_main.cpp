@@ -75,11 +75,12 @@ class Journey : public QObject {
               received_.append(QVariantMap{{u"method"_qs, QString::fromLatin1(request.method)},
                                            {u"path"_qs, request.path},
                                            {u"body"_qs, QJsonDocument::fromJson(request.body).toVariant()},
+                                           {u"query"_qs, request.query.toString(QUrl::FullyDecoded)},
                                            {u"at"_qs, clock_.elapsed()}});
             });
   }
 
-  // The requests of this method and path received so far, each {body, at} (at: milliseconds
+  // The requests of this method and path received so far, each {body, query, at} (at: milliseconds
   // since the start), in the order they came.
   Q_INVOKABLE QVariantList requests(const QString& method, const QString& path) const {
     QVariantList matching;

@@ -1,5 +1,7 @@
 #include "fake_backend.h"
 
+#include "fixture_dates.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +112,14 @@ void FakeBackend::loadFixtures(const QString& routesFile) {
       response.headers.emplaceBack("Content-Type", "application/json");
     }
     response.body = bodyFrom(route, info);
+    if (route.contains(u"shiftDates")) {
+      const QJsonObject shift = route.value(u"shiftDates").toObject();
+      const QDate storyDay = QDate::fromString(shift.value(u"from").toString(), Qt::ISODate);
+      if (!storyDay.isValid()) throw std::runtime_error("shiftDates without a valid \"from\" day");
+      QStringList keys;
+      for (const QJsonValue& key : shift.value(u"keys").toArray()) keys << key.toString();
+      response.body = shiftedDates(response.body, daysSinceStoryDay(storyDay), keys);
+    }
     response.delay = std::chrono::milliseconds(route.value(u"delayMs").toInt(0));
     response.failure = failureFrom(route.value(u"failure").toString());
     response.times = route.value(u"times").toInt(-1);

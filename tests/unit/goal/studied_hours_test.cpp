@@ -84,6 +84,21 @@ TEST(StudiedHours, LocalDaysAcrossTheSpringChange) {
   EXPECT_EQ(figures.points[0].correct, 1);
 }
 
+// A year across both clock changes: answers just after and just before each local midnight fall
+// on their own day, so every day of the chart holds two.
+TEST(StudiedHours, EveryDayOfAYearAcrossTheClockChanges) {
+  std::vector<V2QuestionAnswer> answers;
+  const QDate today(2026, 12, 16);
+  for (QDate day = today.addDays(-365); day <= today; day = day.addDays(1)) {
+    answers.push_back(timed(local(day.year(), day.month(), day.day(), 0, 1), 36));
+    if (day < today) answers.push_back(timed(local(day.year(), day.month(), day.day(), 23, 59), 36));
+  }
+  const StudiedHoursFigures figures = studiedHoursFigures(answers, local(2026, 12, 16, 23, 59));
+  ASSERT_EQ(figures.points.size(), 366u);
+  for (size_t i = 0; i + 1 < figures.points.size(); ++i)
+    ASSERT_EQ(figures.points[i].correct, qint64(2 * (i + 1))) << figures.points[i].date.toString(Qt::ISODate).toStdString();
+}
+
 TEST(StudiedHours, AFirstAnswerAfterTodayStartsTheChartToday) {
   const V2QuestionAnswer ahead = timed(local(2026, 12, 17, 9), 36);
   const StudiedHoursFigures figures = studiedHoursFigures(listOf({&ahead}), local(2026, 12, 16, 10));
@@ -121,7 +136,7 @@ TEST(StudiedHoursChart, AnswersDrawTheTotalUnderTheCorrect) {
   const V2QuestionAnswer wrong = timed(local(2026, 12, 16, 9), 36, {}, false);
   const StudiedHoursFigures figures = studiedHoursFigures(listOf({&right, &wrong}), local(2026, 12, 16, 10));
   const StudiedHoursChart chart =
-      studiedHoursChart(figures, StudyOption::givenAnswers, QSizeF(400, 200), QColor(Qt::blue));
+      studiedHoursChart(figures, StudyOption::givenAnswers, QSizeF(400, 200), QColor(Qt::blue), 50);
   ASSERT_EQ(chart.series.size(), 2u);
   EXPECT_EQ(chart.series[0].color, QColor::fromRgba(0xFFFF3B30));
   EXPECT_EQ(chart.series[1].color, QColor::fromRgba(0xFF34C759));
@@ -130,10 +145,48 @@ TEST(StudiedHoursChart, AnswersDrawTheTotalUnderTheCorrect) {
   EXPECT_DOUBLE_EQ(chart.series[0].top.front().x(), chart.plot.left());
   EXPECT_DOUBLE_EQ(chart.series[0].top.back().x(), chart.plot.right());
 
-  const StudiedHoursChart hours = studiedHoursChart(figures, StudyOption::learnedTime, QSizeF(400, 200), QColor(Qt::blue));
+  const StudiedHoursChart hours = studiedHoursChart(figures, StudyOption::learnedTime, QSizeF(400, 200), QColor(Qt::blue), 50);
   ASSERT_EQ(hours.series.size(), 1u);
   EXPECT_NEAR(hours.series[0].fill.alphaF(), 0.3, 0.01);
   EXPECT_TRUE(hours.valueLabels.back().text.endsWith(u'h'));
+}
+
+TEST(StudiedHoursChart, DateLabelsThinnedByWholeDaysFromToday) {
+  const struct {
+    size_t points;
+    double plotWidth;
+    std::vector<size_t> chosen;
+  } cases[] = {
+      {0, 400, {}},
+      {1, 400, {0}},
+      {5, 400, {0, 1, 2, 3, 4}},
+      {7, 700, {0, 2, 4, 6}},  // at most five
+      {7, 150, {0, 3, 6}},     // 25 px a day: three days between labels
+      {47, 400, {6, 16, 26, 36, 46}},
+      {47, 200, {10, 28, 46}},
+      {366, 700, {69, 143, 217, 291, 365}},
+      {47, 0, {46}},
+  };
+  for (const auto& c : cases) {
+    std::vector<size_t> chosen = dateLabelPoints(c.points, c.plotWidth, 50);
+    EXPECT_EQ(chosen, c.chosen) << c.points << " points on " << c.plotWidth << " px";
+  }
+}
+
+// Whatever the range and width, two neighbouring labels stand a label and a half apart, so the
+// view's pushing an end label half its width inwards never makes them touch.
+TEST(StudiedHoursChart, DateLabelsNeverTouch) {
+  for (size_t points = 1; points <= 366; ++points) {
+    for (double width : {120.0, 260.0, 333.0, 700.0}) {
+      const std::vector<size_t> chosen = dateLabelPoints(points, width, 52);
+      ASSERT_FALSE(chosen.empty());
+      EXPECT_EQ(chosen.back(), points - 1) << "today is labelled";
+      EXPECT_LE(chosen.size(), 5u);
+      const double dayWidth = points > 1 ? width / double(points - 1) : 0;
+      for (size_t k = 1; k < chosen.size(); ++k)
+        ASSERT_GE(double(chosen[k] - chosen[k - 1]) * dayWidth, 1.5 * 52 - 1e-6) << points << " points on " << width;
+    }
+  }
 }
 
 }  // namespace

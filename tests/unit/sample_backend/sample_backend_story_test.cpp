@@ -123,8 +123,14 @@ TEST(SampleStory, QuestionsNamedAnywhereAreInTheCatalogueWithGermanAndEnglishCon
   });
   ASSERT_FALSE(questions.isEmpty());
 
-  QSet<QString> named =
-      texts(object(u"question_progress.json"_qs).value(u"question_answers").toArray(), u"questionID"_qs);
+  // The progress answers one question the catalogue does not hold (one withdrawn since), on purpose.
+  QSet<QString> unknown;
+  for (const QString& id :
+       texts(object(u"question_progress.json"_qs).value(u"question_answers").toArray(), u"questionID"_qs))
+    if (!questions.contains(id)) unknown << id;
+  EXPECT_EQ(unknown, QSet<QString>{u"3999"_qs});
+
+  QSet<QString> named;
   forEachObject(catalogs, [&](const QJsonObject& record) {
     for (const QJsonValue& id : record.value(u"question_ids").toArray()) named << QString::number(id.toInt());
   });

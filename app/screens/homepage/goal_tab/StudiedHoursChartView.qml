@@ -20,6 +20,17 @@ Item {
         entry.start()
     }
 
+    TextMetrics {
+        id: widestDate
+        font: Theme.text.bodySmall.font
+        text: view.controller.widestDateLabel
+    }
+    Binding {
+        target: view.controller
+        property: "dateLabelWidth"
+        value: widestDate.width
+    }
+
     NumberAnimation {
         id: entry
         target: view

@@ -43,6 +43,12 @@ void DailyStudiedHoursController::setChartSize(QSizeF size) {
   layOut();
 }
 
+void DailyStudiedHoursController::setDateLabelWidth(double width) {
+  if (width == dateLabelWidth_) return;
+  dateLabelWidth_ = width;
+  layOut();
+}
+
 void DailyStudiedHoursController::setPrimaryColor(QColor color) {
   if (color == primary_) return;
   primary_ = color;
@@ -59,7 +65,7 @@ void DailyStudiedHoursController::selectedOptionChange(int option) {
 }
 
 void DailyStudiedHoursController::layOut() {
-  chart_ = studiedHoursChart(figures(), option_, size_, primary_);
+  chart_ = studiedHoursChart(figures(), option_, size_, primary_, dateLabelWidth_);
   emit chartChanged();
 }
 

@@ -26,6 +26,10 @@ class DailyStudiedHoursController : public QObject {
   Q_PROPERTY(int chartKey READ chartKey NOTIFY optionChanged)
   Q_PROPERTY(QString subtitle READ subtitle NOTIFY figuresChanged)
   Q_PROPERTY(QSizeF chartSize READ chartSize WRITE setChartSize NOTIFY chartChanged)
+  // The widest date label there is, and its width as the view draws it: labels are thinned so
+  // that none touch.
+  Q_PROPERTY(QString widestDateLabel READ widestDateLabel CONSTANT)
+  Q_PROPERTY(double dateLabelWidth READ dateLabelWidth WRITE setDateLabelWidth NOTIFY chartChanged)
   Q_PROPERTY(QColor primaryColor READ primaryColor WRITE setPrimaryColor NOTIFY chartChanged)
   Q_PROPERTY(QRectF plot READ plot NOTIFY chartChanged)
   // Each {color, fill, points, area}: the top edge and the closed area under it, in paint order.
@@ -43,6 +47,9 @@ class DailyStudiedHoursController : public QObject {
   QString subtitle() const { return studiedHoursSubtitle(option_, figures()); }
   QSizeF chartSize() const { return size_; }
   void setChartSize(QSizeF size);
+  QString widestDateLabel() const { return widestChartDateLabel(); }
+  double dateLabelWidth() const { return dateLabelWidth_; }
+  void setDateLabelWidth(double width);
   QColor primaryColor() const { return primary_; }
   void setPrimaryColor(QColor color);
   QRectF plot() const { return chart_.plot; }
@@ -70,6 +77,7 @@ class DailyStudiedHoursController : public QObject {
   StudyOption option_ = StudyOption::learnedTime;
   int chartKey_ = 0;
   QSizeF size_;
+  double dateLabelWidth_ = 0;
   QColor primary_ = Qt::blue;
   StudiedHoursChart chart_;
 };

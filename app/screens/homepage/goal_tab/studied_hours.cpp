@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QTime>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <limits>
@@ -15,8 +16,33 @@ namespace {
 constexpr qint64 kMicrosecondsPerHour = 3'600'000'000LL;
 constexpr int kYearDays = 365;
 
+constexpr qint64 kMicrosecondsPerDay = 24 * kMicrosecondsPerHour;
+
 qint64 localMidnight(QDate day) {
   return QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch() * 1000;
+}
+
+// The local midnights of `count` days from `first`: a day after a day is 24 hours later, except
+// around a change of the zone's offset, where the midnight is worked out anew.
+std::vector<qint64> localMidnights(QDate first, qint64 count) {
+  std::vector<qint64> midnights(static_cast<size_t>(count));
+  const QDateTime start(first.addDays(-1), QTime(0, 0));
+  const QDateTime end(first.addDays(count + 1), QTime(0, 0));
+  std::vector<qint64> changes;
+  const QTimeZone zone = QTimeZone::systemTimeZone();
+  if (zone.hasTransitions()) {
+    for (const QTimeZone::OffsetData& change : zone.transitions(start, end))
+      changes.push_back(change.atUtc.toMSecsSinceEpoch() * 1000);
+  }
+  size_t next = 0;
+  for (qint64 i = 0; i < count; ++i) {
+    const qint64 guess = i == 0 ? localMidnight(first) : midnights[size_t(i - 1)] + kMicrosecondsPerDay;
+    while (next < changes.size() && changes[next] <= guess - kMicrosecondsPerDay) ++next;
+    // A change within a day of the guess, or a zone whose changes are unknown: exact.
+    const bool near = !zone.hasTransitions() || (next < changes.size() && changes[next] <= guess + kMicrosecondsPerDay);
+    midnights[size_t(i)] = i == 0 || !near ? guess : localMidnight(first.addDays(i));
+  }
+  return midnights;
 }
 
 }  // namespace
@@ -48,11 +74,8 @@ StudiedHoursFigures studiedHoursFigures(const std::vector<V2QuestionAnswer>& ans
   const qint64 n = first.daysTo(today);
   figures.points.resize(size_t(n + 1));
   // The local midnights of the days, worked out once: an answer finds its day by comparison.
-  std::vector<qint64> midnights(size_t(n + 1));
-  for (qint64 i = 0; i <= n; ++i) {
-    figures.points[size_t(i)].date = first.addDays(i);
-    midnights[size_t(i)] = localMidnight(first.addDays(i));
-  }
+  const std::vector<qint64> midnights = localMidnights(first, n + 1);
+  for (qint64 i = 0; i <= n; ++i) figures.points[size_t(i)].date = first.addDays(i);
 
   const qint64 limit = nowUs + 24 * kMicrosecondsPerHour;
   for (const V2QuestionAnswer& answer : answers) {
@@ -60,7 +83,7 @@ StudiedHoursFigures studiedHoursFigures(const std::vector<V2QuestionAnswer>& ans
     if (at >= limit || at < midnights.front()) continue;
     // The last midnight at or before the answer (days are 24 hours but near a clock change, so
     // the guess is off by at most one); later than today's counts for today.
-    qint64 day = std::min((at - midnights.front()) / (24 * kMicrosecondsPerHour), n);
+    qint64 day = std::min((at - midnights.front()) / kMicrosecondsPerDay, n);
     while (day > 0 && midnights[size_t(day)] > at) --day;
     while (day < n && midnights[size_t(day + 1)] <= at) ++day;
     StudyStatsDataPoint& point = figures.points[size_t(day)];

@@ -17,7 +17,10 @@ namespace {
 
 constexpr double kValueAxisWidth = 44;
 constexpr double kDateAxisHeight = 22;
-constexpr int kDateLabels = 5;
+constexpr size_t kMaxDateLabels = 5;
+// Between the centres of two date labels, in label widths: the view keeps an end label inside the
+// chart by moving it up to half its width inwards.
+constexpr double kDateLabelSpacing = 1.5;
 constexpr int kMaxValueSteps = 5;
 const QColor kRed = QColor::fromRgba(0xFFFF3B30);
 const QColor kGreen = QColor::fromRgba(0xFF34C759);
@@ -61,8 +64,25 @@ QString chartValueLabel(double value) {
   return U_SUCCESS(status) ? fromUnicode(text) : QString::number(value);
 }
 
+QString widestChartDateLabel() { return chartDateLabel(QDate(2000, 9, 28)); }
+
+std::vector<size_t> dateLabelPoints(size_t points, double plotWidth, double labelWidth) {
+  if (points == 0) return {};
+  const size_t days = points - 1;
+  if (days == 0) return {0};
+  const double dayWidth = plotWidth / double(days);
+  const double spacing = std::max(labelWidth, 1.0) * kDateLabelSpacing;
+  // The fewest whole days between two labels that keep them apart, and no more than five labels.
+  size_t step = dayWidth > 0 ? size_t(std::ceil(spacing / dayWidth - 1e-9)) : days + 1;
+  step = std::max({step, size_t(1), days / kMaxDateLabels + 1});
+  std::vector<size_t> chosen;
+  for (size_t back = 0; back <= days; back += step) chosen.push_back(days - back);
+  std::reverse(chosen.begin(), chosen.end());
+  return chosen;
+}
+
 StudiedHoursChart studiedHoursChart(const StudiedHoursFigures& figures, StudyOption option, QSizeF size,
-                                    QColor primary) {
+                                    QColor primary, double dateLabelWidth) {
   StudiedHoursChart chart;
   chart.plot = QRectF(kChartMargin + kValueAxisWidth, kChartMargin,
                       std::max(0.0, size.width() - 2 * kChartMargin - kValueAxisWidth),
@@ -99,11 +119,8 @@ StudiedHoursChart studiedHoursChart(const StudiedHoursFigures& figures, StudyOpt
   const QString unit = option == StudyOption::learnedTime ? QStringLiteral("h") : QString();
   for (double value = 0; value <= top + step / 2; value += step)
     chart.valueLabels.push_back({yOf(value), chartValueLabel(value) + unit});
-  const size_t labels = std::min<size_t>(kDateLabels, points.size());
-  for (size_t k = 0; k < labels; ++k) {
-    const size_t i = labels == 1 ? 0 : k * (points.size() - 1) / (labels - 1);
+  for (size_t i : dateLabelPoints(points.size(), plot.width(), dateLabelWidth))
     chart.dateLabels.push_back({xOf(i), chartDateLabel(points[i].date)});
-  }
   return chart;
 }
 

@@ -1,0 +1,130 @@
+import QtQuick
+import QtTest
+import Journey
+import Nuvra.Api
+import Nuvra.Frame
+import Nuvra.Theme
+import Nuvra.Widgets
+
+// A signed-in learner goes through the settings: English as exam language, the other catalogue
+// version, the dark theme, a vote for answers 2 and 4, and the sign-out back to the intro.
+Item {
+    id: host
+    width: 1280
+    height: 800
+
+    NuvraApp {
+        id: app
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "JourneySettings"
+        when: windowShown
+
+        function shoot(name: string) {
+            wait(700)
+            grabImage(app).save(Journey.artifact("settings", name))
+            verify(Journey.exists("settings", name), name)
+        }
+
+        function closeTopDialog(objectName: string) {
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
+            const button = findChild(DialogHost.top.contentItem, objectName)
+            verify(button, objectName)
+            mouseClick(button)
+            tryVerify(() => !DialogHost.top || !DialogHost.top.visible, 3000)
+        }
+
+        // The settings list of the home page's settings tab, found anew: it is rebuilt when the store changes.
+        function settingsList(home): var {
+            let list = null
+            tryVerify(() => {
+                const settings = findChild(home, "profileAvatarScreen")
+                return settings && (list = findChild(settings, "settingsOptionsList")) !== null
+            }, 5000, "the settings list")
+            return list
+        }
+
+        // Whether no navigator holding the item is still moving pages: a moving one takes no taps.
+        function settled(item): bool {
+            for (let holder = item; holder; holder = holder.parent)
+                if (holder.busy === true && holder.depth !== undefined)
+                    return false
+            return true
+        }
+
+        // Opens a row's page and waits for the element `objectName` on it, ready for taps.
+        function openRow(home, key: string, objectName: string): var {
+            settingsList(home).open(key)
+            let item = null
+            tryVerify(() => (item = findChild(app, objectName)) !== null && item.visible && settled(item), 5000, objectName)
+            return item
+        }
+
+        function test_theSettingsRoad() {
+            verify(Journey.loadLearner())
+            AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
+            tryCompare(app.navigator, "busy", false)
+            const home = app.navigator.currentItem.pageItem
+            compare(home.objectName, "homePage")
+            closeTopDialog("bannerPrimaryButton")
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "questionCatalogDialog", 5000)
+            closeTopDialog("bannerPrimaryButton")
+
+            home.controller.setTab("settings")
+            settingsList(home)
+            shoot("01_settings")
+
+            // English as exam language: the app speaks English from then on.
+            const english = openRow(home, "language", "examLanguage_en")
+            mouseClick(english)
+            tryVerify(() => english.selected, 5000, "English is the exam language")
+            let patches = []
+            tryVerify(() => (patches = Journey.requestBodies("PATCH", "/v2/student/language")).length === 1, 5000)
+            compare(JSON.parse(patches[0]), { language_id: "en", secondary_language_id: "en" })
+            shoot("02_english")
+
+            // The other catalogue version, shown chosen while the server takes it; then the page closes.
+            Journey.delayAnswers("PATCH", "/v2/student/question/*/catalog", "question_catalogs.json", 1500)
+            const earlier = openRow(home, "catalog", "catalogVersion_101")
+            verify(!earlier.selected)
+            mouseClick(earlier)
+            tryVerify(() => earlier.selected, 3000, "the earlier version is chosen")
+            shoot("03_catalogue_version")
+            tryVerify(() => (patches = Journey.requests("PATCH", "/v2/student/question/1/catalog")).length === 1, 5000)
+            compare(patches[0].query, "questionCatalogVersionID=101")
+            tryVerify(() => { const page = findChild(app, "catalogSettingsTab"); return !page || !page.visible }, 5000,
+                      "the page closes once the server took the version")
+
+            // Dark.
+            mouseClick(openRow(home, "design", "themeMode_2"))
+            tryVerify(() => Theme.dark, 5000)
+            shoot("04_dark")
+
+            // A vote for answers 2 and 4.
+            const second = openRow(home, "voting", "voteAnswer_2")
+            mouseClick(second)
+            mouseClick(findChild(app, "voteAnswer_4"))
+            shoot("05_vote")
+            mouseClick(findChild(app, "voteSend"))
+            let votes = []
+            tryVerify(() => (votes = Journey.requestBodies("POST", "/v2/student/vote")).length === 1, 5000)
+            const vote = JSON.parse(votes[0])
+            compare(vote.answers_selection, [false, true, false, true])
+            verify(vote.date.endsWith("Z"))
+
+            // Sign-out, confirmed.
+            settingsList(home).open("logout")
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
+            shoot("06_sign_out")
+            closeTopDialog("alertButton1")
+            tryVerify(() => !ApiProvider.hasLearner, 20000, "the learner is gone")
+            verify(!Journey.hasStoredToken())
+            tryVerify(() => app.navigator.currentItem && RootNavigator.pageOf(app.navigator.currentItem.routeId) === "SplashScreen",
+                      20000, "the intro opens")
+            compare(app.navigator.depth, 1)
+            shoot("07_intro")
+        }
+    }
+}
