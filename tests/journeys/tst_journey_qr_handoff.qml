@@ -104,8 +104,7 @@ Item {
 
         function test_a_theTicketPageShowsTheServersTokenAsACode() {
             topPage("splashScreen")
-            waitFor("splash_next")
-            wait(2500)  // the intro's parts have faded in and stay plain: their items are new
+            tryCompare(holder.app.navigator, "busy", false)  // the root stack takes no press while it moves
             mouseClick(waitFor("splash_next"))
             const page = topPage("licenseSignInScreen")
             tryVerify(() => !page.animateEntrance, 10000, "the entrance has run")

@@ -6,11 +6,12 @@ import Nuvra.Auth
 import Nuvra.Frame
 
 // Signed in with the sample learner's token, the home page opens; signing out leads back to the
-// start, with nothing of the learner left in the store and no token stored.
-TestCase {
-    id: testCase
-    name: "JourneySignOut"
-    when: windowShown
+// start, with nothing of the learner left in the store and no token stored. A token the
+// back-end refuses leads to the intro as well, and is forgotten.
+// Each app is made in the shown host: a TestCase is an invisible item, so an app inside it
+// would be neither found as visible nor drawn in a grab.
+Item {
+    id: host
     width: 1280
     height: 800
 
@@ -24,27 +25,45 @@ TestCase {
         }
     }
 
-    function topPage(holder): string {
-        const top = holder.app.navigator.currentItem
-        return top ? RootNavigator.pageOf(top.routeId) : ""
-    }
+    TestCase {
+        id: testCase
+        name: "JourneySignOut"
+        when: windowShown
 
-    function test_signOutReturnsToTheStart() {
-        Journey.signInWithToken("sample-auth-token-4f9c2e71b8d3")
-        const holder = createTemporaryObject(appComponent, testCase)
-        tryVerify(() => topPage(holder) === "HomePageScreen", 20000, "the home page opens")
-        tryVerify(() => ApiProvider.hasLearner, 5000)
-        wait(500)
-        grabImage(holder).save(Journey.artifact("sign_out", "01_home"))
-        verify(Journey.exists("sign_out", "01_home"))
+        function topPage(holder): string {
+            const top = holder.app.navigator.currentItem
+            return top ? RootNavigator.pageOf(top.routeId) : ""
+        }
 
-        AuthSession.logout()
-        tryVerify(() => topPage(holder) === "SplashScreen", 20000, "the intro opens")
-        verify(!ApiProvider.hasLearner)
-        verify(!Journey.hasStoredToken())
-        compare(holder.app.navigator.depth, 1)
-        wait(1800)  // the frame's parts have faded in
-        grabImage(holder).save(Journey.artifact("sign_out", "02_start"))
-        verify(Journey.exists("sign_out", "02_start"))
+        function test_signOutReturnsToTheStart() {
+            Journey.signInWithToken("sample-auth-token-4f9c2e71b8d3")
+            const holder = createTemporaryObject(appComponent, host)
+            tryVerify(() => topPage(holder) === "HomePageScreen", 20000, "the home page opens")
+            tryVerify(() => ApiProvider.hasLearner, 5000)
+            wait(500)
+            grabImage(holder).save(Journey.artifact("sign_out", "01_home"))
+            verify(Journey.exists("sign_out", "01_home"))
+
+            AuthSession.logout()
+            tryVerify(() => topPage(holder) === "SplashScreen", 20000, "the intro opens")
+            verify(!ApiProvider.hasLearner)
+            verify(!Journey.hasStoredToken())
+            compare(holder.app.navigator.depth, 1)
+            wait(1800)  // the frame's parts have faded in
+            grabImage(holder).save(Journey.artifact("sign_out", "02_start"))
+            verify(Journey.exists("sign_out", "02_start"))
+        }
+
+        function test_aRefusedTokenLeadsToTheIntro() {
+            Journey.signInWithToken("sample-revoked-token")
+            const holder = createTemporaryObject(appComponent, host)
+            tryVerify(() => topPage(holder) === "SplashScreen", 20000, "the intro opens")
+            verify(!Journey.hasStoredToken(), "the refused token is gone")
+            verify(!ApiProvider.hasLearner)
+            compare(holder.app.navigator.depth, 1)
+            wait(1800)  // the frame's parts have faded in
+            grabImage(holder).save(Journey.artifact("sign_out", "03_refused_token_intro"))
+            verify(Journey.exists("sign_out", "03_refused_token_intro"))
+        }
     }
 }

@@ -8,14 +8,12 @@ import Nuvra.Widgets
 // From the intro to the home page with a ticket code: the sample learner on a German system,
 // a second learner on a Croatian one who first picks the language, the unknown and the bound
 // ticket's banners, and the older e-mail sign-in.
-TestCase {
-    id: testCase
-    name: "JourneyTicketSignIn"
-    when: windowShown
+// Each app is made in the shown host: a TestCase is an invisible item, so an app inside it
+// would be neither found as visible nor drawn in a grab.
+Item {
+    id: host
     width: 1280
     height: 800
-
-    readonly property string validCode: "MURB-7K2Q-94XT-L3NA"
 
     Component {
         id: appComponent
@@ -27,168 +25,181 @@ TestCase {
         }
     }
 
-    property var holder: null
+    TestCase {
+        id: testCase
+        name: "JourneyTicketSignIn"
+        when: windowShown
 
-    function init() {
-        Journey.clearSignIn()
-    }
-    function cleanup() {
-        Journey.preferLanguages([])
-    }
+        readonly property string validCode: "MURB-7K2Q-94XT-L3NA"
 
-    function shoot(step: string) {
-        wait(700)
-        grabImage(holder).save(Journey.artifact("ticket_sign_in", step))
-        verify(Journey.exists("ticket_sign_in", step), step)
-    }
+        property var holder: null
 
-    function topPage(objectName: string): var {
-        let page = null
-        tryVerify(() => {
-            const top = holder.app.navigator.currentItem
-            page = top && top.pageItem && top.pageItem.objectName === objectName ? top.pageItem : null
-            return page !== null
-        }, 20000, objectName)
-        return page
-    }
-
-    function find(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name && item.visible)
-            return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = find(item.children[i], name)
-            if (found)
-                return found
+        function init() {
+            Journey.clearSignIn()
         }
-        return null
-    }
+        function cleanup() {
+            Journey.preferLanguages([])
+        }
 
-    function waitFor(name: string): var {
-        let found = null
-        tryVerify(() => (found = find(holder, name)) !== null, 10000, name)
-        return found
-    }
+        function shoot(step: string) {
+            wait(700)
+            grabImage(holder).save(Journey.artifact("ticket_sign_in", step))
+            verify(Journey.exists("ticket_sign_in", step), step)
+        }
 
-    function dialogTitled(title: string): var {
-        tryVerify(() => DialogHost.top && DialogHost.top.opened && DialogHost.top.title === title, 10000, title)
-        return DialogHost.top
-    }
+        function topPage(objectName: string): var {
+            let page = null
+            tryVerify(() => {
+                const top = holder.app.navigator.currentItem
+                page = top && top.pageItem && top.pageItem.objectName === objectName ? top.pageItem : null
+                return page !== null
+            }, 20000, objectName)
+            // The root stack takes no press while its transition runs.
+            tryCompare(holder.app.navigator, "busy", false)
+            return page
+        }
 
-    // The intro, then the ticket page with its parts faded in.
-    function openTicketPage(firstStep: string): var {
-        holder = createTemporaryObject(appComponent, testCase)
-        topPage("splashScreen")
-        if (firstStep)
-            shoot(firstStep)
-        mouseClick(waitFor("splash_next"))
-        const page = topPage("licenseSignInScreen")
-        tryVerify(() => !page.animateEntrance, 10000, "the entrance has run")
-        return page
-    }
+        function find(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name && item.visible)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = find(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
 
-    function typeInto(name: string, text: string): var {
-        const field = waitFor(name)
-        mouseClick(field)
-        field.selectAll()
-        keyClick(Qt.Key_Delete)
-        for (const c of text)
-            keyClick(c)
-        return field
-    }
+        function waitFor(name: string): var {
+            let found = null
+            tryVerify(() => (found = find(holder, name)) !== null, 10000, name)
+            return found
+        }
 
-    function typeCode(code: string): var {
-        return typeInto("ticket_sign_in_input", code)
-    }
+        function dialogTitled(title: string): var {
+            tryVerify(() => DialogHost.top && DialogHost.top.opened && DialogHost.top.title === title, 10000, title)
+            return DialogHost.top
+        }
 
-    function confirmTicket(): var {
-        mouseClick(waitFor("ticket_sign_in_next"))
-        const confirm = waitFor("licenseConfirmScreen")
-        wait(500)  // the card has grown into the page
-        return confirm
-    }
+        // The intro, then the ticket page with its parts faded in.
+        function openTicketPage(firstStep: string): var {
+            holder = createTemporaryObject(appComponent, host)
+            topPage("splashScreen")
+            if (firstStep)
+                shoot(firstStep)
+            mouseClick(waitFor("splash_next"))
+            const page = topPage("licenseSignInScreen")
+            tryVerify(() => !page.animateEntrance, 10000, "the entrance has run")
+            return page
+        }
 
-    function test_a_theSampleLearnerSignsInWithHerTicket() {
-        Journey.preferLanguages(["de-AT"])
-        openTicketPage("01_intro")
-        shoot("02_ticket_page")
-        const field = typeCode("murb7k2q94xtl3na")
-        compare(field.text, validCode)
-        compare(field.cursorPosition, validCode.length)
-        shoot("03_valid_code")
-        const confirm = confirmTicket()
-        compare(find(confirm, "ticket_confirm_greeting").text, "Hallo Lena!")
-        shoot("04_confirmation")
-        mouseClick(find(confirm, "ticket_confirm"))
-        topPage("homePage")
-        tryVerify(() => ApiProvider.hasLearner, 20000)
-        verify(Journey.hasStoredToken())
-        shoot("05_home")
-    }
+        function typeInto(name: string, text: string): var {
+            const field = waitFor(name)
+            mouseClick(field)
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (const c of text)
+                keyClick(c)
+            return field
+        }
 
-    function test_b_aCroatianSystemFirstChoosesTheLanguage() {
-        Journey.preferLanguages(["hr-HR", "de"])
-        openTicketPage("")
-        typeCode("HRVA-T5K1-88ZD-MIRA")
-        const confirm = confirmTicket()
-        // Delivered in capitals: greeted as delivered, named capitalised.
-        verify(find(confirm, "ticket_confirm_greeting").text.indexOf("IVANA") >= 0)
-        verify(find(confirm, "ticket_confirm_sentence").text.indexOf("Ivana Horvat-kovač") >= 0)
-        shoot("06_second_learner_confirmation")
-        mouseClick(find(confirm, "ticket_confirm"))
-        topPage("differentLanguageScreen")
-        const patches = Journey.requestBodies("PATCH", "/v2/student/language")
-        compare(patches.length, 1)
-        const patch = JSON.parse(patches[0])
-        compare(patch.language_id, "de")
-        compare(patch.secondary_language_id, "hr")
-        shoot("07_language_choice")
-        mouseClick(waitFor("different_language_confirm"))
-        topPage("homePage")
-        tryVerify(() => ApiProvider.hasLearner, 20000)
-        shoot("08_second_learner_home")
-    }
+        function typeCode(code: string): var {
+            return typeInto("ticket_sign_in_input", code)
+        }
 
-    function test_c_unknownAndBoundTicketsShowTheirBanners() {
-        Journey.preferLanguages(["de"])
-        openTicketPage("")
-        typeCode("ZZZZ-ZZZZ-ZZZZ-ZZZZ")
-        mouseClick(waitFor("ticket_sign_in_next"))
-        const unknown = dialogTitled("Ticket nicht gefunden")
-        shoot("09_unknown_ticket")
-        unknown.close()
-        tryVerify(() => !unknown.opened)
+        function confirmTicket(): var {
+            mouseClick(waitFor("ticket_sign_in_next"))
+            const confirm = waitFor("licenseConfirmScreen")
+            wait(500)  // the card has grown into the page
+            return confirm
+        }
 
-        typeCode("BOUN-D7K2-94XT-0409")
-        const confirm = confirmTicket()
-        mouseClick(find(confirm, "ticket_confirm"))
-        const bound = dialogTitled("Ticket bereits aktiviert")
-        shoot("10_bound_ticket")
-        bound.close()
-        verify(find(holder, "licenseConfirmScreen") !== null, "the page stays")
-        verify(!Journey.hasStoredToken())
-    }
+        function test_a_theSampleLearnerSignsInWithHerTicket() {
+            Journey.preferLanguages(["de-AT"])
+            openTicketPage("01_intro")
+            shoot("02_ticket_page")
+            const field = typeCode("murb7k2q94xtl3na")
+            compare(field.text, validCode)
+            compare(field.cursorPosition, validCode.length)
+            shoot("03_valid_code")
+            const confirm = confirmTicket()
+            compare(find(confirm, "ticket_confirm_greeting").text, "Hallo Lena!")
+            shoot("04_confirmation")
+            mouseClick(find(confirm, "ticket_confirm"))
+            topPage("homePage")
+            tryVerify(() => ApiProvider.hasLearner, 20000)
+            verify(Journey.hasStoredToken())
+            shoot("05_home")
+        }
 
-    function test_d_theLegacyLinkLeadsToTheMailSignIn() {
-        Journey.preferLanguages(["de"])
-        openTicketPage("")
-        mouseClick(waitFor("ticket_sign_in_legacy"))
-        const login = topPage("loginScreen")
-        tryVerify(() => !login.animateEntrance, 10000, "the rows have faded in")
-        typeInto("login_email", "lena.muster@murblick.example")
-        typeInto("login_password", "falsch")
-        shoot("11_mail_sign_in")
-        mouseClick(waitFor("login_submit"))
-        const wrong = dialogTitled("Falsches Passwort")
-        shoot("12_wrong_password")
-        wrong.close()
-        tryVerify(() => !wrong.opened)
-        compare(login.email, "lena.muster@murblick.example")
-        typeInto("login_password", "Fahrschule-2026")
-        mouseClick(waitFor("login_submit"))
-        topPage("homePage")
-        tryVerify(() => ApiProvider.hasLearner, 20000)
-        shoot("13_mail_home")
+        function test_b_aCroatianSystemFirstChoosesTheLanguage() {
+            Journey.preferLanguages(["hr-HR", "de"])
+            openTicketPage("")
+            typeCode("HRVA-T5K1-88ZD-MIRA")
+            const confirm = confirmTicket()
+            // Delivered in capitals: greeted as delivered, named capitalised.
+            verify(find(confirm, "ticket_confirm_greeting").text.indexOf("IVANA") >= 0)
+            verify(find(confirm, "ticket_confirm_sentence").text.indexOf("Ivana Horvat-kovač") >= 0)
+            shoot("06_second_learner_confirmation")
+            mouseClick(find(confirm, "ticket_confirm"))
+            const choice = topPage("differentLanguageScreen")
+            // The exam languages alone: the translations stay on the settings page.
+            verify(find(choice, "examLanguage_de") !== null, "the exam languages are listed")
+            verify(find(choice, "translation_none") === null, "no translation rows")
+            const patches = Journey.requestBodies("PATCH", "/v2/student/language")
+            compare(patches.length, 1)
+            const patch = JSON.parse(patches[0])
+            compare(patch.language_id, "de")
+            compare(patch.secondary_language_id, "hr")
+            shoot("07_language_choice")
+            mouseClick(waitFor("different_language_confirm"))
+            topPage("homePage")
+            tryVerify(() => ApiProvider.hasLearner, 20000)
+            shoot("08_second_learner_home")
+        }
+
+        function test_c_unknownAndBoundTicketsShowTheirBanners() {
+            Journey.preferLanguages(["de"])
+            openTicketPage("")
+            typeCode("ZZZZ-ZZZZ-ZZZZ-ZZZZ")
+            mouseClick(waitFor("ticket_sign_in_next"))
+            const unknown = dialogTitled("Ticket nicht gefunden")
+            shoot("09_unknown_ticket")
+            unknown.close()
+            tryVerify(() => !unknown.visible, 5000, "the dialog has gone")
+
+            typeCode("BOUN-D7K2-94XT-0409")
+            const confirm = confirmTicket()
+            mouseClick(find(confirm, "ticket_confirm"))
+            const bound = dialogTitled("Ticket bereits aktiviert")
+            shoot("10_bound_ticket")
+            bound.close()
+            verify(find(holder, "licenseConfirmScreen") !== null, "the page stays")
+            verify(!Journey.hasStoredToken())
+        }
+
+        function test_d_theLegacyLinkLeadsToTheMailSignIn() {
+            Journey.preferLanguages(["de"])
+            openTicketPage("")
+            mouseClick(waitFor("ticket_sign_in_legacy"))
+            const login = topPage("loginScreen")
+            tryVerify(() => !login.animateEntrance, 10000, "the rows have faded in")
+            typeInto("login_email", "lena.muster@murblick.example")
+            typeInto("login_password", "falsch")
+            shoot("11_mail_sign_in")
+            mouseClick(waitFor("login_submit"))
+            const wrong = dialogTitled("Falsches Passwort")
+            shoot("12_wrong_password")
+            wrong.close()
+            tryVerify(() => !wrong.visible, 5000, "the dialog has gone")
+            compare(login.email, "lena.muster@murblick.example")
+            typeInto("login_password", "Fahrschule-2026")
+            mouseClick(waitFor("login_submit"))
+            topPage("homePage")
+            tryVerify(() => ApiProvider.hasLearner, 20000)
+            shoot("13_mail_home")
+        }
     }
 }

@@ -3,7 +3,10 @@
 
 #include "question_screen_services.h"
 
+#include <QCoroTimer>
 #include <nlohmann/json.hpp>
+
+#include <chrono>
 
 #include <stdexcept>
 #include <string>
@@ -61,7 +64,8 @@ class FakeQuestionScreenServices : public QuestionScreenServices {
   }
   QCoro::Task<> postStudentAnswers(V2QuestionAnswersPost body) override {
     log("POST answers", body.toJson());
-    co_return;
+    if (answersDelay.count() > 0) co_await QCoro::sleepFor(answersDelay);
+    ++answersDelivered;
   }
   QCoro::Task<> postExamComputerAnswer(V2QuestionAnswersPost body, QString) override {
     log("POST station answer", body.toJson());
@@ -115,6 +119,9 @@ class FakeQuestionScreenServices : public QuestionScreenServices {
   bool failTts = false;
   qint64 limitedQuestion = -1;
   QStringList ttsUrls;
+  // How long the answers' POST takes, and how many have arrived.
+  std::chrono::milliseconds answersDelay{0};
+  int answersDelivered = 0;
   Rng rng{7};
 
   std::vector<std::string> events;  // requests and navigation, in order

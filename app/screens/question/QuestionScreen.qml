@@ -207,6 +207,17 @@ Page {
                 text: qsTr("Kein Inhalt")
             }
 
+            // Without an app bar and without pages, the official layout's exit is the way out.
+            OfficialExitButton {
+                objectName: "officialExitUnstarted"
+                visible: !questionScreen.showsAppBar && screenController.pageCount === 0
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                anchors.margins: 4
+                needsPassword: screenController.exitNeedsPassword
+                onExit: screenController.leaveUnstarted()
+            }
+
             // The exam's page two ahead, built early and never shown.
             Item {
                 id: ahead

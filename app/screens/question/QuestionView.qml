@@ -600,20 +600,14 @@ FocusScope {
                 anchors.top: answerColumn.bottom
                 anchors.bottom: parent.bottom
                 width: parent.width
-                ToolButton {
+                OfficialExitButton {
                     objectName: "officialExit"
                     visible: view.screen.modeIndex === 3
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 4
-                    contentItem: PathIcon { path: QuestionIcons.exit; size: 24; color: "black" }
-                    // A guarded station asks for its password first.
-                    onClicked: {
-                        if (view.screen.exitNeedsPassword)
-                            Dialogs.showPasswordDialog(() => view.screen.requestExit())
-                        else
-                            view.screen.requestExit()
-                    }
+                    needsPassword: view.screen.exitNeedsPassword
+                    onExit: view.screen.requestExit()
                 }
                 Rectangle {
                     x: 32

@@ -295,6 +295,10 @@ void QuestionScreenController::backToHomePressed() {
   navigateToExamResult(false);
 }
 
+void QuestionScreenController::leaveUnstarted() {
+  if (!started_) services_.backToFirstRoute();
+}
+
 QCoro::Task<> QuestionScreenController::leaveStation(QPointer<QuestionScreenController> self) {
   QuestionScreenServices& services = self->services_;
   self->setLeaving(true);

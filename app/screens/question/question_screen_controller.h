@@ -119,6 +119,9 @@ class QuestionScreenController : public ActionController, public QQmlParserStatu
   // The close action, the back action and the official layout's exit: the exit dialog.
   Q_INVOKABLE void requestExit();
   Q_INVOKABLE void backToHomePressed();
+  // A screen that never started (nothing to show) leaves without a word to the server: a
+  // station's planned exam stays planned.
+  Q_INVOKABLE void leaveUnstarted();
   // Focus mode on or off: the system bars follow (edge to edge again when the screen goes).
   Q_INVOKABLE void applyFocusMode(bool focus);
   // One clock tick (the timer's, or a test's).

@@ -11,6 +11,10 @@
 #include "models/v2_question_catalog_version.h"
 #include "models/v2_question_content_answer.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 namespace morvik {
 namespace {
 
@@ -18,9 +22,27 @@ qint64 nowMilliseconds() { return DateTime::now().millisecondsSinceEpoch(); }
 
 QString urlOf(const std::unique_ptr<V2Image>& image) { return image ? image->url : QString(); }
 
+// Records on their way, and the loop of a quit that waits for them.
+int sendsRunning = 0;
+QEventLoop* quitWait = nullptr;
+constexpr std::chrono::milliseconds kQuitWait{3000};
+
+struct RunningSend {
+  RunningSend() { ++sendsRunning; }
+  ~RunningSend() {
+    if (--sendsRunning == 0 && quitWait) quitWait->quit();
+  }
+  RunningSend(const RunningSend&) = delete;
+  RunningSend& operator=(const RunningSend&) = delete;
+};
+
 }  // namespace
 
-QuestionViewController::QuestionViewController(QObject* parent) : ActionController(parent) {}
+QuestionViewController::QuestionViewController(QObject* parent) : ActionController(parent) {
+  // The window's teardown comes after the event loop has stopped: too late for a request.
+  if (QCoreApplication* app = QCoreApplication::instance())
+    connect(app, &QCoreApplication::aboutToQuit, this, &QuestionViewController::sendBeforeQuit);
+}
 
 // A page that goes (swiped away, the screen closed) sends what is still pending as its last act.
 QuestionViewController::~QuestionViewController() { saveAnswer(); }
@@ -290,8 +312,19 @@ void QuestionViewController::saveAnswer() {
                              session ? std::optional<QString>(session->id) : std::nullopt));
 }
 
+void QuestionViewController::sendBeforeQuit() {
+  saveAnswer();
+  if (sendsRunning == 0 || quitWait) return;
+  QEventLoop loop;
+  quitWait = &loop;
+  QTimer::singleShot(kQuitWait, &loop, &QEventLoop::quit);
+  loop.exec();
+  quitWait = nullptr;
+}
+
 QCoro::Task<> QuestionViewController::send(QuestionScreenServices& services, bool station,
                                            V2QuestionAnswersPost body) {
+  const RunningSend running;
   try {
     if (station)
       co_await services.postExamComputerAnswer(std::move(body), services.examCode());

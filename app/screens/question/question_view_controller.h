@@ -115,6 +115,9 @@ class QuestionViewController : public ActionController, public QQmlParserStatus 
   Q_INVOKABLE bool handleKey(int key, int modifiers);
   // The page stops being the current one: a pending record goes now.
   Q_INVOKABLE void saveAnswer();
+  // The program is quitting: a pending record goes now, and the quit waits a moment for the
+  // records still on their way (offline, the queue keeps them).
+  void sendBeforeQuit();
 
  signals:
   // The page has read its question (the page's properties given).

@@ -61,7 +61,7 @@ Item {
         id: first
         objectName: "networkImage"
         anchors.fill: parent
-        source: view.sourceOf(view.address)
+        source: view.address.length > 0 ? view.sourceOf(view.address) : ""
         fillMode: view.fillMode
         asynchronous: true
         visible: !view.showsAlternate

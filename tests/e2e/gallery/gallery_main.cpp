@@ -3,6 +3,7 @@
 // per font choice.
 
 #include "exam_gallery.h"
+#include "question_gallery.h"
 #include "overview_gallery.h"
 #include "qr_handoff_gallery.h"
 #include "module_gallery.h"
@@ -305,6 +306,7 @@ int main(int argc, char** argv) {
   window->close();
   failures += shootMediaGallery(engine, out);
   failures += shootExamGallery(engine, out);
+  failures += shootQuestionGallery(engine, out);
   failures += shootHomeGallery(engine, out);
   failures += shootSettingsGallery(engine, out);
   failures += shootSignInGallery(engine, out);

@@ -178,6 +178,8 @@ TEST_F(QuestionScreenTest, PreparationErrorsAndMissingContent) {
   EXPECT_EQ(refused->preparationError(), u"Only 1–4 answers are supported; found 5.");
   refused->start();
   EXPECT_TRUE(services.events.empty());  // no session announced
+  refused->leaveUnstarted();             // nor cancelled: straight back
+  EXPECT_EQ(services.events, std::vector<std::string>{"first route"});
 
   services.german.id = QStringLiteral("fr");
   auto foreign = screen(Mode::nuvra, {102});

@@ -107,6 +107,21 @@ TEST_F(QuestionViewTest, TeardownSendsAPendingRecordWithTheLateSession) {
   EXPECT_EQ(services.sent("POST answers").size(), 1u);
 }
 
+TEST_F(QuestionViewTest, QuittingDeliversAPendingRecordBeforeTheLoopEnds) {
+  services.answersDelay = std::chrono::milliseconds(200);
+  auto screen = this->screen(Mode::nuvra, {102, 103});
+  screen->start();
+  auto page = view(*screen, 0);
+  page->clickedAnswer(0);
+  page->revealClicked();
+  ASSERT_TRUE(page->hasPendingAnswer());
+  page->sendBeforeQuit();
+  EXPECT_EQ(services.sent("POST answers").size(), 1u);
+  EXPECT_EQ(services.answersDelivered, 1);
+  page.reset();  // the teardown after it sends nothing more
+  EXPECT_EQ(services.sent("POST answers").size(), 1u);
+}
+
 TEST_F(QuestionViewTest, SkippingSendsNothing) {
   auto screen = this->screen(Mode::nuvra, {102, 103});
   screen->start();

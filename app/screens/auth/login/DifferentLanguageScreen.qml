@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Nuvra.Api
 import Nuvra.Auth
 import Nuvra.Frame
+import Nuvra.Settings
 import Nuvra.Theme
 import Nuvra.Widgets
 
@@ -35,15 +35,11 @@ Page {
                         maximumLineCount: 1
                         font: Theme.text.headlineSmall.font
                     }
-                    // The compact exam-language list of the language settings comes with them;
-                    // until then its place is held.
-                    Label {
-                        objectName: "languageSettingsContent"
+                    // Choosing a language there patches the learner's language at once.
+                    LanguageSettingsContent {
                         Layout.fillWidth: true
                         Layout.topMargin: 16
-                        wrapMode: Text.Wrap
-                        text: "LanguageSettingsContent (" + (ApiProvider.languageId || "de") + ")"
-                        color: Theme.colors.onSurfaceVariant
+                        compact: true
                     }
                 }
             },

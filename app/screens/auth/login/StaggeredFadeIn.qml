@@ -1,10 +1,11 @@
 import QtQuick
 import Nuvra.Auth
 import QtQuick.Layouts
-import Nuvra.Animations
 
 // The frame's parts one after another: each fades in and rises into place after its delay;
-// when the last one has ended, endAction runs once and the parts stay plain.
+// when the last one has ended, endAction runs once and the parts stay plain. Each part is made
+// once: only its painting moves, so what it holds (a typed code, an open channel) and the items
+// a user presses stay the same when the entrance ends.
 ColumnLayout {
     id: stagger
 
@@ -14,6 +15,7 @@ ColumnLayout {
     property var endAction: null
     // Set from the flag when created; played again when the flag turns on once more.
     property bool animating: animate
+    readonly property bool playing: animating && animate
 
     onAnimateChanged: if (animate) animating = true
 
@@ -30,23 +32,49 @@ ColumnLayout {
         delegate: Loader {
             id: slot
             required property int index
-            Layout.fillWidth: true
-            sourceComponent: stagger.animating && stagger.animate ? moving : plain
+            // 0 before the part's start, 1 once it is in place.
+            property real value: 1
 
-            Component {
-                id: plain
-                Loader { sourceComponent: stagger.parts[slot.index] }
+            function play() {
+                value = 0
+                entrance.restart()
             }
-            Component {
-                id: moving
-                FadeMoveIn {
-                    delay: SignInFrame.delayOf(slot.index)
+            function showPlain() {
+                entrance.stop()
+                value = 1
+            }
+
+            Layout.fillWidth: true
+            sourceComponent: stagger.parts[slot.index]
+            opacity: value
+            transform: Translate { y: (1 - slot.value) * 100 }
+
+            SequentialAnimation {
+                id: entrance
+                PauseAnimation { duration: SignInFrame.delayOf(slot.index) }
+                NumberAnimation {
+                    target: slot
+                    property: "value"
+                    from: 0
+                    to: 1
                     duration: SignInFrame.fadeDurationMs
-                    offset: 100
-                    endAction: () => stagger.partEnded(slot.index)
-                    Loader { width: parent.width; sourceComponent: stagger.parts[slot.index] }
+                    easing.type: Easing.Bezier
+                    easing.bezierCurve: [0.215, 0.61, 0.355, 1.0, 1, 1]
+                }
+                onFinished: stagger.partEnded(slot.index)
+            }
+
+            Connections {
+                target: stagger
+                function onPlayingChanged() {
+                    if (stagger.playing)
+                        slot.play()
+                    else
+                        slot.showPlain()
                 }
             }
+
+            Component.onCompleted: if (stagger.playing) play()
         }
     }
 }
