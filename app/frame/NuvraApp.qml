@@ -69,6 +69,9 @@ Control {
         "PracticeAreas": practiceAreas,
         "QuestionOverviewScreen": questionOverviewScreen,
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
+        "LearningResourceScreen": learningResourceScreen,
+        "MarkdownSectionScreen": markdownSectionScreen,
+        "TopicsPage": topicsPage,
         "DebugScreen": debugScreen
     })
 
@@ -160,6 +163,7 @@ Control {
 
     // The station's password prompts.
     PasswordPromptHost {}
+    SaveFileDialogHost {}
 
     Component {
         id: dataFetcherScreen
@@ -220,6 +224,21 @@ Control {
     Component {
         id: savedQuestionOverviewScreen
         SavedQuestionOverviewScreen {}
+    }
+
+    Component {
+        id: learningResourceScreen
+        LearningResourceScreen {}
+    }
+
+    Component {
+        id: markdownSectionScreen
+        MarkdownSectionScreen {}
+    }
+
+    Component {
+        id: topicsPage
+        TopicsPage {}
     }
 
     Component {

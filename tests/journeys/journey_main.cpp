@@ -23,6 +23,7 @@
 #include "run_task.h"
 #include "utils/config/env.h"
 #include "utils/config/flavor.h"
+#include "utils/launch/save_file_dialog.h"
 #include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
 
@@ -49,6 +50,20 @@ class RecordingLauncher : public morvik::UrlLauncher {
 
  private:
   QStringList& opened_;
+};
+
+// Answers every save-as dialog with a file of that name in its folder.
+class RecordingSaveDialog : public morvik::SaveFileDialog {
+ public:
+  explicit RecordingSaveDialog(QString folder) : folder_(std::move(folder)) {}
+  QCoro::Task<std::optional<QString>> askSavePlace(QString suggestedName, QString mimeType) override {
+    asked << suggestedName + u' ' + mimeType;
+    co_return folder_ + u'/' + suggestedName;
+  }
+  QStringList asked;
+
+ private:
+  QString folder_;
 };
 
 QCoro::Task<> loadStoreLearner() {
@@ -220,6 +235,26 @@ class Journey : public QObject {
   // From now on links are recorded, not opened; launched() lists them in order.
   Q_INVOKABLE void recordLaunches() { morvik::setUrlLauncher(std::make_unique<RecordingLauncher>(launched_)); }
   Q_INVOKABLE QStringList launched() const { return launched_; }
+  // From now on the save-as dialog is answered with a file in a temporary folder; savesAsked()
+  // lists "name type" per dialog, savedBytes(name) what that file holds.
+  Q_INVOKABLE void recordSaves() {
+    saveDialog_ = std::make_unique<RecordingSaveDialog>(saves_.path());
+    morvik::setSaveFileDialog(saveDialog_.get());
+  }
+  Q_INVOKABLE QStringList savesAsked() const { return saveDialog_ ? saveDialog_->asked : QStringList(); }
+  Q_INVOKABLE qint64 savedBytes(const QString& name) const {
+    return QFileInfo::exists(saves_.filePath(name)) ? QFileInfo(saves_.filePath(name)).size() : -1;
+  }
+  // The learner's learning resources, which the start decision would load; false on a failure.
+  Q_INVOKABLE bool loadLearningResources() const {
+    try {
+      morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLearningResources());
+      return true;
+    } catch (const std::exception& failure) {
+      qWarning("loading the learning resources failed: %s", failure.what());
+      return false;
+    }
+  }
 
   // Places the exam marker in the data home and reads the station's state, as the start-up
   // does before the root view is shown; false on a failure.
@@ -272,6 +307,8 @@ class Journey : public QObject {
   QElapsedTimer clock_;
   QVariantList received_;
   QStringList launched_;
+  QTemporaryDir saves_;
+  std::unique_ptr<RecordingSaveDialog> saveDialog_;
 };
 
 class Setup : public QObject {

@@ -4,9 +4,9 @@ import Journey
 import Nuvra.Frame
 import Nuvra.Widgets
 
-// A learner of the sample school opens module GW, opens a topic's overview, searches it and
-// learns what is listed with "Üben"; on the question screen she marks the question, and the
-// marked questions show it when they are opened again.
+// A learner of the sample school opens module GW, saves its one-PDF handout, opens a topic's
+// overview, searches it and learns what is listed with "Üben"; on the question screen she marks
+// the question, and the marked questions show it when they are opened again.
 Item {
     id: host
     width: 1280
@@ -48,6 +48,7 @@ Item {
 
         function test_searchATopicAndLearnIt() {
             verify(Journey.loadLearner())
+            verify(Journey.loadLearningResources())
             AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
             tryCompare(app.navigator, "busy", false)
             const home = app.navigator.currentItem.pageItem
@@ -59,6 +60,26 @@ Item {
             let moduleScreen = null
             tryVerify(() => (moduleScreen = findChild(home, "examModelScreen")) !== null && moduleScreen.visible, 5000)
             shoot("01_module")
+
+            // The handout is one PDF: its entry downloads it and hands it to the save dialog, and
+            // the saved file opens.
+            Journey.recordSaves()
+            Journey.recordLaunches()
+            const resources = findChild(home, "learningResourcesCard")
+            verify(resources && resources.visible)
+            let handout = -1
+            for (let row = 0; row < resources.controller.resources.count; ++row) {
+                const entry = findChild(resources, "learningResource" + row)
+                if (entry && entry.title === "Merkblatt Vorrangregeln")
+                    handout = row
+            }
+            verify(handout >= 0, "the handout is listed")
+            resources.controller.open(handout)
+            tryVerify(() => Journey.savedBytes("Merkblatt Vorrangregeln.pdf") === 598, 5000)
+            compare(Journey.savesAsked(), ["Merkblatt Vorrangregeln.pdf application/pdf"])
+            tryVerify(() => Journey.launched().length === 1 && Journey.launched()[0].endsWith(".pdf"), 3000)
+            verify(app.navigator.currentItem.pageItem === home, "no page opened for the PDF")
+            shoot("01_module_pdf_saved")
             // The topic cards lie below the fold and are laid out again while the answers come in:
             // the first card's tap, as its handler runs it.
             let topics = null

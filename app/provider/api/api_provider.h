@@ -166,6 +166,8 @@ class ApiProvider : public ApiProviderBase {
   const List<V2Language>& languages() const { return languages_; }
   const std::optional<V2Logbook>& logbook() const { return logbook_; }
   const List<V2LearningResource>& learningResources() const { return learningResources_; }
+  // The held record, which the resource page marks as viewed; null when it is not held.
+  V2LearningResource* editableLearningResource(const QString& id);
   const V2ExamComputer& examComputer() const { return examComputer_; }
   const List<V2LearningSession>& examComputerOpenLearningSessions() const { return examComputerOpenLearningSessions_; }
   const QSet<QString>& startedExamSessionIds() const { return startedExamSessionIds_; }

@@ -100,4 +100,10 @@ Task<List<V2LearningResource>> ApiProvider::getV2StudentLearningResources() {
       [this](const List<V2LearningResource>& list) { learningResources_ = models::cloneValue(list); });
 }
 
+V2LearningResource* ApiProvider::editableLearningResource(const QString& id) {
+  for (V2LearningResource& resource : learningResources_)
+    if (resource.id == id) return &resource;
+  return nullptr;
+}
+
 }  // namespace morvik

@@ -16,28 +16,14 @@ Page {
     readonly property alias controller: controller
     readonly property real optimalWidth: controller.optimalMaxScreenWidth
 
-    function showPracticeWarning(message: string) {
-        let dialog = null
-        dialog = Dialogs.open(Dialogs.bannerDialog, {
-            title: qsTr("Lerne vorher noch etwas!"), text: message, image: "assets/banner/banner_40_exam_warning.webp",
-            button: Dialogs.bannerButton.createObject(page, { text: qsTr("Passt, mach ich") }),
-            secondaryButton: Dialogs.bannerButton.createObject(page, {
-                text: qsTr("Trotzdem prüfen"), action: () => { dialog.close(); controller.startAnyway() }
-            })
-        })
-        dialog.objectName = "practiceWarning"
-    }
-
     ExamModelsSelectionController {
         id: controller
         preselect: page.preselect
-        onPracticeWarningRequested: message => page.showPracticeWarning(message)
-        onModeChoiceRequested: Dialogs.showNativeDialog([
-            { text: qsTr("Simulierte Prüfung"), action: () => controller.toExamMode() },
-            { text: qsTr("Prüfung im Lernmodus"), action: () => controller.toLearnMode() }
-        ], qsTr("Wie möchtest du dein Geschick prüfen?"), { icon: QuestionIcons.quiz })
-        onNothingDrawnShown: Dialogs.infoDialog(qsTr("Ups! So wie es aussieht konnten wir gerade keine Prüfung zusammenstellen. Dieses Feature wird noch überarbeitet, damit die Prüfungssimulation genau so wie bei der echten Fahrprüfung ist, da hier die Fragen nach strengen Regeln zusammengestellt werden."),
-                                                { title: qsTr("Prüfung Zusammenstellung") })
+    }
+
+    ExamEntryDialogs {
+        controller: controller
+        host: page
     }
 
     header: SimpleAppBar {

@@ -86,6 +86,16 @@ void ExamModelsSelectionController::start() {
   startExam();
 }
 
+void ExamModelsSelectionController::startWith(int examModelId) {
+  const auto found = services_.index().examModelsById.find(examModelId);
+  if (found == services_.index().examModelsById.end()) return;
+  offered_ = {found->second};
+  selected_ = offered_;
+  cards_.reset(offered_, selected_);
+  emit selectionChanged();
+  start();
+}
+
 void ExamModelsSelectionController::startExam() {
   std::vector<V2ExamModel*> drawnModels;
   ExamQuestionList questions;

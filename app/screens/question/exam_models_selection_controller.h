@@ -52,6 +52,8 @@ class ExamModelsSelectionController : public QObject, public QQmlParserStatus, p
   Q_INVOKABLE void chooseLanguage(const QString& languageId);
   // "Prüfung starten": on an exam computer that asks for it, the password first.
   Q_INVOKABLE void start();
+  // The exam of one module, as its exam button starts it: that model alone, drawn and started.
+  Q_INVOKABLE void startWith(int examModelId);
   Q_INVOKABLE void startAnyway() { entry_.startAnyway(); }
   Q_INVOKABLE void toExamMode() { entry_.toExamMode(); }
   Q_INVOKABLE void toLearnMode() { entry_.toLearnMode(); }

@@ -6,6 +6,7 @@
 #include "question_gallery.h"
 #include "overview_gallery.h"
 #include "qr_handoff_gallery.h"
+#include "module_gallery.h"
 #include "settings_gallery.h"
 #include "station_gallery.h"
 #include "fake_backend.h"
@@ -313,5 +314,6 @@ int main(int argc, char** argv) {
   failures += shootGoalGallery(engine, out);
   failures += shootOverviewGallery(engine, out);
   failures += shootStationGallery(engine, out);
+  failures += shootModuleGallery(engine, out);
   return failures == 0 ? 0 : 1;
 }

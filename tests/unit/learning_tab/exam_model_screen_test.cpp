@@ -84,4 +84,37 @@ TEST_F(ExamModelScreenTest, GradeCardsInCompartmentOrderAndTopicsSorted) {
   EXPECT_NE(screen.topicsKey(), key);
 }
 
+TEST_F(ExamModelScreenTest, TopicSearchOverTitleAndDesignationCaseIgnored) {
+  loadLanguages({"de"});
+  loadStudent(text(learner({compartment("compartment"), compartment("compartment")})));
+  answer("GET", u"/v2/student/question/catalogs"_qs, textList({catalog()}));
+  run(store->getV2StudentQuestionCatalogs());
+  run(calculator->LearningEngine::updateQuestionAnswers());
+  ExamModelScreenController page(*store);
+  page.setExamModelId(7);
+  page.setTopicSort(ExamModelScreenController::questionDesc);
+
+  const struct {
+    const char* search;
+    std::vector<QString> listed;
+  } rows[] = {
+      {"VORRANG", {u"Vorrang"_qs}},
+      {"1 frage", {u"Licht"_qs}},
+      {"fragen - b", {u"Vorrang"_qs}},
+      {"frage", {u"Vorrang"_qs, u"Licht"_qs}},
+      {" licht", {}},  // no trimming: the title starts with "L"
+      {"xyz", {}},
+      {"", {u"Vorrang"_qs, u"Licht"_qs}},
+  };
+  for (const auto& row : rows) {
+    page.setTopicSearch(QString::fromUtf8(row.search));
+    EXPECT_EQ(column(*page.topics(), 0), row.listed) << row.search;
+    // The practice button still draws from every topic.
+    EXPECT_EQ(page.sortedTopics().size(), 2u);
+  }
+  page.setTopicSearch(u"licht"_qs);
+  ASSERT_EQ(page.listedTopics().size(), 1u);
+  EXPECT_EQ(page.listedTopics()[0]->id, 1);
+}
+
 }  // namespace

@@ -73,8 +73,11 @@ TEST_F(SampleBackendTest, EveryMediaAddressIsServedAsARealFileOfItsKind) {
       const QImage picture = QImage::fromData(answer.body, "PNG");
       ASSERT_FALSE(picture.isNull());
       EXPECT_EQ(answer.contentType, "image/png");
-      EXPECT_EQ(picture.width(), reference.record.value(u"width").toInt());
-      EXPECT_EQ(picture.height(), reference.record.value(u"height").toInt());
+      // A picture offered as a file (a resource's download) carries no dimensions.
+      if (reference.record.contains(u"width")) {
+        EXPECT_EQ(picture.width(), reference.record.value(u"width").toInt());
+        EXPECT_EQ(picture.height(), reference.record.value(u"height").toInt());
+      }
     } else if (reference.address.endsWith(u".pdf")) {
       EXPECT_TRUE(answer.body.startsWith("%PDF-"));
     } else {

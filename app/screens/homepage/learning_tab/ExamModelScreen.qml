@@ -5,7 +5,7 @@ import Nuvra.Widgets
 import Nuvra.LearningTab
 
 // The page of one exam model: the module gauge, the grade cards of its questions and its
-// topics with the practice button.
+// topics with the practice button, and the module's learning resources when it has any.
 Page {
     id: screen
     objectName: "examModelScreen"
@@ -69,6 +69,14 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: screen.columnWidth
                 controller: controller
+            }
+
+            LearningResourcesCard {
+                id: resources
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: screen.columnWidth
+                visible: resources.controller.resources.count > 0
+                examModelId: screen.examModelId
             }
 
             Item {

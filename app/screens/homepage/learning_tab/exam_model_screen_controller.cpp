@@ -7,6 +7,8 @@
 
 #include "exam_model_info.h"
 #include "intl_extension.h"
+#include "intl_localizations.h"
+#include "question_listing.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/compartment_colors.h"
 #include "provider/learning/learning_algorithm_rules.h"
@@ -68,6 +70,17 @@ void ExamModelScreenController::setTopicSort(int sort) {
   refresh();
 }
 
+void ExamModelScreenController::setTopicSearch(const QString& text) {
+  if (text == topicSearch_) return;
+  topicSearch_ = text;
+  refresh();
+}
+
+QString ExamModelScreenController::topicSearchHint() const {
+  const int amount = int(sortedTopics_.size());
+  return IntlLocalizations::i18nPlural(u"{amount} Themen durchsuchen..."_qs, amount, {{u"amount"_qs, amount}});
+}
+
 QString ExamModelScreenController::topicsKey() const {
   return QString::number(topicSort_) + u'_' + QString::number(answers_);
 }
@@ -87,6 +100,9 @@ void ExamModelScreenController::refresh() {
   if (!error_.isEmpty()) {
     gradeCards_.setRows({});
     topics_.setRows({});
+    sortedTopics_.clear();
+    listedTopics_.clear();
+    topicTitles_.clear();
     emit changed();
     return;
   }
@@ -109,10 +125,14 @@ void ExamModelScreenController::refresh() {
   refreshGradeCards(examModel ? engine.getExamModelQuestions(*examModel) : noQuestions);
   gradeCards_.setRows(gradeCardRows(gradeFigures_, *algorithm, theme));
 
-  if (examModel)
+  if (examModel) {
     refreshTopics(*examModel);
-  else
+  } else {
+    sortedTopics_.clear();
+    listedTopics_.clear();
+    topicTitles_.clear();
     topics_.setRows({});
+  }
   emit changed();
 }
 
@@ -150,6 +170,8 @@ void ExamModelScreenController::refreshTopics(const V2ExamModel& examModel) {
   const CardTheme theme{cardColor_.rgba(), light_};
   std::vector<GoalRowsModel::Row> rows;
   topicTitles_.clear();
+  listedTopics_.clear();
+  const QString search = searchForm(topicSearch_);
   for (const ViewTopic* topic : sortedTopics_) {
     const auto figures = engine.getTopicPercentageCount(topic->id);
     const auto models = engine.getTopicExamModels(topic->id);
@@ -157,10 +179,13 @@ void ExamModelScreenController::refreshTopics(const V2ExamModel& examModel) {
         models.empty() ? std::nullopt : store_.localize(models.front()->abbreviations);
     const QString title = generateTitle(topic->designations ? store_.localize(*topic->designations) : std::nullopt,
                                         models.empty() ? std::optional<QString>() : abbreviation.value_or(QString()));
+    const QString designation = generateExamModelDesignation(
+        figures.count, models.empty() ? std::nullopt : std::optional(abbreviation.value_or(QString())));
+    if (!search.isEmpty() && !searchForm(title + u' ' + designation).contains(search)) continue;
+    listedTopics_.push_back(topic);
     topicTitles_.push_back(title);
     rows.push_back({title,
-                    generateExamModelDesignation(figures.count, models.empty() ? std::nullopt
-                                                                               : std::optional(abbreviation.value_or(QString()))),
+                    designation,
                     QString::number(int(figures.percentage)) + u'%',
                     qcolor(DrivingSchoolColors::gradeColor(algorithm, figures.percentage, theme)),
                     qsizetype(topic->questions.size()),
@@ -180,14 +205,14 @@ void ExamModelScreenController::learnGradeCard(int row) {
 }
 
 void ExamModelScreenController::openTopic(int row) {
-  if (row < 0 || size_t(row) >= sortedTopics_.size() || sortedTopics_[size_t(row)]->questions.empty()) return;
+  if (row < 0 || size_t(row) >= listedTopics_.size() || listedTopics_[size_t(row)]->questions.empty()) return;
   NuvraApp::context().push(
-      questionOverviewRoute(topicTitles_[size_t(row)], sortedTopics_[size_t(row)]->questions, true, u"topic_"_qs));
+      questionOverviewRoute(topicTitles_[size_t(row)], listedTopics_[size_t(row)]->questions, true, u"topic_"_qs));
 }
 
 void ExamModelScreenController::learnTopic(int row) {
-  if (row < 0 || size_t(row) >= sortedTopics_.size()) return;
-  learn(sortedTopics_[size_t(row)]->questions, true);
+  if (row < 0 || size_t(row) >= listedTopics_.size()) return;
+  learn(listedTopics_[size_t(row)]->questions, true);
 }
 
 void ExamModelScreenController::learnRandomTopic() {

@@ -1,6 +1,7 @@
 #pragma once
 // The module page of one exam model: the gauge, the grade cards of its questions and its topics
-// card, sorted as chosen. Taps open the overview of a card's questions, long presses learn them.
+// card, sorted as chosen. Taps open the overview of a card's questions, long presses learn them. The topic page
+// lists only the topics its search finds.
 // Rebuilt on every store change; the grade cards only when the answers or questions change.
 
 #include "grade_cards_figures.h"
@@ -38,6 +39,9 @@ class ExamModelScreenController : public QObject {
   Q_PROPERTY(morvik::GoalRowsModel* topics READ topics CONSTANT)
   // Changes with the sort and the number of stored answers: the grid is replaced then.
   Q_PROPERTY(QString topicsKey READ topicsKey NOTIFY changed)
+  // The topic page's search: only topics whose title or designation holds it are listed.
+  Q_PROPERTY(QString topicSearch READ topicSearch WRITE setTopicSearch NOTIFY changed)
+  Q_PROPERTY(QString topicSearchHint READ topicSearchHint NOTIFY changed)
 
  public:
   enum TopicSort { percentAsc, percentDesc, questionAsc, questionDesc };
@@ -61,6 +65,9 @@ class ExamModelScreenController : public QObject {
   GoalRowsModel* gradeCards() { return &gradeCards_; }
   GoalRowsModel* topics() { return &topics_; }
   QString topicsKey() const;
+  QString topicSearch() const { return topicSearch_; }
+  void setTopicSearch(const QString& text);
+  QString topicSearchHint() const;
 
   Q_INVOKABLE void openGradeCard(int row);
   Q_INVOKABLE void learnGradeCard(int row);
@@ -69,8 +76,9 @@ class ExamModelScreenController : public QObject {
   Q_INVOKABLE void learnRandomTopic();
   Q_INVOKABLE void learnAllTopics();
 
-  // The sorted topics, as the card shows them.
+  // The sorted topics, which the practice button draws from, and those the search lists.
   const std::vector<const ViewTopic*>& sortedTopics() const { return sortedTopics_; }
+  const std::vector<const ViewTopic*>& listedTopics() const { return listedTopics_; }
   const std::vector<GradeCardFigures>& gradeCardFigures() const { return gradeFigures_; }
 
  signals:
@@ -87,6 +95,7 @@ class ExamModelScreenController : public QObject {
   QColor cardColor_ = Qt::white;
   bool light_ = true;
   int topicSort_ = percentDesc;
+  QString topicSearch_;
 
   QString error_;
   QString title_;
@@ -97,7 +106,8 @@ class ExamModelScreenController : public QObject {
   GoalRowsModel topics_;
   std::vector<GradeCardFigures> gradeFigures_;
   std::vector<const ViewTopic*> sortedTopics_;
-  std::vector<QString> topicTitles_;
+  std::vector<const ViewTopic*> listedTopics_;
+  std::vector<QString> topicTitles_;  // of the listed topics
   // What the grade cards were worked out from.
   struct GradeKey {
     qsizetype answers = -1;

@@ -1,0 +1,44 @@
+#include "module_gallery.h"
+
+#include "fake_backend.h"
+#include "gallery_shots.h"
+#include "run_task.h"
+
+#include "provider/api/api_provider.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+int shootModuleGallery(QQmlApplicationEngine& engine, const QDir& out) {
+  morvik::test::FakeBackend backend;
+  if (!gallery::startSampleBackend(backend)) return 1;
+  try {
+    morvik::test::runTask(
+        []() -> QCoro::Task<> {
+          morvik::ApiProvider& store = morvik::ApiProvider::instance();
+          co_await store.getV2Languages();
+          co_await store.getV2Student();
+          co_await store.getV2StudentQuestionCatalogs();
+          co_await store.getV2StudentLearningResources();
+        }(),
+        std::chrono::seconds(20));
+  } catch (const std::exception&) {
+    return 1;
+  }
+  auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/ModuleGallery.qml"));
+  if (!window) return 1;
+  const char* states[] = {"resources_module", "topics_page", "topics_page_search", "resource_files", "resource_sections"};
+  int failures = 0;
+  gallery::forEachLook(window, [&](bool dark, const QString& size) {
+    for (const char* name : states) {
+      QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
+      gallery::settle(1800);
+      const QString file = out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
+      if (!gallery::shoot(window, file)) ++failures;
+      QMetaObject::invokeMethod(window, "hide");
+    }
+  });
+  window->close();
+  return failures;
+}
