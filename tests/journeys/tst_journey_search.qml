@@ -128,6 +128,14 @@ Item {
                 found = found || saved.controller.questions.data(saved.controller.questions.index(row, 0), 257) === marked
             verify(found, "the marked question is listed")
             shoot("05_marked_questions")
+
+            // A resource of several files lists them on its own page.
+            AppNavigator.push("LearningResourceScreen", { resourceId: "lr-4c9e6ab3-class-b" }, "page")
+            const resource = topPage("learningResourceScreen")
+            let files = null
+            tryVerify(() => (files = findChild(resource, "learningResourceFiles")) !== null && files.count === 2, 5000,
+                      "the resource's files")
+            shoot("06_resource_files")
         }
     }
 }

@@ -174,7 +174,7 @@ TEST_F(LearningResourcesTest, TheFilesPageListsTheFilesAndOpensOnlyWebAddresses)
   {
     LearningResourceScreenController page(*store, [] { return qint64(0); });
     page.setResourceId(u"two"_qs);
-    EXPECT_EQ(page.page(), LearningResourceScreenController::filesPage);
+    EXPECT_EQ(page.page(), LearningResourceScreenController::FilesPage);
     ASSERT_EQ(page.files()->count(), 2);
     EXPECT_EQ(page.files()->rows()[0][1].toString(), u"3 Bytes"_qs);
     QSignalSpy failed(&page, &ActionController::failed);

@@ -29,11 +29,11 @@ Item {
         anchors.fill: parent
         sourceComponent: {
             switch (controller.page) {
-            case LearningResourceScreenController.imagesPage: return gallery
-            case LearningResourceScreenController.videoPage: return videoPage
-            case LearningResourceScreenController.filesPage: return filesPage
-            case LearningResourceScreenController.markdownPage: return markdownPage
-            case LearningResourceScreenController.sectionsPage: return sectionsPage
+            case LearningResourceScreenController.ImagesPage: return gallery
+            case LearningResourceScreenController.VideoPage: return videoPage
+            case LearningResourceScreenController.FilesPage: return filesPage
+            case LearningResourceScreenController.MarkdownPage: return markdownPage
+            case LearningResourceScreenController.SectionsPage: return sectionsPage
             default: return emptyPage
             }
         }

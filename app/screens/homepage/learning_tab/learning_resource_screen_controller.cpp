@@ -106,7 +106,7 @@ void LearningResourceScreenController::setResourceId(const QString& id) {
                 {u"height"_qs, content->video->height}};
     if (content->markdown) {
       markdown_ = content->markdown->content;
-      if (page_ == sectionsPage) {
+      if (page_ == SectionsPage) {
         MarkdownSections split = morvik::markdownSections(markdown_);
         introduction_ = split.introduction;
         for (MarkdownSection& section : split.sections) sections.push_back({section.title, section.body});

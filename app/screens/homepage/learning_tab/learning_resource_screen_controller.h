@@ -41,7 +41,8 @@ class LearningResourceScreenController : public ActionController {
 
  public:
   // In the order of ResourcePage.
-  enum Page { imagesPage, videoPage, filesPage, markdownPage, sectionsPage, unsupportedPage };
+  // Capitalised: QML reads only capitalised names as enum values.
+  enum Page { ImagesPage, VideoPage, FilesPage, MarkdownPage, SectionsPage, UnsupportedPage };
   Q_ENUM(Page)
   using Clock = std::function<qint64()>;
 
@@ -82,7 +83,7 @@ class LearningResourceScreenController : public ActionController {
   QString resourceId_;
   QString languageId_;
   QString title_;
-  int page_ = unsupportedPage;
+  int page_ = UnsupportedPage;
   int icon_ = 0;
   QStringList imageAddresses_;
   QVariantMap video_;
