@@ -25,11 +25,13 @@ ApplicationWindow {
 
     property Item screen: null
 
-    // "sign_in_ticket", "sign_in_confirm", "sign_in_language", "sign_in_mail", "sign_in_scanner".
+    // "sign_in_ticket", "sign_in_confirm", "sign_in_language", "sign_in_mail", "sign_in_scanner",
+    // "sign_in_intro", "sign_in_update".
     function show(state) {
         hide()
         const component = { sign_in_ticket: ticket, sign_in_confirm: confirm, sign_in_language: language,
-                            sign_in_mail: mail, sign_in_scanner: scanner }[state]
+                            sign_in_mail: mail, sign_in_scanner: scanner, sign_in_intro: intro,
+                            sign_in_update: update }[state]
         screen = component.createObject(window.contentItem, { animateEntrance: false })
     }
 
@@ -60,6 +62,18 @@ ApplicationWindow {
     Component {
         id: mail
         LoginScreen { anchors.fill: parent }
+    }
+    Component {
+        id: intro
+        // The intro always plays its entrance; the shot waits for it.
+        SplashScreen {
+            property bool animateEntrance
+            anchors.fill: parent
+        }
+    }
+    Component {
+        id: update
+        UpdateAppScreen { anchors.fill: parent }
     }
     Component {
         id: scanner

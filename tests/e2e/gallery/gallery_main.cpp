@@ -237,7 +237,8 @@ int shootSignInGallery(QQmlApplicationEngine& engine, const QDir& out) {
   engine.load(QUrl("qrc:/gallery/SignInGallery.qml"));
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
   if (!window) return 1;
-  const char* states[] = {"sign_in_ticket", "sign_in_confirm", "sign_in_language", "sign_in_mail"};
+  const char* states[] = {"sign_in_ticket", "sign_in_confirm", "sign_in_language", "sign_in_mail", "sign_in_intro",
+                          "sign_in_update"};
   const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
   for (const bool dark : {false, true}) {
@@ -246,7 +247,7 @@ int shootSignInGallery(QQmlApplicationEngine& engine, const QDir& out) {
       window->resize(size);
       for (const char* name : states) {
         QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
-        settle(600);
+        settle(1500);  // the intro plays its entrance
         const QString file =
             out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", sizeName));
         if (!shoot(window, file)) ++failures;

@@ -1,6 +1,9 @@
 #include "gallery_shots.h"
 
 #include "fake_backend.h"
+#include "run_task.h"
+
+#include "provider/api/api_provider.h"
 #include "utils/networking/api_endpoint.h"
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
@@ -31,6 +34,23 @@ bool startSampleBackend(morvik::test::FakeBackend& backend) {
   QString base = backend.baseUrl().toString();
   base.chop(1);  // the store adds the "/"
   morvik::net::setApiEndpoint(base);
+  return true;
+}
+
+bool loadSampleLearner(bool withResources) {
+  try {
+    morvik::test::runTask(
+        [](bool resources) -> QCoro::Task<> {
+          morvik::ApiProvider& store = morvik::ApiProvider::instance();
+          co_await store.getV2Languages();
+          co_await store.getV2Student();
+          co_await store.getV2StudentQuestionCatalogs();
+          if (resources) co_await store.getV2StudentLearningResources();
+        }(withResources),
+        std::chrono::seconds(20));
+  } catch (const std::exception&) {
+    return false;
+  }
   return true;
 }
 

@@ -26,6 +26,10 @@ quint16 backendPort();
 // false when it could not listen.
 bool startSampleBackend(morvik::test::FakeBackend& backend);
 
+// Loads the sample learner into the store from that back-end: the languages, the learner, the
+// catalogues and, when asked, the learning resources; false when a request failed.
+bool loadSampleLearner(bool withResources = false);
+
 // Spins the event loop for `ms` milliseconds.
 void settle(int ms);
 

@@ -2,9 +2,6 @@
 
 #include "fake_backend.h"
 #include "gallery_shots.h"
-#include "run_task.h"
-
-#include "provider/api/api_provider.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -13,19 +10,7 @@
 int shootModuleGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeBackend backend;
   if (!gallery::startSampleBackend(backend)) return 1;
-  try {
-    morvik::test::runTask(
-        []() -> QCoro::Task<> {
-          morvik::ApiProvider& store = morvik::ApiProvider::instance();
-          co_await store.getV2Languages();
-          co_await store.getV2Student();
-          co_await store.getV2StudentQuestionCatalogs();
-          co_await store.getV2StudentLearningResources();
-        }(),
-        std::chrono::seconds(20));
-  } catch (const std::exception&) {
-    return 1;
-  }
+  if (!gallery::loadSampleLearner(true)) return 1;
   auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/ModuleGallery.qml"));
   if (!window) return 1;
   const char* states[] = {"resources_module", "topics_page", "topics_page_search", "resource_files", "resource_sections"};

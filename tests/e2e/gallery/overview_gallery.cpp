@@ -2,7 +2,6 @@
 
 #include "fake_backend.h"
 #include "gallery_shots.h"
-#include "run_task.h"
 
 #include "exam_question_result_data.h"
 #include "provider/api/api_provider.h"
@@ -37,18 +36,7 @@ QVariant resultOf(const std::vector<V2Question*>& questions) {
 int shootOverviewGallery(QQmlApplicationEngine& engine, const QDir& out) {
   morvik::test::FakeBackend backend;
   if (!gallery::startSampleBackend(backend)) return 1;
-  try {
-    morvik::test::runTask(
-        []() -> QCoro::Task<> {
-          morvik::ApiProvider& store = morvik::ApiProvider::instance();
-          co_await store.getV2Student();
-          co_await store.getV2StudentQuestionCatalogs();
-          co_await store.getV2Languages();
-        }(),
-        std::chrono::seconds(20));
-  } catch (const std::exception&) {
-    return 1;
-  }
+  if (!gallery::loadSampleLearner()) return 1;
   const morvik::CatalogIndex& index = morvik::ApiProvider::instance().questionCalculator().index();
   if (index.topics.empty()) return 1;
 
