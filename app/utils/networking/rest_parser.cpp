@@ -19,7 +19,9 @@ void RestParser::notifyListeners() const {
 }
 
 QCoro::Task<std::optional<QByteArray>> RestParser::getBinary(QString pathOrUrl, Json query) {
-  const QUrl url(pathOrUrl.startsWith(u"http") ? pathOrUrl : baseAddress_ + pathOrUrl);
+  // The base ends in "/"; a path as the back-end gives it may begin with one.
+  const QStringView path = pathOrUrl.startsWith(u'/') ? QStringView(pathOrUrl).mid(1) : QStringView(pathOrUrl);
+  const QUrl url(pathOrUrl.startsWith(u"http") ? pathOrUrl : baseAddress_ + path.toString());
   removeNullValues(&query);
   const HttpResponse response = co_await sendTo(HttpRequest("GET", url, std::move(query)));
   if (response.data.isEmpty()) co_return std::nullopt;

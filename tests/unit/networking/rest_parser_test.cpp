@@ -141,6 +141,8 @@ TEST_F(RestParserTest, BinaryFromTheApiOrFromAnAbsoluteUrl) {
 
   documents.addRoute("GET", "/files/empty.pdf", ScriptedResponse{200, {}, {}});
   EXPECT_EQ(runTask(parser->getBinary(documents.baseUrl().toString() + u"files/empty.pdf"_qs)), std::nullopt);
+  // A path as the back-end gives it, with its leading "/", is the same address.
+  EXPECT_EQ(runTask(parser->getBinary(u"/v2/student/logbook/range/pdf"_qs)), "%PDF-1.7");
 }
 
 TEST_F(RestParserTest, RemovedListenerHearsNothing) {

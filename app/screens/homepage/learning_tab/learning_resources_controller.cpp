@@ -15,8 +15,6 @@ namespace morvik {
 namespace {
 
 QCoro::Task<> downloadPdf(ApiProvider& store, QString address, QString name) {
-  // getBinary appends a relative path to the base address, which ends in "/".
-  if (!address.startsWith(u"http") && address.startsWith(u'/')) address.remove(0, 1);
   const std::optional<QByteArray> bytes = co_await store.api().getBinary(address);
   if (!bytes) throw std::runtime_error("the document is empty");
   co_await downloadAndSavePdf(*bytes, name);
