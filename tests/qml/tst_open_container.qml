@@ -112,5 +112,21 @@ Item {
             verify(route.morph.interrupted)
             tryVerify(() => hero.container.isVisible && !hero.container.hasPlaceholder, 2000)
         }
+
+        function openFully(hero) {
+            hero.open()
+            tryVerify(() => hero.container.route && hero.container.route.completed, 2000)
+            tryCompare(navigatorView, "busy", false)
+        }
+
+        function test_aRouteRemovedWithoutClosingLeavesTheCardRestored() {
+            // A card outside the stack outlives the routes.
+            const hero = createTemporaryObject(heroComponent, root)
+            openFully(hero)
+            AppNavigator.clearAllAndNavigateNamed("NavigationRoute.homepage")
+            tryVerify(() => hero.container.route === null, 2000)
+            verify(hero.container.isVisible)
+            verify(!hero.container.hasPlaceholder)
+        }
     }
 }

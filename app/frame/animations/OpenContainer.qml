@@ -28,7 +28,11 @@ Item {
     property rect measuredBegin: Qt.rect(0, 0, 0, 0)
     readonly property Item closedContent: closedLoader.item as Item
     readonly property alias closedCard: card
+    // Cleared by the engine when the route is destroyed: a route removed without its closing
+    // (the stack replaced under it) leaves the card restored. No call is queued from the dying
+    // route, whose closure would outlive both it and this card.
     property Item route: null
+    onRouteChanged: if (!route) toggleHideable(false)
 
     implicitWidth: hasPlaceholder ? placeholderSize.width : card.implicitWidth
     implicitHeight: hasPlaceholder ? placeholderSize.height : card.implicitHeight

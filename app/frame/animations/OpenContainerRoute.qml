@@ -127,13 +127,4 @@ Item {
             page.closeContainer = route.closeContainer
         runTo(1)
     }
-
-    // A route removed without its closing leaves the card restored.
-    Component.onDestruction: {
-        const card = container
-        if (card && !card.isVisible)
-            Qt.callLater(() => card.toggleHideable(false))
-        if (card && card.route === route)
-            card.route = null
-    }
 }
