@@ -13,6 +13,7 @@ namespace morvik {
 namespace {
 
 constexpr qint64 kMicrosecondsPerHour = 3'600'000'000LL;
+constexpr double kSecondsPerHour = 3600;
 constexpr int kYearDays = 365;
 
 constexpr qint64 kMicrosecondsPerDay = 24 * kMicrosecondsPerHour;
@@ -48,8 +49,7 @@ std::vector<qint64> localMidnights(QDate first, qint64 count) {
 }  // namespace
 
 double QuestionAnswerStudiedTime::totalTimeHours(const V2QuestionAnswer& answer) {
-  const double seconds = answer.answerTimeSeconds + answer.reviewTimeSeconds.value_or(0.0);
-  return std::min(seconds, 120.0) / 3600.0;
+  return studiedSeconds(answer) / kSecondsPerHour;
 }
 
 StudiedHoursFigures studiedHoursFigures(const std::vector<V2QuestionAnswer>& answers, const DateTime& now) {
@@ -60,20 +60,21 @@ StudiedHoursFigures studiedHoursFigures(const std::vector<V2QuestionAnswer>& ans
 
   // One pass over the answers: each is bucketed into its day of the whole last year (its day
   // found by comparison with the local midnights, worked out once), and the days before the
-  // first answer's are dropped afterwards; they hold nothing.
+  // first answer's are dropped afterwards; they hold nothing. Seconds are summed and turned into
+  // hours once per sum: a division per answer would cost more than the rest of the pass.
   const std::vector<qint64> midnights = localMidnights(bound, kYearDays + 1);
   std::vector<StudyStatsDataPoint> days(size_t(kYearDays + 1));
   const qint64 from = midnights.front();
   const quint64 span = quint64(nowUs + 24 * kMicrosecondsPerHour - from);
-  double totalHours = 0;
+  double totalSeconds = 0;
   qint64 correct = 0;
   qint64 earliest = std::numeric_limits<qint64>::max();
   for (const V2QuestionAnswer& answer : answers) {
     const qint64 at = answer.date.microsecondsSinceEpoch();
-    const double hours = QuestionAnswerStudiedTime::totalTimeHours(answer);
+    const double seconds = QuestionAnswerStudiedTime::studiedSeconds(answer);
     const qint64 right = answer.correct ? 1 : 0;
     earliest = std::min(earliest, at);
-    totalHours += hours;
+    totalSeconds += seconds;
     correct += right;
     // Not before the year's first midnight, and less than 24 hours after now.
     if (quint64(at - from) >= span) continue;
@@ -83,11 +84,11 @@ StudiedHoursFigures studiedHoursFigures(const std::vector<V2QuestionAnswer>& ans
     while (day > 0 && midnights[size_t(day)] > at) --day;
     while (day < kYearDays && midnights[size_t(day + 1)] <= at) ++day;
     StudyStatsDataPoint& point = days[size_t(day)];
-    point.hours += hours;
+    point.hours += seconds;  // in seconds until the running totals below
     point.correct += right;
     point.wrong += 1 - right;
   }
-  figures.totalHours = totalHours;
+  figures.totalHours = totalSeconds / kSecondsPerHour;
   figures.correct = correct;
   figures.answers = qint64(answers.size());
 
@@ -98,11 +99,13 @@ StudiedHoursFigures studiedHoursFigures(const std::vector<V2QuestionAnswer>& ans
   }
   days.erase(days.begin(), days.begin() + bound.daysTo(first));
   figures.points = std::move(days);
+  double runningSeconds = 0;
   for (size_t i = 0; i < figures.points.size(); ++i) {
     StudyStatsDataPoint& point = figures.points[i];
     point.date = first.addDays(qint64(i));
+    runningSeconds += point.hours;
+    point.hours = runningSeconds / kSecondsPerHour;
     if (i == 0) continue;
-    point.hours += figures.points[i - 1].hours;
     point.correct += figures.points[i - 1].correct;
     point.wrong += figures.points[i - 1].wrong;
   }
