@@ -81,12 +81,18 @@ Item {
             verify(app.navigator.currentItem.pageItem === home, "no page opened for the PDF")
             shoot("01_module_pdf_saved")
             // The topic cards lie below the fold and are laid out again while the answers come in:
-            // the first card's tap, as its handler runs it.
+            // the first card's tap, as its handler runs it; the card grows into the overview.
             let topics = null
             tryVerify(() => (topics = findChild(home, "topicsCard")) !== null && topics.controller.topics.count > 0, 5000)
-            topics.controller.openTopic(0)
+            findChild(topics, "topicCard0").open()
 
-            const overview = topPage("questionOverviewScreen")
+            let overview = null
+            tryVerify(() => {
+                const grown = app.navigator.currentItem.pageItem
+                overview = grown && grown.completed ? grown.page : null
+                return overview !== null && overview.objectName === "questionOverviewScreen"
+            }, 5000, "the topic's overview")
+            tryCompare(app.navigator, "busy", false)
             const controller = overview.controller
             const all = controller.listedCount
             verify(all > 1)

@@ -100,6 +100,68 @@ Item {
             verify(findChild(card, "topicListButton").visible)
         }
 
+        function test_aTapGrowsTheTopicCardIntoItsOverview() {
+            const card = topicsCard()
+            let first = null
+            tryVerify(() => (first = findChild(card, "topicCard0")) !== null)
+            tryCompare(findChild(card, "topicGridSwitcher"), "animating", false)
+            verify(first.questionCount > 0)
+            // The grid's cards keep the default corners.
+            compare([first.topRadius, first.bottomRadius, first.closedRadius], [8, 8, 8])
+            const depth = RootNavigator.depth
+
+            mouseClick(first)
+            compare(RootNavigator.depth, depth + 1)
+            const route = first.container.route
+            verify(route)
+            tryVerify(() => route.completed, 2000)
+            const overview = route.page
+            compare(overview.objectName, "questionOverviewScreen")
+            compare(overview.title, first.title)
+            compare(overview.questionIds.length, first.questionCount)
+            compare(overview.showGradeCards, true)
+            compare(overview.heroTagPrefix, "topic_")
+            tryCompare(overview.controller, "sourceCount", first.questionCount)
+
+            tryCompare(navigatorView, "busy", false)
+            RootNavigator.pop()
+            compare(RootNavigator.depth, depth)
+            tryVerify(() => first.container.route === null, 2000)
+            verify(first.container.isVisible)
+        }
+
+        // Whether the card's colour shows a few pixels in from its corner.
+        function drawnAtCorner(topicCard, top) {
+            const corner = topicCard.mapToItem(root, 2, top ? 2 : topicCard.height - 2)
+            return Qt.colorEqual(grabImage(root).pixel(corner.x, corner.y), topicCard.color)
+        }
+
+        function test_theTopicListRoundsItsEndsMoreThanTheRowsBetween() {
+            const card = topicsCard()
+            mouseClick(findChild(card, "topicListButton"))
+            const route = findChild(card, "topicsHero").container.route
+            tryVerify(() => route.completed, 2000)
+            const page = route.page.item
+            let list = null
+            tryVerify(() => (list = findChild(page, "topicList")) !== null && list.count > 2)
+            tryCompare(navigatorView, "busy", false)
+            const last = list.count - 1
+
+            const rows = [{ row: 0, top: 12, bottom: 4 }, { row: 1, top: 4, bottom: 4 }, { row: last, top: 4, bottom: 12 }]
+            for (const expected of rows) {
+                list.positionViewAtIndex(expected.row, ListView.Contain)
+                let topicCard = null
+                tryVerify(() => (topicCard = findChild(list, "topicCard" + expected.row)) !== null)
+                compare([topicCard.topRadius, topicCard.bottomRadius], [expected.top, expected.bottom], "row " + expected.row)
+                // A corner of 12 leaves the pixel two in from it bare; one of 4 covers it.
+                compare(drawnAtCorner(topicCard, true), expected.top === 4, "top of row " + expected.row)
+                compare(drawnAtCorner(topicCard, false), expected.bottom === 4, "bottom of row " + expected.row)
+            }
+
+            mouseClick(findChild(page, "desktopCloseAction"))
+            tryVerify(() => findChild(card, "topicsHero").container.route === null, 2000)
+        }
+
         function test_theTopicCardsAreDrawnInTheirProgressColour() {
             const card = topicsCard()
             let first = null

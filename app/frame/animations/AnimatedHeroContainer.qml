@@ -68,7 +68,7 @@ Item {
             SimpleInkWell {
                 objectName: "heroInkWell"
                 anchors.fill: parent
-                radius: 8
+                radius: hero.closedRadius
                 interactive: hero.tappable
                 visible: hero.tappable
                 onTapped: hero.open()

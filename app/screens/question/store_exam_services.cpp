@@ -46,12 +46,16 @@ PageRoute questionScreenRoute(const QuestionScreenRequest& request) {
   return route;
 }
 
-PageRoute questionOverviewRoute(const QString& title, const std::vector<V2Question*>& questions, bool showGradeCards,
-                                const QString& heroTagPrefix) {
+QVariantList questionIdList(const std::vector<V2Question*>& questions) {
   QVariantList ids;
   for (const V2Question* question : questions) ids.append(QVariant::fromValue<qint64>(question->id));
+  return ids;
+}
+
+PageRoute questionOverviewRoute(const QString& title, const std::vector<V2Question*>& questions, bool showGradeCards,
+                                const QString& heroTagPrefix) {
   return materialPageRoute(QStringLiteral("QuestionOverviewScreen"), {{QStringLiteral("title"), title},
-                                                                      {QStringLiteral("questionIds"), ids},
+                                                                      {QStringLiteral("questionIds"), questionIdList(questions)},
                                                                       {QStringLiteral("showGradeCards"), showGradeCards},
                                                                       {QStringLiteral("heroTagPrefix"), heroTagPrefix}});
 }

@@ -6,10 +6,14 @@
 
 #include "utils/navigation/page_route.h"
 
+#include <QVariantList>
+
 namespace morvik {
 
 // The question screen's route for a request.
 PageRoute questionScreenRoute(const QuestionScreenRequest& request);
+// The questions' ids, as pages take them.
+QVariantList questionIdList(const std::vector<V2Question*>& questions);
 // The overview of a card's questions (a grade card, a topic card).
 PageRoute questionOverviewRoute(const QString& title, const std::vector<V2Question*>& questions, bool showGradeCards,
                                 const QString& heroTagPrefix);

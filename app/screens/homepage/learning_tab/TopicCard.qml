@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Nuvra.Animations
+import Nuvra.QuestionOverview
 import Nuvra.LearningTab
 
 // One topic on its progress colour: preview picture, short title, "n Fragen - B" and the
-// percentage. Without questions it does nothing; a tap opens its overview, a long press learns.
-Rectangle {
+// percentage. Without questions it does nothing; a tap grows it into its questions' overview,
+// a long press learns them.
+AnimatedHeroContainer {
     id: topic
 
     required property ExamModelScreenController controller
@@ -12,56 +15,76 @@ Rectangle {
     required property string title
     required property string designation
     required property string percentage
-    required color
+    required property color color
     required property int questionCount
     required property string previewUrl
+    // A list rounds its ends more than the rows between them.
+    property real topRadius: 8
+    property real bottomRadius: 8
 
     objectName: "topicCard" + index
-    height: 60
-    radius: 8
-    clip: true
+    closedColor: topic.color
+    // The container's card takes the larger corners; the face squares off the other end.
+    closedRadius: Math.max(topic.topRadius, topic.bottomRadius)
+    tappable: topic.questionCount > 0
+    longPressAction: () => topic.controller.learnTopic(topic.index)
+    page: Component {
+        QuestionOverviewScreen {
+            title: topic.title
+            questionIds: topic.controller.topicQuestionIds(topic.index)
+            showGradeCards: true
+            heroTagPrefix: "topic_"
+        }
+    }
+    closedChild: Item {
+        implicitHeight: 60
 
-    Image {
-        id: preview
-        visible: topic.previewUrl !== ""
-        width: visible ? 90 : 0
-        height: 60
-        source: topic.previewUrl
-        fillMode: Image.PreserveAspectCrop
-    }
-    Column {
-        x: preview.width + 8
-        width: topic.width - x - 8
-        anchors.verticalCenter: parent.verticalCenter
-        Label {
+        Rectangle {
+            objectName: "topicCardSmallerCorners"
+            visible: topic.topRadius !== topic.bottomRadius
+            y: topic.topRadius < topic.bottomRadius ? 0 : parent.height / 2
             width: parent.width
-            text: topic.title
-            font.bold: true
-            elide: Text.ElideRight
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 12
-            color: "#FFFFFBFF"
+            height: parent.height / 2
+            radius: Math.min(topic.topRadius, topic.bottomRadius)
+            color: topic.color
         }
-        Item {
-            width: parent.width
-            height: designationLabel.height
+        Image {
+            id: preview
+            visible: topic.previewUrl !== ""
+            width: visible ? 90 : 0
+            height: 60
+            source: topic.previewUrl
+            fillMode: Image.PreserveAspectCrop
+        }
+        Column {
+            x: preview.width + 8
+            width: parent.width - x - 8
+            anchors.verticalCenter: parent.verticalCenter
             Label {
-                id: designationLabel
-                text: topic.designation
-                font.pixelSize: 14
+                width: parent.width
+                text: topic.title
+                font.bold: true
+                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
                 color: "#FFFFFBFF"
             }
-            Label {
-                anchors.right: parent.right
-                text: topic.percentage
-                font.pixelSize: 14
-                color: "#FFFFFBFF"
+            Item {
+                width: parent.width
+                height: designationLabel.height
+                Label {
+                    id: designationLabel
+                    text: topic.designation
+                    font.pixelSize: 14
+                    color: "#FFFFFBFF"
+                }
+                Label {
+                    anchors.right: parent.right
+                    text: topic.percentage
+                    font.pixelSize: 14
+                    color: "#FFFFFBFF"
+                }
             }
         }
-    }
-    TapHandler {
-        enabled: topic.questionCount > 0
-        onTapped: topic.controller.openTopic(topic.index)
-        onLongPressed: topic.controller.learnTopic(topic.index)
     }
 }

@@ -200,7 +200,8 @@ Item {
                             controller: card.controller
                             x: (list.width - width) / 2
                             width: Math.min(768, list.width) - 32
-                            radius: 8
+                            topRadius: index === 0 ? 12 : 4
+                            bottomRadius: index === list.count - 1 ? 12 : 4
                         }
                         ScrollBar.vertical: ScrollBar {}
                     }

@@ -102,7 +102,6 @@ void ExamModelScreenController::refresh() {
     topics_.setRows({});
     sortedTopics_.clear();
     listedTopics_.clear();
-    topicTitles_.clear();
     emit changed();
     return;
   }
@@ -130,7 +129,6 @@ void ExamModelScreenController::refresh() {
   } else {
     sortedTopics_.clear();
     listedTopics_.clear();
-    topicTitles_.clear();
     topics_.setRows({});
   }
   emit changed();
@@ -169,7 +167,6 @@ void ExamModelScreenController::refreshTopics(const V2ExamModel& examModel) {
   const V2LearningAlgorithm& algorithm = *store_.student()->drivingSchool->learningAlgorithm;
   const CardTheme theme{cardColor_.rgba(), light_};
   std::vector<GoalRowsModel::Row> rows;
-  topicTitles_.clear();
   listedTopics_.clear();
   const QString search = searchForm(topicSearch_);
   for (const ViewTopic* topic : sortedTopics_) {
@@ -183,7 +180,6 @@ void ExamModelScreenController::refreshTopics(const V2ExamModel& examModel) {
         figures.count, models.empty() ? std::nullopt : std::optional(abbreviation.value_or(QString())));
     if (!search.isEmpty() && !searchForm(title + u' ' + designation).contains(search)) continue;
     listedTopics_.push_back(topic);
-    topicTitles_.push_back(title);
     rows.push_back({title,
                     designation,
                     QString::number(int(figures.percentage)) + u'%',
@@ -204,10 +200,9 @@ void ExamModelScreenController::learnGradeCard(int row) {
   learn(gradeFigures_[size_t(row)].questions, true);
 }
 
-void ExamModelScreenController::openTopic(int row) {
-  if (row < 0 || size_t(row) >= listedTopics_.size() || listedTopics_[size_t(row)]->questions.empty()) return;
-  NuvraApp::context().push(
-      questionOverviewRoute(topicTitles_[size_t(row)], listedTopics_[size_t(row)]->questions, true, u"topic_"_qs));
+QVariantList ExamModelScreenController::topicQuestionIds(int row) const {
+  if (row < 0 || size_t(row) >= listedTopics_.size()) return {};
+  return questionIdList(listedTopics_[size_t(row)]->questions);
 }
 
 void ExamModelScreenController::learnTopic(int row) {

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace morvik {
@@ -71,7 +72,8 @@ class ExamModelScreenController : public QObject {
 
   Q_INVOKABLE void openGradeCard(int row);
   Q_INVOKABLE void learnGradeCard(int row);
-  Q_INVOKABLE void openTopic(int row);
+  // The ids of a listed topic's questions, for its overview; none for a row out of range.
+  Q_INVOKABLE QVariantList topicQuestionIds(int row) const;
   Q_INVOKABLE void learnTopic(int row);
   Q_INVOKABLE void learnRandomTopic();
   Q_INVOKABLE void learnAllTopics();
@@ -107,7 +109,6 @@ class ExamModelScreenController : public QObject {
   std::vector<GradeCardFigures> gradeFigures_;
   std::vector<const ViewTopic*> sortedTopics_;
   std::vector<const ViewTopic*> listedTopics_;
-  std::vector<QString> topicTitles_;  // of the listed topics
   // What the grade cards were worked out from.
   struct GradeKey {
     qsizetype answers = -1;
