@@ -1,6 +1,7 @@
 import QtQuick
 import Nuvra.Auth
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Nuvra.Widgets
 
 // The start screen, in the sign-in frame and always light: a progress indicator while the start
@@ -37,6 +38,8 @@ Page {
                             id: progress
                             objectName: "startProgress"
                             anchors.centerIn: parent
+                            // White like the frame's texts: the primary colour is the frame's own.
+                            Material.accent: "white"
                             visible: !controller.endedAtDialog
                             running: visible
                         }
