@@ -71,7 +71,6 @@ Control {
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
-        "TopicsPage": topicsPage,
         "DebugScreen": debugScreen
     })
 
@@ -234,11 +233,6 @@ Control {
     Component {
         id: markdownSectionScreen
         MarkdownSectionScreen {}
-    }
-
-    Component {
-        id: topicsPage
-        TopicsPage {}
     }
 
     Component {

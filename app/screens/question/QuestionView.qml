@@ -24,6 +24,8 @@ FocusScope {
     property real appBarHeight: 0
     readonly property alias controller: controller
     readonly property int layout: QuestionLayouts.choose(officialLayout, width, height + appBarHeight)
+    // The question block then stands in the picture column.
+    readonly property bool compactLandscape: QuestionLayouts.compactLandscape(width, height + appBarHeight)
     readonly property color successColor: Theme.dark ? "#FF30D158" : "#FF34C759"
     readonly property color failureColor: Theme.dark ? "#FFFF453A" : "#FFFF3B30"
     readonly property color buttonColor: controller.buttonTone === 1 ? successColor
@@ -243,7 +245,7 @@ FocusScope {
         spacing: 0
         RowLayout {
             Layout.fillWidth: true
-            PreviousButton { visible: view.layout === 2 && view.width > view.height + view.appBarHeight }
+            PreviousButton { visible: view.compactLandscape }
             SimpleButton {
                 objectName: "revealButton"
                 Layout.fillWidth: true
@@ -255,7 +257,7 @@ FocusScope {
                 pressAction: () => controller.revealClicked()
                 focusPolicy: Qt.NoFocus
             }
-            NextButton { visible: view.layout === 2 && view.width > view.height + view.appBarHeight }
+            NextButton { visible: view.compactLandscape }
         }
         Item { implicitHeight: 32 }
         Rectangle {
@@ -289,20 +291,23 @@ FocusScope {
         id: contentColumn
         property real textScale: view.fontScale
         spacing: 0
-        QuestionBlock {
-            textScale: contentColumn.textScale
+        // Built in one place only, so the page has one question text and one reading button.
+        Loader {
+            active: !view.compactLandscape
+            visible: active
             Layout.fillWidth: true
             Layout.leftMargin: 20
             Layout.rightMargin: view.readingAloud ? 5 : 20
+            sourceComponent: Component { QuestionBlock { textScale: contentColumn.textScale } }
         }
-        Item { implicitHeight: 10 }
+        Item { visible: !view.compactLandscape; implicitHeight: 10 }
         AnswerBlock {
             textScale: contentColumn.textScale
             Layout.fillWidth: true
             Layout.leftMargin: 20
             Layout.rightMargin: view.readingAloud ? 5 : 20
         }
-        Item { implicitHeight: 18 }
+        Item { implicitHeight: 2 + (view.compactLandscape ? 8 : 16) }
         ActionBlock {
             Layout.fillWidth: true
             Layout.leftMargin: 20
@@ -355,34 +360,68 @@ FocusScope {
     Component {
         id: sideBySide
         Item {
+            id: arrangement
             readonly property bool compact: view.layout === 2
             readonly property bool stacked: view.width <= 1400 && view.height + view.appBarHeight >= 800
             readonly property real gap: 16 * QuestionLayouts.gapScale(view.width)
             GridLayout {
+                id: parts
                 anchors.fill: parent
-                anchors.margins: 16
-                flow: parent.stacked ? GridLayout.TopToBottom : GridLayout.LeftToRight
-                rows: parent.stacked ? 2 : 1
-                columns: parent.stacked ? 1 : 2
-                columnSpacing: parent.gap
-                rowSpacing: parent.gap
-                PictureBox {
-                    Layout.alignment: Qt.AlignHCenter | (parent.parent.compact ? Qt.AlignTop : Qt.AlignVCenter)
-                    Layout.preferredWidth: parent.parent.stacked
-                                           ? Math.min(parent.width, (parent.height / 2) * 945 / 630)
-                                           : parent.width * (parent.parent.compact ? 0.4 : 0.5) - parent.parent.gap
+                // Side by side the parts hold their own margins; the compact ones start 8 from the top.
+                anchors.margins: arrangement.stacked ? 16 : 0
+                anchors.topMargin: arrangement.stacked ? 16 : arrangement.compact ? 8 : 0
+                flow: arrangement.stacked ? GridLayout.TopToBottom : GridLayout.LeftToRight
+                rows: arrangement.stacked ? 2 : 1
+                columns: arrangement.stacked ? 1 : 2
+                columnSpacing: arrangement.gap
+                rowSpacing: arrangement.gap
+                // The picture part; in compact landscape the question block stands under the picture.
+                Flickable {
+                    objectName: "picturePart"
+                    Layout.alignment: Qt.AlignHCenter | (arrangement.compact ? Qt.AlignTop : Qt.AlignVCenter)
+                    Layout.preferredWidth: arrangement.stacked
+                                           ? Math.min(parts.width, (parts.height / 2) * 945 / 630)
+                                           : QuestionLayouts.picturePartWidth(view.width, view.layout)
+                    Layout.fillHeight: arrangement.compact
+                    Layout.preferredHeight: contentHeight
+                    contentHeight: pictureColumn.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    Column {
+                        id: pictureColumn
+                        readonly property real margin: arrangement.stacked ? 0 : 16
+                        x: margin
+                        width: parent.width - margin - (arrangement.compact ? 0 : margin)
+                        topPadding: arrangement.compact ? 0 : margin
+                        bottomPadding: arrangement.compact ? 0 : margin
+                        PictureBox { width: pictureColumn.width }
+                        Item { visible: view.compactLandscape; width: 1; height: 8 }
+                        Loader {
+                            active: view.compactLandscape
+                            visible: active
+                            width: pictureColumn.width
+                            sourceComponent: Component { QuestionBlock {} }
+                        }
+                        Item { visible: view.compactLandscape; width: 1; height: 8 }
+                    }
                 }
                 Flickable {
+                    id: contentPart
+                    objectName: "contentPart"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.maximumWidth: 768
                     Layout.alignment: Qt.AlignHCenter
-                    contentHeight: content.implicitHeight
+                    // The wide content part has 16 above; below, the action block ends with 16.
+                    readonly property real topPadding: arrangement.compact || arrangement.stacked ? 0 : 16
+                    contentHeight: content.implicitHeight + topPadding
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
                     ContentColumn {
                         id: content
+                        y: contentPart.topPadding
                         width: parent.width
                         textScale: view.fontScale * QuestionLayouts.textScale(view.width)
                     }

@@ -10,6 +10,8 @@ bool isCompactWindow(qreal width, qreal height) {
   return width > height ? height <= 599 : width <= 599;
 }
 
+bool isCompactLandscape(qreal width, qreal height) { return isCompactWindow(width, height) && width > height; }
+
 QuestionLayout chooseQuestionLayout(bool officialLayout, qreal width, qreal height) {
   if (officialLayout) return QuestionLayout::official;
   if (width <= 1000 && width <= height) return QuestionLayout::panel;
@@ -87,6 +89,11 @@ qreal officialUsableHeight(qreal windowHeight) { return windowHeight - 56 - 30; 
 qreal contentTextScale(qreal width) { return std::clamp(width / 1024, qreal(1.0), qreal(1.4)); }
 
 qreal contentGapScale(qreal width) { return std::clamp(width / 1024, qreal(0.5), qreal(2.0)); }
+
+qreal picturePartWidth(qreal width, QuestionLayout layout) {
+  const qreal beside = width - 16 * contentGapScale(width);
+  return beside * (layout == QuestionLayout::compact ? 0.4 : 0.5);
+}
 
 qreal officialProgressWidth(int answeredCount, int count, qreal windowWidth) {
   return count > 0 ? qreal(answeredCount) / count * (windowWidth - 64) : 0;

@@ -13,6 +13,8 @@ enum class QuestionLayout { official, panel, compact, wide };
 
 // Short or narrow: at most 599 high while wider than high, or at most 599 wide otherwise.
 bool isCompactWindow(qreal width, qreal height);
+// Compact and wider than high: the question block stands under the picture, not above the answers.
+bool isCompactLandscape(qreal width, qreal height);
 QuestionLayout chooseQuestionLayout(bool officialLayout, qreal width, qreal height);
 
 struct PanelGeometry {
@@ -57,6 +59,9 @@ qreal officialProgressWidth(int answeredCount, int count, qreal windowWidth);
 // The content column's text scale in the wide and compact layouts, and their gap's factor.
 qreal contentTextScale(qreal width);
 qreal contentGapScale(qreal width);
+// Side by side, the picture part's share of the width left beside the gap: two fifths in the
+// compact layout, half in the wide one.
+qreal picturePartWidth(qreal width, QuestionLayout layout);
 
 // The arrangements as the views read them.
 class QuestionLayouts : public QObject {
@@ -69,6 +74,7 @@ class QuestionLayouts : public QObject {
   // 0 official, 1 panel, 2 compact, 3 wide.
   Q_INVOKABLE int choose(bool officialLayout, qreal width, qreal height) const;
   Q_INVOKABLE bool compact(qreal width, qreal height) const { return isCompactWindow(width, height); }
+  Q_INVOKABLE bool compactLandscape(qreal width, qreal height) const { return isCompactLandscape(width, height); }
   Q_INVOKABLE qreal progressWidth(int answeredCount, int count, qreal windowWidth) const {
     return officialProgressWidth(answeredCount, count, windowWidth);
   }
@@ -76,6 +82,9 @@ class QuestionLayouts : public QObject {
   Q_INVOKABLE qreal officialUsableHeight(qreal windowHeight) const { return morvik::officialUsableHeight(windowHeight); }
   Q_INVOKABLE qreal textScale(qreal width) const { return contentTextScale(width); }
   Q_INVOKABLE qreal gapScale(qreal width) const { return contentGapScale(width); }
+  Q_INVOKABLE qreal picturePartWidth(qreal width, int layout) const {
+    return morvik::picturePartWidth(width, QuestionLayout(layout));
+  }
 };
 
 }  // namespace morvik

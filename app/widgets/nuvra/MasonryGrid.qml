@@ -47,6 +47,16 @@ Item {
         Qt.callLater(grid.relayout)
     }
 
+    // Let go of the children first: when a hidden page goes, its items show again on the way out,
+    // after this grid's scope is gone.
+    Component.onDestruction: {
+        for (const child of holder.watched) {
+            child.heightChanged.disconnect(grid.scheduleLayout)
+            child.visibleChanged.disconnect(grid.scheduleLayout)
+        }
+        holder.watched = []
+    }
+
     onColumnCountChanged: scheduleLayout()
     onColumnWidthChanged: scheduleLayout()
     onRowSpacingChanged: scheduleLayout()
@@ -54,20 +64,22 @@ Item {
     Item {
         id: holder
         property real laidOutHeight: 0
-        // The children whose height and visibility are followed already.
+        // The children whose height and visibility are followed: those still here.
         property var watched: []
         width: grid.width
         height: laidOutHeight
 
         onChildrenChanged: {
+            const current = []
             for (let i = 0; i < children.length; ++i) {
                 const child = children[i]
                 if (watched.indexOf(child) < 0) {
-                    watched.push(child)
                     child.heightChanged.connect(grid.scheduleLayout)
                     child.visibleChanged.connect(grid.scheduleLayout)
                 }
+                current.push(child)
             }
+            watched = current
             grid.scheduleLayout()
         }
     }

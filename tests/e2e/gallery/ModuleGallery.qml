@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Nuvra.LearningTab
 import Nuvra.Theme
 
-// The sample learner's module pages: module GW scrolled to its "Unterlagen", its topic page
+// The sample learner's module pages: module GW scrolled to its "Unterlagen", its topic list
 // (also searched for "vorrang"), the file list of class B's documents and the sectioned text on
 // the rules of priority.
 ApplicationWindow {
@@ -66,7 +66,11 @@ ApplicationWindow {
 
     Component {
         id: topicsComponent
-        TopicsPage { anchors.fill: parent; examModelId: 10 }
+        TopicsCard {
+            anchors.fill: parent
+            expanded: true
+            controller: ExamModelScreenController { examModelId: 10; cardColor: Theme.cardColor; light: !Theme.dark }
+        }
     }
 
     Component {

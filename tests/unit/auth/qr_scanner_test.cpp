@@ -1,8 +1,13 @@
+#include "four_channel_luminance.h"
 #include "qr_decoder.h"
-#include "scanner_rules.h"
 #include "qr_test_tools.h"
+#include "scanner_rules.h"
 
+#include <ZXing/ImageView.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 using namespace morvik;
 using morvik::test::encodedPicture;
@@ -32,11 +37,49 @@ TEST(QrScannerTest, FindsOnlyACodeInTheMiddleOfTheFrame) {
       {"centred", frameWithCode(size, kLink, {640, 360}), kLink},
       {"off centre, still inside", frameWithCode(size, u"Grüße"_qs, {560, 330}), u"Grüße"_qs},
       {"near the edge", frameWithCode(size, kLink, {160, 360}), std::nullopt},
+      {"red first in memory", frameWithCode(size, kLink, {640, 360}).convertToFormat(QImage::Format_RGBA8888), kLink},
+      {"another layout", frameWithCode(size, kLink, {640, 360}).convertToFormat(QImage::Format_RGB888), kLink},
       {"blank", QImage(size, QImage::Format_RGB32), std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(decodeQrIsolate(c.frame), c.text);
+  }
+}
+
+TEST(QrScannerTest, WorksOutTheLuminanceAsTheReaderDoes) {
+  // Pixels the rounding and each channel's weight show in, then a spread of the rest.
+  std::vector<std::array<uchar, 3>> colours = {{0, 0, 0},   {255, 255, 255}, {255, 0, 0},    {0, 255, 0},
+                                               {0, 0, 255}, {1, 2, 3},       {128, 64, 200}, {254, 1, 127}};
+  for (int i = 0; i < 40; ++i) colours.push_back({uchar(i * 37), uchar(i * 91 + 5), uchar(i * 53 + 11)});
+  const struct {
+    ChannelOrder order;
+    int red, green, blue, spare;
+  } orders[] = {{ChannelOrder::Bgrx, 2, 1, 0, 3}, {ChannelOrder::Xrgb, 1, 2, 3, 0}, {ChannelOrder::Rgbx, 0, 1, 2, 3}};
+  for (const auto& o : orders) {
+    for (const int width : {1, 7, 13, 17, 33}) {
+      SCOPED_TRACE(testing::Message() << "order " << int(o.order) << ", width " << width);
+      const int height = 3;
+      const qsizetype bytesPerLine = width * 4 + 12;  // padding the pass must skip
+      std::vector<uchar> picture(size_t(bytesPerLine * height), 0xEE);
+      std::vector<uchar> expected;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const auto& c = colours[size_t(y * width + x) % colours.size()];
+          uchar* pixel = picture.data() + y * bytesPerLine + x * 4;
+          pixel[o.red] = c[0];
+          pixel[o.green] = c[1];
+          pixel[o.blue] = c[2];
+          pixel[o.spare] = uchar(x * 29);  // alpha or nothing: ignored
+          expected.push_back(ZXing::RGBToLum(c[0], c[1], c[2]));
+        }
+      }
+      std::vector<uchar> luminance(expected.size() + 1, 0x5A);
+      fourChannelLuminance(picture.data(), width, height, bytesPerLine, o.order, luminance.data());
+      EXPECT_EQ(luminance.back(), 0x5A);  // nothing written past the plane
+      luminance.pop_back();
+      EXPECT_EQ(luminance, expected);
+    }
   }
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace morvik {
 namespace {
 
@@ -97,6 +99,30 @@ TEST(StudiedHours, EveryDayOfAYearAcrossTheClockChanges) {
   ASSERT_EQ(figures.points.size(), 366u);
   for (size_t i = 0; i + 1 < figures.points.size(); ++i)
     ASSERT_EQ(figures.points[i].correct, qint64(2 * (i + 1))) << figures.points[i].date.toString(Qt::ISODate).toStdString();
+}
+
+// Beirut's clock jumps over midnight (00:00 to 01:00 in spring, back to 23:00 in autumn): a day
+// then starts at the jump, and every day of the year still holds its own two answers.
+TEST(StudiedHours, EveryDayOfAYearWhereTheClockJumpsOverMidnight) {
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "Asia/Beirut");
+  tzset();
+  const auto at = [](const QDateTime& moment) {
+    return DateTime::fromMicrosecondsSinceEpoch(moment.toMSecsSinceEpoch() * 1000, true);
+  };
+  std::vector<V2QuestionAnswer> answers;
+  const QDate today(2026, 12, 16);
+  for (QDate day = today.addDays(-365); day < today; day = day.addDays(1)) {
+    answers.push_back(timed(at(day.startOfDay().addSecs(60)), 36));
+    answers.push_back(timed(at(day.addDays(1).startOfDay().addSecs(-60)), 36));
+  }
+  const StudiedHoursFigures figures = studiedHoursFigures(answers, at(today.startOfDay().addSecs(60)));
+  qputenv("TZ", zone);
+  tzset();
+  ASSERT_EQ(figures.points.size(), 366u);
+  for (size_t i = 0; i + 1 < figures.points.size(); ++i)
+    ASSERT_EQ(figures.points[i].correct, qint64(2 * (i + 1)))
+        << figures.points[i].date.toString(Qt::ISODate).toStdString();
 }
 
 TEST(StudiedHours, AFirstAnswerAfterTodayStartsTheChartToday) {

@@ -163,6 +163,33 @@ TEST(QuestionLayouts, WindowsChooseTheirArrangement) {
   EXPECT_DOUBLE_EQ(officialProgressWidth(12, 40, 1920), 556.8);
 }
 
+// Only the compact window wider than high moves the question block under the picture; side by
+// side the picture part takes two fifths (compact) or half (wide) of the width beside the gap.
+TEST(QuestionLayouts, CompactLandscapeAndPicturePart) {
+  struct Row {
+    qreal width, height;
+    QuestionLayout layout;
+    bool compactLandscape;
+    qreal picturePart;
+  };
+  const qreal gap900 = 16 * 900.0 / 1024, gap1200 = 16 * 1200.0 / 1024;
+  const std::vector<Row> rows = {
+      {900, 500, QuestionLayout::compact, true, (900 - gap900) * 0.4},
+      {1200, 599, QuestionLayout::compact, true, (1200 - gap1200) * 0.4},
+      {1200, 600, QuestionLayout::wide, false, (1200 - gap1200) * 0.5},
+      {1200, 700, QuestionLayout::wide, false, (1200 - gap1200) * 0.5},
+      {2400, 1000, QuestionLayout::wide, false, (2400 - 32) * 0.5},
+      {500, 900, QuestionLayout::panel, false, 0},
+      {599, 599, QuestionLayout::panel, false, 0},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(chooseQuestionLayout(false, row.width, row.height), row.layout) << row.width << "x" << row.height;
+    EXPECT_EQ(isCompactLandscape(row.width, row.height), row.compactLandscape) << row.width << "x" << row.height;
+    if (row.layout != QuestionLayout::panel)
+      EXPECT_DOUBLE_EQ(picturePartWidth(row.width, row.layout), row.picturePart) << row.width << "x" << row.height;
+  }
+}
+
 TEST(QuestionLayouts, SizesFollowTheWindow) {
   struct Row {
     qreal width, height;

@@ -1,11 +1,14 @@
 #include "qr_decoder.h"
 
+#include "four_channel_luminance.h"
+
 #include <QLoggingCategory>
 #include <QSysInfo>
 
 #include <ZXing/ReadBarcode.h>
 
 #include <cmath>
+#include <vector>
 
 namespace morvik {
 
@@ -21,17 +24,17 @@ QRect qrScanCrop(QSize picture) {
 
 namespace {
 
-// The reader's name for the four channels of a picture in memory; none for other layouts.
-std::optional<ZXing::ImageFormat> fourChannels(QImage::Format format) {
+// The byte order of the four channels of a picture in memory; none for other layouts.
+std::optional<ChannelOrder> fourChannels(QImage::Format format) {
   switch (format) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied:
       // 0xAARRGGBB words: blue first in memory on little-endian machines.
-      return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? ZXing::ImageFormat::BGRX : ZXing::ImageFormat::XRGB;
+      return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? ChannelOrder::Bgrx : ChannelOrder::Xrgb;
     case QImage::Format_RGBA8888:
     case QImage::Format_RGBX8888:
-      return ZXing::ImageFormat::RGBX;
+      return ChannelOrder::Rgbx;
     default:
       return std::nullopt;
   }
@@ -41,21 +44,26 @@ std::optional<ZXing::ImageFormat> fourChannels(QImage::Format format) {
 
 std::optional<QString> decodeQrIsolate(const QImage& picture) {
   if (picture.isNull()) return std::nullopt;
-  // A captured frame is read in place: the reader takes the crop as a view of its four channels,
-  // without a copy. Other layouts become RGBA first.
+  // A captured frame is read in place; other layouts become RGBA first.
   QImage image = picture;
-  auto format = fourChannels(image.format());
-  if (!format) {
+  auto order = fourChannels(image.format());
+  if (!order) {
     image = image.convertToFormat(QImage::Format_RGBA8888);
-    format = ZXing::ImageFormat::RGBX;
+    order = ChannelOrder::Rgbx;
   }
   const QRect crop = qrScanCrop(image.size());
   if (crop.isEmpty()) return std::nullopt;
+  // The crop's luminance goes into a plane kept per worker thread: a fresh one each frame would
+  // cost its page faults every time.
+  thread_local std::vector<uchar> luminance;
+  const size_t area = size_t(crop.width()) * size_t(crop.height());
+  if (luminance.size() < area) luminance.resize(area);
+  const uchar* origin = image.constBits() + qsizetype(crop.y()) * image.bytesPerLine() + qsizetype(crop.x()) * 4;
+  fourChannelLuminance(origin, crop.width(), crop.height(), image.bytesPerLine(), *order, luminance.data());
   ZXing::DecodeHints hints;
   hints.setFormats(ZXing::BarcodeFormat::QRCode);
   hints.setBinarizer(ZXing::Binarizer::LocalAverage);  // ZXing's hybrid binariser
-  const uchar* origin = image.constBits() + qsizetype(crop.y()) * image.bytesPerLine() + qsizetype(crop.x()) * 4;
-  const ZXing::ImageView view(origin, crop.width(), crop.height(), *format, int(image.bytesPerLine()));
+  const ZXing::ImageView view(luminance.data(), crop.width(), crop.height(), ZXing::ImageFormat::Lum);
   const ZXing::Result result = ZXing::ReadBarcode(view, hints);
   if (result.isValid()) return QString::fromStdString(result.text());
   if (result.status() != ZXing::DecodeStatus::NotFound)

@@ -9,12 +9,17 @@
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace morvik {
 
 namespace QuestionAnswerStudiedTime {
-// Answer and review time, capped at 120 seconds, in hours.
+// Answer and review time, capped at 120 seconds.
+inline double studiedSeconds(const V2QuestionAnswer& answer) {
+  return std::min(answer.answerTimeSeconds + answer.reviewTimeSeconds.value_or(0.0), 120.0);
+}
+// The same in hours.
 double totalTimeHours(const V2QuestionAnswer& answer);
 }  // namespace QuestionAnswerStudiedTime
 

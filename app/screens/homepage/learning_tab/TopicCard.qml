@@ -12,7 +12,7 @@ Rectangle {
     required property string title
     required property string designation
     required property string percentage
-    required property color color
+    required color
     required property int questionCount
     required property string previewUrl
 
@@ -20,7 +20,6 @@ Rectangle {
     height: 60
     radius: 8
     clip: true
-    color: topic.color
 
     Image {
         id: preview
