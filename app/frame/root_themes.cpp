@@ -5,6 +5,7 @@
 #include "provider/api/api_provider.h"
 #include "provider/exam.h"
 #include "utils/themes/theme.h"
+#include "utils/themes/theme_mode_requests.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -30,6 +31,7 @@ RootThemes::RootThemes(ApiProvider& store, QObject* parent) : QObject(parent), s
   connect(&themeFontPreferenceProvider(), &FontPreferenceNotifier::changed, this, &RootThemes::refresh);
   connect(&themeUseWhitelabelPreferenceProvider(), &ThemeUseWhitelabelPreferenceNotifier::changed, this,
           &RootThemes::refresh);
+  connect(&ThemeModeRequests::instance(), &ThemeModeRequests::changed, this, &RootThemes::refresh);
   if (qApp) qApp->installEventFilter(this);
 }
 
@@ -75,17 +77,32 @@ RootThemeKeys RootThemes::currentKeys() const {
           .fontIndex = themeFontPreferenceProvider().fontIndex()};
 }
 
-void RootThemes::refresh() {
-  const AppThemeMode choice = themePreferenceProvider().state();
-  const RootThemeKeys keys = currentKeys();
-  const Themes& themes = themes_.update(keys, [&](const RootThemeKeys& k) {
+const RootThemes::Themes& RootThemes::chosenThemes(const RootThemeKeys& keys, AppThemeMode choice) {
+  return themes_.update(keys, [&](const RootThemeKeys& k) {
     const QString family = themeFontPreferenceProvider().family();
     return Themes{store_.lightTheme(family, k.useWhiteLabel),
                   store_.darkTheme(family, choice == AppThemeMode::darkOled, k.useWhiteLabel)};
   });
-  mode_ = rootThemeMode(choice, Exam::activated());
+}
+
+const RootThemes::Themes& RootThemes::forcedThemes(const RootThemeKeys& keys) {
+  // The learner's font and theme choices play no part here.
+  const RootThemeKeys plain{.learnerWhiteLabel = keys.learnerWhiteLabel,
+                            .restoredSchemes = keys.restoredSchemes,
+                            .useWhiteLabel = keys.useWhiteLabel};
+  return forcedThemes_.update(plain, [&](const RootThemeKeys& k) {
+    return Themes{store_.lightTheme({}, k.useWhiteLabel), store_.darkTheme({}, false, k.useWhiteLabel)};
+  });
+}
+
+void RootThemes::refresh() {
+  const AppThemeMode choice = themePreferenceProvider().state();
+  const std::optional<ForcedThemeMode> forced = ThemeModeRequests::instance().latest();
+  const RootThemeKeys keys = currentKeys();
+  const Themes& themes = forced ? forcedThemes(keys) : chosenThemes(keys, choice);
+  mode_ = rootThemeMode(choice, Exam::activated(), forced);
   const bool dark = mode_ == RootThemeMode::dark || (mode_ == RootThemeMode::system && systemIsDark());
-  const Shown now{keys, dark};
+  const Shown now{keys, dark, forced.has_value()};
   if (shown_ == now) return;
   // The first look is there at once; every later change fades in.
   if (shown_)

@@ -1,7 +1,9 @@
 #pragma once
 // Applies the root view's look to Theme: builds the light and dark themes from the store's white
 // label and the learner's choices (again only when a key changed), shows the one the theme mode
-// asks for, and fades from the old look to the new one.
+// asks for, and fades from the old look to the new one. While a shown page forces a look, the
+// whole window shows it in the plain themes: the white label as the learner allows, no font or
+// OLED choice.
 
 #include "root_theme_mode.h"
 #include "utils/themes/app_theme.h"
@@ -42,12 +44,16 @@ class RootThemes : public QObject {
   struct Shown {
     RootThemeKeys keys;
     bool dark = false;
+    bool forced = false;
     friend bool operator==(const Shown&, const Shown&) = default;
   };
   RootThemeKeys currentKeys() const;
+  const Themes& chosenThemes(const RootThemeKeys& keys, AppThemeMode choice);
+  const Themes& forcedThemes(const RootThemeKeys& keys);
 
   ApiProvider& store_;
   KeyedThemes<Themes> themes_;
+  KeyedThemes<Themes> forcedThemes_;
   RootThemeMode mode_ = RootThemeMode::system;
   std::optional<Shown> shown_;
 };

@@ -88,6 +88,9 @@ TestCase {
         compare(holder.app.navigator.currentItem.pageItem.objectName, "dataFetcherScreen")
         // Without a back-end the decision finds nobody signed in; it ends here, not in a later case.
         tryVerify(() => RootNavigator.pageOf(holder.app.navigator.currentItem.routeId) === "SplashScreen", 5000)
+        // The screens around the sign-in are light whatever the choice, until they go.
+        compare(RootThemes.themeMode, "light")
+        holder.destroy()
     }
 
     function test_theSharedDialogsAppearOverTheRootView() {

@@ -217,7 +217,7 @@ class Emitter:
         for length in sorted(by_length):
             out.append(f"      case {length}:\n")
             for key, statement in by_length[length]:
-                out.append(f"        if (key == {cpp_string(key)}) {statement}\n")
+                out.append(f"        if (models::sameKey(key, {cpp_string(key)})) {statement}\n")
             out.append("        break;\n")
         out.append("    }\n")
         return "".join(out)

@@ -2,7 +2,8 @@
 
 namespace morvik {
 
-RootThemeMode rootThemeMode(AppThemeMode choice, bool examActivated) {
+RootThemeMode rootThemeMode(AppThemeMode choice, bool examActivated, std::optional<ForcedThemeMode> forced) {
+  if (forced) return *forced == ForcedThemeMode::dark ? RootThemeMode::dark : RootThemeMode::light;
   if (examActivated) return RootThemeMode::light;
   switch (choice) {
     case AppThemeMode::system:

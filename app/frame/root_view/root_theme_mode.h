@@ -2,6 +2,7 @@
 // Which look the root view shows, and when it builds its two themes again.
 
 #include "provider/theme_preferences.h"
+#include "utils/themes/theme_mode_requests.h"
 
 #include <QString>
 
@@ -11,8 +12,9 @@ namespace morvik {
 
 enum class RootThemeMode { system, light, dark };
 
-// An exam station is always light; the OLED choice is dark (not the system's look).
-RootThemeMode rootThemeMode(AppThemeMode choice, bool examActivated);
+// A page's forced look wins; else an exam station is always light; the OLED choice is dark (not
+// the system's look).
+RootThemeMode rootThemeMode(AppThemeMode choice, bool examActivated, std::optional<ForcedThemeMode> forced = {});
 
 // The themes are kept between builds and built again only when one of these changes. The cached
 // white-label schemes count too: they are what a station shows before anyone is loaded.

@@ -13,12 +13,20 @@
 #include <QStringList>
 
 #include <concepts>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace models {
+
+// A field's key against one of the record's keys: a comparison of the literal's fixed length,
+// which the compiler makes a few loads rather than a call.
+template <std::size_t N>
+bool sameKey(std::string_view key, const char (&literal)[N]) {
+  return key.size() == N - 1 && std::memcmp(key.data(), literal, N - 1) == 0;
+}
 
 // Scalars: a missing value (null) gives the kind's default.
 void read(JsonValue& value, QString& out);

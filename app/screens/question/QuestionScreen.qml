@@ -185,6 +185,12 @@ Page {
         }
     }
 
+    // The official layout shows the whole window in the light theme while the screen is up.
+    BasicLayout {
+        anchors.fill: parent
+        themeMode: questionScreen.officialLayout ? "light" : ""
+    }
+
     Loadable {
         anchors.fill: parent
         loading: screenController.leaving

@@ -26,12 +26,12 @@ ApplicationWindow {
     property Item screen: null
 
     // "sign_in_ticket", "sign_in_confirm", "sign_in_language", "sign_in_mail", "sign_in_scanner",
-    // "sign_in_intro", "sign_in_update".
+    // "sign_in_intro", "sign_in_update", "sign_in_start".
     function show(state) {
         hide()
         const component = { sign_in_ticket: ticket, sign_in_confirm: confirm, sign_in_language: language,
                             sign_in_mail: mail, sign_in_scanner: scanner, sign_in_intro: intro,
-                            sign_in_update: update }[state]
+                            sign_in_update: update, sign_in_start: start }[state]
         screen = component.createObject(window.contentItem, { animateEntrance: false })
     }
 
@@ -74,6 +74,14 @@ ApplicationWindow {
     Component {
         id: update
         UpdateAppScreen { anchors.fill: parent }
+    }
+    Component {
+        id: start
+        // Its start decision runs too; nothing here shows where it leads.
+        DataFetcherScreen {
+            property bool animateEntrance
+            anchors.fill: parent
+        }
     }
     Component {
         id: scanner

@@ -10,6 +10,7 @@
 #include "settings_gallery.h"
 #include "station_gallery.h"
 #include "fake_backend.h"
+#include "frame/root_themes.h"
 #include "gallery_shots.h"
 #include "intl_setup.h"
 #include "provider/api/api_provider.h"
@@ -232,17 +233,24 @@ int shootGoalGallery(QQmlApplicationEngine& engine, const QDir& out) {
   return failures;
 }
 
-// The sign-in screens in light and dark, wide and narrow.
+// The sign-in screens under a light and a dark choice, wide and narrow. The look comes from the
+// choice as in the program, so the screens that force the light theme show it under both.
 int shootSignInGallery(QQmlApplicationEngine& engine, const QDir& out) {
   engine.load(QUrl("qrc:/gallery/SignInGallery.qml"));
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
   if (!window) return 1;
   const char* states[] = {"sign_in_ticket", "sign_in_confirm", "sign_in_language", "sign_in_mail", "sign_in_intro",
-                          "sign_in_update"};
+                          "sign_in_update", "sign_in_start"};
   const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
+  // Nobody is signed in on these screens: the built-in colours, not the sample school's.
+  if (!awaited(morvik::themeUseWhitelabelPreferenceProvider().setThemePreference(false))) return 1;
+  morvik::RootThemes themes(morvik::ApiProvider::instance());
   for (const bool dark : {false, true}) {
-    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
+    if (!awaited(morvik::themePreferenceProvider().setPreference(dark ? morvik::AppThemeMode::dark
+                                                                      : morvik::AppThemeMode::light)))
+      return 1;
+    themes.refresh();
     for (const auto& [sizeName, size] : sizes) {
       window->resize(size);
       for (const char* name : states) {
@@ -256,6 +264,10 @@ int shootSignInGallery(QQmlApplicationEngine& engine, const QDir& out) {
     }
   }
   window->close();
+  // The later pages apply their looks themselves.
+  if (!awaited(morvik::themePreferenceProvider().setPreference(morvik::AppThemeMode::system)) ||
+      !awaited(morvik::themeUseWhitelabelPreferenceProvider().setThemePreference(true)))
+    ++failures;
   return failures;
 }
 

@@ -1,5 +1,6 @@
 // The root view's look over a store on the fake back-end: which scheme the themes come from,
-// that a change fades in, and that "system" follows the desktop while running.
+// that a change fades in, that "system" follows the desktop while running, and a page's forced
+// look.
 
 #include "frame/root_themes.h"
 
@@ -7,6 +8,7 @@
 #include "../api_store/store_records.h"
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
+#include "utils/themes/theme_mode_requests.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -20,6 +22,7 @@ class RootThemesTest : public StoreTest {
     StoreTest::SetUp();
     run(themePreferenceProvider().setPreference(AppThemeMode::light));
     run(themeUseWhitelabelPreferenceProvider().setThemePreference(true));
+    run(themeFontPreferenceProvider().setFontPreference(AppFont::byDefault));
     themes = std::make_unique<RootThemes>(*store);
     themes->refresh();
   }
@@ -81,6 +84,33 @@ TEST_F(RootThemesTest, SystemModeFollowsTheDesktopWhileRunning) {
 
   QGuiApplication::setPalette(QPalette(Qt::white));
   EXPECT_FALSE(Theme::instance()->dark());
+}
+
+TEST_F(RootThemesTest, AForcedLookShowsThePlainThemeUntilItIsWithdrawn) {
+  loadStudent(text(studentJson({{"driving_school", {{"white_label", whiteLabelJson("#AA0000", "#00BB00")}}}})));
+  run(themePreferenceProvider().setPreference(AppThemeMode::darkOled));
+  run(themeFontPreferenceProvider().setFontPreference(AppFont::serif));
+  ASSERT_EQ(Theme::instance()->current().scaffoldBackgroundColor, 0xFF000000u);
+  ThemeModeRequests& requests = ThemeModeRequests::instance();
+
+  const int signIn = requests.request(ForcedThemeMode::light);
+  EXPECT_EQ(themes->themeMode(), u"light"_qs);
+  expectPrimary(0xFFAA0000);
+  EXPECT_EQ(Theme::instance()->current().fontFamily, QString());  // no font choice
+
+  // Forced dark is the plain dark theme, not the OLED one, and keeps to the white-label choice.
+  const int preview = requests.request(ForcedThemeMode::dark);
+  expectPrimary(0xFF00BB00);
+  EXPECT_NE(Theme::instance()->current().scaffoldBackgroundColor, 0xFF000000u);
+  run(themeUseWhitelabelPreferenceProvider().setThemePreference(false));
+  expectPrimary(buildDarkTheme().colorScheme.primary);
+
+  requests.withdraw(preview);
+  expectPrimary(buildLightTheme().colorScheme.primary);
+  requests.withdraw(signIn);
+  EXPECT_EQ(themes->themeMode(), u"dark"_qs);
+  EXPECT_EQ(Theme::instance()->current().scaffoldBackgroundColor, 0xFF000000u);
+  EXPECT_EQ(Theme::instance()->current().fontFamily, fontFamily(AppFont::serif));
 }
 
 }  // namespace

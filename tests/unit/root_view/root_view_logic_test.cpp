@@ -20,6 +20,60 @@ TEST(RootThemeModeTest, ExamStationsAreLightAndOledIsDark) {
   for (const auto& c : cases) EXPECT_EQ(rootThemeMode(c.choice, c.exam), c.mode);
 }
 
+TEST(RootThemeModeTest, APagesForcedLookWinsOverTheChoiceAndTheStation) {
+  const struct {
+    AppThemeMode choice;
+    RootThemeMode chosen;  // the look without a forced one, away from a station
+  } choices[] = {{AppThemeMode::system, RootThemeMode::system},
+                 {AppThemeMode::light, RootThemeMode::light},
+                 {AppThemeMode::dark, RootThemeMode::dark},
+                 {AppThemeMode::darkOled, RootThemeMode::dark}};
+  const struct {
+    const char* request;
+    std::optional<RootThemeMode> forced;  // none: the page leaves the look alone
+  } requests[] = {{"", std::nullopt},
+                  {"system", std::nullopt},
+                  {"sepia", std::nullopt},
+                  {"light", RootThemeMode::light},
+                  {"dark", RootThemeMode::dark}};
+  for (const auto& [request, forced] : requests) {
+    for (const auto& [choice, chosen] : choices) {
+      for (const bool exam : {false, true}) {
+        const RootThemeMode expected = forced ? *forced : exam ? RootThemeMode::light : chosen;
+        EXPECT_EQ(rootThemeMode(choice, exam, forcedThemeMode(QString::fromLatin1(request))), expected)
+            << request << " choice " << int(choice) << " exam " << exam;
+      }
+    }
+  }
+}
+
+TEST(ThemeModeRequestsTest, TheLatestRequestWinsAndAWithdrawnOneGivesTheLookBack) {
+  ThemeModeRequests requests;
+  int changes = 0;
+  QObject::connect(&requests, &ThemeModeRequests::changed, [&] { ++changes; });
+  EXPECT_EQ(requests.latest(), std::nullopt);
+
+  const int signIn = requests.request(ForcedThemeMode::light);
+  const int preview = requests.request(ForcedThemeMode::dark);
+  EXPECT_EQ(requests.latest(), ForcedThemeMode::dark);
+  EXPECT_EQ(changes, 2);
+
+  // The covered page is shown again: its renewed request is the latest.
+  requests.withdraw(signIn);
+  EXPECT_EQ(changes, 2);  // the look stays dark
+  const int renewed = requests.request(ForcedThemeMode::light);
+  EXPECT_EQ(requests.latest(), ForcedThemeMode::light);
+
+  requests.withdraw(renewed);
+  EXPECT_EQ(requests.latest(), ForcedThemeMode::dark);
+  requests.withdraw(renewed);  // twice, or an unknown id: nothing
+  requests.withdraw(4711);
+  EXPECT_EQ(changes, 4);
+  requests.withdraw(preview);
+  EXPECT_EQ(requests.latest(), std::nullopt);
+  EXPECT_EQ(changes, 5);
+}
+
 TEST(RootThemeModeTest, ThemesAreBuiltAgainOnlyWhenAKeyChanges) {
   KeyedThemes<int> themes;
   int builds = 0;

@@ -1,11 +1,11 @@
 import QtQuick
 import Nuvra.Auth
 import QtQuick.Controls
-import Nuvra.Theme
+import QtQuick.Controls.Material
 import Nuvra.Widgets
 
-// The start screen: a progress indicator while the start decision runs; the error card when the
-// decision ended at a dialog.
+// The start screen, in the sign-in frame and always light: a progress indicator while the start
+// decision runs; the error card when the decision ended at a dialog.
 Page {
     id: screen
     objectName: "dataFetcherScreen"
@@ -18,27 +18,43 @@ Page {
         ticketCode: screen.ticketCode ?? ""
     }
 
-    background: Rectangle { color: Theme.scaffoldBackgroundColor }
+    BasicLayout {
+        anchors.fill: parent
+        themeMode: "light"
 
-    Item {
-        anchors.centerIn: parent
-        width: Math.min(450, screen.width - 32)
-        height: controller.endedAtDialog ? errorCard.implicitHeight : progress.implicitHeight
+        AuthBackground {
+            anchors.fill: parent
+            contentMaxWidth: 450
+            animate: true
+            // The part reaches the screen and its controller by id.
+            // qmllint disable unqualified
+            parts: [
+                Component {
+                    Item {
+                        implicitWidth: Math.min(450, screen.width - 32)
+                        implicitHeight: controller.endedAtDialog ? errorCard.implicitHeight : progress.implicitHeight
 
-        BusyIndicator {
-            id: progress
-            objectName: "startProgress"
-            anchors.centerIn: parent
-            visible: !controller.endedAtDialog
-            running: visible
-        }
+                        BusyIndicator {
+                            id: progress
+                            objectName: "startProgress"
+                            anchors.centerIn: parent
+                            // White like the frame's texts: the primary colour is the frame's own.
+                            Material.accent: "white"
+                            visible: !controller.endedAtDialog
+                            running: visible
+                        }
 
-        ErrorCard {
-            id: errorCard
-            objectName: "startErrorCard"
-            width: parent.width
-            visible: controller.endedAtDialog
-            message: qsTr("Der Start wurde abgebrochen.")
+                        ErrorCard {
+                            id: errorCard
+                            objectName: "startErrorCard"
+                            width: parent.width
+                            visible: controller.endedAtDialog
+                            message: qsTr("Der Start wurde abgebrochen.")
+                        }
+                    }
+                }
+            ]
+            // qmllint enable unqualified
         }
     }
 

@@ -18,39 +18,44 @@ Page {
 
     DifferentLanguageController { id: controller }
 
-    AuthBackground {
+    BasicLayout {
         anchors.fill: parent
-        contentMaxWidth: controller.contentWidth
-        animate: screen.animateEntrance
-        endAction: () => screen.animateEntrance = false
-        parts: [
-            Component {
-                SimpleCard {
-                    implicitWidth: Math.min(controller.contentWidth, screen.width)
-                    innerPadding: 16
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Sprache wählen")
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        font: Theme.text.headlineSmall.font
+        themeMode: "light"
+
+        AuthBackground {
+            anchors.fill: parent
+            contentMaxWidth: controller.contentWidth
+            animate: screen.animateEntrance
+            endAction: () => screen.animateEntrance = false
+            parts: [
+                Component {
+                    SimpleCard {
+                        implicitWidth: Math.min(controller.contentWidth, screen.width)
+                        innerPadding: 16
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTr("Sprache wählen")
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font: Theme.text.headlineSmall.font
+                        }
+                        // Choosing a language there patches the learner's language at once.
+                        LanguageSettingsContent {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 16
+                            compact: true
+                        }
                     }
-                    // Choosing a language there patches the learner's language at once.
-                    LanguageSettingsContent {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 16
-                        compact: true
+                },
+                Component {
+                    SimpleButton {
+                        objectName: "different_language_confirm"
+                        implicitWidth: Math.min(controller.contentWidth, screen.width)
+                        text: qsTr("Weiter")
+                        pressAction: () => AppNavigator.replaceRouteNamed("NavigationRoute.fetcher")
                     }
                 }
-            },
-            Component {
-                SimpleButton {
-                    objectName: "different_language_confirm"
-                    implicitWidth: Math.min(controller.contentWidth, screen.width)
-                    text: qsTr("Weiter")
-                    pressAction: () => AppNavigator.replaceRouteNamed("NavigationRoute.fetcher")
-                }
-            }
-        ]
+            ]
+        }
     }
 }

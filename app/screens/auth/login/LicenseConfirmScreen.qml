@@ -42,73 +42,78 @@ Page {
         backAction: () => screen.close()
     }
 
-    Flickable {
+    BasicLayout {
         anchors.fill: parent
-        contentHeight: Math.max(height, column.implicitHeight + 48)
-        boundsBehavior: Flickable.StopAtBounds
+        themeMode: "light"
 
-        ColumnLayout {
-            id: column
-            width: Math.min(450, parent.width - 32)
-            height: parent.height - 48
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 24
-            spacing: 16
+        Flickable {
+            anchors.fill: parent
+            contentHeight: Math.max(height, column.implicitHeight + 48)
+            boundsBehavior: Flickable.StopAtBounds
 
-            Image {
-                Layout.alignment: Qt.AlignHCenter
-                visible: Edition.bannerIsProductLogo
-                source: "qrc:/qt/qml/Nuvra/Auth/assets/logo_circular_orange.svg"
-                sourceSize.width: 120
-                sourceSize.height: 120
-            }
-            Label {
-                objectName: "ticket_confirm_greeting"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: Intl.tr("Hallo {firstname}!", { firstname: controller.firstname })
-                font: Theme.text.headlineMedium.font
-            }
-            Label {
-                objectName: "ticket_confirm_sentence"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: Intl.tr("Dieses Ticket ist gültig. Bitte bestätige nur noch, dass du {firstname} {surname} bist. Falls das nicht der Fall sein sollte, kontaktiere deine Fahrschule.",
-                              { firstname: controller.shownFirstname, surname: controller.shownSurname })
-            }
-            Label {
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: qsTr("An dieses Ticket sind deine persönlichen Daten, Fahrtenbuch, Termine und Ausbildung gebunden. Bitte nicht weitergeben.")
-            }
-            Item { Layout.fillHeight: true }
-            SimpleButton {
-                objectName: "ticket_confirm"
-                Layout.fillWidth: true
-                text: qsTr("Jetzt starten")
-                pressAction: controller.busy ? null : () => controller.submit()
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    height: parent.height - 16
-                    running: controller.busy
-                    visible: running
+            ColumnLayout {
+                id: column
+                width: Math.min(450, parent.width - 32)
+                height: parent.height - 48
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 24
+                spacing: 16
+
+                Image {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: Edition.bannerIsProductLogo
+                    source: "qrc:/qt/qml/Nuvra/Auth/assets/logo_circular_orange.svg"
+                    sourceSize.width: 120
+                    sourceSize.height: 120
                 }
-            }
-            Button {
-                objectName: "ticket_confirm_not_me"
-                Layout.alignment: Qt.AlignHCenter
-                flat: true
-                text: qsTr("Das ist nicht mein Name")
-                onClicked: Dialogs.open(Dialogs.bannerDialog, {
-                    title: qsTr("Das bist nicht du?"),
-                    text: qsTr("Wenn das nicht dein Name ist, dann wende dich bitte an das Büro deiner Fahrschule, weil es sich dann um eine Verwechslung handelt. Das zu klären ist wichtig, weil an das Ticket persönliche Daten gebunden sind."),
-                    image: "assets/banner/banner_4_stop_police.webp",
-                    button: otherTicket,
-                    secondaryButton: keepTicket
-                })
+                Label {
+                    objectName: "ticket_confirm_greeting"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: Intl.tr("Hallo {firstname}!", { firstname: controller.firstname })
+                    font: Theme.text.headlineMedium.font
+                }
+                Label {
+                    objectName: "ticket_confirm_sentence"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: Intl.tr("Dieses Ticket ist gültig. Bitte bestätige nur noch, dass du {firstname} {surname} bist. Falls das nicht der Fall sein sollte, kontaktiere deine Fahrschule.",
+                                  { firstname: controller.shownFirstname, surname: controller.shownSurname })
+                }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: qsTr("An dieses Ticket sind deine persönlichen Daten, Fahrtenbuch, Termine und Ausbildung gebunden. Bitte nicht weitergeben.")
+                }
+                Item { Layout.fillHeight: true }
+                SimpleButton {
+                    objectName: "ticket_confirm"
+                    Layout.fillWidth: true
+                    text: qsTr("Jetzt starten")
+                    pressAction: controller.busy ? null : () => controller.submit()
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        height: parent.height - 16
+                        running: controller.busy
+                        visible: running
+                    }
+                }
+                Button {
+                    objectName: "ticket_confirm_not_me"
+                    Layout.alignment: Qt.AlignHCenter
+                    flat: true
+                    text: qsTr("Das ist nicht mein Name")
+                    onClicked: Dialogs.open(Dialogs.bannerDialog, {
+                        title: qsTr("Das bist nicht du?"),
+                        text: qsTr("Wenn das nicht dein Name ist, dann wende dich bitte an das Büro deiner Fahrschule, weil es sich dann um eine Verwechslung handelt. Das zu klären ist wichtig, weil an das Ticket persönliche Daten gebunden sind."),
+                        image: "assets/banner/banner_4_stop_police.webp",
+                        button: otherTicket,
+                        secondaryButton: keepTicket
+                    })
+                }
             }
         }
     }

@@ -37,137 +37,142 @@ Page {
         function onFrameSwapped() { controller.applyPreferredLanguage() }
     }
 
-    AuthBackground {
+    BasicLayout {
         anchors.fill: parent
-        contentMaxWidth: screen.wider ? 670 : 450
-        animate: screen.animateEntrance
-        endAction: () => screen.animateEntrance = false
-        parts: [
-            Component {
-                SimpleCard {
-                    implicitWidth: screen.columnWidth
-                    visible: controller.publicLearning
-                    height: visible ? implicitHeight : 0
-                    innerPadding: 16
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 12
-                        PathIcon { path: Icons.errorOutline; size: 24; color: Theme.colors.error }
-                        ColumnLayout {
+        themeMode: "light"
+
+        AuthBackground {
+            anchors.fill: parent
+            contentMaxWidth: screen.wider ? 670 : 450
+            animate: screen.animateEntrance
+            endAction: () => screen.animateEntrance = false
+            parts: [
+                Component {
+                    SimpleCard {
+                        implicitWidth: screen.columnWidth
+                        visible: controller.publicLearning
+                        height: visible ? implicitHeight : 0
+                        innerPadding: 16
+                        RowLayout {
                             Layout.fillWidth: true
-                            Label { text: qsTr("Das ist ein öffentlicher PC"); font: Theme.text.titleMedium.font }
-                            Label {
-                                Layout.fillWidth: true
-                                wrapMode: Text.Wrap
-                                text: Intl.tr("Deine Anmeldedaten werden nicht gespeichert und du wirst nach {minutes} Minuten Inaktivität ausgeloggt.", { minutes: "15" })
-                            }
-                        }
-                    }
-                }
-            },
-            Component {
-                RowLayout {
-                    implicitWidth: screen.columnWidth
-                    spacing: 16
-
-                    AnimatedHeroContainer {
-                        id: ticketHero
-                        objectName: "ticketCard"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 5
-                        Layout.preferredHeight: width / 1.75
-                        tappable: false
-                        page: Component {
-                            LicenseConfirmScreen {
-                                firstname: controller.firstname
-                                surname: controller.surname
-                                ticket: controller.ticket
-                            }
-                        }
-                        closedChild: ColumnLayout {
                             spacing: 12
-                            Item { Layout.preferredHeight: 8 }
-                            Label {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: qsTr("Ticketcode")
-                                font: Theme.text.headlineSmall.font
-                            }
-                            Label {
+                            PathIcon { path: Icons.errorOutline; size: 24; color: Theme.colors.error }
+                            ColumnLayout {
                                 Layout.fillWidth: true
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                text: qsTr("Scanne den Code von deiner\nFahrschule und beginne zu lernen 💪")
-                                font: Theme.text.bodySmall.font
-                            }
-                            LicenseCodeInput {
-                                Layout.fillWidth: true
-                                Layout.margins: 16
-                                value: controller.code
-                                onEdited: text => controller.code = text
-                                // Submitted one turn after the field took the scanned code.
-                                onScanned: Qt.callLater(controller.next)
-                                onSubmitted: controller.next()
+                                Label { text: qsTr("Das ist ein öffentlicher PC"); font: Theme.text.titleMedium.font }
+                                Label {
+                                    Layout.fillWidth: true
+                                    wrapMode: Text.Wrap
+                                    text: Intl.tr("Deine Anmeldedaten werden nicht gespeichert und du wirst nach {minutes} Minuten Inaktivität ausgeloggt.", { minutes: "15" })
+                                }
                             }
                         }
-                        Component.onCompleted: screen.ticketHeroItem = ticketHero
                     }
+                },
+                Component {
+                    RowLayout {
+                        implicitWidth: screen.columnWidth
+                        spacing: 16
 
-                    QrHandoffCard {
-                        visible: screen.wider
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 3
-                        Layout.fillHeight: true
+                        AnimatedHeroContainer {
+                            id: ticketHero
+                            objectName: "ticketCard"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 5
+                            Layout.preferredHeight: width / 1.75
+                            tappable: false
+                            page: Component {
+                                LicenseConfirmScreen {
+                                    firstname: controller.firstname
+                                    surname: controller.surname
+                                    ticket: controller.ticket
+                                }
+                            }
+                            closedChild: ColumnLayout {
+                                spacing: 12
+                                Item { Layout.preferredHeight: 8 }
+                                Label {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    text: qsTr("Ticketcode")
+                                    font: Theme.text.headlineSmall.font
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.Wrap
+                                    text: qsTr("Scanne den Code von deiner\nFahrschule und beginne zu lernen 💪")
+                                    font: Theme.text.bodySmall.font
+                                }
+                                LicenseCodeInput {
+                                    Layout.fillWidth: true
+                                    Layout.margins: 16
+                                    value: controller.code
+                                    onEdited: text => controller.code = text
+                                    // Submitted one turn after the field took the scanned code.
+                                    onScanned: Qt.callLater(controller.next)
+                                    onSubmitted: controller.next()
+                                }
+                            }
+                            Component.onCompleted: screen.ticketHeroItem = ticketHero
+                        }
+
+                        QrHandoffCard {
+                            visible: screen.wider
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 3
+                            Layout.fillHeight: true
+                        }
+                    }
+                },
+                Component {
+                    SimpleButton {
+                        objectName: "ticket_sign_in_next"
+                        implicitWidth: screen.columnWidth
+                        text: qsTr("Weiter")
+                        pressAction: controller.busy ? null : () => controller.next()
+                        BusyIndicator {
+                            anchors.centerIn: parent
+                            height: parent.height - 16
+                            running: controller.busy
+                            visible: running
+                        }
+                    }
+                },
+                Component {
+                    ColumnLayout {
+                        implicitWidth: screen.columnWidth
+                        spacing: 0
+                        Button {
+                            objectName: "ticket_sign_in_where"
+                            Layout.alignment: Qt.AlignHCenter
+                            flat: true
+                            text: qsTr("Woher bekomme ich ein Ticket?")
+                            onClicked: Dialogs.open(Dialogs.bannerDialog, {
+                                title: qsTr("Woher bekomme ich ein Ticket?"),
+                                text: qsTr("Eine Anmeldung ist ausschließlich mit einem gültigen Ticketcode möglich, den du direkt von deiner Fahrschule erhältst. Solltest du noch keinen Code besitzen, wende dich bitte an deine Fahrschule, um ein Ticket zu erhalten."),
+                                image: "assets/banner/banner_3_nuvra_license.webp",
+                                button: understood
+                            })
+                        }
+                        Button {
+                            objectName: "ticket_sign_in_legacy"
+                            Layout.alignment: Qt.AlignHCenter
+                            visible: SignInFrame.mainEdition
+                            flat: true
+                            text: qsTr("Mit Zugangsdaten anmelden (veraltet)")
+                            onClicked: AppNavigator.replaceRouteNamed("NavigationRoute.introLogin")
+                        }
+                        Button {
+                            objectName: "ticket_sign_in_help"
+                            Layout.alignment: Qt.AlignHCenter
+                            flat: true
+                            text: qsTr("Ich benötige Hilfe")
+                            onClicked: AppNavigator.push("HelpScreen", { viewType: "signedOut" })
+                        }
                     }
                 }
-            },
-            Component {
-                SimpleButton {
-                    objectName: "ticket_sign_in_next"
-                    implicitWidth: screen.columnWidth
-                    text: qsTr("Weiter")
-                    pressAction: controller.busy ? null : () => controller.next()
-                    BusyIndicator {
-                        anchors.centerIn: parent
-                        height: parent.height - 16
-                        running: controller.busy
-                        visible: running
-                    }
-                }
-            },
-            Component {
-                ColumnLayout {
-                    implicitWidth: screen.columnWidth
-                    spacing: 0
-                    Button {
-                        objectName: "ticket_sign_in_where"
-                        Layout.alignment: Qt.AlignHCenter
-                        flat: true
-                        text: qsTr("Woher bekomme ich ein Ticket?")
-                        onClicked: Dialogs.open(Dialogs.bannerDialog, {
-                            title: qsTr("Woher bekomme ich ein Ticket?"),
-                            text: qsTr("Eine Anmeldung ist ausschließlich mit einem gültigen Ticketcode möglich, den du direkt von deiner Fahrschule erhältst. Solltest du noch keinen Code besitzen, wende dich bitte an deine Fahrschule, um ein Ticket zu erhalten."),
-                            image: "assets/banner/banner_3_nuvra_license.webp",
-                            button: understood
-                        })
-                    }
-                    Button {
-                        objectName: "ticket_sign_in_legacy"
-                        Layout.alignment: Qt.AlignHCenter
-                        visible: SignInFrame.mainEdition
-                        flat: true
-                        text: qsTr("Mit Zugangsdaten anmelden (veraltet)")
-                        onClicked: AppNavigator.replaceRouteNamed("NavigationRoute.introLogin")
-                    }
-                    Button {
-                        objectName: "ticket_sign_in_help"
-                        Layout.alignment: Qt.AlignHCenter
-                        flat: true
-                        text: qsTr("Ich benötige Hilfe")
-                        onClicked: AppNavigator.push("HelpScreen", { viewType: "signedOut" })
-                    }
-                }
-            }
-        ]
+            ]
+        }
     }
 
     // The ticket card, once built; "Weiter" opens it.

@@ -1,6 +1,7 @@
 import QtQuick
 import Nuvra.Auth
 import QtQuick.Controls
+import Nuvra.Widgets
 
 // The page of a build that is too old; only another navigation leaves it.
 Page {
@@ -10,13 +11,18 @@ Page {
     // Only the first build animates.
     property bool animateEntrance: false
 
-    AuthBackground {
+    BasicLayout {
         anchors.fill: parent
-        contentMaxWidth: 450
-        animate: screen.animateEntrance
-        endAction: () => screen.animateEntrance = false
-        parts: [
-            Component { UpdateCard {} }
-        ]
+        themeMode: "light"
+
+        AuthBackground {
+            anchors.fill: parent
+            contentMaxWidth: 450
+            animate: screen.animateEntrance
+            endAction: () => screen.animateEntrance = false
+            parts: [
+                Component { UpdateCard {} }
+            ]
+        }
     }
 }

@@ -1,0 +1,35 @@
+#include "theme_mode_request.h"
+
+#include "theme_mode_requests.h"
+
+namespace morvik {
+
+ThemeModeRequest::~ThemeModeRequest() {
+  if (requestId_) ThemeModeRequests::instance().withdraw(requestId_);
+}
+
+void ThemeModeRequest::setMode(const QString& mode) {
+  if (mode_ == mode) return;
+  mode_ = mode;
+  renew();
+  emit modeChanged();
+}
+
+void ThemeModeRequest::setActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  renew();
+  emit activeChanged();
+}
+
+void ThemeModeRequest::renew() {
+  ThemeModeRequests& requests = ThemeModeRequests::instance();
+  const int previous = requestId_;
+  requestId_ = 0;
+  const std::optional<ForcedThemeMode> forced = forcedThemeMode(mode_);
+  // The new request first, so a page that only changes its look does not flash the old one.
+  if (active_ && forced) requestId_ = requests.request(*forced);
+  if (previous) requests.withdraw(previous);
+}
+
+}  // namespace morvik
