@@ -102,7 +102,8 @@ Item {
             shoot("02_picture_enlarged")
             mouseClick(picture, 300, 20)
             tryCompare(state, "position", 1)
-            compare(picture.contentX, 0)
+            // The picture scrolls back with the panel's last frames.
+            tryVerify(() => Math.abs(picture.contentX) < 0.5, 2000, "the picture back at its start")
         }
     }
 }
