@@ -168,9 +168,17 @@ Item {
             tryVerify(() => (first = findChild(card, "topicCard0")) !== null)
             tryCompare(findChild(card, "topicGridSwitcher"), "animating", false)
             const colour = card.controller.topics.data(card.controller.topics.index(0, 0), 257 + 3)  // "color"
-            // The strip right of the texts shows only the card's background.
+            // The strip right of the texts shows only the card's background, once the hover ripple
+            // of an earlier test's pointer has faded.
+            mouseMove(root, root.width - 1, root.height - 1)
             const corner = first.mapToItem(root, first.width - 4, first.height / 2)
-            const drawn = grabImage(root).pixel(corner.x, corner.y)
+            let drawn = null
+            for (let attempt = 0; attempt < 30; ++attempt) {
+                drawn = grabImage(root).pixel(corner.x, corner.y)
+                if (Qt.colorEqual(drawn, colour))
+                    break
+                wait(100)
+            }
             verify(Qt.colorEqual(drawn, colour), drawn + " for " + colour)
         }
     }
