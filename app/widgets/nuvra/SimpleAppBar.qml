@@ -52,7 +52,9 @@ ToolBar {
         objectName: "appBarTitle"
         anchors.verticalCenter: parent.verticalCenter
         x: bar.centerTitle ? (bar.width - width) / 2 : leading.width + 16
-        width: Math.min(implicitWidth, bar.width - x - trailing.width - 8)
+        // A centred title keeps as far from the trailing actions on both sides.
+        width: Math.min(implicitWidth, bar.centerTitle ? bar.width - 2 * (trailing.width + 8)
+                                                       : bar.width - leading.width - 16 - trailing.width - 8)
         text: bar.title
         elide: Text.ElideRight
         fontSizeMode: bar.fitTitle ? Text.HorizontalFit : Text.FixedSize
