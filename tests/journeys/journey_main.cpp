@@ -181,6 +181,14 @@ class Journey : public QObject {
     return true;
   }
 
+  // Whether an exam shows this main question with an additional one right behind it.
+  Q_INVOKABLE bool hasAdditionalQuestion(qint64 questionId) const {
+    const auto& calculator = morvik::ApiProvider::instance().questionCalculator();
+    const V2Question* question = calculator.index().questionById(questionId);
+    return question && !calculator.index().additionalQuestionIds.contains(questionId) &&
+           calculator.getAdditionalQuestion(*question) != nullptr;
+  }
+
   // A finished exam of these questions that passes whatever the draw: only the first answer wrong.
   Q_INVOKABLE QVariant resultOf(const QVariant& questions) const {
     morvik::ExamQuestionResultData data;

@@ -165,8 +165,10 @@ Item {
             // every other one answered by its first answer, with no right or wrong shown.
             let view = currentView(screen)
             compare(view.layout, 0)
+            // A skipped main question's additional one is not offered: the skip passes it.
+            const afterSkip = Journey.hasAdditionalQuestion(screen.controller.currentQuestionId) ? 2 : 1
             mouseClick(findChild(view, "officialNext"))
-            tryCompare(screen.controller, "currentPage", 1)
+            tryCompare(screen.controller, "currentPage", afterSkip)
             let back = false
             for (let step = 0; step < 2 * count && !back; ++step) {
                 view = currentView(screen)

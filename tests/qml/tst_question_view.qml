@@ -43,6 +43,8 @@ TestCase {
         const view = screen.currentView
         tryVerify(() => view.controller.imageUrl.length > 0, 5000, "the question's picture")
         waitForRendering(view)
+        // The page fills the space under the app bar, so the arrangement sees the window's height.
+        compare(view.height + view.appBarHeight, windowHeight)
         return view
     }
 
@@ -63,6 +65,7 @@ TestCase {
     function test_questionBlockPlace_data() {
         return [
             { tag: "compact landscape 900x500", width: 900, height: 500, layout: 2, inPicture: true, besideButton: true },
+            { tag: "compact landscape 1200x560", width: 1200, height: 560, layout: 2, inPicture: true, besideButton: true },
             { tag: "wide 1500x900", width: 1500, height: 900, layout: 3, inPicture: false, besideButton: false },
             { tag: "wide 1200x700", width: 1200, height: 700, layout: 3, inPicture: false, besideButton: false },
         ]

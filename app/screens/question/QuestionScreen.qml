@@ -195,9 +195,9 @@ Page {
         anchors.fill: parent
         loading: screenController.leaving
 
+        // The space under the app bar (a page's available height still counts the header).
         Item {
-            width: questionScreen.width
-            height: questionScreen.availableHeight
+            anchors.fill: parent
 
             ErrorCard {
                 anchors.centerIn: parent
