@@ -58,6 +58,7 @@ extern "C" Q_DECL_EXPORT int morvik_app_main(AppEntryContext* context) {
     morvik::AppLinkNavigationService::appLinks().attach(context->plugins->findChild<QObject*>(QStringLiteral("AppLinksPlugin")));
   auto shown = std::make_shared<Shown>();
   start(*context, shown);
-  // Every step completes at once today, so the view is in place when this returns.
+  // A step that waits for an answer (the keyring's) leaves the view to come later; the host
+  // shows the window once it is there.
   return shown->done && !shown->ok ? 1 : 0;
 }
