@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -34,15 +35,32 @@ void pushRoutesOnTheRootNavigator() {
   };
 }
 
+morvik::AppStartupSteps& startupSteps(QQmlEngine& engine) {
+  static morvik::AppStartupSteps steps([&engine] { initLocalization(engine); });
+  return steps;
+}
+
+// A step that fails after the first frame still ends the start-up at the error page.
+QCoro::Task<> finishAfterFirstFrame(AppEntryContext context) {
+  const std::optional<QString> error = co_await morvik::runAfterFirstFrame(startupSteps(*context.engine));
+  if (error && !morvik::showInitializationErrorInstead(*context.engine, *context.window, *error))
+    QCoreApplication::exit(1);
+}
+
 QCoro::Task<> start(AppEntryContext context, std::shared_ptr<Shown> shown) {
-  static morvik::AppStartupSteps steps([engine = context.engine] { initLocalization(*engine); });
-  const std::optional<QString> error = co_await morvik::runStartup(steps);
+  const std::optional<QString> error = co_await morvik::runStartup(startupSteps(*context.engine));
   if (error) {
     shown->ok = morvik::showInitializationError(*context.engine, *context.window, *error);
   } else {
     pushRoutesOnTheRootNavigator();
     morvik::RootView::setStartEffectServices(morvik::processStartEffectServices());
     shown->ok = morvik::showRootView(*context.engine, *context.window);
+    if (shown->ok) {
+      // Queued: the frame has been handed to the window by the time the steps start.
+      QObject::connect(
+          context.window, &QQuickWindow::frameSwapped, context.window, [context] { finishAfterFirstFrame(context); },
+          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
   }
   shown->done = true;
   // Once the host's event loop runs, an empty window ends the program.
@@ -58,6 +76,7 @@ extern "C" Q_DECL_EXPORT int morvik_app_main(AppEntryContext* context) {
     morvik::AppLinkNavigationService::appLinks().attach(context->plugins->findChild<QObject*>(QStringLiteral("AppLinksPlugin")));
   auto shown = std::make_shared<Shown>();
   start(*context, shown);
-  // Every step completes at once today, so the view is in place when this returns.
+  // A step that waits for an answer (the keyring's) leaves the view to come later; the host
+  // shows the window once it is there.
   return shown->done && !shown->ok ? 1 : 0;
 }

@@ -3,16 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Auth
-import Nuvra.Developer
-import Nuvra.Exam
 import Nuvra.Frame
-import Nuvra.GoalTab
-import Nuvra.Question
-import Nuvra.QuestionOverview
-import Nuvra.Homepage
-import Nuvra.LearningTab
-import Nuvra.Settings
-import Nuvra.SettingDialog
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.WidgetSupport
@@ -34,45 +25,28 @@ Control {
     property bool publicLearning: Widgets.publicLearning
     readonly property string themeMode: RootThemes.themeMode
 
-    // Pages that are built; every other route shows its placeholder.
-    readonly property var pages: ({
-        "DataFetcherScreen": dataFetcherScreen,
-        "DifferentLanguageScreen": differentLanguageScreen,
-        "ErrorRoutePage": errorRoutePage,
-        "ExamModelsSelection": examModelsSelection,
-        "GoalSettingsTab": goalSettingsTab,
-        "GoalTab": goalTab,
-        "HomePageScreen": homePage,
-        "LicenseSignInScreen": licenseSignInScreen,
-        "LoginScreen": loginScreen,
-        "QuestionResultScreen": questionResultScreen,
-        "QuestionScreen": questionScreen,
-        "DesktopFullscreenImageView": desktopFullscreenImageView,
-        "SplashScreen": splashScreen,
-        "UpdateAppScreen": updateAppScreen,
-        "ProfileAvatarScreen": profileAvatarScreen,
-        "ProfileScreen": profileScreen,
-        "MyQrCodeTab": myQrCodeTab,
-        "ThemeSettingsTab": themeSettingsTab,
-        "LanguageSettingsTab": languageSettingsTab,
-        "NotificationSettingsTab": notificationSettingsTab,
-        "CatalogSettingsTab": catalogSettingsTab,
-        "VotingScreen": votingScreen,
-        "ExamSetupScreen": examSetupScreen,
-        "ExamHomeScreen": examHomeScreen,
-        "ExamSettingsScreen": examSettingsScreen,
-        "HelpScreen": helpScreen,
-        "HelpArticleDetailScreen": helpArticleDetailScreen,
-        "ExamModelScreen": examModelScreen,
-        "FeedbackScreen": feedbackScreen,
-        "DrivingSchoolInfoScreen": drivingSchoolInfoScreen,
-        "PracticeAreas": practiceAreas,
-        "QuestionOverviewScreen": questionOverviewScreen,
-        "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
-        "LearningResourceScreen": learningResourceScreen,
-        "MarkdownSectionScreen": markdownSectionScreen,
-        "DebugScreen": debugScreen
-    })
+    // Pages that are built; every other route shows its placeholder. The first frame needs only
+    // the start screen: the other pages (RootPages) load in the background once it is drawn, or at
+    // once when a route shows one of them before that.
+    property var pages: ({ "DataFetcherScreen": dataFetcherScreen })
+    property Item otherPages: null
+
+    // mode: Component.Asynchronous, or Component.PreferSynchronous to have them at once.
+    function loadOtherPages(mode) {
+        if (otherPages)
+            return
+        const component = Qt.createComponent("RootPages.qml", mode)
+        if (component.status === Component.Loading) {
+            component.statusChanged.connect(() => loadOtherPages(Component.PreferSynchronous))
+            return
+        }
+        otherPages = component.createObject(root)
+        if (!otherPages) {
+            console.warn("the root view's pages could not be built:", component.errorString())
+            return
+        }
+        pages = Object.assign({}, pages, otherPages.pages)
+    }
 
     function playConfetti() {
         Confetti.playConfetti()
@@ -112,6 +86,7 @@ Control {
             id: navigatorView
             anchors.fill: parent
             pages: root.pages
+            onPageMissing: root.loadOtherPages(Component.PreferSynchronous)
         }
 
         ConfettiEmitter {
@@ -145,16 +120,13 @@ Control {
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
-    // The question pages' failures that outlive their page.
     Connections {
-        target: QuestionFailures
-        function onFailed(failure) { DialogExtension.handle(failure) }
-    }
-
-    // Feedback is sent after its dialog or page has closed.
-    Connections {
-        target: FeedbackSubmissions
-        function onFailed(failure) { DialogExtension.handle(failure) }
+        id: firstFrame
+        target: root.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            root.loadOtherPages(Component.Asynchronous)
+        }
     }
 
     // The start decision's dialogs, over whatever page is on top.
@@ -167,169 +139,5 @@ Control {
     Component {
         id: dataFetcherScreen
         DataFetcherScreen {}
-    }
-
-    Component {
-        id: examSetupScreen
-        ExamSetupScreen {}
-    }
-
-    Component {
-        id: examHomeScreen
-        ExamHomeScreen {}
-    }
-
-    Component {
-        id: examSettingsScreen
-        ExamSettingsScreen {}
-    }
-
-    Component {
-        id: errorRoutePage
-        ErrorRoutePage {}
-    }
-    Component {
-        id: examModelsSelection
-        ExamModelsSelection {}
-    }
-    Component {
-        id: questionResultScreen
-        QuestionResultScreen {}
-    }
-    Component {
-        id: questionScreen
-        QuestionScreen {}
-    }
-    Component {
-        id: desktopFullscreenImageView
-        DesktopFullscreenImageView {}
-    }
-
-    Component {
-        id: goalTab
-        GoalTab {}
-    }
-
-    Component {
-        id: examModelScreen
-        ExamModelScreen {}
-    }
-
-    Component {
-        id: questionOverviewScreen
-        QuestionOverviewScreen {}
-    }
-
-    Component {
-        id: savedQuestionOverviewScreen
-        SavedQuestionOverviewScreen {}
-    }
-
-    Component {
-        id: learningResourceScreen
-        LearningResourceScreen {}
-    }
-
-    Component {
-        id: markdownSectionScreen
-        MarkdownSectionScreen {}
-    }
-
-    Component {
-        id: goalSettingsTab
-        GoalSettingsTab {}
-    }
-
-    Component {
-        id: homePage
-        HomePageScreen {}
-    }
-
-    Component {
-        id: splashScreen
-        SplashScreen {}
-    }
-
-    Component {
-        id: updateAppScreen
-        UpdateAppScreen {}
-    }
-
-    Component {
-        id: profileAvatarScreen
-        ProfileAvatarScreen {}
-    }
-    Component {
-        id: profileScreen
-        ProfileScreen {}
-    }
-    Component {
-        id: myQrCodeTab
-        MyQrCodeTab {}
-    }
-    Component {
-        id: themeSettingsTab
-        ThemeSettingsTab {}
-    }
-    Component {
-        id: languageSettingsTab
-        LanguageSettingsTab {}
-    }
-    Component {
-        id: notificationSettingsTab
-        NotificationSettingsTab {}
-    }
-    Component {
-        id: catalogSettingsTab
-        CatalogSettingsTab {}
-    }
-    Component {
-        id: votingScreen
-        VotingScreen {}
-    }
-
-    Component {
-        id: feedbackScreen
-        FeedbackScreen {}
-    }
-
-    Component {
-        id: drivingSchoolInfoScreen
-        DrivingSchoolInfoScreen {}
-    }
-
-    Component {
-        id: practiceAreas
-        PracticeAreas {}
-    }
-
-    Component {
-        id: debugScreen
-        DebugScreen {}
-    }
-
-    Component {
-        id: helpScreen
-        HelpScreen {}
-    }
-
-    Component {
-        id: helpArticleDetailScreen
-        HelpArticleDetailScreen {}
-    }
-
-    Component {
-        id: differentLanguageScreen
-        DifferentLanguageScreen {}
-    }
-
-    Component {
-        id: licenseSignInScreen
-        LicenseSignInScreen {}
-    }
-
-    Component {
-        id: loginScreen
-        LoginScreen {}
     }
 }

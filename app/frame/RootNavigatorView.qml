@@ -8,6 +8,8 @@ StackView {
     id: stack
 
     property var pages: ({})
+    // Before a route that `pages` lacks shows its placeholder: the handler may complete `pages`.
+    signal pageMissing(string name)
     // What the pages' back arrows pop: the navigator, never this view.
     readonly property var navigatorModel: RootNavigator
     property string initialRoute: "NavigationRoute.fetcher"
@@ -23,6 +25,8 @@ StackView {
         const name = RootNavigator.pageOf(routeId)
         const properties = RootNavigator.propertiesOf(routeId)
         // A route may bring its own page (the container transform's route does).
+        if (!properties.pageComponent && !stack.pages[name])
+            stack.pageMissing(name)
         const registered = properties.pageComponent ?? stack.pages[name] // qmllint disable type property
         return {
             routeId: routeId,

@@ -39,6 +39,15 @@ bool showInitializationError(QQmlEngine& engine, QQuickWindow& window, const QSt
   return false;
 }
 
+bool showInitializationErrorInstead(QQmlEngine& engine, QQuickWindow& window, const QString& error) {
+  QList<QQuickItem*> views = window.contentItem()->childItems();
+  // The window's own items (the popups' overlay) stay.
+  views.removeIf([&engine](QQuickItem* item) { return qmlEngine(item) != &engine; });
+  const bool shown = showInitializationError(engine, window, error);
+  for (QQuickItem* view : views) view->deleteLater();
+  return shown;
+}
+
 bool showRootView(QQmlEngine& engine, QQuickWindow& window, const QUrl& rootView) {
   const std::optional<QString> failure = show(engine, window, rootView);
   if (!failure) return true;

@@ -17,5 +17,7 @@ inline const QUrl kRootViewUrl{QStringLiteral("qrc:/qt/qml/Nuvra/Frame/NuvraApp.
 // then on the error output.
 bool showRootView(QQmlEngine& engine, QQuickWindow& window, const QUrl& rootView = kRootViewUrl);
 bool showInitializationError(QQmlEngine& engine, QQuickWindow& window, const QString& error);
+// The error screen in place of the view that is shown: nothing of the app stays under it.
+bool showInitializationErrorInstead(QQmlEngine& engine, QQuickWindow& window, const QString& error);
 
 }  // namespace morvik

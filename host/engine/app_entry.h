@@ -1,7 +1,8 @@
 #pragma once
 // The contract between the host and the app library: the host loads data/app.so, resolves
 // kAppEntrySymbol and calls it once with the engine, the window and the launch arguments.
-// The library fills the window's content item with its root view.
+// The library fills the window's content item with its root view, at once or when its start-up
+// has finished; the host shows the window once the view is there.
 
 #include <QStringList>
 

@@ -46,12 +46,23 @@ bool ViewController::run() {
 
 void ViewController::forceRedraw() {
   window_->update();
+  QObject::connect(
+      window_, &QQuickWindow::frameSwapped, window_, [] { qCDebug(lcEngine) << "first frame"; },
+      Qt::SingleShotConnection);
+  // A start-up step that waits (a keyring answer, say) puts the view in later; the window is
+  // shown with its view, never empty.
+  QQuickItem* content = window_->contentItem();
+  if (!content->childItems().isEmpty()) {
+    viewIsIn();
+  } else {
+    QObject::connect(content, &QQuickItem::childrenChanged, window_, [this] { viewIsIn(); }, Qt::SingleShotConnection);
+  }
+}
+
+void ViewController::viewIsIn() {
   // The next turn of the event loop: the root view's bindings have settled by then.
   QTimer::singleShot(0, window_, [this] {
     qCDebug(lcEngine) << "view ready";
     if (auto callback = std::exchange(nextFrame_, nullptr)) callback();
   });
-  QObject::connect(
-      window_, &QQuickWindow::frameSwapped, window_, [] { qCDebug(lcEngine) << "first frame"; },
-      Qt::SingleShotConnection);
 }

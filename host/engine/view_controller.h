@@ -26,12 +26,15 @@ class ViewController {
   bool run();
   // Called once, on the UI thread, when the view has its content.
   void setNextFrameCallback(std::function<void()> callback) { nextFrame_ = std::move(callback); }
+  // Redraws the window and calls the next-frame callback once the app library has put its view
+  // into the window's content item, which it may do after its entry routine has returned.
   void forceRedraw();
 
   QStringList arguments() const { return arguments_; }
 
  private:
   QString resolve(const std::string& relativePath) const;
+  void viewIsIn();
 
   host::EngineBundle bundle_;
   QString programFolder_;

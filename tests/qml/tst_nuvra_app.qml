@@ -73,6 +73,19 @@ TestCase {
         compare(plain.font.family, data.family)
     }
 
+    // The root view is built with the start screen alone; a route that shows another page before
+    // the rest have loaded in the background gets it at once, and then every page is there.
+    function test_aRouteShownEarlyHasItsPageAndEveryPageIsThere() {
+        const holder = createTemporaryObject(appComponent, testCase)
+        tryVerify(() => holder.app.navigator.currentItem && holder.app.navigator.currentItem.pageItem)
+        compare(holder.app.navigator.currentItem.pageItem.objectName, "debugScreen")
+        verify(holder.app.otherPages !== null)
+        const names = Object.keys(holder.app.pages)
+        verify(names.length > 30, names.length)
+        for (const name of names)
+            compare(holder.app.pages[name].status, Component.Ready, name)
+    }
+
     Component {
         id: plainLabel
         Label { text: "Text" }

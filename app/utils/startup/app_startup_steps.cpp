@@ -14,12 +14,14 @@
 #include "utils/config/whitelabel.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QTimeZone>
+#include <QtConcurrent>
 
 #include <stdexcept>
 
@@ -60,16 +62,6 @@ void AppStartupSteps::initializeTimeZones() {
     throw std::runtime_error("the time-zone data can't be read");
 }
 
-void AppStartupSteps::initializeMediaEngine() {
-#ifdef Q_OS_WIN
-  static QLibrary media(QStringLiteral("libmpv-2"));
-#else
-  static QLibrary media(QStringLiteral("mpv"), 2);
-#endif
-  if (!media.isLoaded() && !media.load())
-    throw std::runtime_error("the media library can't be loaded: " + media.errorString().toStdString());
-}
-
 QCoro::Task<> AppStartupSteps::initializePublicLearning() { return PublicLearning::initialize(); }
 
 QCoro::Task<> AppStartupSteps::initializeExam() { return Exam::initialize(); }
@@ -107,6 +99,18 @@ void AppStartupSteps::registerWindowSetup() {
     return;
   }
   morvik::registerWindowSetup(*windowFrame_, &Exam::activated);
+}
+
+// On a worker thread: the UI thread draws on while the libraries load.
+QCoro::Task<> AppStartupSteps::initializeMediaEngine() {
+#ifdef Q_OS_WIN
+  static QLibrary media(QStringLiteral("libmpv-2"));
+#else
+  static QLibrary media(QStringLiteral("mpv"), 2);
+#endif
+  QFuture<bool> loading = QtConcurrent::run([] { return media.isLoaded() || media.load(); });
+  if (!co_await loading)
+    throw std::runtime_error("the media library can't be loaded: " + media.errorString().toStdString());
 }
 
 }  // namespace morvik

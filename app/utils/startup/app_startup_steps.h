@@ -21,7 +21,6 @@ class AppStartupSteps : public StartupSteps {
   QCoro::Task<> loadWhitelabel() override;
   void initializeLocalization() override;
   void initializeTimeZones() override;
-  void initializeMediaEngine() override;
   QCoro::Task<> initializePublicLearning() override;
   QCoro::Task<> initializeExam() override;
   QCoro::Task<> registerHttpInterceptors() override;
@@ -31,6 +30,7 @@ class AppStartupSteps : public StartupSteps {
   QCoro::Task<> initializeNotifications() override;
   QCoro::Task<> registerUrlScheme() override;
   void registerWindowSetup() override;
+  QCoro::Task<> initializeMediaEngine() override;
 
  private:
   std::function<void()> initializeLocalization_;

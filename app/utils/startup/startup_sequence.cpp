@@ -20,16 +20,27 @@ QCoro::Task<> unawaited(const char* name, std::function<QCoro::Task<>()> start) 
   }
 }
 
+// The failure's text, or none.
+QCoro::Task<std::optional<QString>> failureOf(std::function<QCoro::Task<>()> run) {
+  try {
+    co_await run();
+  } catch (const std::exception& error) {
+    co_return QString::fromUtf8(error.what());
+  } catch (...) {
+    co_return QStringLiteral("unknown error");
+  }
+  co_return std::nullopt;
+}
+
 }  // namespace
 
 QCoro::Task<std::optional<QString>> runStartup(StartupSteps& steps) {
-  try {
+  return failureOf([&steps]() -> QCoro::Task<> {
     steps.setUpLogging();
     steps.ensureToolkit();
     co_await steps.loadWhitelabel();
     steps.initializeLocalization();
     steps.initializeTimeZones();
-    steps.initializeMediaEngine();
     co_await steps.initializePublicLearning();
     co_await steps.initializeExam();
     unawaited("registerHttpInterceptors", [&steps] { return steps.registerHttpInterceptors(); });
@@ -39,12 +50,11 @@ QCoro::Task<std::optional<QString>> runStartup(StartupSteps& steps) {
     unawaited("initializeNotifications", [&steps] { return steps.initializeNotifications(); });
     unawaited("registerUrlScheme", [&steps] { return steps.registerUrlScheme(); });
     steps.registerWindowSetup();
-  } catch (const std::exception& error) {
-    co_return QString::fromUtf8(error.what());
-  } catch (...) {
-    co_return QStringLiteral("unknown error");
-  }
-  co_return std::nullopt;
+  });
+}
+
+QCoro::Task<std::optional<QString>> runAfterFirstFrame(StartupSteps& steps) {
+  return failureOf([&steps] { return steps.initializeMediaEngine(); });
 }
 
 }  // namespace morvik

@@ -15,7 +15,6 @@ class StartupSteps {
   virtual QCoro::Task<> loadWhitelabel() = 0;
   virtual void initializeLocalization() = 0;
   virtual void initializeTimeZones() = 0;
-  virtual void initializeMediaEngine() = 0;
   virtual QCoro::Task<> initializePublicLearning() = 0;
   virtual QCoro::Task<> initializeExam() = 0;
   virtual QCoro::Task<> registerHttpInterceptors() = 0;  // not awaited
@@ -26,6 +25,9 @@ class StartupSteps {
   virtual QCoro::Task<> registerUrlScheme() = 0;        // not awaited
   // Registers the window set-up that runs once the first frame is drawn.
   virtual void registerWindowSetup() = 0;
+  // After the first frame: libmpv and the hundred-odd libraries under it take longer to load
+  // than everything the first frame needs.
+  virtual QCoro::Task<> initializeMediaEngine() = 0;
 };
 
 }  // namespace morvik

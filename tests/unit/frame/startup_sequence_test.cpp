@@ -25,7 +25,6 @@ class RecordingSteps : public StartupSteps {
   QCoro::Task<> loadWhitelabel() override { return async("whitelabel"); }
   void initializeLocalization() override { sync("localization"); }
   void initializeTimeZones() override { sync("timeZones"); }
-  void initializeMediaEngine() override { sync("media"); }
   QCoro::Task<> initializePublicLearning() override { return async("publicLearning"); }
   QCoro::Task<> initializeExam() override { return async("exam"); }
   QCoro::Task<> registerHttpInterceptors() override { return async("interceptors"); }
@@ -35,6 +34,7 @@ class RecordingSteps : public StartupSteps {
   QCoro::Task<> initializeNotifications() override { return async("notifications"); }
   QCoro::Task<> registerUrlScheme() override { return async("urlScheme"); }
   void registerWindowSetup() override { sync("windowSetup"); }
+  QCoro::Task<> initializeMediaEngine() override { return async("media"); }
 
   qsizetype indexOf(const char* entry) const { return log.indexOf(QLatin1String(entry)); }
 
@@ -60,8 +60,8 @@ TEST(StartupSequence, RunsTheStepsInOrderAndAwaitsTheAwaitedOnes) {
   EXPECT_EQ(morvik::test::runTask(runStartup(steps)), std::nullopt);
   waitUntilSettled();
   const QStringList awaitedPrefix{
-      "logging",         "toolkit",         "whitelabel>", "<whitelabel", "localization",  "timeZones", "media",
-      "publicLearning>", "<publicLearning", "exam>",       "<exam",       "interceptors>", "env>"};
+      "logging", "toolkit", "whitelabel>",   "<whitelabel", "localization",  "timeZones", "publicLearning>",
+      "<publicLearning", "exam>",  "<exam", "interceptors>", "env>"};
   EXPECT_EQ(steps.log.mid(0, awaitedPrefix.size()), awaitedPrefix);
   // Not-awaited steps are still running when the next one starts.
   EXPECT_LT(steps.indexOf("env>"), steps.indexOf("<interceptors"));
@@ -72,7 +72,7 @@ TEST(StartupSequence, RunsTheStepsInOrderAndAwaitsTheAwaitedOnes) {
   EXPECT_LT(steps.indexOf("notifications>"), steps.indexOf("urlScheme>"));
   EXPECT_LT(steps.indexOf("urlScheme>"), steps.indexOf("windowSetup"));
   EXPECT_LT(steps.indexOf("windowSetup"), steps.indexOf("<notifications"));
-  EXPECT_EQ(steps.log.size(), 24);
+  EXPECT_EQ(steps.log.size(), 23);
 }
 
 TEST(StartupSequence, AFailingStepEndsStartUpWithItsText) {
@@ -80,7 +80,7 @@ TEST(StartupSequence, AFailingStepEndsStartUpWithItsText) {
     const char* failing;
     const char* lastStarted;
   } cases[] = {
-      {"whitelabel", "<whitelabel"}, {"media", "media"},     {"exam", "<exam"}, {"env", "<env"},
+      {"whitelabel", "<whitelabel"}, {"timeZones", "timeZones"}, {"exam", "<exam"}, {"env", "<env"},
       {"firebase", "<firebase"},     {"logging", "logging"},
   };
   for (const auto& c : cases) {
@@ -105,5 +105,22 @@ TEST(StartupSequence, AFailingUnawaitedStepStillFinishesStartUp) {
     EXPECT_EQ(morvik::test::runTask(runStartup(steps)), std::nullopt);
     waitUntilSettled();
     EXPECT_NE(steps.indexOf("windowSetup"), -1);
+  }
+}
+
+TEST(StartupSequence, TheMediaEngineWaitsForTheFirstFrameAndItsFailureIsReturnedTheSameWay) {
+  const struct {
+    const char* failing;
+    std::optional<QString> result;
+  } cases[] = {{"", std::nullopt}, {"media", QStringLiteral("media failed")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    RecordingSteps steps;
+    steps.failing = QLatin1String(c.failing);
+    EXPECT_EQ(morvik::test::runTask(runStartup(steps)), std::nullopt);
+    waitUntilSettled();
+    EXPECT_FALSE(steps.log.contains(QStringLiteral("media>")));
+    EXPECT_EQ(morvik::test::runTask(runAfterFirstFrame(steps)), c.result);
+    EXPECT_EQ(steps.log.mid(steps.log.size() - 2), (QStringList{"media>", "<media"}));
   }
 }
