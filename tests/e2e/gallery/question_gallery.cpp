@@ -16,6 +16,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include <string_view>
+
 namespace {
 
 QByteArray fixture(const char* name) {
@@ -59,8 +61,10 @@ int shootQuestionGallery(QQmlApplicationEngine& engine, const QDir& out) {
   };
   int failures = 0;
   for (const bool dark : {false, true}) {
-    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
     for (const auto& layout : layouts) {
+      // The official layout keeps the light theme whatever the choice, as in the program.
+      const bool darkLook = dark && std::string_view(layout.mode) != "officialExam";
+      morvik::Theme::instance()->apply(darkLook ? morvik::buildDarkTheme() : morvik::buildLightTheme());
       window->resize(layout.size);
       for (const char* state : {"open", "selected", "checked"}) {
         const QString file = out.filePath(QStringLiteral("gallery_question_%1_%2_%3.png")
