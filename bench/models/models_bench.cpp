@@ -3,9 +3,11 @@
 // document's size.
 
 #include "catalog_fixture.h"
+#include "event_loop_main.h"
 #include "side_by_side.h"
 #include "models/bench_catalog.h"
 #include "models/runtime/date_time.h"
+#include "models/runtime/read_buffers.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -35,12 +37,14 @@ void BM_SimdjsonParse(benchmark::State& state) {
 }
 
 // Each iteration times, in turn on this thread's CPU clock: simdjson's DOM parse with a parser
-// of its own, the same with a parser kept from the last parse, and our read. Ratios of medians.
+// of its own, the same with a parser kept from the last parse, our read with buffers of its own
+// (given back first), and the same with the buffers kept from the last read. Ratios of
+// medians, each read against the parse of its kind.
 void BM_ModelRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
   simdjson::dom::parser keptParser;
   benchmark::DoNotOptimize(keptParser.parse(document()).error());
-  Runs coldParse, warmParse, read;
+  Runs coldParse, warmParse, coldRead, read;
   for (auto _ : state) {
     coldParse.add(cpuSecondsOf([] {
       simdjson::dom::parser parser;
@@ -48,14 +52,19 @@ void BM_ModelRead(benchmark::State& state) {
     }));
     warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(document()).error()); }));
     std::optional<BenchCatalog> catalog;
+    models::releaseReadBuffers();
+    coldRead.add(cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(documentView())); }));
+    catalog.reset();
     const double seconds = cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(documentView())); });
     read.add(seconds);
     state.SetIterationTime(seconds);
     benchmark::DoNotOptimize(catalog);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
-  state.counters["vs_simdjson"] = read.median() / coldParse.median();
+  state.counters["vs_simdjson"] = coldRead.median() / coldParse.median();
   state.counters["vs_warm_simdjson"] = read.median() / warmParse.median();
+  state.counters["read_ms"] = read.median() * 1e3;
+  state.counters["warm_simdjson_ms"] = warmParse.median() * 1e3;
   state.counters["document_MB"] = static_cast<double>(document().size()) / 1e6;
 }
 
@@ -111,9 +120,5 @@ BENCHMARK(BM_ModelClone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   document();  // built once, outside every timing
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarksInEventLoop(argc, argv);
 }

@@ -2,9 +2,7 @@
 #include "json_value_impl.h"
 #include "model_logging.h"
 #include "model_read_error.h"
-
-#include <cstring>
-#include <memory>
+#include "read_buffers_impl.h"
 
 namespace models {
 
@@ -132,56 +130,14 @@ void forEachItemOf(JsonValue& json, ItemVisitor visit, void* visitor) {
   context.leave();
 }
 
-namespace {
-
-// The parser and its padded input buffer, kept per thread so that the many small answers do
-// not allocate them again. The parser's buffers grow to about six times the document's size,
-// so after a document larger than this they are given back.
-constexpr size_t kKeptBufferBytes = size_t{4} << 20;
-
-struct DocumentBuffers {
-  simdjson::ondemand::parser parser;
-  std::unique_ptr<char[]> input;
-  size_t capacity = 0;
-  bool inUse = false;
-
-  void release() {
-    parser = simdjson::ondemand::parser();
-    input.reset();
-    capacity = 0;
-  }
-};
-
-}  // namespace
-
 void readDocumentWith(QByteArrayView text, DocumentReader read, void* reader) {
-  thread_local DocumentBuffers shared;
-  // A reader that reads another document while one is open gets buffers of its own.
-  std::unique_ptr<DocumentBuffers> own;
-  DocumentBuffers& buffers = shared.inUse ? *(own = std::make_unique<DocumentBuffers>()) : shared;
-  buffers.inUse = true;
-  struct Release {
-    DocumentBuffers& buffers;
-    ~Release() {
-      buffers.inUse = false;
-      if (buffers.capacity > kKeptBufferBytes) buffers.release();
-    }
-  } release{buffers};
-
-  const size_t size = static_cast<size_t>(text.size());
-  if (buffers.capacity < size + simdjson::SIMDJSON_PADDING) {
-    buffers.capacity = size + simdjson::SIMDJSON_PADDING;
-    buffers.input.reset(new char[buffers.capacity]);
-  }
-  if (size) std::memcpy(buffers.input.get(), text.data(), size);  // an empty view may have no data
-  std::memset(buffers.input.get() + size, 0, simdjson::SIMDJSON_PADDING);
-
+  ReadBuffersLease buffers(text);
   ReadContext context;
   const auto fail = [&](simdjson::error_code error) {
     context.fail(std::string("malformed JSON (") + simdjson::error_message(error) + ")");
   };
   simdjson::ondemand::document document;
-  if (const auto error = buffers.parser.iterate(buffers.input.get(), size, buffers.capacity).get(document)) fail(error);
+  if (const auto error = buffers.parser().iterate(buffers.input()).get(document)) fail(error);
   simdjson::ondemand::json_type type;
   if (const auto error = document.type().get(type)) fail(error);
   if (type != simdjson::ondemand::json_type::object && type != simdjson::ondemand::json_type::array)
