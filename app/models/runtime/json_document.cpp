@@ -4,6 +4,12 @@
 #include "model_read_error.h"
 #include "read_buffers_impl.h"
 
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace models {
 
 namespace {
@@ -17,33 +23,43 @@ bool isPlainKey(std::string_view key) {
 
 }  // namespace
 
-void ReadContext::enter() {
-  if (++depth_ > kMaxNestingDepth) fail("nesting deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+void ReadContext::failDepth() const {
+  fail("nesting deeper than " + std::to_string(kMaxNestingDepth) + " levels");
 }
 
-std::string ReadContext::pathText() const {
+std::string ReadContext::pathThrough(const Step* innermost) {
+  std::vector<const Step*> steps;
+  for (const Step* step = innermost; step; step = step->outer) steps.push_back(step);
   std::string out = "$";
-  for (const Segment& segment : path_) {
-    if (segment.isIndex) {
-      out += '[' + std::to_string(segment.index) + ']';
-    } else if (isPlainKey(segment.key)) {
+  for (auto at = steps.rbegin(); at != steps.rend(); ++at) {
+    const Step& step = **at;
+    if (step.isIndex) {
+      out += '[' + std::to_string(step.index) + ']';
+    } else if (step.key.data() == nullptr) {
+      continue;  // an object whose current key is not read yet
+    } else if (isPlainKey(step.key)) {
       out += '.';
-      out += segment.key;
+      out += step.key;
     } else {
       out += "[\"";
-      out += segment.key;
+      out += step.key;
       out += "\"]";
     }
   }
   return out;
 }
 
+std::string ReadContext::pathText() const { return pathThrough(innermost_); }
+
+std::string ReadContext::pathTextAt(std::string_view key) const {
+  const Step step{innermost_, key, 0, false};
+  return pathThrough(&step);
+}
+
 void ReadContext::fail(std::string message) const { throw ModelReadError(pathText(), std::move(message)); }
 
 void ReadContext::failAt(std::string_view key, std::string message) const {
-  ReadContext at = *this;
-  at.pushKey(key);
-  at.fail(std::move(message));
+  throw ModelReadError(pathTextAt(key), std::move(message));
 }
 
 const char* describe(simdjson::ondemand::json_type type) {
@@ -80,19 +96,31 @@ bool isNull(JsonValue& value) { return value.type() == simdjson::ondemand::json_
 void failMissing(JsonValue& object, std::string_view key) { object.context.failAt(key, "required record is missing"); }
 
 void warnMissing(JsonValue& object, std::string_view key, const char* message) {
-  ReadContext at = object.context;
-  at.pushKey(key);
-  qCWarning(lcModels, "%s is missing or null: %s", at.pathText().c_str(), message);
+  qCWarning(lcModels, "%s is missing or null: %s", object.context.pathTextAt(key).c_str(), message);
 }
 
 namespace {
 
 // A key as it stands in the document when it holds no escape (the common case, no copy),
-// else unescaped. The document is validated, so its closing quote is there.
+// else unescaped. The document is validated, so its closing quote is there, and padded, so
+// that it may be looked for sixteen bytes at a time.
 std::string_view keyOf(JsonValue& json, simdjson::ondemand::field& field) {
   const char* const start = field.key().raw();
   const char* end = start;
+#if defined(__SSE2__)
+  for (;;) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end));
+    const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')))));
+    if (stops != 0) {
+      end += __builtin_ctz(stops);
+      break;
+    }
+    end += 16;
+  }
+#else
   while (*end != '"' && *end != '\\') ++end;
+#endif
   if (*end == '"') return {start, static_cast<size_t>(end - start)};
   return json.get(field.unescaped_key());
 }
@@ -103,31 +131,30 @@ void forEachFieldOf(JsonValue& json, FieldVisitor visit, void* visitor) {
   simdjson::ondemand::object object;
   if (json.value.get_object().get(object) != simdjson::SUCCESS) json.failKind("an object");
   ReadContext& context = json.context;
-  context.enter();
+  ReadContext::Step step{nullptr, {}, 0, false};
+  context.enter(step);
   for (auto result : object) {
+    step.key = {};
     simdjson::ondemand::field field = json.get(std::move(result));
-    const std::string_view key = keyOf(json, field);
-    context.pushKey(key);
+    step.key = keyOf(json, field);
     JsonValue value(field.value(), context);
-    visit(visitor, key, value);
-    context.pop();
+    visit(visitor, step.key, value);
   }
-  context.leave();
+  context.leave(step);
 }
 
 void forEachItemOf(JsonValue& json, ItemVisitor visit, void* visitor) {
   simdjson::ondemand::array array;
   if (json.value.get_array().get(array) != simdjson::SUCCESS) json.failKind("an array");
   ReadContext& context = json.context;
-  context.enter();
-  size_t index = 0;
+  ReadContext::Step step{nullptr, {}, 0, true};
+  context.enter(step);
   for (auto result : array) {
-    context.pushIndex(index++);
     JsonValue item(json.get(std::move(result)), context);
     visit(visitor, item);
-    context.pop();
+    ++step.index;
   }
-  context.leave();
+  context.leave(step);
 }
 
 void readDocumentWith(QByteArrayView text, DocumentReader read, void* reader) {
