@@ -26,10 +26,15 @@ namespace {
 
 constexpr int kLanguages = 4;
 
+// The answer as the network's readAll hands it over: with room to spare past its end (at least
+// the 16 KB it reads in; tens of kilobytes to megabytes were seen).
 const QByteArray& fixture(int questions) {
   static std::map<int, QByteArray> fixtures;
   auto& bytes = fixtures[questions];
-  if (bytes.isEmpty()) bytes = makeCatalogueFixture({.questions = questions, .languages = kLanguages, .seed = 7});
+  if (bytes.isEmpty()) {
+    bytes = makeCatalogueFixture({.questions = questions, .languages = kLanguages, .seed = 7});
+    bytes.reserve(bytes.size() + 16 * 1024);
+  }
   return bytes;
 }
 

@@ -157,7 +157,7 @@ void forEachItemOf(JsonValue& json, ItemVisitor visit, void* visitor) {
   context.leave(step);
 }
 
-void readDocumentWith(QByteArrayView text, DocumentReader read, void* reader) {
+void readDocumentWith(JsonText text, DocumentReader read, void* reader) {
   ReadBuffersLease buffers(text);
   ReadContext context;
   const auto fail = [&](simdjson::error_code error) {

@@ -162,14 +162,14 @@ std::vector<T> readList(JsonValue& value) {
 }
 
 template <Record T>
-T readText(QByteArrayView text) {
+T readText(JsonText text) {
   std::optional<T> out;
   readDocument(text, [&](JsonValue& root) { out.emplace(T::fromJson(root)); });
   return std::move(*out);
 }
 
 template <Record T>
-std::vector<T> readListText(QByteArrayView text) {
+std::vector<T> readListText(JsonText text) {
   std::vector<T> out;
   readDocument(text, [&](JsonValue& root) { out = readList<T>(root); });
   return out;

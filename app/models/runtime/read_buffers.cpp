@@ -3,6 +3,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -25,15 +26,16 @@ constexpr std::chrono::milliseconds kIdleRelease{1000};
 struct ReadBuffers {
   simdjson::ondemand::parser parser;
   std::unique_ptr<char[]> input;
-  std::size_t capacity = 0;
+  std::size_t inputCapacity = 0;
   bool inUse = false;
   bool releaseArmed = false;
   Clock::time_point lastLargeRead;
 
+  std::size_t capacity() const { return std::max(inputCapacity, parser.capacity()); }
   void release() {
     parser = simdjson::ondemand::parser();
     input.reset();
-    capacity = 0;
+    inputCapacity = 0;
   }
 };
 
@@ -71,35 +73,39 @@ void afterLargeRead(ReadBuffers& buffers) {
 
 }  // namespace
 
-std::size_t readBufferCapacity() { return threadBuffers().capacity; }
+std::size_t readBufferCapacity() { return threadBuffers().capacity(); }
 
 void releaseReadBuffers() {
   ReadBuffers& buffers = threadBuffers();
   if (!buffers.inUse) buffers.release();
 }
 
-ReadBuffersLease::ReadBuffersLease(QByteArrayView text)
+ReadBuffersLease::ReadBuffersLease(JsonText text)
     : own_(threadBuffers().inUse ? std::make_unique<ReadBuffers>() : nullptr),
-      buffers_(own_ ? *own_ : threadBuffers()),
-      size_(static_cast<std::size_t>(text.size())) {
+      buffers_(own_ ? *own_ : threadBuffers()) {
   buffers_.inUse = true;
-  if (buffers_.capacity < size_ + simdjson::SIMDJSON_PADDING) {
-    buffers_.capacity = size_ + simdjson::SIMDJSON_PADDING;
-    buffers_.input.reset(new char[buffers_.capacity]);
+  const QByteArrayView bytes = text.bytes();
+  const auto size = static_cast<std::size_t>(bytes.size());
+  if (text.spare() >= static_cast<qsizetype>(simdjson::SIMDJSON_PADDING)) {
+    input_ = simdjson::padded_string_view(bytes.data(), size, size + static_cast<std::size_t>(text.spare()));
+    return;
   }
-  if (size_) std::memcpy(buffers_.input.get(), text.data(), size_);  // an empty view may have no data
-  std::memset(buffers_.input.get() + size_, 0, simdjson::SIMDJSON_PADDING);
+  if (buffers_.inputCapacity < size + simdjson::SIMDJSON_PADDING) {
+    buffers_.inputCapacity = size + simdjson::SIMDJSON_PADDING;
+    buffers_.input.reset(new char[buffers_.inputCapacity]);
+  }
+  if (size) std::memcpy(buffers_.input.get(), bytes.data(), size);  // an empty view may have no data
+  std::memset(buffers_.input.get() + size, 0, simdjson::SIMDJSON_PADDING);
+  input_ = simdjson::padded_string_view(buffers_.input.get(), size, buffers_.inputCapacity);
 }
 
 ReadBuffersLease::~ReadBuffersLease() {
   buffers_.inUse = false;
-  if (!own_ && buffers_.capacity > kKeptBufferBytes) afterLargeRead(buffers_);
+  if (!own_ && buffers_.capacity() > kKeptBufferBytes) afterLargeRead(buffers_);
 }
 
 simdjson::ondemand::parser& ReadBuffersLease::parser() { return buffers_.parser; }
 
-simdjson::padded_string_view ReadBuffersLease::input() const {
-  return simdjson::padded_string_view(buffers_.input.get(), size_, buffers_.capacity);
-}
+simdjson::padded_string_view ReadBuffersLease::input() const { return input_; }
 
 }  // namespace models

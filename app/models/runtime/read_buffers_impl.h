@@ -4,7 +4,7 @@
 
 #include "read_buffers.h"
 
-#include <QByteArrayView>
+#include "json_text.h"
 
 #include <simdjson.h>
 
@@ -14,11 +14,12 @@ namespace models {
 
 struct ReadBuffers;
 
-// This thread's parser and a padded copy of one document, lent for its read; a read inside
-// another read gets buffers of its own.
+// This thread's parser and one document with its padding (the text itself when it has room to
+// spare, else a padded copy), lent for its read; a read inside another read gets buffers of
+// its own.
 class ReadBuffersLease {
  public:
-  explicit ReadBuffersLease(QByteArrayView text);
+  explicit ReadBuffersLease(JsonText text);
   ~ReadBuffersLease();
   ReadBuffersLease(const ReadBuffersLease&) = delete;
   ReadBuffersLease& operator=(const ReadBuffersLease&) = delete;
@@ -29,7 +30,7 @@ class ReadBuffersLease {
  private:
   std::unique_ptr<ReadBuffers> own_;
   ReadBuffers& buffers_;
-  std::size_t size_;
+  simdjson::padded_string_view input_;
 };
 
 }  // namespace models
