@@ -24,13 +24,28 @@ const std::string& document() {
   return text;
 }
 
-QByteArrayView documentView() { return QByteArrayView(document().data(), static_cast<qsizetype>(document().size())); }
+// The answer as the network's readAll hands it over: with room to spare past its end (at least
+// the 16 KB it reads in), which lets the reader parse it where it stands.
+const QByteArray& answer() {
+  static const QByteArray bytes = [] {
+    QByteArray out = QByteArray::fromStdString(document());
+    out.reserve(out.size() + 16 * 1024);
+    return out;
+  }();
+  return bytes;
+}
+
+// The same bytes padded for simdjson, which then parses them where they stand too.
+const simdjson::padded_string& padded() {
+  static const simdjson::padded_string text(document());
+  return text;
+}
 
 void BM_SimdjsonParse(benchmark::State& state) {
   simdjson::dom::parser parser;
   for (auto _ : state) {
     simdjson::dom::element root;
-    if (parser.parse(document()).get(root)) state.SkipWithError("simdjson failed");
+    if (parser.parse(padded()).get(root)) state.SkipWithError("simdjson failed");
     benchmark::DoNotOptimize(root);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
@@ -43,19 +58,19 @@ void BM_SimdjsonParse(benchmark::State& state) {
 void BM_ModelRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
   simdjson::dom::parser keptParser;
-  benchmark::DoNotOptimize(keptParser.parse(document()).error());
+  benchmark::DoNotOptimize(keptParser.parse(padded()).error());
   Runs coldParse, warmParse, coldRead, read;
   for (auto _ : state) {
     coldParse.add(cpuSecondsOf([] {
       simdjson::dom::parser parser;
-      benchmark::DoNotOptimize(parser.parse(document()).error());
+      benchmark::DoNotOptimize(parser.parse(padded()).error());
     }));
-    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(document()).error()); }));
+    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(padded()).error()); }));
     std::optional<BenchCatalog> catalog;
     models::releaseReadBuffers();
-    coldRead.add(cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(documentView())); }));
+    coldRead.add(cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(answer())); }));
     catalog.reset();
-    const double seconds = cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(documentView())); });
+    const double seconds = cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(answer())); });
     read.add(seconds);
     state.SetIterationTime(seconds);
     benchmark::DoNotOptimize(catalog);
@@ -75,7 +90,7 @@ void BM_ModelReadMemory(benchmark::State& state) {
   for (auto _ : state) {
     malloc_trim(0);
     const size_t before = mallinfo2().uordblks;
-    BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+    BenchCatalog catalog = BenchCatalog::fromJsonText(answer());
     const size_t after = mallinfo2().uordblks;
     ratio = static_cast<double>(after - before) / static_cast<double>(document().size());
     benchmark::DoNotOptimize(catalog);
@@ -85,14 +100,14 @@ void BM_ModelReadMemory(benchmark::State& state) {
 
 void BM_ModelWrite(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
-  const BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+  const BenchCatalog catalog = BenchCatalog::fromJsonText(answer());
   for (auto _ : state) benchmark::DoNotOptimize(catalog.toJson());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
 }
 
 void BM_ModelWriteText(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
-  const BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+  const BenchCatalog catalog = BenchCatalog::fromJsonText(answer());
   for (auto _ : state) benchmark::DoNotOptimize(catalog.toJson().dump());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
 }
@@ -101,7 +116,7 @@ void BM_ModelWriteText(benchmark::State& state) {
 // through JSON would cost.
 void BM_ModelClone(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
-  const BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+  const BenchCatalog catalog = BenchCatalog::fromJsonText(answer());
   for (auto _ : state) {
     BenchCatalog copy = catalog.clone();
     benchmark::DoNotOptimize(copy);
@@ -119,6 +134,7 @@ BENCHMARK(BM_ModelClone)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  document();  // built once, outside every timing
+  answer();  // built once, outside every timing
+  padded();
   return runBenchmarksInEventLoop(argc, argv);
 }
