@@ -198,22 +198,30 @@ bool hasShuffles() {
 }
 
 // Eight bytes as 16-bit lanes (`units`, and the byte after each in `following`): a lead's lane
-// gets its sequence's code unit, an ASCII lane stays, and the lanes in `dropped` go.
-__attribute__((target("ssse3"))) inline void packHalf(__m128i units, __m128i following, unsigned dropped,
-                                                      char16_t*& dst) {
+// gets its sequence's code unit, an ASCII lane stays, and the lanes in `dropped` go. Returns the
+// units written.
+__attribute__((target("ssse3"))) inline unsigned packHalf(__m128i units, __m128i following, unsigned dropped,
+                                                          char16_t* dst) {
   const __m128i lead = _mm_cmpgt_epi16(units, _mm_set1_epi16(0xBF));
   const __m128i pair = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(units, _mm_set1_epi16(0x1F)), 6),
                                     _mm_and_si128(following, _mm_set1_epi16(0x3F)));
   const __m128i value = _mm_or_si128(_mm_and_si128(lead, pair), _mm_andnot_si128(lead, units));
   const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i*>(kPack.shuffles[dropped]));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_shuffle_epi8(value, shuffle));
-  dst += kPack.kept[dropped];
+  return kPack.kept[dropped];
 }
+
+// What a chunk took and gave, returned in registers rather than through the caller's pointer,
+// which would then have to live in memory.
+struct Decoded {
+  std::size_t taken;
+  std::size_t written;
+};
 
 // Sixteen bytes of ASCII and two-byte sequences, none a quote or backslash, followed by one more
 // readable byte; the document is validated, so every lead has its continuation. A lead in the
-// last byte is left for the next chunk. Writes at most sixteen units and returns the bytes taken.
-__attribute__((target("ssse3"))) std::size_t decodeTwoByteChunk(const unsigned char* src, char16_t*& dst) {
+// last byte is left for the next chunk. Writes at most sixteen units.
+__attribute__((target("ssse3"))) Decoded decodeTwoByteChunk(const unsigned char* src, char16_t* dst) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
   const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 1));
@@ -224,9 +232,9 @@ __attribute__((target("ssse3"))) std::size_t decodeTwoByteChunk(const unsigned c
     dropped |= 0x8000;
     taken = 15;
   }
-  packHalf(_mm_unpacklo_epi8(bytes, zero), _mm_unpacklo_epi8(next, zero), dropped & 0xFF, dst);
-  packHalf(_mm_unpackhi_epi8(bytes, zero), _mm_unpackhi_epi8(next, zero), dropped >> 8, dst);
-  return taken;
+  const unsigned low = packHalf(_mm_unpacklo_epi8(bytes, zero), _mm_unpacklo_epi8(next, zero), dropped & 0xFF, dst);
+  const unsigned high = packHalf(_mm_unpackhi_epi8(bytes, zero), _mm_unpackhi_epi8(next, zero), dropped >> 8, dst + low);
+  return {taken, low + high};
 }
 
 #endif
@@ -265,7 +273,9 @@ std::optional<QString> textFromJsonString(std::string_view token) {
       // Bytes from 0xE0 lead sequences of three or four bytes; as signed bytes they are above -33.
       if (packed && special == 0 && high != 0 &&
           (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(chunk, _mm_set1_epi8(-33)))) & high) == 0) {
-        src += decodeTwoByteChunk(src, dst);
+        const Decoded decoded = decodeTwoByteChunk(src, dst);
+        src += decoded.taken;
+        dst += decoded.written;
         continue;
       }
 #endif
