@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kKeptBufferBytes = std::size_t{4} << 20;
 // Larger ones stay until the thread's loop has gone this long without a large read, so that a
 // burst of them (the start, a language or version change) allocates and first-touches them
-// once; first touches of fresh pages cost more than the parse itself.
+// once: first touches of fresh pages cost several microseconds each, as much as the parse.
 constexpr std::chrono::milliseconds kIdleRelease{1000};
 
 }  // namespace
