@@ -3,9 +3,11 @@
 // document's size.
 
 #include "catalog_fixture.h"
+#include "event_loop_main.h"
 #include "side_by_side.h"
 #include "models/bench_catalog.h"
 #include "models/runtime/date_time.h"
+#include "models/runtime/read_buffers.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -22,40 +24,62 @@ const std::string& document() {
   return text;
 }
 
-QByteArrayView documentView() { return QByteArrayView(document().data(), static_cast<qsizetype>(document().size())); }
+// The answer as the network's readAll hands it over: with room to spare past its end (at least
+// the 16 KB it reads in), which lets the reader parse it where it stands.
+const QByteArray& answer() {
+  static const QByteArray bytes = [] {
+    QByteArray out = QByteArray::fromStdString(document());
+    out.reserve(out.size() + 16 * 1024);
+    return out;
+  }();
+  return bytes;
+}
+
+// The same bytes padded for simdjson, which then parses them where they stand too.
+const simdjson::padded_string& padded() {
+  static const simdjson::padded_string text(document());
+  return text;
+}
 
 void BM_SimdjsonParse(benchmark::State& state) {
   simdjson::dom::parser parser;
   for (auto _ : state) {
     simdjson::dom::element root;
-    if (parser.parse(document()).get(root)) state.SkipWithError("simdjson failed");
+    if (parser.parse(padded()).get(root)) state.SkipWithError("simdjson failed");
     benchmark::DoNotOptimize(root);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
 }
 
 // Each iteration times, in turn on this thread's CPU clock: simdjson's DOM parse with a parser
-// of its own, the same with a parser kept from the last parse, and our read. Ratios of medians.
+// of its own, the same with a parser kept from the last parse, our read with buffers of its own
+// (given back first), and the same with the buffers kept from the last read. Ratios of
+// medians, each read against the parse of its kind.
 void BM_ModelRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
   simdjson::dom::parser keptParser;
-  benchmark::DoNotOptimize(keptParser.parse(document()).error());
-  Runs coldParse, warmParse, read;
+  benchmark::DoNotOptimize(keptParser.parse(padded()).error());
+  Runs coldParse, warmParse, coldRead, read;
   for (auto _ : state) {
     coldParse.add(cpuSecondsOf([] {
       simdjson::dom::parser parser;
-      benchmark::DoNotOptimize(parser.parse(document()).error());
+      benchmark::DoNotOptimize(parser.parse(padded()).error());
     }));
-    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(document()).error()); }));
+    warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(padded()).error()); }));
     std::optional<BenchCatalog> catalog;
-    const double seconds = cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(documentView())); });
+    models::releaseReadBuffers();
+    coldRead.add(cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(answer())); }));
+    catalog.reset();
+    const double seconds = cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(answer())); });
     read.add(seconds);
     state.SetIterationTime(seconds);
     benchmark::DoNotOptimize(catalog);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
-  state.counters["vs_simdjson"] = read.median() / coldParse.median();
+  state.counters["vs_simdjson"] = coldRead.median() / coldParse.median();
   state.counters["vs_warm_simdjson"] = read.median() / warmParse.median();
+  state.counters["read_ms"] = read.median() * 1e3;
+  state.counters["warm_simdjson_ms"] = warmParse.median() * 1e3;
   state.counters["document_MB"] = static_cast<double>(document().size()) / 1e6;
 }
 
@@ -66,7 +90,7 @@ void BM_ModelReadMemory(benchmark::State& state) {
   for (auto _ : state) {
     malloc_trim(0);
     const size_t before = mallinfo2().uordblks;
-    BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+    BenchCatalog catalog = BenchCatalog::fromJsonText(answer());
     const size_t after = mallinfo2().uordblks;
     ratio = static_cast<double>(after - before) / static_cast<double>(document().size());
     benchmark::DoNotOptimize(catalog);
@@ -76,14 +100,14 @@ void BM_ModelReadMemory(benchmark::State& state) {
 
 void BM_ModelWrite(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
-  const BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+  const BenchCatalog catalog = BenchCatalog::fromJsonText(answer());
   for (auto _ : state) benchmark::DoNotOptimize(catalog.toJson());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
 }
 
 void BM_ModelWriteText(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
-  const BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+  const BenchCatalog catalog = BenchCatalog::fromJsonText(answer());
   for (auto _ : state) benchmark::DoNotOptimize(catalog.toJson().dump());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
 }
@@ -92,7 +116,7 @@ void BM_ModelWriteText(benchmark::State& state) {
 // through JSON would cost.
 void BM_ModelClone(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
-  const BenchCatalog catalog = BenchCatalog::fromJsonText(documentView());
+  const BenchCatalog catalog = BenchCatalog::fromJsonText(answer());
   for (auto _ : state) {
     BenchCatalog copy = catalog.clone();
     benchmark::DoNotOptimize(copy);
@@ -110,10 +134,7 @@ BENCHMARK(BM_ModelClone)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  document();  // built once, outside every timing
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  answer();  // built once, outside every timing
+  padded();
+  return runBenchmarksInEventLoop(argc, argv);
 }

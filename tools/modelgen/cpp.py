@@ -138,8 +138,8 @@ class Emitter:
         out.append(self.special_members(t.name))
         out.append(f"\n  static {t.name} fromJson(models::JsonValue& json);\n"
                    f"  static std::vector<{t.name}> parseList(models::JsonValue& json);\n"
-                   f"  static {t.name} fromJsonText(QByteArrayView text);\n"
-                   f"  static std::vector<{t.name}> parseListText(QByteArrayView text);\n"
+                   f"  static {t.name} fromJsonText(models::JsonText text);\n"
+                   f"  static std::vector<{t.name}> parseListText(models::JsonText text);\n"
                    "  nlohmann::ordered_json toJson() const;\n"
                    f"  // A deep copy (records are move-only).\n  {t.name} clone() const;\n\n")
         for f in t.fields:
@@ -266,8 +266,8 @@ class Emitter:
                 out.append(f"  if (!r.{f.member}) models::failMissing(json, {cpp_string(f.key)});\n")
         out.append("  return r;\n}\n\n")
         out.append(f"std::vector<{n}> {n}::parseList(models::JsonValue& json) {{ return models::readList<{n}>(json); }}\n\n"
-                   f"{n} {n}::fromJsonText(QByteArrayView text) {{ return models::readText<{n}>(text); }}\n\n"
-                   f"std::vector<{n}> {n}::parseListText(QByteArrayView text) {{\n"
+                   f"{n} {n}::fromJsonText(models::JsonText text) {{ return models::readText<{n}>(text); }}\n\n"
+                   f"std::vector<{n}> {n}::parseListText(models::JsonText text) {{\n"
                    f"  return models::readListText<{n}>(text);\n}}\n\n")
         count = len(t.fields) + (1 if t.has_edges else 0)
         out.append(f"nlohmann::ordered_json {n}::toJson() const {{\n  models::ObjectWriter out({count});\n")

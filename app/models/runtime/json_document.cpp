@@ -2,9 +2,13 @@
 #include "json_value_impl.h"
 #include "model_logging.h"
 #include "model_read_error.h"
+#include "read_buffers_impl.h"
 
-#include <cstring>
-#include <memory>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace models {
 
@@ -19,33 +23,43 @@ bool isPlainKey(std::string_view key) {
 
 }  // namespace
 
-void ReadContext::enter() {
-  if (++depth_ > kMaxNestingDepth) fail("nesting deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+void ReadContext::failDepth() const {
+  fail("nesting deeper than " + std::to_string(kMaxNestingDepth) + " levels");
 }
 
-std::string ReadContext::pathText() const {
+std::string ReadContext::pathThrough(const Step* innermost) {
+  std::vector<const Step*> steps;
+  for (const Step* step = innermost; step; step = step->outer) steps.push_back(step);
   std::string out = "$";
-  for (const Segment& segment : path_) {
-    if (segment.isIndex) {
-      out += '[' + std::to_string(segment.index) + ']';
-    } else if (isPlainKey(segment.key)) {
+  for (auto at = steps.rbegin(); at != steps.rend(); ++at) {
+    const Step& step = **at;
+    if (step.isIndex) {
+      out += '[' + std::to_string(step.index) + ']';
+    } else if (step.key.data() == nullptr) {
+      continue;  // an object whose current key is not read yet
+    } else if (isPlainKey(step.key)) {
       out += '.';
-      out += segment.key;
+      out += step.key;
     } else {
       out += "[\"";
-      out += segment.key;
+      out += step.key;
       out += "\"]";
     }
   }
   return out;
 }
 
+std::string ReadContext::pathText() const { return pathThrough(innermost_); }
+
+std::string ReadContext::pathTextAt(std::string_view key) const {
+  const Step step{innermost_, key, 0, false};
+  return pathThrough(&step);
+}
+
 void ReadContext::fail(std::string message) const { throw ModelReadError(pathText(), std::move(message)); }
 
 void ReadContext::failAt(std::string_view key, std::string message) const {
-  ReadContext at = *this;
-  at.pushKey(key);
-  at.fail(std::move(message));
+  throw ModelReadError(pathTextAt(key), std::move(message));
 }
 
 const char* describe(simdjson::ondemand::json_type type) {
@@ -82,19 +96,31 @@ bool isNull(JsonValue& value) { return value.type() == simdjson::ondemand::json_
 void failMissing(JsonValue& object, std::string_view key) { object.context.failAt(key, "required record is missing"); }
 
 void warnMissing(JsonValue& object, std::string_view key, const char* message) {
-  ReadContext at = object.context;
-  at.pushKey(key);
-  qCWarning(lcModels, "%s is missing or null: %s", at.pathText().c_str(), message);
+  qCWarning(lcModels, "%s is missing or null: %s", object.context.pathTextAt(key).c_str(), message);
 }
 
 namespace {
 
 // A key as it stands in the document when it holds no escape (the common case, no copy),
-// else unescaped. The document is validated, so its closing quote is there.
+// else unescaped. The document is validated, so its closing quote is there, and padded, so
+// that it may be looked for sixteen bytes at a time.
 std::string_view keyOf(JsonValue& json, simdjson::ondemand::field& field) {
   const char* const start = field.key().raw();
   const char* end = start;
+#if defined(__SSE2__)
+  for (;;) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end));
+    const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')))));
+    if (stops != 0) {
+      end += __builtin_ctz(stops);
+      break;
+    }
+    end += 16;
+  }
+#else
   while (*end != '"' && *end != '\\') ++end;
+#endif
   if (*end == '"') return {start, static_cast<size_t>(end - start)};
   return json.get(field.unescaped_key());
 }
@@ -105,83 +131,40 @@ void forEachFieldOf(JsonValue& json, FieldVisitor visit, void* visitor) {
   simdjson::ondemand::object object;
   if (json.value.get_object().get(object) != simdjson::SUCCESS) json.failKind("an object");
   ReadContext& context = json.context;
-  context.enter();
+  ReadContext::Step step{nullptr, {}, 0, false};
+  context.enter(step);
   for (auto result : object) {
+    step.key = {};
     simdjson::ondemand::field field = json.get(std::move(result));
-    const std::string_view key = keyOf(json, field);
-    context.pushKey(key);
+    step.key = keyOf(json, field);
     JsonValue value(field.value(), context);
-    visit(visitor, key, value);
-    context.pop();
+    visit(visitor, step.key, value);
   }
-  context.leave();
+  context.leave(step);
 }
 
 void forEachItemOf(JsonValue& json, ItemVisitor visit, void* visitor) {
   simdjson::ondemand::array array;
   if (json.value.get_array().get(array) != simdjson::SUCCESS) json.failKind("an array");
   ReadContext& context = json.context;
-  context.enter();
-  size_t index = 0;
+  ReadContext::Step step{nullptr, {}, 0, true};
+  context.enter(step);
   for (auto result : array) {
-    context.pushIndex(index++);
     JsonValue item(json.get(std::move(result)), context);
     visit(visitor, item);
-    context.pop();
+    ++step.index;
   }
-  context.leave();
+  context.leave(step);
 }
 
-namespace {
-
-// The parser and its padded input buffer, kept per thread so that the many small answers do
-// not allocate them again. The parser's buffers grow to about six times the document's size,
-// so after a document larger than this they are given back.
-constexpr size_t kKeptBufferBytes = size_t{4} << 20;
-
-struct DocumentBuffers {
-  simdjson::ondemand::parser parser;
-  std::unique_ptr<char[]> input;
-  size_t capacity = 0;
-  bool inUse = false;
-
-  void release() {
-    parser = simdjson::ondemand::parser();
-    input.reset();
-    capacity = 0;
-  }
-};
-
-}  // namespace
-
-void readDocumentWith(QByteArrayView text, DocumentReader read, void* reader) {
-  thread_local DocumentBuffers shared;
-  // A reader that reads another document while one is open gets buffers of its own.
-  std::unique_ptr<DocumentBuffers> own;
-  DocumentBuffers& buffers = shared.inUse ? *(own = std::make_unique<DocumentBuffers>()) : shared;
-  buffers.inUse = true;
-  struct Release {
-    DocumentBuffers& buffers;
-    ~Release() {
-      buffers.inUse = false;
-      if (buffers.capacity > kKeptBufferBytes) buffers.release();
-    }
-  } release{buffers};
-
-  const size_t size = static_cast<size_t>(text.size());
-  if (buffers.capacity < size + simdjson::SIMDJSON_PADDING) {
-    buffers.capacity = size + simdjson::SIMDJSON_PADDING;
-    buffers.input.reset(new char[buffers.capacity]);
-  }
-  if (size) std::memcpy(buffers.input.get(), text.data(), size);  // an empty view may have no data
-  std::memset(buffers.input.get() + size, 0, simdjson::SIMDJSON_PADDING);
-
+void readDocumentWith(JsonText text, DocumentReader read, void* reader) {
+  ReadBuffersLease buffers(text);
   ReadContext context;
   const auto fail = [&](simdjson::error_code error) {
     context.fail(std::string("malformed JSON (") + simdjson::error_message(error) + ")");
   };
   simdjson::ondemand::document document;
-  if (const auto error = buffers.parser.iterate(buffers.input.get(), size, buffers.capacity).get(document)) fail(error);
+  if (const auto error = buffers.parser().iterate(buffers.input()).get(document)) fail(error);
   simdjson::ondemand::json_type type;
   if (const auto error = document.type().get(type)) fail(error);
   if (type != simdjson::ondemand::json_type::object && type != simdjson::ondemand::json_type::array)

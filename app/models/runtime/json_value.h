@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArrayView>
+#include "json_text.h"
 
 #include <string_view>
 #include <type_traits>
@@ -24,7 +24,7 @@ void forEachFieldOf(JsonValue& object, FieldVisitor visit, void* visitor);
 // Visits the items of an array in order; anything else fails the read.
 void forEachItemOf(JsonValue& array, ItemVisitor visit, void* visitor);
 // Parses a whole JSON document (an object or an array) and hands its root to `read`.
-void readDocumentWith(QByteArrayView text, DocumentReader read, void* reader);
+void readDocumentWith(JsonText text, DocumentReader read, void* reader);
 
 bool isNull(JsonValue& value);
 // Fails the read: `key` of the object being read is missing (a required record).
@@ -49,7 +49,7 @@ void forEachItem(JsonValue& array, F&& visit) {
 }
 
 template <class F>
-void readDocument(QByteArrayView text, F&& read) {
+void readDocument(JsonText text, F&& read) {
   readDocumentWith(
       text, [](void* f, JsonValue& root) { (*static_cast<std::remove_reference_t<F>*>(f))(root); }, &read);
 }

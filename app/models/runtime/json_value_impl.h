@@ -8,30 +8,43 @@
 #include <simdjson.h>
 
 #include <string>
-#include <vector>
 
 namespace models {
 
-// The state of one document read: the path to the current value and the nesting depth.
+// The state of one document read: the path to the current value and the nesting depth. The
+// path's steps live on the stack of the loops that walk the objects and arrays, each pointing
+// at the one around it, so that following the path costs a store per value.
 class ReadContext {
  public:
-  void pushKey(std::string_view key) { path_.push_back({key, 0, false}); }
-  void pushIndex(size_t index) { path_.push_back({{}, index, true}); }
-  void pop() { path_.pop_back(); }
-  // Entering an object or array; fails past kMaxNestingDepth.
-  void enter();
-  void leave() { --depth_; }
-  std::string pathText() const;
-  [[noreturn]] void fail(std::string message) const;
-  [[noreturn]] void failAt(std::string_view key, std::string message) const;
-
- private:
-  struct Segment {
+  // A field's step holds no key (a null view) until its key is read.
+  struct Step {
+    const Step* outer;
     std::string_view key;
     size_t index;
     bool isIndex;
   };
-  std::vector<Segment> path_;
+
+  // Entering an object or array, whose loop owns `step`; fails past kMaxNestingDepth.
+  void enter(Step& step) {
+    if (++depth_ > kMaxNestingDepth) failDepth();
+    step.outer = innermost_;
+    innermost_ = &step;
+  }
+  void leave(const Step& step) {
+    innermost_ = step.outer;
+    --depth_;
+  }
+  std::string pathText() const;
+  // The path of `key` in the object being read.
+  std::string pathTextAt(std::string_view key) const;
+  [[noreturn]] void fail(std::string message) const;
+  [[noreturn]] void failAt(std::string_view key, std::string message) const;
+
+ private:
+  [[noreturn]] void failDepth() const;
+  static std::string pathThrough(const Step* innermost);
+
+  const Step* innermost_ = nullptr;
   int depth_ = 0;
 };
 

@@ -57,10 +57,10 @@ void read(JsonValue& value, std::unique_ptr<T>& out) {
     out = std::make_unique<T>(T::fromJson(value));
 }
 
-// The items of a record list are gathered first in a buffer kept per thread (one for each
-// level of lists of the same type inside each other), so that the list itself is allocated
-// once, at its final size, and holds no spare room.
-template <Record T>
+// The items of a list are gathered first in a buffer kept per thread (one for each level of
+// lists of the same type inside each other), so that the list itself is allocated once, at its
+// final size, and holds no spare room.
+template <class T>
 class ListGatherer {
  public:
   ListGatherer() : items_(acquire()) {}
@@ -73,11 +73,14 @@ class ListGatherer {
   ListGatherer(const ListGatherer&) = delete;
   ListGatherer& operator=(const ListGatherer&) = delete;
 
-  void read(JsonValue& array) {
-    forEachItem(array, [this](JsonValue& item) { items_.push_back(T::fromJson(item)); });
+  template <class ReadItem>
+  void read(JsonValue& array, ReadItem&& readItem) {
+    forEachItem(array, [&](JsonValue& item) { items_.push_back(readItem(item)); });
   }
-  void moveInto(std::vector<T>& out) {
-    out.assign(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()));
+  // `List` is a std::vector<T> or a QList<T>.
+  template <class List>
+  void moveInto(List& out) {
+    out = List(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()));
   }
 
  private:
@@ -104,7 +107,7 @@ void read(JsonValue& value, std::vector<T>& out) {
   out.clear();
   if (isNull(value)) return;
   ListGatherer<T> items;
-  items.read(value);
+  items.read(value, [](JsonValue& item) { return T::fromJson(item); });
   items.moveInto(out);
 }
 
@@ -123,6 +126,9 @@ template <Record E>
 void readEdges(JsonValue& value, E& out) {
   out = isNull(value) ? E() : E::fromJson(value);
 }
+
+// A nullable text: null gives null (the kind is looked at only when the value is no string).
+void read(JsonValue& value, std::optional<QString>& out);
 
 // Nullable fields: null gives null, anything else is read as the non-null kind.
 template <class T>
@@ -156,20 +162,20 @@ template <Record T>
 std::vector<T> readList(JsonValue& value) {
   std::vector<T> out;
   ListGatherer<T> items;
-  items.read(value);
+  items.read(value, [](JsonValue& item) { return T::fromJson(item); });
   items.moveInto(out);
   return out;
 }
 
 template <Record T>
-T readText(QByteArrayView text) {
+T readText(JsonText text) {
   std::optional<T> out;
   readDocument(text, [&](JsonValue& root) { out.emplace(T::fromJson(root)); });
   return std::move(*out);
 }
 
 template <Record T>
-std::vector<T> readListText(QByteArrayView text) {
+std::vector<T> readListText(JsonText text) {
   std::vector<T> out;
   readDocument(text, [&](JsonValue& root) { out = readList<T>(root); });
   return out;

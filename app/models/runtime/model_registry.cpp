@@ -49,7 +49,7 @@ const ModelTypeEntry* ModelRegistry::find(std::string_view key) const {
   return found == index_.end() ? nullptr : &entries_[found->second];
 }
 
-AnyModel readDocumentAs(const ModelTypeEntry& entry, QByteArrayView text) {
+AnyModel readDocumentAs(const ModelTypeEntry& entry, JsonText text) {
   std::optional<AnyModel> out;
   readDocument(text, [&](JsonValue& root) { out.emplace(entry.read(root)); });
   return std::move(*out);

@@ -3,8 +3,6 @@
 #include "any_model.h"
 #include "json_value.h"
 
-#include <QByteArrayView>
-
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +29,7 @@ class ModelRegistry {
 };
 
 // Parses a whole document and reads it with one registry reader; throws ModelReadError.
-AnyModel readDocumentAs(const ModelTypeEntry& entry, QByteArrayView text);
+AnyModel readDocumentAs(const ModelTypeEntry& entry, JsonText text);
 
 // The readers of plain lists: "List<int>" (numbers truncated), "List<double>", "List<String>".
 const std::vector<ModelTypeEntry>& scalarListReaders();

@@ -4,11 +4,11 @@
 // of the parser and of the JSON library's full header.
 
 #include "date_time.h"
+#include "json_text.h"
 #include "model_enum.h"
 #include "model_map.h"
 #include "relation_list.h"
 
-#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -76,7 +76,9 @@ template <class T, class ReadItem>
 void readScalarList(JsonValue& value, QList<T>& out, ReadItem readItem) {
   out.clear();
   if (isNull(value)) return;
-  forEachItem(value, [&](JsonValue& item) { out.push_back(readItem(item)); });
+  ListGatherer<T> items;
+  items.read(value, readItem);
+  items.moveInto(out);
 }
 
 }  // namespace
@@ -88,6 +90,8 @@ void read(JsonValue& value, QString& out) {
   else
     out.clear();
 }
+
+void read(JsonValue& value, std::optional<QString>& out) { out = textOrNull(value); }
 
 void read(JsonValue& value, qint64& out) { out = wholeNumber(value, false, true); }
 

@@ -1,7 +1,13 @@
 #include "utf8_text.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#define MODELS_PACKED_TWO_BYTE_TEXT 1
 #endif
 
 namespace models {
@@ -127,6 +133,112 @@ std::size_t unescapeOne(const unsigned char* src, const unsigned char* end, char
   }
 }
 
+#if defined(__SSE2__)
+
+// `count` (below sixteen) ASCII bytes widened into as many units, in two overlapping stores of
+// the run's first and last units, so that nothing is written past them.
+void widenExactly(const unsigned char* src, char16_t* dst, unsigned count) {
+  const __m128i zero = _mm_setzero_si128();
+  if (count >= 8) {
+    const auto widen8 = [&](unsigned at) {
+      const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + at));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), _mm_unpacklo_epi8(bytes, zero));
+    };
+    widen8(0);
+    widen8(count - 8);
+  } else if (count >= 4) {
+    const auto widen4 = [&](unsigned at) {
+      int bytes;
+      std::memcpy(&bytes, src + at, sizeof bytes);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + at), _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero));
+    };
+    widen4(0);
+    widen4(count - 4);
+  } else {
+    for (unsigned i = 0; i < count; ++i) dst[i] = src[i];
+  }
+}
+
+#endif
+
+#if defined(MODELS_PACKED_TWO_BYTE_TEXT)
+
+// Most texts of the catalogues are in German, Croatian or Slovenian, whose letters beyond ASCII
+// take two bytes each, one every few letters: sixteen bytes of them are decoded at once, and
+// the units of the continuation bytes packed out with a shuffle (SSSE3, looked up at run time).
+
+// For each set of dropped lanes of eight 16-bit lanes (bit i: lane i), the shuffle that packs
+// the kept lanes to the front, and how many are kept.
+struct PackTable {
+  alignas(16) unsigned char shuffles[256][16];
+  unsigned char kept[256];
+
+  constexpr PackTable() : shuffles{}, kept{} {
+    for (int dropped = 0; dropped < 256; ++dropped) {
+      int out = 0;
+      for (int lane = 0; lane < 8; ++lane) {
+        if (dropped & (1 << lane)) continue;
+        shuffles[dropped][out++] = static_cast<unsigned char>(2 * lane);
+        shuffles[dropped][out++] = static_cast<unsigned char>(2 * lane + 1);
+      }
+      kept[dropped] = static_cast<unsigned char>(out / 2);
+      while (out < 16) shuffles[dropped][out++] = 0x80;
+    }
+  }
+};
+
+constexpr PackTable kPack;
+
+bool hasShuffles() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+  }();
+  return has;
+}
+
+// Eight bytes as 16-bit lanes (`units`, and the byte after each in `following`): a lead's lane
+// gets its sequence's code unit, an ASCII lane stays, and the lanes in `dropped` go. Returns the
+// units written.
+__attribute__((target("ssse3"))) inline unsigned packHalf(__m128i units, __m128i following, unsigned dropped,
+                                                          char16_t* dst) {
+  const __m128i lead = _mm_cmpgt_epi16(units, _mm_set1_epi16(0xBF));
+  const __m128i pair = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(units, _mm_set1_epi16(0x1F)), 6),
+                                    _mm_and_si128(following, _mm_set1_epi16(0x3F)));
+  const __m128i value = _mm_or_si128(_mm_and_si128(lead, pair), _mm_andnot_si128(lead, units));
+  const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i*>(kPack.shuffles[dropped]));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_shuffle_epi8(value, shuffle));
+  return kPack.kept[dropped];
+}
+
+// What a chunk took and gave, returned in registers rather than through the caller's pointer,
+// which would then have to live in memory.
+struct Decoded {
+  std::size_t taken;
+  std::size_t written;
+};
+
+// Sixteen bytes of ASCII and two-byte sequences, none a quote or backslash, followed by one more
+// readable byte; the document is validated, so every lead has its continuation. A lead in the
+// last byte is left for the next chunk. Writes at most sixteen units.
+__attribute__((target("ssse3"))) Decoded decodeTwoByteChunk(const unsigned char* src, char16_t* dst) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 1));
+  // Continuation bytes (0x80 to 0xBF) are the signed bytes below -64.
+  unsigned dropped = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, _mm_set1_epi8(-64))));
+  std::size_t taken = 16;
+  if (src[15] >= 0xC0) {
+    dropped |= 0x8000;
+    taken = 15;
+  }
+  const unsigned low = packHalf(_mm_unpacklo_epi8(bytes, zero), _mm_unpacklo_epi8(next, zero), dropped & 0xFF, dst);
+  const unsigned high = packHalf(_mm_unpackhi_epi8(bytes, zero), _mm_unpackhi_epi8(next, zero), dropped >> 8, dst + low);
+  return {taken, low + high};
+}
+
+#endif
+
 }  // namespace
 
 std::optional<QString> textFromJsonString(std::string_view token) {
@@ -142,18 +254,34 @@ std::optional<QString> textFromJsonString(std::string_view token) {
   // The last byte that the string may use; the room left in `text` is never less than the bytes
   // from `src` to here.
   const auto limit = reinterpret_cast<const unsigned char*>(token.data()) + token.size() - 1;
+#if defined(MODELS_PACKED_TWO_BYTE_TEXT)
+  const bool packed = hasShuffles();
+#endif
   for (;;) {
+    if (src > limit) return std::nullopt;  // no closing quote
 #if defined(__SSE2__)
-    // Sixteen bytes at a time, widened all at once; only the run up to the first quote,
-    // backslash or non-ASCII byte is kept.
+    // Sixteen bytes at a time (the document is padded, so they are readable even near its end):
+    // plain ASCII widened all at once, ASCII with two-byte sequences decoded at once; otherwise
+    // only the run up to the first quote, backslash or non-ASCII byte is kept.
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const unsigned special = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')))));
+    const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(chunk));
+    const unsigned stops = special | high;
     if (limit - src >= 16) {
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+#if defined(MODELS_PACKED_TWO_BYTE_TEXT)
+      // Bytes from 0xE0 lead sequences of three or four bytes; as signed bytes they are above -33.
+      if (packed && special == 0 && high != 0 &&
+          (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(chunk, _mm_set1_epi8(-33)))) & high) == 0) {
+        const Decoded decoded = decodeTwoByteChunk(src, dst);
+        src += decoded.taken;
+        dst += decoded.written;
+        continue;
+      }
+#endif
       const __m128i zero = _mm_setzero_si128();
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi8(chunk, zero));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 8), _mm_unpackhi_epi8(chunk, zero));
-      const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')),
-                                           _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')));
-      const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(special, chunk)));
       if (stops == 0) {
         src += 16;
         dst += 16;
@@ -162,9 +290,16 @@ std::optional<QString> textFromJsonString(std::string_view token) {
       const unsigned plain = static_cast<unsigned>(__builtin_ctz(stops));
       src += plain;
       dst += plain;
+    } else if (stops != 0) {
+      // The last bytes: the room left may be less than sixteen units, so exactly the run is copied.
+      const unsigned plain = static_cast<unsigned>(__builtin_ctz(stops));
+      if (plain <= static_cast<unsigned>(limit - src)) {
+        widenExactly(src, dst, plain);
+        src += plain;
+        dst += plain;
+      }
     }
 #endif
-    if (src > limit) return std::nullopt;  // no closing quote
     const unsigned char c = *src;
     if (c == '"') break;
     if (c == '\\') {

@@ -13,9 +13,9 @@ namespace models {
 // rather than reading past it.
 QString textFromUtf8(std::string_view utf8);
 
-// `token` is a string value as it stands in the document, from its opening quote up to the
-// next token (the document is padded past it, and its quotes are where they belong). Escapes
-// are resolved on the way; nothing when an escape is malformed.
+// `token` is a string value as it stands in a validated document (so its UTF-8 is well formed),
+// from its opening quote up to the next token (the document is padded past it, and its quotes
+// are where they belong). Escapes are resolved on the way; nothing when an escape is malformed.
 std::optional<QString> textFromJsonString(std::string_view token);
 
 }  // namespace models

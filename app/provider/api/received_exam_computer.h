@@ -20,7 +20,7 @@ struct ParseByType<V2ExamComputer>;
 
 template <>
 struct ParseByType<ReceivedExamComputer> {
-  static ReceivedExamComputer read(QByteArrayView json) {
+  static ReceivedExamComputer read(models::JsonText json) {
     ReceivedExamComputer received{models::readText<V2ExamComputer>(json), {}};
     received.adminPassword = takeAdminPassword(received.computer);
     return received;

@@ -8,8 +8,6 @@
 #include "models/runtime/model_registry.h"
 #include "models/runtime/opaque_record.h"
 
-#include <QByteArrayView>
-
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -32,7 +30,7 @@ concept OpaqueModel = std::is_base_of_v<models::OpaqueRecordBase, T>;
 // A reader that does not accept the text throws ModelReadError.
 template <class T>
 struct ParseByType {
-  static T read(QByteArrayView json) {
+  static T read(models::JsonText json) {
     const std::string key = models::modelTypeKey<T>();
     const models::ModelTypeEntry* entry = parseTable().find(key);
     if (!entry) throw ResponseTypeError("no reader for the expected type " + key);
@@ -43,11 +41,11 @@ struct ParseByType {
 // Types declared but not defined yet are in no registry; they keep their JSON as it came.
 template <OpaqueModel T>
 struct ParseByType<T> {
-  static T read(QByteArrayView json) { return models::readText<T>(json); }
+  static T read(models::JsonText json) { return models::readText<T>(json); }
 };
 template <OpaqueModel T>
 struct ParseByType<std::vector<T>> {
-  static std::vector<T> read(QByteArrayView json) { return models::readListText<T>(json); }
+  static std::vector<T> read(models::JsonText json) { return models::readListText<T>(json); }
 };
 
 }  // namespace morvik::net

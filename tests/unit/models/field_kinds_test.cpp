@@ -272,6 +272,9 @@ TEST_F(FieldKinds, TextsAsSent) {
       {R"("fifteen chars.\"sixteen is the quote")", QStringLiteral("fifteen chars.\"sixteen is the quote")},
       {R"("\u00e4\u20ac \u003c50 km/h\u003e \u0026 \ud83d\ude97 \u00DF")", QStringLiteral("ä€ <50 km/h> & 🚗 ß")},
       {R"("abcdefghijklmno\u00e4")", QStringLiteral("abcdefghijklmnoä")},
+      {R"("abcdefghijklmnoäbc")", QStringLiteral("abcdefghijklmnoäbc")},
+      {R"("ččććđđššžžČĆĐŠŽäöüßÄÖÜ»«")", QStringLiteral("ččććđđššžžČĆĐŠŽäöüßÄÖÜ»«")},
+      {R"("šuma € šuma „Vorrang“ ščž\"ščž\nščžščžščžščž")", QStringLiteral("šuma € šuma „Vorrang“ ščž\"ščž\nščžščžščžščž")},
   };
   for (const auto& c : cases) {
     const std::string json = std::string(R"({"id":)") + c.json + R"(,"tags":[)" + c.json + R"(],"data":{)" +
