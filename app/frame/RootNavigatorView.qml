@@ -25,9 +25,10 @@ StackView {
         const name = RootNavigator.pageOf(routeId)
         const properties = RootNavigator.propertiesOf(routeId)
         // A route may bring its own page (the container transform's route does).
-        if (!properties.pageComponent && !stack.pages[name])
+        const own = properties.pageComponent // qmllint disable type property
+        if (!own && !stack.pages[name])
             stack.pageMissing(name)
-        const registered = properties.pageComponent ?? stack.pages[name] // qmllint disable type property
+        const registered = own ?? stack.pages[name]
         return {
             routeId: routeId,
             kind: RootNavigator.kindOf(routeId),
