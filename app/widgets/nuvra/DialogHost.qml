@@ -4,10 +4,20 @@ import QtQml
 // Where the shared dialogs appear: the root view sets root (the root navigator's view) and the
 // navigator, whose clearAllAndNavigateNamed restarts the start route.
 QtObject {
+    id: host
+
     property var root: null
     property var navigator: null
     // The dialog opened last.
     property var top: null
+    property QtObject built: null
+
+    // The shared dialogs' components (DialogComponents.qml), built on first use.
+    function components(): var {
+        if (!built)
+            built = Qt.createComponent("DialogComponents.qml").createObject(host)
+        return built
+    }
 
     // The root item for a new dialog; throws before the root view exists.
     function requireRoot(): var {
