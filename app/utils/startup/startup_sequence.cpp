@@ -50,6 +50,7 @@ QCoro::Task<std::optional<QString>> runStartup(StartupSteps& steps) {
     unawaited("initializeNotifications", [&steps] { return steps.initializeNotifications(); });
     unawaited("registerUrlScheme", [&steps] { return steps.registerUrlScheme(); });
     steps.registerWindowSetup();
+    co_await steps.toolkitReady();
   });
 }
 

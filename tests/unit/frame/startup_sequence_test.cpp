@@ -34,6 +34,7 @@ class RecordingSteps : public StartupSteps {
   QCoro::Task<> initializeNotifications() override { return async("notifications"); }
   QCoro::Task<> registerUrlScheme() override { return async("urlScheme"); }
   void registerWindowSetup() override { sync("windowSetup"); }
+  QCoro::Task<> toolkitReady() override { return async("toolkitReady"); }
   QCoro::Task<> initializeMediaEngine() override { return async("media"); }
 
   qsizetype indexOf(const char* entry) const { return log.indexOf(QLatin1String(entry)); }
@@ -72,7 +73,8 @@ TEST(StartupSequence, RunsTheStepsInOrderAndAwaitsTheAwaitedOnes) {
   EXPECT_LT(steps.indexOf("notifications>"), steps.indexOf("urlScheme>"));
   EXPECT_LT(steps.indexOf("urlScheme>"), steps.indexOf("windowSetup"));
   EXPECT_LT(steps.indexOf("windowSetup"), steps.indexOf("<notifications"));
-  EXPECT_EQ(steps.log.size(), 23);
+  EXPECT_EQ(steps.indexOf("toolkitReady>"), steps.indexOf("windowSetup") + 1);
+  EXPECT_EQ(steps.log.size(), 25);
 }
 
 TEST(StartupSequence, AFailingStepEndsStartUpWithItsText) {
