@@ -10,13 +10,14 @@ QtObject {
     property var navigator: null
     // The dialog opened last.
     property var top: null
-    property QtObject built: null
+    // A plain object: the bindings that ask for the components must not depend on it.
+    readonly property var built: ({})
 
     // The shared dialogs' components (DialogComponents.qml), built on first use.
     function components(): var {
-        if (!built)
-            built = Qt.createComponent("DialogComponents.qml").createObject(host)
-        return built
+        if (!built.components)
+            built.components = Qt.createComponent("DialogComponents.qml").createObject(host)
+        return built.components
     }
 
     // The root item for a new dialog; throws before the root view exists.
