@@ -12,6 +12,8 @@ Item {
     Component { id: bannerComponent; BannerDialog { title: "Titel"; image: "assets/banner/Banner_14_accident.webp" } }
     Component { id: buttonComponent; BannerDialogButton { text: "Los" } }
     Component { id: handlerComponent; ErrorHandler {} }
+    Component { id: saveHostComponent; SaveFileDialogHost {} }
+    Component { id: signalSpy; SignalSpy {} }
 
     TestCase {
         name: "Dialogs"
@@ -25,6 +27,29 @@ Item {
             dialog.open()
             tryCompare(dialog, "opened", true)
             return dialog
+        }
+
+        function test_saveAsDialogIsBuiltOnTheFirstAskAndAnswersThroughTheBridge() {
+            const host = createTemporaryObject(saveHostComponent, root)
+            compare(host.dialog, null)
+            const bridge = findChild(host, "saveFileBridge")
+            const answers = createTemporaryObject(signalSpy, root, { target: bridge, signalName: "answered" })
+
+            bridge.asked("Lernplan Mai.pdf", "application/pdf")
+            const dialog = host.dialog
+            compare(dialog.objectName, "saveFileDialog")
+            compare(dialog.nameFilters, ["PDF (*.pdf)"])
+            verify(String(dialog.selectedFile).endsWith("/Lernplan Mai.pdf"), dialog.selectedFile)
+            dialog.accept()
+            compare(answers.count, 1)
+            verify(answers.signalArguments[0][0].endsWith("/Lernplan Mai.pdf"), answers.signalArguments[0][0])
+
+            bridge.asked("notizen.txt", "text/plain")
+            compare(host.dialog, dialog)
+            compare(dialog.nameFilters, [])
+            dialog.reject()
+            compare(answers.count, 2)
+            compare(answers.signalArguments[1][0], "")
         }
 
         function test_defaultWeiterOnlyWithoutButtonAndContent() {

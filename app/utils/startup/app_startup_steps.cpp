@@ -18,8 +18,11 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <QSslSocket>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <QtConcurrent>
 
@@ -30,13 +33,19 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcStartup, "morvik.startup")
 
-void loadBundledFonts(const AssetBundle& assets) {
-  QDirIterator it(assets.root() + QStringLiteral("/assets/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
-                  QDir::Files, QDirIterator::Subdirectories);
+void loadBundledFonts(const QString& folder) {
+  QDirIterator it(folder, {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString file = it.next();
     if (QFontDatabase::addApplicationFont(file) < 0) qCWarning(lcStartup) << "Font not loaded:" << file;
   }
+}
+
+// The plugins that the first picture (Qt Quick asks for every image format) and the start
+// decision's first request (TLS) would otherwise load on the UI thread.
+void loadToolkitPlugins() {
+  QImageReader::supportedImageFormats();
+  QSslSocket::supportsSsl();
 }
 
 }  // namespace
@@ -45,7 +54,10 @@ void AppStartupSteps::setUpLogging() { morvik::setUpLogging(); }
 
 void AppStartupSteps::ensureToolkit() {
   if (!QCoreApplication::instance()) throw std::runtime_error("the UI toolkit has not been started");
-  loadBundledFonts(AssetBundle::app());
+  // Registering the first font populates the font database, some 15 ms: on a worker, beside the
+  // steps after this one.
+  bundledFonts_ = QtConcurrent::run(loadBundledFonts, AssetBundle::app().root() + QStringLiteral("/assets/fonts"));
+  QThreadPool::globalInstance()->start(loadToolkitPlugins);
   // The font package names the family without the blank.
   QFont::insertSubstitution(QStringLiteral("Open Dyslexic"), QStringLiteral("OpenDyslexic"));
 }
@@ -100,6 +112,9 @@ void AppStartupSteps::registerWindowSetup() {
   }
   morvik::registerWindowSetup(*windowFrame_, &Exam::activated);
 }
+
+// The root view's text may be in a bundled font (a reader's choice).
+QCoro::Task<> AppStartupSteps::toolkitReady() { co_await bundledFonts_; }
 
 // On a worker thread: the UI thread draws on while the libraries load.
 QCoro::Task<> AppStartupSteps::initializeMediaEngine() {

@@ -5,6 +5,8 @@
 #include "startup_steps.h"
 #include "window_setup.h"
 
+#include <QFuture>
+
 #include <functional>
 #include <memory>
 
@@ -30,10 +32,12 @@ class AppStartupSteps : public StartupSteps {
   QCoro::Task<> initializeNotifications() override;
   QCoro::Task<> registerUrlScheme() override;
   void registerWindowSetup() override;
+  QCoro::Task<> toolkitReady() override;
   QCoro::Task<> initializeMediaEngine() override;
 
  private:
   std::function<void()> initializeLocalization_;
+  QFuture<void> bundledFonts_;
   std::unique_ptr<WindowSetupFrame> windowFrame_;
 };
 

@@ -48,13 +48,16 @@ QCoro::Task<std::optional<QString>> runStartup(StartupSteps& steps) {
     unawaited("registerGoogleSignIn", [&steps] { return steps.registerGoogleSignIn(); });
     co_await steps.initializeFirebase();
     unawaited("initializeNotifications", [&steps] { return steps.initializeNotifications(); });
-    unawaited("registerUrlScheme", [&steps] { return steps.registerUrlScheme(); });
     steps.registerWindowSetup();
+    co_await steps.toolkitReady();
   });
 }
 
 QCoro::Task<std::optional<QString>> runAfterFirstFrame(StartupSteps& steps) {
-  return failureOf([&steps] { return steps.initializeMediaEngine(); });
+  return failureOf([&steps]() -> QCoro::Task<> {
+    unawaited("registerUrlScheme", [&steps] { return steps.registerUrlScheme(); });
+    co_await steps.initializeMediaEngine();
+  });
 }
 
 }  // namespace morvik

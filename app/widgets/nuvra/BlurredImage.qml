@@ -1,8 +1,10 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Window
 import Nuvra.Theme
 
-// A strongly blurred, faint asset picture on the primary colour, used as a background.
+// A strongly blurred, faint asset picture on the primary colour, used as a background. The blur
+// is Qt5Compat's GaussianBlur (41 samples, deviation 10) in two passes over the picture as the
+// view shows it, with a shader built with the app.
 Rectangle {
     id: view
 
@@ -18,12 +20,32 @@ Rectangle {
         fillMode: Image.PreserveAspectCrop
         visible: false
     }
-    GaussianBlur {
+    // The cropped picture at the view's size: the passes step in its pixels.
+    ShaderEffectSource {
+        id: cropped
         anchors.fill: parent
-        source: picture
-        radius: 20
-        samples: 41
-        deviation: 10
+        sourceItem: picture
+        smooth: true
+        visible: false
+    }
+    ShaderEffect {
+        id: horizontalPass
+        anchors.fill: parent
+        property Item source: cropped
+        property vector2d dirstep: Qt.vector2d(1 / (width * Screen.devicePixelRatio), 0)
+        vertexShader: "qrc:/qt/qml/Nuvra/Widgets/shaders/gaussian_blur.vert.qsb"
+        fragmentShader: "qrc:/qt/qml/Nuvra/Widgets/shaders/gaussian_blur.frag.qsb"
+        layer.enabled: true
+        layer.smooth: true
+        visible: false
+        blending: false
+    }
+    ShaderEffect {
+        anchors.fill: parent
+        property Item source: horizontalPass
+        property vector2d dirstep: Qt.vector2d(0, 1 / (height * Screen.devicePixelRatio))
+        vertexShader: horizontalPass.vertexShader
+        fragmentShader: horizontalPass.fragmentShader
         opacity: 0.09
     }
 }

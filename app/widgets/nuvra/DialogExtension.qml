@@ -9,7 +9,7 @@ import Nuvra.Intl
 // A failure is { type: "request", kind, socketError, hasResponse, status, body, path, text },
 // { type: "localized", title, message } or anything else (a thrown Error: its text is shown).
 QtObject {
-    readonly property Component errorDialog: Component { ErrorBannerDialog { destroyOnClose: true } }
+    readonly property Component errorDialog: DialogHost.components().errorDialog
 
     function report(failure: var): var {
         if (failure && (failure.type === "request" || failure.type === "localized"))

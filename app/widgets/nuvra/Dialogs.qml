@@ -7,12 +7,12 @@ import Nuvra.Intl
 QtObject {
     id: dialogs
 
-    readonly property Component bannerDialog: Component { BannerDialog { destroyOnClose: true } }
-    readonly property Component alertDialog: Component { AlertDialog { destroyOnClose: true } }
-    readonly property Component nativeDialog: Component { NativeDialog { destroyOnClose: true } }
-    readonly property Component bannerButton: Component { BannerDialogButton {} }
-    readonly property Component imagePickerDialog: Component { ImagePickerDialog { destroyOnClose: true } }
-    readonly property Component passwordDialog: Component { PasswordDialog { destroyOnClose: true } }
+    readonly property Component bannerDialog: DialogHost.components().bannerDialog
+    readonly property Component alertDialog: DialogHost.components().alertDialog
+    readonly property Component nativeDialog: DialogHost.components().nativeDialog
+    readonly property Component bannerButton: DialogHost.components().bannerButton
+    readonly property Component imagePickerDialog: DialogHost.components().imagePickerDialog
+    readonly property Component passwordDialog: DialogHost.components().passwordDialog
 
     function open(component: Component, properties: var): var {
         const dialog = component.createObject(DialogHost.requireRoot(), properties)

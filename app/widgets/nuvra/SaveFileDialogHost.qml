@@ -1,25 +1,20 @@
 import QtQuick
-import QtQuick.Dialogs
 import Nuvra.WidgetSupport
 
-// The window's save-as dialog, opened for whoever saves a file through the save-dialog seam.
+// The window's save-as dialog, opened for whoever saves a file through the save-dialog seam. The
+// dialog is built on the first ask: QtQuick.Dialogs took the start screen some 20 ms to load.
 Item {
     id: host
 
+    property var dialog: null
+
     SaveFileDialogBridge {
         id: bridge
+        objectName: "saveFileBridge"
         onAsked: (suggestedName, mimeType) => {
-            dialog.nameFilters = mimeType === "application/pdf" ? ["PDF (*.pdf)"] : []
-            dialog.selectedFile = dialog.currentFolder + "/" + encodeURIComponent(suggestedName)
-            dialog.open()
+            if (!host.dialog)
+                host.dialog = Qt.createComponent("SaveAsDialog.qml").createObject(host, { bridge: bridge })
+            host.dialog.ask(suggestedName, mimeType)
         }
-    }
-
-    FileDialog {
-        id: dialog
-        objectName: "saveFileDialog"
-        fileMode: FileDialog.SaveFile
-        onAccepted: bridge.answer(selectedFile)
-        onRejected: bridge.answer("")
     }
 }

@@ -7,7 +7,7 @@ QtObject {
 
     property var current: null
     property var waiting: []
-    readonly property Component bar: Component { NuvraSnackBar {} }
+    readonly property Component bar: DialogHost.components().snackBar
 
     // Adds a bar behind the one showing.
     function enqueue(text: string) {

@@ -34,6 +34,7 @@ class RecordingSteps : public StartupSteps {
   QCoro::Task<> initializeNotifications() override { return async("notifications"); }
   QCoro::Task<> registerUrlScheme() override { return async("urlScheme"); }
   void registerWindowSetup() override { sync("windowSetup"); }
+  QCoro::Task<> toolkitReady() override { return async("toolkitReady"); }
   QCoro::Task<> initializeMediaEngine() override { return async("media"); }
 
   qsizetype indexOf(const char* entry) const { return log.indexOf(QLatin1String(entry)); }
@@ -69,9 +70,9 @@ TEST(StartupSequence, RunsTheStepsInOrderAndAwaitsTheAwaitedOnes) {
   EXPECT_LT(steps.indexOf("googleSignIn>"), steps.indexOf("firebase>"));
   EXPECT_LT(steps.indexOf("firebase>"), steps.indexOf("<googleSignIn"));
   EXPECT_LT(steps.indexOf("<firebase"), steps.indexOf("notifications>"));
-  EXPECT_LT(steps.indexOf("notifications>"), steps.indexOf("urlScheme>"));
-  EXPECT_LT(steps.indexOf("urlScheme>"), steps.indexOf("windowSetup"));
+  EXPECT_LT(steps.indexOf("notifications>"), steps.indexOf("windowSetup"));
   EXPECT_LT(steps.indexOf("windowSetup"), steps.indexOf("<notifications"));
+  EXPECT_EQ(steps.indexOf("toolkitReady>"), steps.indexOf("windowSetup") + 1);
   EXPECT_EQ(steps.log.size(), 23);
 }
 
@@ -90,7 +91,7 @@ TEST(StartupSequence, AFailingStepEndsStartUpWithItsText) {
     EXPECT_EQ(morvik::test::runTask(runStartup(steps)), QStringLiteral("%1 failed").arg(c.failing));
     waitUntilSettled();
     EXPECT_EQ(steps.indexOf("windowSetup"), -1);
-    EXPECT_FALSE(steps.log.contains(QStringLiteral("urlScheme>")));
+    EXPECT_FALSE(steps.log.contains(QStringLiteral("notifications>")));
     const qsizetype last = steps.indexOf(c.lastStarted);
     for (qsizetype i = last + 1; i < steps.log.size(); ++i)
       EXPECT_TRUE(steps.log[i].startsWith(u'<')) << "started after the failure: " << steps.log[i].toStdString();
@@ -98,7 +99,7 @@ TEST(StartupSequence, AFailingStepEndsStartUpWithItsText) {
 }
 
 TEST(StartupSequence, AFailingUnawaitedStepStillFinishesStartUp) {
-  for (const char* failing : {"interceptors", "googleSignIn", "notifications", "urlScheme"}) {
+  for (const char* failing : {"interceptors", "googleSignIn", "notifications"}) {
     SCOPED_TRACE(failing);
     RecordingSteps steps;
     steps.failing = QLatin1String(failing);
@@ -108,19 +109,24 @@ TEST(StartupSequence, AFailingUnawaitedStepStillFinishesStartUp) {
   }
 }
 
-TEST(StartupSequence, TheMediaEngineWaitsForTheFirstFrameAndItsFailureIsReturnedTheSameWay) {
+// The media engine's failure is returned the same way; the scheme registration's is only logged.
+TEST(StartupSequence, TheSchemeRegistrationAndTheMediaEngineWaitForTheFirstFrame) {
   const struct {
     const char* failing;
     std::optional<QString> result;
-  } cases[] = {{"", std::nullopt}, {"media", QStringLiteral("media failed")}};
+  } cases[] = {{"", std::nullopt}, {"media", QStringLiteral("media failed")}, {"urlScheme", std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing);
     RecordingSteps steps;
     steps.failing = QLatin1String(c.failing);
     EXPECT_EQ(morvik::test::runTask(runStartup(steps)), std::nullopt);
     waitUntilSettled();
+    EXPECT_FALSE(steps.log.contains(QStringLiteral("urlScheme>")));
     EXPECT_FALSE(steps.log.contains(QStringLiteral("media>")));
     EXPECT_EQ(morvik::test::runTask(runAfterFirstFrame(steps)), c.result);
-    EXPECT_EQ(steps.log.mid(steps.log.size() - 2), (QStringList{"media>", "<media"}));
+    waitUntilSettled();
+    EXPECT_LT(steps.indexOf("urlScheme>"), steps.indexOf("media>"));
+    EXPECT_TRUE(steps.log.contains(QStringLiteral("<urlScheme")));
+    EXPECT_TRUE(steps.log.contains(QStringLiteral("<media")));
   }
 }

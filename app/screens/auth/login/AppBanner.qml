@@ -1,8 +1,8 @@
 import QtQuick
 import Nuvra.Auth
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Nuvra.Intl
+import Nuvra.Widgets
 import QtQuick.Layouts
 
 // The edition's logo or banner, 300 wide, and its slogan under it where the edition has one.
@@ -22,7 +22,7 @@ ColumnLayout {
         fillMode: Image.PreserveAspectFit
         source: SignInFrame.bannerSource
         layer.enabled: SignInFrame.bannerTinted
-        layer.effect: ColorOverlay { color: banner.color }
+        layer.effect: ColorOverlayEffect { color: banner.color }
     }
 
     Label {
