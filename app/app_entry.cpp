@@ -13,6 +13,8 @@
 #include "utils/startup/startup_sequence.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -48,6 +50,10 @@ QCoro::Task<> finishAfterFirstFrame(AppEntryContext context) {
 }
 
 QCoro::Task<> start(AppEntryContext context, std::shared_ptr<Shown> shown) {
+  // The root view's QML loads on the engine's loader thread while the steps run; showing the
+  // view then finishes that load instead of starting it.
+  QPointer<QQmlComponent> rootViewLoad =
+      new QQmlComponent(context.engine, morvik::kRootViewUrl, QQmlComponent::Asynchronous, context.engine);
   const std::optional<QString> error = co_await morvik::runStartup(startupSteps(*context.engine));
   if (error) {
     shown->ok = morvik::showInitializationError(*context.engine, *context.window, *error);
@@ -62,6 +68,7 @@ QCoro::Task<> start(AppEntryContext context, std::shared_ptr<Shown> shown) {
           Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
   }
+  delete rootViewLoad;
   shown->done = true;
   // Once the host's event loop runs, an empty window ends the program.
   if (!shown->ok && QCoreApplication::instance()) QCoreApplication::exit(1);
