@@ -4,6 +4,7 @@
 
 #include "catalogue_fixture.h"
 #include "event_loop_main.h"
+#include "freed_blocks.h"
 #include "process_memory.h"
 #include "side_by_side.h"
 
@@ -62,7 +63,8 @@ void idleUntilBuffersReleased() {
 // Each iteration times, in turn on this thread's CPU clock: simdjson's DOM parse with a parser
 // of its own (as a program's one read of the answer), the same with a parser kept from the last
 // parse, our read with buffers of its own (given back first), the same with the buffers kept
-// from the last read, and freeing what it read. The ratios are of the medians, each read
+// from the last read, and freeing what it read (with the merging of the freed blocks that
+// glibc defers). The ratios are of the medians, each read
 // against the parse of its kind.
 void BM_CatalogueRead(benchmark::State& state) {
   const auto& bytes = fixture(static_cast<int>(state.range(0)));
@@ -102,11 +104,15 @@ void BM_CatalogueRead(benchmark::State& state) {
     models::releaseReadBuffers();
     coldRead.add(cpuSecondsOf([&] { catalogs = V2QuestionCatalog::parseListText(bytes); }));
     std::vector<V2QuestionCatalog>().swap(catalogs);
+    mergeFreedBlocks();
     const double readSeconds = cpuSecondsOf([&] { catalogs = V2QuestionCatalog::parseListText(bytes); });
     read.add(readSeconds);
     state.SetIterationTime(readSeconds);
     benchmark::DoNotOptimize(catalogs);
-    freeing.add(cpuSecondsOf([&] { std::vector<V2QuestionCatalog>().swap(catalogs); }));
+    freeing.add(cpuSecondsOf([&] {
+      std::vector<V2QuestionCatalog>().swap(catalogs);
+      mergeFreedBlocks();
+    }));
   }
   state.counters["ratio_to_simdjson"] = coldRead.median() / coldParse.median();
   state.counters["ratio_to_warm_simdjson"] = read.median() / warmParse.median();

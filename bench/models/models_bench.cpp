@@ -4,6 +4,7 @@
 
 #include "catalog_fixture.h"
 #include "event_loop_main.h"
+#include "freed_blocks.h"
 #include "side_by_side.h"
 #include "models/bench_catalog.h"
 #include "models/runtime/date_time.h"
@@ -70,10 +71,13 @@ void BM_ModelRead(benchmark::State& state) {
     models::releaseReadBuffers();
     coldRead.add(cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(answer())); }));
     catalog.reset();
+    mergeFreedBlocks();
     const double seconds = cpuSecondsOf([&] { catalog.emplace(BenchCatalog::fromJsonText(answer())); });
     read.add(seconds);
     state.SetIterationTime(seconds);
     benchmark::DoNotOptimize(catalog);
+    catalog.reset();
+    mergeFreedBlocks();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * document().size()));
   state.counters["vs_simdjson"] = coldRead.median() / coldParse.median();

@@ -4,6 +4,7 @@
 // parser of its own, the same with a parser kept from the last parse, and the read; the
 // counters are ratios of the medians.
 
+#include "freed_blocks.h"
 #include "side_by_side.h"
 
 #include <QByteArrayView>
@@ -37,6 +38,7 @@ auto readBesideSimdjson(benchmark::State& state, const std::string& text, Read&&
     }));
     runs.warmParse.add(cpuSecondsOf([&] { benchmark::DoNotOptimize(keptParser.parse(text).error()); }));
     runs.last.reset();  // freed outside the timed read
+    mergeFreedBlocks();
     const double seconds = cpuSecondsOf([&] { runs.last.emplace(read()); });
     runs.read.add(seconds);
     state.SetIterationTime(seconds);
