@@ -64,8 +64,7 @@ void idleUntilBuffersReleased() {
 // of its own (as a program's one read of the answer), the same with a parser kept from the last
 // parse, our read with buffers of its own (given back first), the same with the buffers kept
 // from the last read, and freeing what it read (with the merging of the freed blocks that
-// glibc defers). The ratios are of the medians, each read
-// against the parse of its kind.
+// glibc defers). The ratios are of the medians, each read against the parse of its kind.
 void BM_CatalogueRead(benchmark::State& state) {
   const auto& bytes = fixture(static_cast<int>(state.range(0)));
   const double documentBytes = static_cast<double>(bytes.size());

@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
                           "chips_field", "chips_field_narrow", "container_opening"};
   int failures = 0;
   for (const bool dark : {false, true}) {
-    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
+    gallery::applyLook(dark);
     for (const char* name : states) {
       QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
       const QString file = out.filePath(QStringLiteral("gallery_%1_%2.png").arg(name, dark ? "dark" : "light"));

@@ -7,6 +7,7 @@
 #include "utils/networking/api_endpoint.h"
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
+#include "utils/themes/theme_mode_requests.h"
 
 #include <QEventLoop>
 #include <QImage>
@@ -75,10 +76,29 @@ QQuickWindow* loadPage(QQmlApplicationEngine& engine, const QUrl& page, const QV
   return qobject_cast<QQuickWindow*>(engine.rootObjects().last());
 }
 
+namespace {
+
+bool chosenDark = false;
+
+void showLook() {
+  const std::optional<morvik::ForcedThemeMode> forced = morvik::ThemeModeRequests::instance().latest();
+  const bool dark = forced ? *forced == morvik::ForcedThemeMode::dark : chosenDark;
+  morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
+}
+
+}  // namespace
+
+void applyLook(bool dark) {
+  static const QMetaObject::Connection followRequests =
+      QObject::connect(&morvik::ThemeModeRequests::instance(), &morvik::ThemeModeRequests::changed, showLook);
+  chosenDark = dark;
+  showLook();
+}
+
 void forEachLook(QQuickWindow* window, const std::function<void(bool dark, const QString& size)>& shootLook) {
   const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   for (const bool dark : {false, true}) {
-    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
+    applyLook(dark);
     for (const auto& [name, size] : sizes) {
       window->resize(size);
       shootLook(dark, QString::fromLatin1(name));

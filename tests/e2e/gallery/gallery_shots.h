@@ -40,6 +40,11 @@ bool shoot(QQuickWindow* window, const QString& path);
 // page's own: they do not carry over to the next page the engine loads.
 QQuickWindow* loadPage(QQmlApplicationEngine& engine, const QUrl& page, const QVariantMap& initialProperties = {});
 
+// Shows the chosen look, light or dark, or the look that a shown page forces (the sign-in
+// screens, the official exam layout), as the program's root themes do; a page's request made
+// later switches the look then.
+void applyLook(bool dark);
+
 // Calls `shootLook` in light and dark, each wide (1280 × 800) and narrow (500 × 800), with the
 // theme applied and the window resized; `size` is "wide" or "narrow".
 void forEachLook(QQuickWindow* window, const std::function<void(bool dark, const QString& size)>& shootLook);

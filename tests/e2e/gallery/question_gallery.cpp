@@ -6,8 +6,6 @@
 #include "question_screen_request.h"
 
 #include "utils/exam_questions/exam_questions.h"
-#include "utils/themes/theme.h"
-#include "utils/themes/theme_builders.h"
 
 #include "models/v2_question_catalog.h"
 
@@ -15,8 +13,6 @@
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-
-#include <string_view>
 
 namespace {
 
@@ -61,10 +57,8 @@ int shootQuestionGallery(QQmlApplicationEngine& engine, const QDir& out) {
   };
   int failures = 0;
   for (const bool dark : {false, true}) {
+    gallery::applyLook(dark);
     for (const auto& layout : layouts) {
-      // The official layout keeps the light theme whatever the choice, as in the program.
-      const bool darkLook = dark && std::string_view(layout.mode) != "officialExam";
-      morvik::Theme::instance()->apply(darkLook ? morvik::buildDarkTheme() : morvik::buildLightTheme());
       window->resize(layout.size);
       for (const char* state : {"open", "selected", "checked"}) {
         const QString file = out.filePath(QStringLiteral("gallery_question_%1_%2_%3.png")

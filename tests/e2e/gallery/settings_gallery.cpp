@@ -5,8 +5,6 @@
 #include "help_notifier.h"
 #include "gallery_shots.h"
 #include "provider/api/api_provider.h"
-#include "utils/themes/theme.h"
-#include "utils/themes/theme_builders.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -77,7 +75,7 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
   const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
   for (const bool dark : {false, true}) {
-    morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
+    gallery::applyLook(dark);
     for (const auto& [sizeName, size] : sizes) {
       window->resize(size);
       for (const char* name : states) {

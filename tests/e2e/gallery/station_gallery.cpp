@@ -4,15 +4,11 @@
 #include "gallery_shots.h"
 #include "provider/api/api_provider.h"
 #include "provider/exam.h"
-#include "utils/themes/theme.h"
-#include "utils/themes/theme_builders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-
-#include <string_view>
 
 namespace {
 
@@ -51,9 +47,6 @@ int shootStationGallery(QQmlApplicationEngine& engine, const QDir& out) {
   const auto shootAll = [&](std::initializer_list<const char*> states) {
     gallery::forEachLook(window, [&](bool dark, const QString& size) {
       for (const char* name : states) {
-        // The linking screen keeps the light theme whatever the choice, as in the program.
-        const bool darkLook = dark && std::string_view(name) != "station_setup";
-        morvik::Theme::instance()->apply(darkLook ? morvik::buildDarkTheme() : morvik::buildLightTheme());
         QMetaObject::invokeMethod(window, "show", Q_ARG(QString, QString::fromLatin1(name)));
         // The home fades its views in one after another; the password check hashes off the UI thread.
         gallery::settle(1500);
