@@ -43,6 +43,13 @@ void ConfettiEmitter::tick() {
   emit frame();
 }
 
+QSGNode* ConfettiEmitter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) {
+  // No canvas before the first confetti: the emitter covers the window, and an empty canvas of
+  // that size would be filled and copied at every start.
+  if (!oldNode && particles_->particles().isEmpty()) return nullptr;
+  return QQuickPaintedItem::updatePaintNode(oldNode, data);
+}
+
 void ConfettiEmitter::paint(QPainter* painter) {
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setPen(Qt::NoPen);  // outline of width 0

@@ -34,6 +34,9 @@ class ConfettiEmitter : public QQuickPaintedItem {
 
   void paint(QPainter* painter) override;
 
+ protected:
+  QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+
  signals:
   void controllerChanged();
   void blastDirectionChanged();
