@@ -18,6 +18,8 @@ Rectangle {
         anchors.fill: parent
         source: view.source
         fillMode: Image.PreserveAspectCrop
+        // Decoded beside the first frame: the faint picture may join the primary colour a frame later.
+        asynchronous: true
         visible: false
     }
     // The cropped picture at the view's size: the passes step in its pixels.
