@@ -18,11 +18,8 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QLibrary>
 #include <QLoggingCategory>
-#include <QSslSocket>
-#include <QThreadPool>
 #include <QTimeZone>
 #include <QtConcurrent>
 
@@ -41,13 +38,6 @@ void loadBundledFonts(const QString& folder) {
   }
 }
 
-// The plugins that the first picture (Qt Quick asks for every image format) and the start
-// decision's first request (TLS) would otherwise load on the UI thread.
-void loadToolkitPlugins() {
-  QImageReader::supportedImageFormats();
-  QSslSocket::supportsSsl();
-}
-
 }  // namespace
 
 void AppStartupSteps::setUpLogging() { morvik::setUpLogging(); }
@@ -57,7 +47,6 @@ void AppStartupSteps::ensureToolkit() {
   // Registering the first font populates the font database, some 15 ms: on a worker, beside the
   // steps after this one.
   bundledFonts_ = QtConcurrent::run(loadBundledFonts, AssetBundle::app().root() + QStringLiteral("/assets/fonts"));
-  QThreadPool::globalInstance()->start(loadToolkitPlugins);
   // The font package names the family without the blank.
   QFont::insertSubstitution(QStringLiteral("Open Dyslexic"), QStringLiteral("OpenDyslexic"));
 }
