@@ -44,12 +44,16 @@ Page {
                             running: visible
                         }
 
-                        ErrorCard {
+                        // Built only when the start ends at a dialog: the first frame shows the
+                        // progress indicator alone.
+                        Loader {
                             id: errorCard
-                            objectName: "startErrorCard"
                             width: parent.width
-                            visible: controller.endedAtDialog
-                            message: qsTr("Der Start wurde abgebrochen.")
+                            active: controller.endedAtDialog
+                            sourceComponent: ErrorCard {
+                                objectName: "startErrorCard"
+                                message: qsTr("Der Start wurde abgebrochen.")
+                            }
                         }
                     }
                 }
