@@ -1,6 +1,7 @@
 #include "gallery_shots.h"
 
 #include "fake_backend.h"
+#include "root_theme_mode.h"
 #include "run_task.h"
 
 #include "provider/api/api_provider.h"
@@ -81,8 +82,9 @@ namespace {
 bool chosenDark = false;
 
 void showLook() {
-  const std::optional<morvik::ForcedThemeMode> forced = morvik::ThemeModeRequests::instance().latest();
-  const bool dark = forced ? *forced == morvik::ForcedThemeMode::dark : chosenDark;
+  const morvik::AppThemeMode choice = chosenDark ? morvik::AppThemeMode::dark : morvik::AppThemeMode::light;
+  const bool dark = morvik::rootThemeMode(choice, false, morvik::ThemeModeRequests::instance().latest()) ==
+                    morvik::RootThemeMode::dark;
   morvik::Theme::instance()->apply(dark ? morvik::buildDarkTheme() : morvik::buildLightTheme());
 }
 
