@@ -5,7 +5,7 @@
 #include "startup/host_constants.h"
 #include "startup/host_startup.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -19,8 +19,9 @@ const bool kFrameConfigured = [] {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
+  // Nothing here is a widget: QApplication would load the widgets library into every start.
+  QGuiApplication application(argc, argv);
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   LinuxPlatform platform;
   return host::runHost(platform);
 }
