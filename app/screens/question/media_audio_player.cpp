@@ -1,49 +1,40 @@
 #include "audio_player.h"
 
-#include <QAudioOutput>
-#include <QCoroSignal>
-#include <QMediaPlayer>
-#include <QPointer>
-
-#include <functional>
+#include "media/media_api.h"
 
 namespace morvik {
 namespace {
 
 class MediaAudioPlayer : public AudioPlayer {
  public:
-  MediaAudioPlayer() {
-    player_.setAudioOutput(&output_);
-    connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-      if (status == QMediaPlayer::EndOfMedia) emit completed();
-    });
+  explicit MediaAudioPlayer(std::unique_ptr<AudioPlayback> playback) : playback_(std::move(playback)) {
+    playback_->setCompletedHandler([this] { emit completed(); });
   }
 
   QCoro::Task<std::optional<qint64>> play(QUrl address, double rate) override {
-    QPointer<MediaAudioPlayer> self = this;
-    player_.stop();
-    player_.setPlaybackRate(rate);
-    player_.setSource(address);
-    player_.play();
-    while (self && player_.playbackState() != QMediaPlayer::PlayingState && player_.error() == QMediaPlayer::NoError &&
-           player_.mediaStatus() != QMediaPlayer::EndOfMedia)
-      co_await qCoro(&player_, &QMediaPlayer::playbackStateChanged);
-    if (!self) co_return std::nullopt;
-    if (player_.duration() <= 0 && player_.mediaStatus() != QMediaPlayer::EndOfMedia)
-      co_await qCoro(&player_, &QMediaPlayer::durationChanged, std::chrono::milliseconds(500));
-    if (!self || player_.duration() <= 0) co_return std::nullopt;
-    co_return player_.duration();
+    return playback_->play(std::move(address), rate);
   }
-
-  void stop() override { player_.stop(); }
+  void stop() override { playback_->stop(); }
 
  private:
-  QAudioOutput output_;
-  QMediaPlayer player_;
+  std::unique_ptr<AudioPlayback> playback_;
+};
+
+// Without the media library nothing plays: each playback ends as it starts.
+class SilentAudioPlayer : public AudioPlayer {
+ public:
+  QCoro::Task<std::optional<qint64>> play(QUrl, double) override {
+    emit completed();
+    co_return std::nullopt;
+  }
+  void stop() override {}
 };
 
 std::function<std::unique_ptr<AudioPlayer>()>& factory() {
-  static std::function<std::unique_ptr<AudioPlayer>()> make = [] { return std::make_unique<MediaAudioPlayer>(); };
+  static std::function<std::unique_ptr<AudioPlayer>()> make = []() -> std::unique_ptr<AudioPlayer> {
+    if (const MediaApi* media = mediaApi()) return std::make_unique<MediaAudioPlayer>(media->makeAudioPlayback());
+    return std::make_unique<SilentAudioPlayer>();
+  };
   return make;
 }
 

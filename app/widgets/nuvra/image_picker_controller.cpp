@@ -1,14 +1,10 @@
 #include "image_picker_controller.h"
 
 #include "images_logging.h"
+#include "media/media_api.h"
 #include "square_crop.h"
 
-#include <QCamera>
-#include <QCameraDevice>
 #include <QDir>
-#include <QImageCapture>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -39,49 +35,34 @@ bool ImagePickerController::pick(const QUrl& file) {
 }
 
 void ImagePickerController::takePhoto() {
-  const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-  if (cameras.isEmpty()) {
-    qCDebug(lcImages) << "no camera to take a photo with";
-    emit photoFailed();
-    return;
-  }
-  // The rear camera when there is one.
-  QCameraDevice device = QMediaDevices::defaultVideoInput();
-  for (const QCameraDevice& camera : cameras)
-    if (camera.position() == QCameraDevice::BackFace) device = camera;
-
-  stopCamera();
-  session_ = std::make_unique<QMediaCaptureSession>();
-  camera_ = std::make_unique<QCamera>(device);
-  capture_ = std::make_unique<QImageCapture>();
-  session_->setCamera(camera_.get());
-  session_->setImageCapture(capture_.get());
-  connect(capture_.get(), &QImageCapture::imageSaved, this, [this](int, const QString& path) {
-    const bool ok = pick(QUrl::fromLocalFile(path));
-    QFile::remove(path);
-    stopCamera();
-    if (ok)
-      emit photoTaken();
-    else
+  if (!camera_) {
+    const MediaApi* media = mediaApi();
+    if (!media) {
       emit photoFailed();
-  });
-  connect(capture_.get(), &QImageCapture::errorOccurred, this, [this](int, QImageCapture::Error, const QString& message) {
-    qCDebug(lcImages) << "photo not taken:" << message;
-    stopCamera();
-    emit photoFailed();
-  });
-  connect(capture_.get(), &QImageCapture::readyForCaptureChanged, this, [this](bool ready) {
-    if (ready && capture_) capture_->captureToFile(QDir(folder_).filePath(QStringLiteral("photo_") + QUuid::createUuid().toString(QUuid::Id128)));
-  });
-  camera_->start();
+      return;
+    }
+    camera_ = media->makePhotoCamera();
+  }
+  camera_->takePhoto(
+      folder_,
+      [this](const QString& path) {
+        const bool ok = pick(QUrl::fromLocalFile(path));
+        QFile::remove(path);
+        stopCamera();
+        if (ok)
+          emit photoTaken();
+        else
+          emit photoFailed();
+      },
+      [this](const QString& reason) {
+        qCDebug(lcImages) << "photo not taken:" << reason;
+        stopCamera();
+        emit photoFailed();
+      });
 }
 
-// Called from the capture's own signals too, so the objects go once those have returned.
 void ImagePickerController::stopCamera() {
   if (camera_) camera_->stop();
-  if (capture_) capture_.release()->deleteLater();
-  if (camera_) camera_.release()->deleteLater();
-  session_.reset();
 }
 
 QString ImagePickerController::confirmCrop(double zoom, QPointF offset) {

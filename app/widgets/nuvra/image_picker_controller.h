@@ -12,11 +12,9 @@
 
 #include <memory>
 
-class QCamera;
-class QImageCapture;
-class QMediaCaptureSession;
-
 namespace morvik {
+
+class PhotoCamera;
 
 class ImagePickerController : public QObject {
   Q_OBJECT
@@ -52,9 +50,7 @@ class ImagePickerController : public QObject {
   QImage image_;
   QUrl picked_;
   QString folder_;
-  std::unique_ptr<QMediaCaptureSession> session_;
-  std::unique_ptr<QCamera> camera_;
-  std::unique_ptr<QImageCapture> capture_;
+  std::unique_ptr<PhotoCamera> camera_;  // made on the first photo
 };
 
 }  // namespace morvik

@@ -2,7 +2,7 @@
 // The camera through QtMultimedia: the capture session with the camera at its largest format,
 // the still-image capture and the page's VideoOutput.
 
-#include "camera_service.h"
+#include "screens/auth/login/camera_service.h"
 
 #include <QCamera>
 #include <QImageCapture>
