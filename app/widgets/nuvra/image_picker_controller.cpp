@@ -14,7 +14,6 @@ ImagePickerController::ImagePickerController(QObject* parent)
     : QObject(parent), folder_(QStandardPaths::writableLocation(QStandardPaths::TempLocation)) {}
 
 ImagePickerController::~ImagePickerController() {
-  stopCamera();
   if (picked_.isLocalFile()) QFile::remove(picked_.toLocalFile());
 }
 
@@ -48,7 +47,7 @@ void ImagePickerController::takePhoto() {
       [this](const QString& path) {
         const bool ok = pick(QUrl::fromLocalFile(path));
         QFile::remove(path);
-        stopCamera();
+        camera_->stop();
         if (ok)
           emit photoTaken();
         else
@@ -56,13 +55,9 @@ void ImagePickerController::takePhoto() {
       },
       [this](const QString& reason) {
         qCDebug(lcImages) << "photo not taken:" << reason;
-        stopCamera();
+        camera_->stop();
         emit photoFailed();
       });
-}
-
-void ImagePickerController::stopCamera() {
-  if (camera_) camera_->stop();
 }
 
 QString ImagePickerController::confirmCrop(double zoom, QPointF offset) {

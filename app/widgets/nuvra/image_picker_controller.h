@@ -45,12 +45,10 @@ class ImagePickerController : public QObject {
   void photoFailed();
 
  private:
-  void stopCamera();
-
   QImage image_;
   QUrl picked_;
   QString folder_;
-  std::unique_ptr<PhotoCamera> camera_;  // made on the first photo
+  std::unique_ptr<PhotoCamera> camera_;  // made on the first photo; stops when it goes
 };
 
 }  // namespace morvik
