@@ -37,6 +37,10 @@ export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/data" XDG_CONFIG_HOME="$WORK/
        XDG_CACHE_HOME="$WORK/home/cache" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# No session bus in the private runtime folder, and none autolaunched: libdbus would fork for
+# dbus-launch, and under the sanitizers a child forked while another thread holds an allocator
+# lock spins for ever, holding up the start that waits for it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
 
 # Starts Morvik (or the program in $MORVIK) with the private home and the xcb platform.
 start_morvik() {
