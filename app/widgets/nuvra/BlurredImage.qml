@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Nuvra.Theme
+import Nuvra.WidgetSupport
 
 // A strongly blurred, faint asset picture on the primary colour, used as a background. The blur
 // is Qt5Compat's GaussianBlur (41 samples, deviation 10) in two passes over the picture as the
@@ -16,7 +17,7 @@ Rectangle {
     Image {
         id: picture
         anchors.fill: parent
-        source: view.source
+        source: NetworkImages.localSource(view.source)
         fillMode: Image.PreserveAspectCrop
         // Decoded beside the first frame: the faint picture may join the primary colour a frame later.
         asynchronous: true

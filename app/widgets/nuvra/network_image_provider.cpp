@@ -3,12 +3,14 @@
 #include "blurhash_placeholder_cache.h"
 #include "image_cache_manager.h"
 #include "images_logging.h"
+#include "local_picture.h"
 
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QPointer>
+#include <QQmlFile>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -112,6 +114,14 @@ QImage BlurHashImageProvider::requestImage(const QString& id, QSize* size, const
   const QImage image = images::BlurHashPlaceholderCache::instance().placeholder(NetworkImageProvider::decodeId(id));
   if (size) *size = image.size();
   return image;
+}
+
+LocalPictureProvider::LocalPictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QImage LocalPictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  const QString path = QQmlFile::urlToLocalFileOrQrc(QUrl(NetworkImageProvider::decodeId(id)));
+  if (path.isEmpty()) return {};
+  return readLocalPicture(path, requestedSize, size);
 }
 
 }  // namespace morvik

@@ -40,6 +40,7 @@ void NetworkImages::addImageProviders(QQmlEngine& engine) {
   engine.addImageProvider(QStringLiteral("tile"),
                           new NetworkImageProvider(tileCache));
   engine.addImageProvider(QStringLiteral("blurhash"), new BlurHashImageProvider);
+  engine.addImageProvider(QStringLiteral("local"), new LocalPictureProvider);
 }
 
 bool NetworkImages::alternation() const {
@@ -59,6 +60,11 @@ QUrl NetworkImages::tileSource(const QString& address) const {
 QUrl NetworkImages::blurHashSource(const QString& hash) const {
   if (hash.isEmpty()) return {};
   return QUrl(QStringLiteral("image://blurhash/") + NetworkImageProvider::encodeId(hash));
+}
+
+QUrl NetworkImages::localSource(const QUrl& picture) const {
+  if (!picture.isLocalFile() && picture.scheme() != u"qrc") return picture;
+  return QUrl(QStringLiteral("image://local/") + NetworkImageProvider::encodeId(picture.toString()));
 }
 
 QVariantMap NetworkImages::ofImage(const QVariantMap& image, const QVariantMap& alternating) const {

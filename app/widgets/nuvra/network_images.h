@@ -1,6 +1,7 @@
 #pragma once
-// What the picture views ask of C++: the sources of cached network pictures, map tiles and
-// BlurHash placeholders, the common alternation beat, and the inputs of a picture record.
+// What the picture views ask of C++: the sources of cached network pictures, map tiles,
+// BlurHash placeholders and pictures read from files, the common alternation beat, and the
+// inputs of a picture record.
 
 #include <QObject>
 #include <QUrl>
@@ -32,6 +33,9 @@ class NetworkImages : public QObject {
   Q_INVOKABLE QUrl tileSource(const QString& address) const;
   // An empty address for no hash.
   Q_INVOKABLE QUrl blurHashSource(const QString& hash) const;
+  // A file or resource picture read by its suffix (local_picture.h); any other source
+  // unchanged.
+  Q_INVOKABLE QUrl localSource(const QUrl& picture) const;
   // {url, width, height, blurHash} records in, the view's inputs out: address,
   // alternatingAddress, blurHash, aspectRatio (absent keys for none).
   Q_INVOKABLE QVariantMap ofImage(const QVariantMap& image, const QVariantMap& alternating = {}) const;

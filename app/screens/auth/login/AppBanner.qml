@@ -3,6 +3,7 @@ import Nuvra.Auth
 import QtQuick.Controls
 import Nuvra.Intl
 import Nuvra.Widgets
+import Nuvra.WidgetSupport
 import QtQuick.Layouts
 
 // The edition's logo or banner, 300 wide, and its slogan under it where the edition has one.
@@ -20,7 +21,8 @@ ColumnLayout {
         Layout.preferredWidth: 300
         sourceSize.width: 300
         fillMode: Image.PreserveAspectFit
-        source: SignInFrame.bannerSource
+        // Read by its suffix, an SVG without the image plugins: the first frame waits for it.
+        source: NetworkImages.localSource(SignInFrame.bannerSource)
         layer.enabled: SignInFrame.bannerTinted
         layer.effect: ColorOverlayEffect { color: banner.color }
     }
