@@ -34,7 +34,7 @@ struct DestinationInputs {
   bool employee = false;
   bool drivingSchoolTab = false;  // "/driving_school_tab/students" for learners
   bool logbook = false;           // "/logbook" for learners
-  std::vector<ExamModel> examModels;  // the learning engine's, in its order
+  std::vector<ExamModel> examModels{};  // the learning engine's, in its order
   bool hasSavedQuestions = false;
 };
 

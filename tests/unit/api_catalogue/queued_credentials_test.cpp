@@ -84,7 +84,9 @@ TEST_F(QueuedCredentialsTest, WritesCarryingACredentialAreNeverQueued) {
     runTask(queue->removeRequest(u"none"_qs));
     const QList<net::QueuedRequest> rows = runTask(queue->getQueuedRequests());
     EXPECT_EQ(rows.size(), before + (row.queued ? 1 : 0));
-    if (row.queued && !rows.isEmpty()) EXPECT_EQ(rows.back().request.url.path(), QString::fromLatin1(row.path));
+    if (row.queued && !rows.isEmpty()) {
+      EXPECT_EQ(rows.back().request.url.path(), QString::fromLatin1(row.path));
+    }
   }
   const QByteArray bytes = databaseBytes();
   ASSERT_FALSE(bytes.isEmpty());

@@ -185,8 +185,9 @@ TEST(QuestionLayouts, CompactLandscapeAndPicturePart) {
   for (const Row& row : rows) {
     EXPECT_EQ(chooseQuestionLayout(false, row.width, row.height), row.layout) << row.width << "x" << row.height;
     EXPECT_EQ(isCompactLandscape(row.width, row.height), row.compactLandscape) << row.width << "x" << row.height;
-    if (row.layout != QuestionLayout::panel)
+    if (row.layout != QuestionLayout::panel) {
       EXPECT_DOUBLE_EQ(picturePartWidth(row.width, row.layout), row.picturePart) << row.width << "x" << row.height;
+    }
   }
 }
 

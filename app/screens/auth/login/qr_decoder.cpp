@@ -66,8 +66,8 @@ std::optional<QString> decodeQrIsolate(const QImage& picture) {
   const ZXing::ImageView view(luminance.data(), crop.width(), crop.height(), ZXing::ImageFormat::Lum);
   const ZXing::Result result = ZXing::ReadBarcode(view, hints);
   if (result.isValid()) return QString::fromStdString(result.text());
-  if (result.status() != ZXing::DecodeStatus::NotFound)
-    qCDebug(lcQrDecoder) << "QR reader failed with status" << int(result.status());
+  // No code in the picture is no error; a code that could not be read is.
+  if (result.error()) qCDebug(lcQrDecoder) << "QR reader failed:" << ZXing::ToString(result.error()).c_str();
   return std::nullopt;
 }
 
