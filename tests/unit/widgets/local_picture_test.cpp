@@ -1,7 +1,7 @@
 // File and resource pictures read with the reader of their suffix, sized as Qt Quick sizes them.
 
 #include "local_picture.h"
-#include "../frame/asset_folder.h"
+#include "asset_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,8 @@ class LocalPictureFiles : public ::testing::Test {
  protected:
   QString write(const QString& name, const QByteArray& bytes) {
     folder_.write(name, bytes);
-    return pathOf(name);
+    return folder_.filePath(name);
   }
-  QString pathOf(const QString& name) const { return folder_.path() + u'/' + name; }
 
   AssetFolder folder_;
 };
@@ -56,14 +55,14 @@ TEST_F(LocalPictureFiles, AnSvgIsDrawnAtTheAskedWidth) {
 TEST_F(LocalPictureFiles, APngIsMadeSmallerButNeverLarger) {
   QImage source(40, 20, QImage::Format_ARGB32);
   source.fill(Qt::blue);
-  const QString path = pathOf(QStringLiteral("Banner.PNG"));
+  const QString path = folder_.filePath(QStringLiteral("Banner.PNG"));
   ASSERT_TRUE(source.save(path, "PNG"));
   EXPECT_EQ(readLocalPicture(path, {20, 0}).size(), QSize(20, 10));
   EXPECT_EQ(readLocalPicture(path, {300, 0}).size(), QSize(40, 20));
 }
 
 TEST_F(LocalPictureFiles, AMissingOrBrokenPictureGivesANullImage) {
-  EXPECT_TRUE(readLocalPicture(pathOf(QStringLiteral("missing.svg")), {300, 0}).isNull());
+  EXPECT_TRUE(readLocalPicture(folder_.filePath(QStringLiteral("missing.svg")), {300, 0}).isNull());
   EXPECT_TRUE(readLocalPicture(write(QStringLiteral("broken.png"), "not a png"), {}).isNull());
   EXPECT_TRUE(readLocalPicture(write(QStringLiteral("broken.svg"), "<svg"), {300, 0}).isNull());
 }

@@ -8,13 +8,14 @@
 class AssetFolder {
  public:
   void write(const QString& path, const QByteArray& content) {
-    const QString file = dir_.filePath(path);
+    const QString file = filePath(path);
     QDir().mkpath(QFileInfo(file).path());
     QFile out(file);
     out.open(QIODevice::WriteOnly);
     out.write(content);
   }
   QString path() const { return dir_.path(); }
+  QString filePath(const QString& path) const { return dir_.filePath(path); }
 
  private:
   QTemporaryDir dir_;
