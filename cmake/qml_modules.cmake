@@ -1,13 +1,23 @@
 # Every QML area of the app is a static QML module. Each is linked into app.so and into the
 # Qt Quick Test runner; the static plugins are imported through one generated source file.
 
+# qmlcachegen turns every QML file into C++ that is compiled with the rest; without it the
+# engine compiles the files when it loads them. The test build goes without: the C++ is a fifth
+# of its build and the tests load the same QML either way.
+option(MORVIK_QML_CACHEGEN "Compile the QML files ahead of time (qmlcachegen)" ON)
+
 define_property(GLOBAL PROPERTY MORVIK_QML_MODULES
   BRIEF_DOCS "QML module targets of the app" FULL_DOCS "Filled by morvik_add_qml_module.")
 
 function(morvik_add_qml_module target)
   cmake_parse_arguments(ARG "" "URI" "QML_FILES;SOURCES;RESOURCES;LIBRARIES;DEPENDENCIES" ${ARGN})
   qt_add_library(${target} STATIC)
+  set(no_cachegen "")
+  if(NOT MORVIK_QML_CACHEGEN)
+    set(no_cachegen NO_CACHEGEN)
+  endif()
   qt_add_qml_module(${target}
+    ${no_cachegen}
     URI ${ARG_URI}
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
