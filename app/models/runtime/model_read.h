@@ -44,9 +44,16 @@ void read(JsonValue& value, QList<DateTime>& out);
 // An enumeration's wire key, or null.
 std::optional<QString> readEnumKey(JsonValue& value);
 
+// A type read from one JSON object.
 template <class T>
-concept Record = requires(JsonValue& value) {
+concept Readable = requires(JsonValue& value) {
   { T::fromJson(value) } -> std::same_as<T>;
+};
+
+// A model record: it also reads a JSON array of itself.
+template <class T>
+concept Record = Readable<T> && requires(JsonValue& value) {
+  { T::parseList(value) } -> std::same_as<std::vector<T>>;
 };
 
 template <Record T>
@@ -102,13 +109,12 @@ class ListGatherer {
   std::vector<T>& items_;
 };
 
+// Through T's own list reader, so that the list machinery of T is compiled once, with T.
 template <Record T>
 void read(JsonValue& value, std::vector<T>& out) {
   out.clear();
   if (isNull(value)) return;
-  ListGatherer<T> items;
-  items.read(value, [](JsonValue& item) { return T::fromJson(item); });
-  items.moveInto(out);
+  out = T::parseList(value);
 }
 
 template <Record T>
@@ -122,7 +128,7 @@ void read(JsonValue& value, RelationList<T>& out) {
 }
 
 // An entity's "edges": null gives the relation object with empty lists.
-template <Record E>
+template <Readable E>
 void readEdges(JsonValue& value, E& out) {
   out = isNull(value) ? E() : E::fromJson(value);
 }

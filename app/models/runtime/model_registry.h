@@ -28,6 +28,13 @@ class ModelRegistry {
   std::unordered_map<std::string_view, size_t> index_;
 };
 
+// The registry's readers of a registered type T: a T from an object, a std::vector<T> from an
+// array. Each is defined in T's generated source, beside the rest of its code.
+template <class T>
+AnyModel readAny(JsonValue& value);
+template <class T>
+AnyModel readAnyList(JsonValue& value);
+
 // Parses a whole document and reads it with one registry reader; throws ModelReadError.
 AnyModel readDocumentAs(const ModelTypeEntry& entry, JsonText text);
 
