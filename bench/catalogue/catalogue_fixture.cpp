@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> kLanguages = {"de", "en", "hr", "sl"};
+constexpr std::array<const char*, 4> kLanguageCodes = {"de", "en", "hr", "sl"};
 constexpr int kQuestionsPerTopic = 40;
 constexpr int kExamModelsPerCatalogue = 4;
 constexpr int kDifficulties = 3;
@@ -36,7 +36,7 @@ class CatalogueWriter {
     QByteArray out = "{";
     for (int l = 0; l < shape_.languages; ++l) {
       if (l > 0) out += ',';
-      out += QByteArray("\"") + kLanguages[l] + "\":" + quoted(random_.text(kLanguages[l], minWords, maxWords));
+      out += QByteArray("\"") + kLanguageCodes[l] + "\":" + quoted(random_.text(kLanguageCodes[l], minWords, maxWords));
     }
     return out + "}";
   }
@@ -66,7 +66,7 @@ class CatalogueWriter {
     QByteArray out = "{\"id\":" + number(id) + ",\"number\":" + number(id * 10 + 1) + ",\"question_contents\":[";
     for (int l = 0; l < shape_.languages; ++l) {
       if (l > 0) out += ',';
-      out += content(kLanguages[l], answerCount);
+      out += content(kLanguageCodes[l], answerCount);
     }
     out += "],\"image\":" + (random_.chance(0.6) ? image() : QByteArray("null"));
     out += ",\"image_alternating\":" + (random_.chance(0.05) ? image() : QByteArray("null"));

@@ -1,5 +1,7 @@
 #include "exam_computer_peer.h"
 
+#include "socket_frame.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -12,11 +14,6 @@
 namespace morvik::test {
 
 namespace {
-
-QString frame(const QString& type, const QJsonObject& payload = {}) {
-  return QString::fromUtf8(
-      QJsonDocument(QJsonObject{{u"type"_qs, type}, {u"payload"_qs, payload}}).toJson(QJsonDocument::Compact));
-}
 
 bool open(const QPointer<QWebSocket>& socket) {
   return socket && socket->state() == QAbstractSocket::ConnectedState;
@@ -47,17 +44,17 @@ void ExamComputerPeer::onFrame(QWebSocket* socket, const QString& text) {
     const QString token = payload.value(u"token").toString();
     if (token != token_) {
       record(u"authentication_failed "_qs + token);
-      socket->sendTextMessage(frame(u"authentication_failed"_qs));
+      socket->sendTextMessage(socketFrame(u"authentication_failed"_qs));
       return;
     }
     record(u"authenticated "_qs + token);
     // A station authenticates again on an open channel; it is listed once.
     if (std::find(authenticated_.begin(), authenticated_.end(), socket) == authenticated_.end())
       authenticated_.emplace_back(socket);
-    socket->sendTextMessage(frame(u"authenticated"_qs));
+    socket->sendTextMessage(socketFrame(u"authenticated"_qs));
     const QString id = u"ping-"_qs + QString::number(++pings_);
     record(u"ping "_qs + id);
-    socket->sendTextMessage(frame(u"ping"_qs, {{u"requestID"_qs, id}}));
+    socket->sendTextMessage(socketFrame(u"ping"_qs, {{u"requestID"_qs, id}}));
   } else if (type == u"pong") {
     record(u"pong "_qs + payload.value(u"requestID").toString());
   }
@@ -71,14 +68,14 @@ QString ExamComputerPeer::ping() {
   const QString id = u"ping-"_qs + QString::number(++pings_);
   record(u"ping "_qs + id);
   for (const auto& socket : authenticated_)
-    if (open(socket)) socket->sendTextMessage(frame(u"ping"_qs, {{u"requestID"_qs, id}}));
+    if (open(socket)) socket->sendTextMessage(socketFrame(u"ping"_qs, {{u"requestID"_qs, id}}));
   return id;
 }
 
 void ExamComputerPeer::refresh() {
   record(u"refresh-learning-sessions "_qs + QString::number(authenticatedConnections()));
   for (const auto& socket : authenticated_)
-    if (open(socket)) socket->sendTextMessage(frame(u"refresh-learning-sessions"_qs));
+    if (open(socket)) socket->sendTextMessage(socketFrame(u"refresh-learning-sessions"_qs));
 }
 
 void ExamComputerPeer::record(const QString& line) {

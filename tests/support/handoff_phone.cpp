@@ -1,5 +1,7 @@
 #include "handoff_phone.h"
 
+#include "socket_frame.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -14,10 +16,6 @@ QJsonObject readObject(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
   return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QString frame(const QString& type, const QJsonObject& payload) {
-  return QString::fromUtf8(QJsonDocument(QJsonObject{{u"type"_qs, type}, {u"payload"_qs, payload}}).toJson(QJsonDocument::Compact));
 }
 
 }  // namespace
@@ -50,7 +48,7 @@ void HandoffPhone::accept(QWebSocket* socket) {
     if (QJsonDocument::fromJson(text.toUtf8()).object().value(u"type").toString() != u"hello") return;
     const QString token = u"handoff-"_qs + QUuid::createUuid().toString(QUuid::WithoutBraces);
     tokens_ << token;
-    socket->sendTextMessage(frame(u"hello"_qs, {{u"token"_qs, token}}));
+    socket->sendTextMessage(socketFrame(u"hello"_qs, {{u"token"_qs, token}}));
     emit tokenIssued(token);
   });
 }
@@ -62,7 +60,8 @@ int HandoffPhone::openConnections() const {
 
 void HandoffPhone::sendToAll(const QString& type, const QJsonObject& payload) {
   for (const auto& socket : sockets_)
-    if (socket && socket->state() == QAbstractSocket::ConnectedState) socket->sendTextMessage(frame(type, payload));
+    if (socket && socket->state() == QAbstractSocket::ConnectedState)
+      socket->sendTextMessage(socketFrame(type, payload));
 }
 
 void HandoffPhone::dropAll() {

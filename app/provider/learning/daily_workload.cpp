@@ -1,5 +1,6 @@
 #include "daily_workload.h"
 
+#include "day_numbers.h"
 #include "learning_algorithm_rules.h"
 #include "learning_engine.h"
 
@@ -10,7 +11,6 @@
 namespace morvik {
 namespace {
 
-constexpr qint64 kDayMicroseconds = 86'400'000'000;
 constexpr double kPaceFactor = 2.2;
 constexpr int kFewestRequired = 50;
 constexpr int kMostRequired = 10'000;

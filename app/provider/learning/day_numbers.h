@@ -7,6 +7,8 @@
 
 namespace morvik {
 
+inline constexpr qint64 kDayMicroseconds = 86'400'000'000;
+
 qint64 dayNumber(const DateTime& date);
 
 // The local zone's offset at an instant, in seconds; looked up once per stretch between two

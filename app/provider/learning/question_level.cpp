@@ -9,8 +9,6 @@
 namespace morvik {
 namespace {
 
-constexpr qint64 kDayMicroseconds = 86'400'000'000;
-
 struct KeptAnswer {
   qint64 day;
   bool correct;

@@ -26,8 +26,6 @@ QuestionScreenMode modeFromName(const QString& name) {
   return QuestionScreenMode::nuvra;
 }
 
-qint64 nowMilliseconds() { return DateTime::now().millisecondsSinceEpoch(); }
-
 }  // namespace
 
 QuestionScreenController::QuestionScreenController(QObject* parent)
@@ -130,7 +128,7 @@ void QuestionScreenController::preparePages() {
   passPercentage_ = services_.stationMode() && computer.passedPercentage != 0 ? int(computer.passedPercentage)
                                                                                : kDefaultPassPercentage;
   const V2Student* learner = services_.student();
-  endTime_ = nowMilliseconds() +
+  endTime_ = DateTime::now().millisecondsSinceEpoch() +
              examDurationMilliseconds(qsizetype(examModels_.size()), learner && learner->examWithVoiceAssistant);
 }
 
@@ -138,7 +136,9 @@ const SessionPage* QuestionScreenController::page(int index) const {
   return index >= 0 && index < int(pages_.size()) ? &pages_[size_t(index)] : nullptr;
 }
 
-QString QuestionScreenController::remainingTime() const { return remainingTimeText(endTime_ - nowMilliseconds()); }
+QString QuestionScreenController::remainingTime() const {
+  return remainingTimeText(endTime_ - DateTime::now().millisecondsSinceEpoch());
+}
 
 int QuestionScreenController::answeredCount() const { return morvik::answeredCount(pages_, index()); }
 
@@ -279,7 +279,7 @@ void QuestionScreenController::requestExit() { emit exitDialogRequested(services
 
 void QuestionScreenController::tick() {
   emit clockTicked();
-  if (nowMilliseconds() <= endTime_) return;
+  if (DateTime::now().millisecondsSinceEpoch() <= endTime_) return;
   clock_.stop();
   emit timedOut();
   backToHomePressed();

@@ -18,8 +18,6 @@
 namespace morvik {
 namespace {
 
-qint64 nowMilliseconds() { return DateTime::now().millisecondsSinceEpoch(); }
-
 QString urlOf(const std::unique_ptr<V2Image>& image) { return image ? image->url : QString(); }
 
 // Records on their way, and the loop of a quit that waits for them.
@@ -55,7 +53,7 @@ const V2Question* QuestionViewController::question() const {
 void QuestionViewController::build() {
   if (built_ || !question()) return;
   built_ = true;
-  shownAt_ = nowMilliseconds();
+  shownAt_ = DateTime::now().millisecondsSinceEpoch();
   QuestionScreenServices& services = screen_->services();
   services_ = &services;
   const V2Question& shown = *question();
@@ -232,7 +230,7 @@ void QuestionViewController::revealClicked() {
               .selection = selection_,
               .catalogVersionID = version == index.questionCatalogVersionIds.end() ? std::nullopt
                                                                                     : std::optional(version->second),
-              .millisecondsShown = nowMilliseconds() - shownAt_,
+              .millisecondsShown = DateTime::now().millisecondsSinceEpoch() - shownAt_,
               .examModelID = examModel ? std::optional(examModel->id) : std::nullopt,
               .learningSessionID = session ? std::optional(session->id) : std::nullopt});
   const bool examPage = exam();
@@ -247,7 +245,7 @@ void QuestionViewController::revealClicked() {
   }
   tone_ = examPage ? primaryTone : (correct ? successTone : failureTone);
   revealed_ = true;
-  revealedAt_ = nowMilliseconds();
+  revealedAt_ = DateTime::now().millisecondsSinceEpoch();
   emit stateChanged();
 }
 
@@ -310,7 +308,7 @@ void QuestionViewController::saveAnswer() {
   pending_.reset();
   if (!services_) return;
   const std::optional<qint64> sinceReveal =
-      revealedAt_ ? std::optional<qint64>(nowMilliseconds() - *revealedAt_) : std::nullopt;
+      revealedAt_ ? std::optional<qint64>(DateTime::now().millisecondsSinceEpoch() - *revealedAt_) : std::nullopt;
   // The session may have arrived after the check.
   if (screen_) knownSession_ = screen_->sharedSession();
   const V2LearningSession* session = knownSession_.get();

@@ -12,15 +12,15 @@ class SystemClipboard final : public Clipboard {
   void setText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 };
 
-std::unique_ptr<Clipboard>& current() {
+std::unique_ptr<Clipboard>& installedClipboard() {
   static std::unique_ptr<Clipboard> board = std::make_unique<SystemClipboard>();
   return board;
 }
 
 }  // namespace
 
-Clipboard& clipboard() { return *current(); }
+Clipboard& clipboard() { return *installedClipboard(); }
 
-void setClipboard(std::unique_ptr<Clipboard> replacement) { current() = std::move(replacement); }
+void setClipboard(std::unique_ptr<Clipboard> replacement) { installedClipboard() = std::move(replacement); }
 
 }  // namespace morvik

@@ -11,15 +11,15 @@ class SystemUrlLauncher final : public UrlLauncher {
   bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
-std::unique_ptr<UrlLauncher>& current() {
+std::unique_ptr<UrlLauncher>& installedLauncher() {
   static std::unique_ptr<UrlLauncher> launcher = std::make_unique<SystemUrlLauncher>();
   return launcher;
 }
 
 }  // namespace
 
-UrlLauncher& urlLauncher() { return *current(); }
+UrlLauncher& urlLauncher() { return *installedLauncher(); }
 
-void setUrlLauncher(std::unique_ptr<UrlLauncher> launcher) { current() = std::move(launcher); }
+void setUrlLauncher(std::unique_ptr<UrlLauncher> launcher) { installedLauncher() = std::move(launcher); }
 
 }  // namespace morvik

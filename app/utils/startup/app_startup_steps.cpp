@@ -6,6 +6,7 @@
 #include "identity_account_service.h"
 #include "notifications_service.h"
 #include "scheme_registry.h"
+#include "startup_logging.h"
 #include "provider/auth/google_sign_in_settings.h"
 #include "provider/exam.h"
 #include "provider/public_learning.h"
@@ -19,7 +20,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibrary>
-#include <QLoggingCategory>
 #include <QTimeZone>
 #include <QtConcurrent>
 
@@ -27,8 +27,6 @@
 
 namespace morvik {
 namespace {
-
-Q_LOGGING_CATEGORY(lcStartup, "morvik.startup")
 
 void loadBundledFonts(const QString& folder) {
   QDirIterator it(folder, {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDirIterator::Subdirectories);

@@ -1,13 +1,14 @@
 #include "startup_sequence.h"
 
-#include <QLoggingCategory>
+#include "startup_logging.h"
 
 #include <functional>
 
 namespace morvik {
-namespace {
 
 Q_LOGGING_CATEGORY(lcStartup, "morvik.startup")
+
+namespace {
 
 // Dropping the returned task leaves the step running; its failure is logged here.
 QCoro::Task<> unawaited(const char* name, std::function<QCoro::Task<>()> start) {

@@ -1,15 +1,14 @@
 #include "mpv_library.h"
 
 #include <QLibrary>
-#include <QLoggingCategory>
 
 #include <memory>
 
 namespace morvik {
 
-namespace {
-
 Q_LOGGING_CATEGORY(lcVideo, "morvik.video", QtInfoMsg)
+
+namespace {
 
 template <typename Function>
 bool resolve(QLibrary& library, const char* name, Function& into) {

@@ -2,10 +2,15 @@
 // libmpv, loaded by name at run time as the start-up does: the client and render functions the
 // video player calls, or none when the library is missing.
 
+#include <QLoggingCategory>
+
 #include <mpv/client.h>
 #include <mpv/render.h>
 
 namespace morvik {
+
+// The video player's log, the library's loading included.
+Q_DECLARE_LOGGING_CATEGORY(lcVideo)
 
 struct MpvLibrary {
   decltype(&mpv_create) create;

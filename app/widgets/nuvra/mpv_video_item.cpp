@@ -3,7 +3,6 @@
 #include "keep_awake.h"
 #include "mpv_library.h"
 
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -12,8 +11,6 @@
 namespace morvik {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcVideo, "morvik.video", QtInfoMsg)
 
 enum Observed : uint64_t { kPause = 1, kTimePos, kDuration, kVolume };
 

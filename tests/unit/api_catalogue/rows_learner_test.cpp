@@ -6,7 +6,7 @@
 namespace morvik::test {
 namespace {
 
-const CatalogueRow rows[] = {
+const CatalogueRow learnerRows[] = {
     {.method = "postV2AuthAuthToken",
      .call = [](CallContext& c,
                 const Json& b) { return resultOf(c.catalogue.postV2AuthAuthToken(bodyFrom<V2AuthPost>(b))); },
@@ -292,7 +292,7 @@ const CatalogueRow rows[] = {
      .expect = Expect::record},
 };
 
-INSTANTIATE_TEST_SUITE_P(Learner, CatalogueRowTest, ::testing::ValuesIn(rows), rowName);
+INSTANTIATE_TEST_SUITE_P(Learner, CatalogueRowTest, ::testing::ValuesIn(learnerRows), rowName);
 
 }  // namespace
 }  // namespace morvik::test

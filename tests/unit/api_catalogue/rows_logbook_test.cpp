@@ -7,7 +7,7 @@ namespace {
 
 const QStringList pictureForm{u"file"_qs};
 
-const CatalogueRow rows[] = {
+const CatalogueRow logbookRows[] = {
     {.method = "getV2StudentLogbook",
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.getV2StudentLogbook()); },
      .verb = "GET",
@@ -149,7 +149,7 @@ const CatalogueRow rows[] = {
      .expect = Expect::record},
 };
 
-INSTANTIATE_TEST_SUITE_P(Logbook, CatalogueRowTest, ::testing::ValuesIn(rows), rowName);
+INSTANTIATE_TEST_SUITE_P(Logbook, CatalogueRowTest, ::testing::ValuesIn(logbookRows), rowName);
 
 }  // namespace
 }  // namespace morvik::test

@@ -8,7 +8,7 @@ namespace {
 const QString token = u"ec tok+1"_qs;  // a blank and a "+" that must survive the query
 const QueryItems tokenQuery{{u"examComputerToken"_qs, token}};
 
-const CatalogueRow rows[] = {
+const CatalogueRow stationAndStaffRows[] = {
     {.method = "postV2ExamComputerToken",
      .call = [](CallContext& c, const Json&) { return resultOf(c.catalogue.postV2ExamComputerToken(u"CODE-42"_qs)); },
      .verb = "POST",
@@ -187,7 +187,7 @@ const CatalogueRow rows[] = {
      .body = R"({"signature_image_id":"img-4"})"},
 };
 
-INSTANTIATE_TEST_SUITE_P(StationAndStaff, CatalogueRowTest, ::testing::ValuesIn(rows), rowName);
+INSTANTIATE_TEST_SUITE_P(StationAndStaff, CatalogueRowTest, ::testing::ValuesIn(stationAndStaffRows), rowName);
 
 }  // namespace
 }  // namespace morvik::test

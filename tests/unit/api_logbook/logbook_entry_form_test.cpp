@@ -25,7 +25,7 @@ QByteArray picture(const char* format, QSize size = {12, 6}) {
   return bytes;
 }
 
-V2LogbookEntryPut entryBody() {
+V2LogbookEntryPut formEntryBody() {
   V2LogbookEntryPut body;
   body.startKilometers = 100.0;
   body.endKilometers = 130.5;
@@ -54,7 +54,7 @@ class LogbookEntryForms : public LogbookStoreTest, public ::testing::WithParamIn
  protected:
   QCoro::Task<V2LogbookEntry> save(bool change, std::optional<QByteArray> companion,
                                    std::optional<QByteArray> student) {
-    const V2LogbookEntryPut body = entryBody();
+    const V2LogbookEntryPut body = formEntryBody();
     if (change) co_return co_await store->patchV2StudentLogbookEntryWithSignatures("e2", body, companion, student);
     co_return co_await store->postV2StudentLogbookEntryWithSignatures(body, companion, student);
   }
@@ -79,7 +79,7 @@ TEST_P(LogbookEntryForms, SendsTheBodyThenTheGivenSignatures) {
   const QList<FormPart> parts = formParts(request);
   ASSERT_EQ(partNames(parts), form.parts);
 
-  EXPECT_EQ(nlohmann::ordered_json::parse(parts[0].data.toStdString()).dump(), entryBody().toJson().dump());
+  EXPECT_EQ(nlohmann::ordered_json::parse(parts[0].data.toStdString()).dump(), formEntryBody().toJson().dump());
   for (qsizetype i = 1; i < parts.size(); ++i) {
     EXPECT_EQ(parts[i].fileName, "image.png") << parts[i].name.toStdString();
     const QImage sent = QImage::fromData(parts[i].data, "PNG");
@@ -108,9 +108,9 @@ TEST_F(LogbookStoreTest, UnreadableSignatureStopsTheSaveBeforeSending) {
     const std::optional<QByteArray> student = spoiled.student ? scribble : picture("PNG");
     try {
       if (spoiled.change)
-        runTask(store->patchV2StudentLogbookEntryWithSignatures("e2", entryBody(), companion, student));
+        runTask(store->patchV2StudentLogbookEntryWithSignatures("e2", formEntryBody(), companion, student));
       else
-        runTask(store->postV2StudentLogbookEntryWithSignatures(entryBody(), companion, student));
+        runTask(store->postV2StudentLogbookEntryWithSignatures(formEntryBody(), companion, student));
       ADD_FAILURE() << "the save succeeded";
     } catch (const ImageDecodeError& failure) {
       EXPECT_STREQ(failure.what(), "Failed to decode image from ByteData");

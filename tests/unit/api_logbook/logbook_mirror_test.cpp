@@ -25,7 +25,7 @@ V2LogbookCompanionPut companionBody() {
   return body;
 }
 
-V2LogbookEntryPut entryBody() {
+V2LogbookEntryPut mirroredEntryBody() {
   V2LogbookEntryPut body;
   body.startKilometers = 100.0;
   body.endKilometers = 130.0;
@@ -109,7 +109,7 @@ const WriteCase kWrites[] = {
      {}},
     {"drive_added_and_recalculated",
      [](ApiProvider& s) -> QCoro::Task<void> {
-       co_await s.postV2StudentLogbookEntryWithSignatures(entryBody(), std::nullopt, std::nullopt);
+       co_await s.postV2StudentLogbookEntryWithSignatures(mirroredEntryBody(), std::nullopt, std::nullopt);
      },
      "POST",
      "/v2/student/logbook/entry",
@@ -119,7 +119,7 @@ const WriteCase kWrites[] = {
      {"e1,e2,e3,e4 after 1"}},
     {"changed_drive_keeps_its_place",
      [](ApiProvider& s) -> QCoro::Task<void> {
-       co_await s.patchV2StudentLogbookEntryWithSignatures("e2", entryBody(), std::nullopt, std::nullopt);
+       co_await s.patchV2StudentLogbookEntryWithSignatures("e2", mirroredEntryBody(), std::nullopt, std::nullopt);
      },
      "PATCH",
      "/v2/student/logbook/entry/e2",
@@ -129,7 +129,7 @@ const WriteCase kWrites[] = {
      {"e1,e2,e3 after 1"}},
     {"changed_drive_answered_with_an_unknown_id_is_appended",
      [](ApiProvider& s) -> QCoro::Task<void> {
-       co_await s.patchV2StudentLogbookEntryWithSignatures("e2", entryBody(), std::nullopt, std::nullopt);
+       co_await s.patchV2StudentLogbookEntryWithSignatures("e2", mirroredEntryBody(), std::nullopt, std::nullopt);
      },
      "PATCH",
      "/v2/student/logbook/entry/e2",
@@ -139,7 +139,7 @@ const WriteCase kWrites[] = {
      {"e1,e2,e3,e7 after 1"}},
     {"failed_drive_change_changes_nothing",
      [](ApiProvider& s) -> QCoro::Task<void> {
-       co_await s.patchV2StudentLogbookEntryWithSignatures("e2", entryBody(), std::nullopt, std::nullopt);
+       co_await s.patchV2StudentLogbookEntryWithSignatures("e2", mirroredEntryBody(), std::nullopt, std::nullopt);
      },
      "PATCH",
      "/v2/student/logbook/entry/e2",
@@ -232,7 +232,7 @@ TEST_F(LogbookStoreTest, ChangedDriveReplacesItsOldRecordInANewList) {
                        R"({"id": "e2", "start_kilometers": 40, "end_kilometers": 75, "date": "2026-03-02T10:00:00Z"})");
 
   const V2LogbookEntry returned =
-      runTask(store->patchV2StudentLogbookEntryWithSignatures("e2", entryBody(), std::nullopt, std::nullopt));
+      runTask(store->patchV2StudentLogbookEntryWithSignatures("e2", mirroredEntryBody(), std::nullopt, std::nullopt));
 
   const auto& entries = store->logbook()->entries;
   EXPECT_NE(entries.data(), before);

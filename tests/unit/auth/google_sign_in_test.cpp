@@ -46,7 +46,7 @@ class FollowingBrowser : public UrlLauncher {
   QNetworkAccessManager network_;
 };
 
-class MemoryAccountUserStore : public net::AccountUserStore {
+class DiscardingAccountUserStore : public net::AccountUserStore {
  public:
   QCoro::Task<std::optional<net::StoredAccountUser>> load() override { co_return std::nullopt; }
   QCoro::Task<> save(net::StoredAccountUser) override { co_return; }
@@ -86,7 +86,7 @@ TEST_F(GoogleSignInTest, SignsInToTheAccountServiceWithGooglesIdToken) {
                                               u"sample-key"_qs};
   auto accounts = std::make_shared<net::IdentityAccountService>(
       std::make_shared<net::IdentityToolkitClient>([identity] { return identity; }),
-      std::make_shared<MemoryAccountUserStore>());
+      std::make_shared<DiscardingAccountUserStore>());
   std::shared_ptr<BrowserGoogleSignIn> client = makeClient();
   FirebaseAuthProvider provider(accounts, client);
 

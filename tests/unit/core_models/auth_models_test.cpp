@@ -20,8 +20,6 @@ using namespace core_test;
 
 namespace {
 
-constexpr qint64 kReadingTime = 1'741'334'709'120'000;  // 2025-03-07T08:05:09.120Z
-
 TEST(AuthModels, HelloPayloadReadsItsPreviewOnlyWhenSent) {
   EXPECT_EQ(read<V2AuthHandoffMessageResponseHelloPayload>(R"({"token":"t"})").loginPreview, nullptr);
   EXPECT_EQ(read<V2AuthHandoffMessageResponseHelloPayload>(R"({"token":"t","login_preview":null})").loginPreview,

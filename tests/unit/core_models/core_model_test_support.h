@@ -15,6 +15,9 @@ namespace core_test {
 
 using Json = nlohmann::ordered_json;
 
+// The reading time of the tests' dates: 2025-03-07T08:05:09.120Z.
+inline constexpr qint64 kReadingTime = 1'741'334'709'120'000;
+
 template <class T>
 T read(std::string_view json) {
   return T::fromJsonText(QByteArrayView(json.data(), static_cast<qsizetype>(json.size())));

@@ -13,8 +13,6 @@ using namespace core_test;
 
 namespace {
 
-constexpr qint64 kReadingTime = 1'741'334'709'120'000;  // 2025-03-07T08:05:09.120Z
-
 // The registered types of the foundation records (accounts, students, schools, appearance).
 const char* const kEntityTypes[] = {"AppPlatform",
                                     "AppType",

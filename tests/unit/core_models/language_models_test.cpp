@@ -12,8 +12,6 @@ using namespace core_test;
 
 namespace {
 
-constexpr qint64 kReadingTime = 1'741'334'709'120'000;  // 2025-03-07T08:05:09.120Z
-
 TEST(LanguageModels, LanguageWithOnlyAnId) {
   const auto language = read<Language>(R"({"id":"de"})");
   EXPECT_FALSE(language.active);

@@ -15,8 +15,6 @@ using namespace core_test;
 
 namespace {
 
-constexpr qint64 kReadingTime = 1'741'334'709'120'000;  // 2025-03-07T08:05:09.120Z
-
 TEST(MediaModels, EmptyFile) {
   const auto file = read<File>("{}");
   EXPECT_EQ(file.cdnPath, "");

@@ -7,12 +7,6 @@ namespace {
 
 using namespace test;
 
-std::vector<qint64> idsOf(const std::vector<V2Question*>& questions) {
-  std::vector<qint64> ids;
-  for (const V2Question* question : questions) ids.push_back(question->id);
-  return ids;
-}
-
 // Two catalogues. The first: exam model 10 with topic 1 (questions 1, 2 with additional 3, 3)
 // and topic 2 (questions 4, 1, 5), custom topic 90 taking questions 4 and 5 and naming 99,
 // which no exam model holds; its version 501 is selected. The second: exam model 20 with

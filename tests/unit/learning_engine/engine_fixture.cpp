@@ -99,6 +99,12 @@ V2QuestionAnswer answer(qint64 questionId, const DateTime& date, bool correct) {
   return value;
 }
 
+std::vector<qint64> idsOf(const std::vector<V2Question*>& questions) {
+  std::vector<qint64> ids;
+  for (const V2Question* question : questions) ids.push_back(question->id);
+  return ids;
+}
+
 LearningEngine::Yield HeldYields::yield() {
   return [this]() -> QCoro::Task<> { co_await Awaiter{*this}; };
 }

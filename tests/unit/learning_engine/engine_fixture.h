@@ -52,6 +52,9 @@ std::vector<T> listOf(Items&&... items) {
 
 V2QuestionAnswer answer(qint64 questionId, const DateTime& date, bool correct = true);
 
+// The ids of the questions, in their order.
+std::vector<qint64> idsOf(const std::vector<V2Question*>& questions);
+
 // A clock the test moves by hand.
 struct FakeClock {
   DateTime now;

@@ -14,12 +14,6 @@ namespace {
 
 using namespace test;
 
-std::vector<qint64> idsOf(const std::vector<V2Question*>& questions) {
-  std::vector<qint64> ids;
-  for (const V2Question* question : questions) ids.push_back(question->id);
-  return ids;
-}
-
 V2GoalExamModelSetting studying(qint64 examModelId) {
   V2GoalExamModelSetting value;
   value.examModelID = examModelId;
@@ -29,7 +23,7 @@ V2GoalExamModelSetting studying(qint64 examModelId) {
 
 // Exam model 1: questions 1..count of difficulty (id % 3) + 1; question 1's additional
 // question is 50 (difficulty 1) when `paired`.
-std::shared_ptr<QuestionCatalogSet> catalogue(int count, bool paired = false) {
+std::shared_ptr<QuestionCatalogSet> catalogueOfDifficulties(int count, bool paired = false) {
   std::vector<V2Question> questions;
   for (int id = 1; id <= count; ++id)
     questions.push_back(question(id, id % 3 + 1, paired && id == 1 ? std::optional<qint64>(50) : std::nullopt));
@@ -62,7 +56,7 @@ class RecommendedTest : public ::testing::Test {
 };
 
 TEST_F(RecommendedTest, NothingToDrawGivesAnEmptyList) {
-  start(catalogue(5), {});
+  start(catalogueOfDifficulties(5), {});
   EXPECT_TRUE(RecommendedDraw(engine, goal, {}, 0).draw().empty());
   EXPECT_TRUE(RecommendedDraw(engine, {}, {}, 3).draw().empty());
   EXPECT_TRUE(RecommendedDraw(engine, goal, {7}, 3).draw().empty());
@@ -78,7 +72,7 @@ TEST_F(RecommendedTest, WeightsFavourTheNeverAnsweredAndTheDue) {
   answers.push_back(answer(3, minutesAgo(30), false));
   answers.push_back(answer(5, minutesAgo(15), false));
   answers.push_back(answer(1, minutesAgo(1)));
-  start(catalogue(5), std::move(answers));
+  start(catalogueOfDifficulties(5), std::move(answers));
   ASSERT_EQ(engine.questionPercentage(1), 100);
   engine.questionById(5)->difficultyID = 5;
   RecommendedDraw draw(engine, goal, {}, 2);
@@ -95,7 +89,7 @@ TEST_F(RecommendedTest, WeightsFavourTheNeverAnsweredAndTheDue) {
 }
 
 TEST_F(RecommendedTest, TheLastQuestionIsBlockedAndPartnersStayApart) {
-  start(catalogue(6, true), listOf<V2QuestionAnswer>(answer(2, minutesAgo(60))));
+  start(catalogueOfDifficulties(6, true), listOf<V2QuestionAnswer>(answer(2, minutesAgo(60))));
   for (int round = 0; round < 20; ++round) {
     clock.now = DateTime::fromMicrosecondsSinceEpoch(clock.now.microsecondsSinceEpoch() + 1, false);
     const std::vector<V2Question*> drawn = RecommendedDraw(engine, goal, {}, 5).draw();
@@ -113,7 +107,7 @@ TEST_F(RecommendedTest, TheLastQuestionIsBlockedAndPartnersStayApart) {
 }
 
 TEST_F(RecommendedTest, FewCandidatesAreFilledWithRepeatsThatThePairingRemoves) {
-  start(catalogue(3), {});
+  start(catalogueOfDifficulties(3), {});
   const std::vector<qint64> ids = idsOf(RecommendedDraw(engine, goal, {}, 5).draw());
   std::vector<qint64> sorted = ids;
   std::sort(sorted.begin(), sorted.end());
@@ -121,7 +115,7 @@ TEST_F(RecommendedTest, FewCandidatesAreFilledWithRepeatsThatThePairingRemoves) 
 }
 
 TEST_F(RecommendedTest, ReorderKeepsPartnersTogether) {
-  start(catalogue(3, true), {});
+  start(catalogueOfDifficulties(3, true), {});
   V2Question* main = engine.questionById(1);
   V2Question* additional = engine.questionById(50);
   V2Question* other = engine.questionById(2);

@@ -12,7 +12,7 @@ using namespace test;
 
 // One exam model 1 with topic 1 holding questions 1..count; question 1 has the additional
 // question `count + 1` (in topic 2) when `withAdditional`.
-std::shared_ptr<QuestionCatalogSet> catalogue(int count, bool withAdditional = false) {
+std::shared_ptr<QuestionCatalogSet> oneTopicCatalogue(int count, bool withAdditional = false) {
   std::vector<V2Question> questions;
   for (int id = 1; id <= count; ++id)
     questions.push_back(question(id, 1, withAdditional && id == 1 ? std::optional<qint64>(count + 1) : std::nullopt));
@@ -51,7 +51,7 @@ class RecomputeTest : public ::testing::Test {
 };
 
 TEST_F(RecomputeTest, YesterdayLateCountsAtStartOfDayTodayAtMidnightOnlyNow) {
-  start(catalogue(2), listOf<V2QuestionAnswer>(answer(1, local(2026, 3, 9, 23, 59)), answer(2, local(2026, 3, 10, 0, 0)),
+  start(oneTopicCatalogue(2), listOf<V2QuestionAnswer>(answer(1, local(2026, 3, 9, 23, 59)), answer(2, local(2026, 3, 10, 0, 0)),
                                                 answer(1, local(2026, 3, 10, 12, 1)), answer(99, local(2026, 3, 9))));
   engine.updateQuestionAnswers();
   EXPECT_EQ(engine.questionPercentages().at(1), 25);
@@ -70,7 +70,7 @@ TEST_F(RecomputeTest, YesterdayLateCountsAtStartOfDayTodayAtMidnightOnlyNow) {
 
 TEST_F(RecomputeTest, TheCapHoldsAfterARecomputationButNotAfterAPost) {
   // Main question 1 at 25 %, its additional question 3 at 50 %.
-  start(catalogue(2, true), listOf<V2QuestionAnswer>(answer(1, local(2026, 3, 10, 8)), answer(3, local(2026, 3, 9, 8)),
+  start(oneTopicCatalogue(2, true), listOf<V2QuestionAnswer>(answer(1, local(2026, 3, 10, 8)), answer(3, local(2026, 3, 9, 8)),
                                                       answer(3, local(2026, 3, 10, 8))));
   engine.updateQuestionAnswers();
   EXPECT_EQ(engine.questionPercentages().at(3), 25);
@@ -83,7 +83,7 @@ TEST_F(RecomputeTest, TheCapHoldsAfterARecomputationButNotAfterAPost) {
 }
 
 TEST_F(RecomputeTest, GradesTopicMeansAndUnansweredFollowTheAnswers) {
-  start(catalogue(4), listOf<V2QuestionAnswer>(answer(1, local(2026, 3, 7)), answer(1, local(2026, 3, 8)),
+  start(oneTopicCatalogue(4), listOf<V2QuestionAnswer>(answer(1, local(2026, 3, 7)), answer(1, local(2026, 3, 8)),
                                                 answer(1, local(2026, 3, 9)), answer(1, local(2026, 3, 10)),
                                                 answer(2, local(2026, 3, 10)), answer(3, local(2026, 3, 10, 20))));
   engine.updateQuestionAnswers();
@@ -104,7 +104,7 @@ TEST_F(RecomputeTest, YieldsAfterEveryFiveHundredAnsweredQuestions) {
   for (int answered : {499, 500, 1000}) {
     std::vector<V2QuestionAnswer> answers;
     for (int id = 1; id <= answered; ++id) answers.push_back(answer(id, local(2026, 3, 9)));
-    start(catalogue(1000), std::move(answers));
+    start(oneTopicCatalogue(1000), std::move(answers));
     yields.count = 0;
     engine.updateQuestionAnswers();
     EXPECT_EQ(yields.count, answered / 500) << answered;
@@ -112,7 +112,7 @@ TEST_F(RecomputeTest, YieldsAfterEveryFiveHundredAnsweredQuestions) {
 }
 
 TEST_F(RecomputeTest, ReachedLimitWithinThePeriod) {
-  start(catalogue(3), listOf<V2QuestionAnswer>(answer(1, local(2026, 3, 10, 8)), answer(2, local(2026, 3, 7)),
+  start(oneTopicCatalogue(3), listOf<V2QuestionAnswer>(answer(1, local(2026, 3, 10, 8)), answer(2, local(2026, 3, 7)),
                                                 answer(2, local(2026, 3, 8)), answer(2, local(2026, 3, 9)),
                                                 answer(2, local(2026, 3, 10)), answer(3, local(2026, 3, 10, 8), false)));
   engine.updateQuestionAnswers();
@@ -125,7 +125,7 @@ class SuspendedRecomputeTest : public ::testing::Test {
  protected:
   SuspendedRecomputeTest() {
     engine.setDrivingSchool(school(workedExampleAlgorithm()));
-    engine.updateCatalog(catalogue(600));
+    engine.updateCatalog(oneTopicCatalogue(600));
     V2QuestionProgress progress;
     for (int id = 1; id <= 600; ++id) progress.questionAnswers.push_back(answer(id, local(2026, 3, 9)));
     engine.setQuestionProgress(std::move(progress));
@@ -152,7 +152,7 @@ TEST_F(SuspendedRecomputeTest, AnAnswerPostedMeanwhileIsKept) {
 TEST_F(SuspendedRecomputeTest, AResultOverTakenByACatalogueChangeIsDropped) {
   QCoro::Task<> running = engine.updateQuestionAnswers();
   ASSERT_EQ(yields.held(), 1);
-  engine.updateCatalog(catalogue(3));  // the old set is freed by everyone but the recomputation
+  engine.updateCatalog(oneTopicCatalogue(3));  // the old set is freed by everyone but the recomputation
   yields.releaseAll();
   ASSERT_TRUE(running.isReady());
   EXPECT_TRUE(engine.questionPercentages().empty());

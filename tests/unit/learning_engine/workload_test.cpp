@@ -19,7 +19,7 @@ V2GoalExamModelSetting setting(qint64 examModelId, bool studying = true) {
 }
 
 // Exam model 1 with questions 1..count in topic 1; exam model 2 with question 100000.
-std::shared_ptr<QuestionCatalogSet> catalogue(int count) {
+std::shared_ptr<QuestionCatalogSet> twoModelCatalogue(int count) {
   std::vector<V2Question> questions;
   for (int id = 1; id <= count; ++id) questions.push_back(question(id));
   V2QuestionCatalog catalog;
@@ -35,7 +35,7 @@ class WorkloadTest : public ::testing::Test {
  protected:
   void start(int questions, std::vector<V2QuestionAnswer> answers) {
     engine.setDrivingSchool(school(workedExampleAlgorithm()));
-    engine.updateCatalog(catalogue(questions));
+    engine.updateCatalog(twoModelCatalogue(questions));
     V2QuestionProgress progress;
     progress.questionAnswers = std::move(answers);
     engine.setQuestionProgress(std::move(progress));

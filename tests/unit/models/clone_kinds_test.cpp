@@ -13,8 +13,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr qint64 kReadingTime = 1'714'557'600'000'000;  // 2024-05-01T10:00:00Z
-
 class CloneKinds : public ::testing::Test {
  protected:
   ScopedDateTimeClock clock{kReadingTime};

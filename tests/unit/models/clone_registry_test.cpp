@@ -26,11 +26,11 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr qint64 kReadingTime = 1'797'327'000'250'000;  // 2026-12-15T09:30:00.250Z
+constexpr qint64 kCloneReadingTime = 1'797'327'000'250'000;  // 2026-12-15T09:30:00.250Z
 
 class CloneRegistry : public ::testing::Test {
  protected:
-  ScopedDateTimeClock clock{kReadingTime};
+  ScopedDateTimeClock clock{kCloneReadingTime};
 };
 
 ordered_json fixture(const QString& path) {

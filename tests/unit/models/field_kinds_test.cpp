@@ -12,9 +12,7 @@
 
 namespace {
 
-// 2024-05-01T10:00:00Z: the reading time of every test here.
-constexpr qint64 kReadingTime = 1'714'557'600'000'000;
-
+// The reading time of every test here.
 class FieldKinds : public ::testing::Test {
  protected:
   ScopedDateTimeClock clock{kReadingTime};

@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <string>
 
+// The reading time of the tests' dates: 2024-05-01T10:00:00Z.
+inline constexpr qint64 kReadingTime = 1'714'557'600'000'000;
+
 // Reads `json` as T and returns what T's writer makes of it, as compact JSON text.
 template <class T>
 std::string roundTrip(std::string_view json) {

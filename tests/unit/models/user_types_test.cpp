@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr qint64 kReadingTime = 1'714'557'600'000'000;  // 2024-05-01T10:00:00Z
-
 const char* const kUserRelations[] = {"language",
                                       "secondary_language",
                                       "employee",

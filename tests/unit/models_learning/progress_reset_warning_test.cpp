@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr qint64 kNow = 1797327000250000;
+constexpr qint64 kWarningTime = 1797327000250000;  // 2026-12-15T09:30:00.250Z
 
 // Collects the warnings of the models' logging category while it lives.
 class ModelWarnings {
@@ -32,7 +32,7 @@ class ModelWarnings {
 };
 
 TEST(ProgressResetWarning, MissingOrNullDateKeepsTheReadingTimeAndWarnsOnce) {
-  const ScopedDateTimeClock clock(kNow);
+  const ScopedDateTimeClock clock(kWarningTime);
   for (const char* input : {"{}", R"({"date": null})"}) {
     const ModelWarnings log;
     const V2ProgressReset reset = V2ProgressReset::fromJsonText(input);

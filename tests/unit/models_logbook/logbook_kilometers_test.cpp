@@ -70,7 +70,7 @@ std::string describe(const std::vector<SplitLogbookList>& lists) {
   return text;
 }
 
-const KilometersCase kCases[] = {
+const KilometersCase kKilometerCases[] = {
     {"march_drives_around_a_dated_and_an_open_trip",
      {{"first", "2026-03-15T12:00:00+01:00", std::nullopt}, {"open", nullptr, std::nullopt}},
      {{"mar20", "2026-03-20T09:00:00+01:00", 300.0, 350.0},
@@ -146,11 +146,11 @@ TEST_P(LogbookKilometers, DividesAndRecalculates) {
     EXPECT_EQ(logbook.entries[i].id, kilometersCase.drives[i].id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LogbookKilometers, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, LogbookKilometers, ::testing::ValuesIn(kKilometerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LogbookSplit, DividesOnlyTheGivenDrives) {
-  const KilometersCase& march = kCases[0];
+  const KilometersCase& march = kKilometerCases[0];
   V2Logbook logbook = logbookOf(march);
   const auto lists = V2LogbookExtension::splitLogbookEntriesIntoLists(logbook, {&logbook.entries[1]});
   EXPECT_EQ(describe(lists), "first: mar01");

@@ -36,7 +36,7 @@ void replaceNow(ordered_json& value) {
   }
 }
 
-const RecordCase kCases[] = {
+const RecordCase kRecordCases[] = {
     {"logbook_without_unlock", "V2Logbook", R"({"needs_logbook": true, "entries": []})", nullptr,
      "$.edit_locked_entries"},
     {"logbook_with_null_unlock", "V2Logbook", R"({"edit_locked_entries": null})", nullptr, "$.edit_locked_entries"},
@@ -134,7 +134,7 @@ TEST_P(LogbookRecords, ReadAndWrite) {
   EXPECT_EQ(models::readDocumentAs(*entry, input).toJson().dump(), expected.dump());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LogbookRecords, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, LogbookRecords, ::testing::ValuesIn(kRecordCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -20,7 +20,7 @@ class ProcessLoginServices final : public LoginServices {
   QCoro::Task<> wait(std::chrono::milliseconds delay) override { return QCoro::sleepFor(delay); }
 };
 
-LoginServices*& servicesInPlace() {
+LoginServices*& installedLoginServices() {
   static LoginServices* services = nullptr;
   return services;
 }
@@ -29,9 +29,9 @@ LoginServices*& servicesInPlace() {
 
 LoginServices& appLoginServices() {
   static ProcessLoginServices process;
-  return servicesInPlace() ? *servicesInPlace() : process;
+  return installedLoginServices() ? *installedLoginServices() : process;
 }
 
-void setAppLoginServices(LoginServices* services) { servicesInPlace() = services; }
+void setAppLoginServices(LoginServices* services) { installedLoginServices() = services; }
 
 }  // namespace morvik

@@ -25,7 +25,7 @@ class ProcessQrHandoffServices final : public QrHandoffServices {
   void openStartRoute() override { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher); }
 };
 
-QrHandoffServices*& servicesInPlace() {
+QrHandoffServices*& installedQrHandoffServices() {
   static QrHandoffServices* services = nullptr;
   return services;
 }
@@ -34,9 +34,9 @@ QrHandoffServices*& servicesInPlace() {
 
 QrHandoffServices& appQrHandoffServices() {
   static ProcessQrHandoffServices process;
-  return servicesInPlace() ? *servicesInPlace() : process;
+  return installedQrHandoffServices() ? *installedQrHandoffServices() : process;
 }
 
-void setAppQrHandoffServices(QrHandoffServices* services) { servicesInPlace() = services; }
+void setAppQrHandoffServices(QrHandoffServices* services) { installedQrHandoffServices() = services; }
 
 }  // namespace morvik

@@ -49,7 +49,7 @@ class ProcessTicketSignInServices final : public TicketSignInServices {
   }
 };
 
-TicketSignInServices*& servicesInPlace() {
+TicketSignInServices*& installedTicketSignInServices() {
   static TicketSignInServices* services = nullptr;
   return services;
 }
@@ -58,9 +58,9 @@ TicketSignInServices*& servicesInPlace() {
 
 TicketSignInServices& appTicketSignInServices() {
   static ProcessTicketSignInServices process;
-  return servicesInPlace() ? *servicesInPlace() : process;
+  return installedTicketSignInServices() ? *installedTicketSignInServices() : process;
 }
 
-void setAppTicketSignInServices(TicketSignInServices* services) { servicesInPlace() = services; }
+void setAppTicketSignInServices(TicketSignInServices* services) { installedTicketSignInServices() = services; }
 
 }  // namespace morvik
