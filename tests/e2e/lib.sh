@@ -1,6 +1,6 @@
 # Shared steps of the whole-program tests; sourced by each test with
 #   $1 = Morvik, $2 = fake-backend, $3 = artefact folder.
-# Runs inside xvfb-run, so DISPLAY is set.
+# Runs on an X server of its own (with_xvfb.sh), so DISPLAY is set.
 set -euo pipefail
 
 MORVIK=$1

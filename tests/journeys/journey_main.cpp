@@ -26,6 +26,7 @@
 #include "utils/launch/save_file_dialog.h"
 #include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
+#include "view_settling.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +34,7 @@
 #include <QJsonDocument>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QtQuickTest>
@@ -150,6 +152,10 @@ class Journey : public QObject {
   Q_INVOKABLE bool exists(const QString& journey, const QString& step) const {
     return QFileInfo::exists(artifact(journey, step));
   }
+
+  // Waits until the item's window has come to rest (nothing loading, no animation running), as
+  // a step's picture is taken then; false when it did not.
+  Q_INVOKABLE bool settle(QQuickItem* item) const { return item && morvik::test::waitUntilSettled(item->window()); }
 
   // Loads the sample learner, her catalogue and her progress into the store, as the start
   // decision does; false on a failure.

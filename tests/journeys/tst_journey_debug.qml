@@ -21,7 +21,7 @@ Item {
         when: windowShown
 
         function shoot(name: string) {
-            wait(700)
+            verify(Journey.settle(app), "the view came to rest")
             grabImage(app).save(Journey.artifact("debug", name))
             verify(Journey.exists("debug", name), name)
         }

@@ -29,7 +29,7 @@ Item {
         readonly property string sessionsPath: "/v2/exam-computer/open-learning-sessions"
 
         function shoot(name: string) {
-            wait(700)
+            verify(Journey.settle(loader.item), "the view came to rest")
             grabImage(loader.item).save(Journey.artifact("exam_computer", name))
             verify(Journey.exists("exam_computer", name), name)
         }
@@ -90,7 +90,6 @@ Item {
             let setup = topPage("examSetupScreen")
             // The frame's parts keep to its content width, and have all faded in.
             compare(findChild(setup, "examSetupCode").width, 450)
-            wait(1500)
             shoot("01_linking")
             link(setup, "TS1-0000")
             const banner = openDialog()
@@ -195,7 +194,6 @@ Item {
             mouseClick(findChild(confirm.contentItem, "nativeOption0"))
             setup = topPage("examSetupScreen")
             compare(findChild(setup, "examSetupCode").text, "")
-            wait(1500)
             shoot("12_linking_again")
         }
     }

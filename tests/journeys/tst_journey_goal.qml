@@ -24,7 +24,7 @@ Item {
         readonly property int answerDelayMs: 300
 
         function shoot(name: string) {
-            wait(700)
+            verify(Journey.settle(app), "the view came to rest")
             grabImage(app).save(Journey.artifact("goal", name))
             verify(Journey.exists("goal", name), name)
         }

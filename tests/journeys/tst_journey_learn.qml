@@ -23,7 +23,7 @@ Item {
         when: windowShown
 
         function shoot(name: string) {
-            wait(500)
+            verify(Journey.settle(app), "the view came to rest")
             grabImage(app).save(Journey.artifact("learn", name))
             verify(Journey.exists("learn", name), name)
         }

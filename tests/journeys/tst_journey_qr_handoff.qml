@@ -45,7 +45,7 @@ Item {
         }
 
         function shoot(step: string) {
-            wait(700)
+            verify(Journey.settle(holder), "the view came to rest")
             grabImage(holder).save(Journey.artifact("qr_handoff", step))
             verify(Journey.exists("qr_handoff", step), step)
         }
@@ -142,7 +142,7 @@ Item {
             mouseClick(waitFor("ticket_sign_in_camera"))
             waitFor("qrCodeScanner")
             const confirm = waitFor("licenseConfirmScreen")
-            wait(500)  // the card has grown into the page
+            verify(Journey.settle(confirm), "the card has grown into the page")
             compare(find(confirm, "ticket_confirm_greeting").text, "Hallo Lena!")
             verify(find(holder, "qrCodeScanner") === null, "the scanner has closed")
             shoot("05_scanned_ticket")

@@ -23,7 +23,7 @@ Item {
         when: windowShown
 
         function shoot(name: string) {
-            wait(500)
+            verify(Journey.settle(app), "the view came to rest")
             grabImage(app).save(Journey.artifact("question_panel", name))
             verify(Journey.exists("question_panel", name), name)
         }

@@ -22,7 +22,7 @@ Item {
         when: windowShown
 
         function shoot(name: string) {
-            wait(700)
+            verify(Journey.settle(app), "the view came to rest")
             grabImage(app).save(Journey.artifact("search", name))
             verify(Journey.exists("search", name), name)
         }

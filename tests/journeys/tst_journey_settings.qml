@@ -23,7 +23,7 @@ Item {
         when: windowShown
 
         function shoot(name: string) {
-            wait(700)
+            verify(Journey.settle(app), "the view came to rest")
             grabImage(app).save(Journey.artifact("settings", name))
             verify(Journey.exists("settings", name), name)
         }

@@ -40,7 +40,7 @@ Item {
             const holder = createTemporaryObject(appComponent, host)
             tryVerify(() => topPage(holder) === "HomePageScreen", 20000, "the home page opens")
             tryVerify(() => ApiProvider.hasLearner, 5000)
-            wait(500)
+            verify(Journey.settle(holder), "the view came to rest")
             grabImage(holder).save(Journey.artifact("sign_out", "01_home"))
             verify(Journey.exists("sign_out", "01_home"))
 
@@ -49,7 +49,7 @@ Item {
             verify(!ApiProvider.hasLearner)
             verify(!Journey.hasStoredToken())
             compare(holder.app.navigator.depth, 1)
-            wait(1800)  // the frame's parts have faded in
+            verify(Journey.settle(holder), "the frame's parts have faded in")
             grabImage(holder).save(Journey.artifact("sign_out", "02_start"))
             verify(Journey.exists("sign_out", "02_start"))
         }
@@ -61,7 +61,7 @@ Item {
             verify(!Journey.hasStoredToken(), "the refused token is gone")
             verify(!ApiProvider.hasLearner)
             compare(holder.app.navigator.depth, 1)
-            wait(1800)  // the frame's parts have faded in
+            verify(Journey.settle(holder), "the frame's parts have faded in")
             grabImage(holder).save(Journey.artifact("sign_out", "03_refused_token_intro"))
             verify(Journey.exists("sign_out", "03_refused_token_intro"))
         }

@@ -42,7 +42,7 @@ Item {
         }
 
         function shoot(step: string) {
-            wait(700)
+            verify(Journey.settle(holder), "the view came to rest")
             grabImage(holder).save(Journey.artifact("ticket_sign_in", step))
             verify(Journey.exists("ticket_sign_in", step), step)
         }
@@ -112,7 +112,7 @@ Item {
         function confirmTicket(): var {
             mouseClick(waitFor("ticket_sign_in_next"))
             const confirm = waitFor("licenseConfirmScreen")
-            wait(500)  // the card has grown into the page
+            verify(Journey.settle(confirm), "the card has grown into the page")
             return confirm
         }
 

@@ -10,7 +10,6 @@
 #include "models/v2_question_catalog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
@@ -18,16 +17,12 @@ namespace {
 
 using morvik::AnswerState;
 
-QByteArray fixture(const char* name) {
-  QFile file(QStringLiteral(GALLERY_FIXTURES_DIR "/") + QLatin1String(name));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The learner studies GW and B; every exam model draws from the sample catalogue.
 void fill(morvik::test::FakeExamServices& services) {
-  auto set = std::make_shared<morvik::QuestionCatalogSet>(V2QuestionCatalog::parseListText(fixture("question_catalogs.json")));
+  auto set = std::make_shared<morvik::QuestionCatalogSet>(
+      V2QuestionCatalog::parseListText(gallery::fixture("question_catalogs.json")));
   services.catalogue = morvik::buildCatalogIndex(std::move(set));
-  services.languageList = V2Language::parseListText(fixture("languages.json"));
+  services.languageList = V2Language::parseListText(gallery::fixture("languages.json"));
   services.german.id = QStringLiteral("de");
   V2Student student;
   student.goal = std::make_unique<V2Goal>();
@@ -98,12 +93,11 @@ int shootExamGallery(QQmlApplicationEngine& engine, const QDir& out) {
       for (auto& [id, figures] : services.practised) figures = {20, 20 - state.practisedOfTwenty};
       QMetaObject::invokeMethod(window, "show", Q_ARG(QString, QString::fromLatin1(state.name)),
                                 Q_ARG(QVariant, state.properties));
-      gallery::settle(600);
       const QString file = out.filePath(
           QStringLiteral("gallery_exam_%1_%2_%3.png").arg(QLatin1String(state.name), dark ? "dark" : "light", size));
       if (!gallery::shoot(window, file)) ++failures;
       QMetaObject::invokeMethod(window, "hide");
-      gallery::settle(300);
+      gallery::settle(window);
     }
   });
   window->close();

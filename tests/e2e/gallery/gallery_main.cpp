@@ -32,11 +32,13 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,11 +75,10 @@ int shootMediaGallery(QQmlApplicationEngine& engine, const QDir& out) {
   gallery::forEachLook(window, [&](bool dark, const QString& size) {
     for (const char* name : states) {
       QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
-      settle(900);
       const QString file = out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
       if (!shoot(window, file)) ++failures;
       QMetaObject::invokeMethod(window, "hide");
-      settle(300);
+      settle(window);
     }
   });
   window->close();
@@ -127,7 +128,6 @@ int shootHomeGallery(QQmlApplicationEngine& engine, const QDir& out) {
     gallery::forEachLook(window, [&](bool dark, const QString& size) {
       for (const char* name : states) {
         QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
-        settle(600);
         const QString file = out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
         if (!shoot(window, file)) ++failures;
         QMetaObject::invokeMethod(window, "hide");
@@ -222,8 +222,6 @@ int shootGoalGallery(QQmlApplicationEngine& engine, const QDir& out) {
         continue;
       }
       QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(page)));
-      // The gauge sweeps for 1.5 s.
-      settle(1800);
       const QString file = out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
       if (!shoot(window, file)) ++failures;
       QMetaObject::invokeMethod(window, "hide");
@@ -255,7 +253,6 @@ int shootSignInGallery(QQmlApplicationEngine& engine, const QDir& out) {
       window->resize(size);
       for (const char* name : states) {
         QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
-        settle(1500);  // the intro plays its entrance
         const QString file =
             out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", sizeName));
         if (!shoot(window, file)) ++failures;
@@ -271,25 +268,11 @@ int shootSignInGallery(QQmlApplicationEngine& engine, const QDir& out) {
   return failures;
 }
 
-int main(int argc, char** argv) {
-  // A cache of this run's own, so that every picture comes from the sample back-end.
-  QTemporaryDir cache;
-  qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
-  // The preferences the store reads live in this run's folder, too.
-  qputenv("XDG_CONFIG_HOME", cache.filePath("config").toLocal8Bit());
-  qputenv("XDG_DATA_HOME", cache.filePath("data").toLocal8Bit());
-  QGuiApplication app(argc, argv);
-  QQuickStyle::setStyle("Material");
-  if (argc < 2) return 2;
-  const QDir out(QString::fromLocal8Bit(argv[1]));
-  out.mkpath(".");
-
-  QQmlApplicationEngine engine;
-  engine.addImportPath("qrc:/qt/qml");
-  initLocalization(engine);
+// Every shared control on one page, each dialog over it, in light and dark; then the controls
+// once per font choice.
+int shootControlsGallery(QQmlApplicationEngine& engine, const QDir& out) {
   auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/Gallery.qml"));
   if (!window) return 1;
-
   const char* states[] = {"controls",    "error_dialog",  "error_dialog_offline", "server_error",   "banner_dialog",
                           "push_dialog", "native_dialog", "info_dialog",          "confirm_dialog", "snack_bar", "markdown_article", "markdown_article_narrow",
                           "chips_field", "chips_field_narrow", "container_opening"};
@@ -302,7 +285,7 @@ int main(int argc, char** argv) {
       if (!shoot(window, file)) ++failures;
       if (std::string_view(name) == "controls" && !pageFollowsTheTheme(window)) ++failures;
       QMetaObject::invokeMethod(window, "hide");
-      settle(400);
+      settle(window);
     }
   }
 
@@ -317,16 +300,47 @@ int main(int argc, char** argv) {
     if (!shoot(window, out.filePath(QStringLiteral("gallery_controls_font_%1.png").arg(QLatin1String(name))))) ++failures;
   }
   window->close();
-  failures += shootMediaGallery(engine, out);
-  failures += shootExamGallery(engine, out);
-  failures += shootQuestionGallery(engine, out);
-  failures += shootHomeGallery(engine, out);
-  failures += shootSettingsGallery(engine, out);
-  failures += shootSignInGallery(engine, out);
-  failures += shootQrHandoffGallery(engine, out);
-  failures += shootGoalGallery(engine, out);
-  failures += shootOverviewGallery(engine, out);
-  failures += shootStationGallery(engine, out);
-  failures += shootModuleGallery(engine, out);
+  return failures;
+}
+
+// widgets_gallery <folder> [page...]: the pictures of the named pages (every page when none is
+// named) into the folder. Each page is a test of its own, so that they run side by side.
+int main(int argc, char** argv) {
+  // A cache of this run's own, so that every picture comes from the sample back-end.
+  QTemporaryDir cache;
+  qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+  // The preferences the store reads live in this run's folder, too.
+  qputenv("XDG_CONFIG_HOME", cache.filePath("config").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", cache.filePath("data").toLocal8Bit());
+  QGuiApplication app(argc, argv);
+  QQuickStyle::setStyle("Material");
+  if (argc < 2) return 2;
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  out.mkpath(".");
+
+  using Page = int (*)(QQmlApplicationEngine&, const QDir&);
+  const std::vector<std::pair<std::string_view, Page>> pages = {
+      {"controls", shootControlsGallery}, {"media", shootMediaGallery},
+      {"exam", shootExamGallery},         {"question", shootQuestionGallery},
+      {"home", shootHomeGallery},         {"settings", shootSettingsGallery},
+      {"sign_in", shootSignInGallery},    {"qr_handoff", shootQrHandoffGallery},
+      {"goal", shootGoalGallery},         {"overview", shootOverviewGallery},
+      {"station", shootStationGallery},   {"module", shootModuleGallery}};
+  std::vector<std::string_view> chosen(argv + 2, argv + argc);
+  if (chosen.empty())
+    for (const auto& [name, shootPage] : pages) chosen.push_back(name);
+
+  QQmlApplicationEngine engine;
+  engine.addImportPath("qrc:/qt/qml");
+  initLocalization(engine);
+  int failures = 0;
+  for (const std::string_view name : chosen) {
+    const auto page = std::find_if(pages.begin(), pages.end(), [&](const auto& entry) { return entry.first == name; });
+    if (page == pages.end()) {
+      qWarning("widgets_gallery: no page \"%.*s\"", int(name.size()), name.data());
+      return 2;
+    }
+    failures += page->second(engine, out);
+  }
   return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "fake_backend.h"
 #include "root_theme_mode.h"
 #include "run_task.h"
+#include "view_settling.h"
 
 #include "provider/api/api_provider.h"
 #include "utils/networking/api_endpoint.h"
@@ -10,12 +11,11 @@
 #include "utils/themes/theme_builders.h"
 #include "utils/themes/theme_mode_requests.h"
 
-#include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTcpServer>
-#include <QTimer>
 
 #include <utility>
 
@@ -28,6 +28,11 @@ quint16 backendPort() {
     return probe.serverPort();
   }();
   return port;
+}
+
+QByteArray fixture(const char* name) {
+  QFile file(QStringLiteral(GALLERY_FIXTURES_DIR "/") + QLatin1String(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool startSampleBackend(morvik::test::FakeBackend& backend) {
@@ -56,14 +61,10 @@ bool loadSampleLearner(bool withResources) {
   return true;
 }
 
-void settle(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+void settle(QQuickWindow* window) { morvik::test::waitUntilSettled(window); }
 
 bool shoot(QQuickWindow* window, const QString& path) {
-  settle(600);
+  settle(window);
   const QImage image = window->grabWindow();
   return !image.isNull() && image.save(path);
 }

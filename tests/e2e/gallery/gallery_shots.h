@@ -1,6 +1,7 @@
 #pragma once
 // What every page of the gallery does: load its window, walk the looks, save screenshots.
 
+#include <QByteArray>
 #include <QSize>
 #include <QtGlobal>
 #include <QString>
@@ -22,6 +23,9 @@ namespace gallery {
 // keeps the address it was first given.
 quint16 backendPort();
 
+// The bytes of one of the sample back-end's fixture files, or none when it cannot be read.
+QByteArray fixture(const char* name);
+
 // Starts the sample back-end with its fixture routes on that port and points the store at it;
 // false when it could not listen.
 bool startSampleBackend(morvik::test::FakeBackend& backend);
@@ -30,8 +34,10 @@ bool startSampleBackend(morvik::test::FakeBackend& backend);
 // catalogues and, when asked, the learning resources; false when a request failed.
 bool loadSampleLearner(bool withResources = false);
 
-// Spins the event loop for `ms` milliseconds.
-void settle(int ms);
+// Spins the event loop until the window's view has come to rest (nothing loading, no animation
+// or transition running); a view that does not within ten seconds is shot as it stands, with
+// a warning.
+void settle(QQuickWindow* window);
 
 // Saves the window's picture once it has settled; false when nothing could be grabbed or saved.
 bool shoot(QQuickWindow* window, const QString& path);

@@ -18,7 +18,6 @@ int shootModuleGallery(QQmlApplicationEngine& engine, const QDir& out) {
   gallery::forEachLook(window, [&](bool dark, const QString& size) {
     for (const char* name : states) {
       QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
-      gallery::settle(1800);
       const QString file = out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
       if (!gallery::shoot(window, file)) ++failures;
       QMetaObject::invokeMethod(window, "hide");

@@ -64,12 +64,11 @@ int shootOverviewGallery(QQmlApplicationEngine& engine, const QDir& out) {
       QMetaObject::invokeMethod(window, "show", Q_ARG(QString, QString::fromLatin1(state.kind)),
                                 Q_ARG(QVariant, state.properties), Q_ARG(QString, QString::fromUtf8(state.search)),
                                 Q_ARG(QVariant, state.expand));
-      gallery::settle(800);
       const QString file = out.filePath(
           QStringLiteral("gallery_overview_%1_%2_%3.png").arg(QLatin1String(state.name), dark ? "dark" : "light", size));
       if (!gallery::shoot(window, file)) ++failures;
       QMetaObject::invokeMethod(window, "hide");
-      gallery::settle(300);
+      gallery::settle(window);
     }
   });
   window->close();

@@ -54,14 +54,13 @@ int shootQrHandoffGallery(QQmlApplicationEngine& engine, const QDir& out) {
     if (size == u"wide") {
       for (const auto& [name, messages] : cardStates) {
         QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QStringLiteral("sign_in_ticket")));
-        gallery::settle(300);
-        for (const auto& [type, payload] : messages) emit services.channel.messageReceived({QString::fromLatin1(type), payload});
-        gallery::settle(600);
+        gallery::settle(window);
+        for (const auto& [type, payload] : messages)
+          emit services.channel.messageReceived({QString::fromLatin1(type), payload});
         save(name, dark, size);
       }
     }
     QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QStringLiteral("sign_in_scanner")));
-    gallery::settle(600);
     save("sign_in_scanner", dark, size);
   });
   window->close();

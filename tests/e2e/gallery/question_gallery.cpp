@@ -10,25 +10,16 @@
 #include "models/v2_question_catalog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-
-namespace {
-
-QByteArray fixture(const char* name) {
-  QFile file(QStringLiteral(GALLERY_FIXTURES_DIR "/") + QLatin1String(name));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
 
 int shootQuestionGallery(QQmlApplicationEngine& engine, const QDir& out) {
   // The questions' pictures come from the sample back-end.
   morvik::test::FakeBackend backend;
   if (!gallery::startSampleBackend(backend)) return 1;
   morvik::test::FakeQuestionScreenServices services;
-  auto set = std::make_shared<morvik::QuestionCatalogSet>(V2QuestionCatalog::parseListText(fixture("question_catalogs.json")));
+  auto set = std::make_shared<morvik::QuestionCatalogSet>(
+      V2QuestionCatalog::parseListText(gallery::fixture("question_catalogs.json")));
   services.catalogue = morvik::buildCatalogIndex(std::move(set));
   services.german.id = QStringLiteral("de");
   services.hints = true;
@@ -70,10 +61,9 @@ int shootQuestionGallery(QQmlApplicationEngine& engine, const QDir& out) {
           ++failures;
           continue;
         }
-        gallery::settle(300);  // the page's fade-in
         if (!gallery::shoot(window, file)) ++failures;
         QMetaObject::invokeMethod(window, "hide");
-        gallery::settle(200);
+        gallery::settle(window);
       }
     }
   }

@@ -10,15 +10,8 @@
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTimer>
 
 namespace {
-
-void wait(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 QCoro::Task<> loadLearner(bool& done, bool& ok) {
   morvik::ApiProvider& store = morvik::ApiProvider::instance();
@@ -72,24 +65,17 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
                           "gate_dialog_0",          "gate_dialog_1",        "gate_dialog_2",
                           "gate_dialog_3",          "gate_dialog_4",        "gate_dialog_5",
                           "gate_dialog_6"};
-  const std::pair<const char*, QSize> sizes[] = {{"wide", {1280, 800}}, {"narrow", {500, 800}}};
   int failures = 0;
-  for (const bool dark : {false, true}) {
-    gallery::applyLook(dark);
-    for (const auto& [sizeName, size] : sizes) {
-      window->resize(size);
-      for (const char* name : states) {
-        QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
-        wait(700);
-        const QImage image = window->grabWindow();
-        const QString file =
-            out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", sizeName));
-        if (image.isNull() || !image.save(file)) ++failures;
-        QMetaObject::invokeMethod(window, "hide");
-        wait(200);
-      }
+  gallery::forEachLook(window, [&](bool dark, const QString& size) {
+    for (const char* name : states) {
+      QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
+      const QString file =
+          out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
+      if (!gallery::shoot(window, file)) ++failures;
+      QMetaObject::invokeMethod(window, "hide");
+      gallery::settle(window);
     }
-  }
+  });
   window->close();
   morvik::BarrierOpener::useDevice(std::make_shared<morvik::NoBarrierDevice>());
   return failures;

@@ -48,12 +48,10 @@ int shootStationGallery(QQmlApplicationEngine& engine, const QDir& out) {
     gallery::forEachLook(window, [&](bool dark, const QString& size) {
       for (const char* name : states) {
         QMetaObject::invokeMethod(window, "show", Q_ARG(QString, QString::fromLatin1(name)));
-        // The home fades its views in one after another; the password check hashes off the UI thread.
-        gallery::settle(1500);
         const QString file = out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
         if (!gallery::shoot(window, file)) ++failures;
         QMetaObject::invokeMethod(window, "hide");
-        gallery::settle(300);
+        gallery::settle(window);
       }
     });
   };

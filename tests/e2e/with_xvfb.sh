@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own: with_xvfb.sh WIDTHxHEIGHTxDEPTH command [args...]
+# The server picks a free display itself and names it (-displayfd), so several of these can
+# start side by side, where xvfb-run's choice of a free number races with its neighbours'.
+set -euo pipefail
+
+screen=$1
+shift
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$display_file"' EXIT
+
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  kill -0 "$server" 2>/dev/null || { echo "with_xvfb: Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+display=$(tr -d '[:space:]' <"$display_file")
+[ -n "$display" ] || { echo "with_xvfb: Xvfb named no display" >&2; exit 1; }
+
+DISPLAY=":$display" "$@"
