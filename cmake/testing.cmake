@@ -36,15 +36,17 @@ function(morvik_add_qml_test name file)
   set_tests_properties(qml.${name} PROPERTIES ENVIRONMENT "${MORVIK_TEST_ENVIRONMENT}" LABELS qml TIMEOUT 120)
 endfunction()
 
-# morvik_add_benchmark(<name> SOURCES ... LIBRARIES ... [CTEST_ARGS ...]): CTest runs it once,
-# briefly, with CTEST_ARGS added (e.g. a filter that keeps only the smallest size).
+# morvik_add_benchmark(<name> SOURCES ... LIBRARIES ... [CTEST_ARGS ...] [CTEST_ENVIRONMENT ...]):
+# CTest runs it once, briefly, with CTEST_ARGS added (e.g. a filter that keeps only the smallest
+# size) and CTEST_ENVIRONMENT set (e.g. a smaller fixture for a benchmark without sizes).
 function(morvik_add_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;CTEST_ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;CTEST_ARGS;CTEST_ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE morvik_bench_support benchmark::benchmark ${ARG_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
   add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01 ${ARG_CTEST_ARGS})
+  set(environment ${MORVIK_TEST_ENVIRONMENT} ${ARG_CTEST_ENVIRONMENT})
   # A filter that matches no benchmark would otherwise pass having run nothing.
-  set_tests_properties(bench.${name} PROPERTIES ENVIRONMENT "${MORVIK_TEST_ENVIRONMENT}" LABELS bench TIMEOUT 600
+  set_tests_properties(bench.${name} PROPERTIES ENVIRONMENT "${environment}" LABELS bench TIMEOUT 600
     FAIL_REGULAR_EXPRESSION "Failed to match any benchmarks")
 endfunction()

@@ -1,6 +1,7 @@
 // Reading a colleague's appointments (driving lessons whose booked learners carry their whole
-// education path) against simdjson parsing the same bytes alone, at three sizes; and writing
-// them back. Goals: read ≤ 3 × simdjson at each size; the time per lesson stays flat.
+// education path) against simdjson parsing the same bytes alone, at three sizes from 200 lessons
+// (20 is CTest's quick pass); and writing them back. Goals: read ≤ 3 × simdjson at each of the
+// three sizes; the time per lesson stays flat.
 
 #include "appointments_fixture.h"
 #include "read_beside_simdjson.h"
@@ -45,8 +46,8 @@ void BM_AppointmentsWrite(benchmark::State& state) {
   state.counters["us_per_lesson"] = write.median() * 1e6 / static_cast<double>(lessons);
 }
 
-BENCHMARK(BM_AppointmentsRead)->Arg(200)->Arg(600)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AppointmentsWrite)->Arg(200)->Arg(600)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppointmentsRead)->Arg(20)->Arg(200)->Arg(600)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppointmentsWrite)->Arg(20)->Arg(200)->Arg(600)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

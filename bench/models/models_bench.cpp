@@ -16,12 +16,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
 
+// MORVIK_BENCH_DOCUMENT_MB shrinks the answer for a quick pass that only shows the benchmarks run.
+std::size_t documentBytes() {
+  const char* megabytes = std::getenv("MORVIK_BENCH_DOCUMENT_MB");
+  const long parsed = megabytes ? std::strtol(megabytes, nullptr, 10) : 0;
+  return static_cast<std::size_t>(parsed > 0 ? parsed : 20) * 1'000'000;
+}
+
 const std::string& document() {
-  static const std::string text = makeCatalogDocument(20'000'000);
+  static const std::string text = makeCatalogDocument(documentBytes());
   return text;
 }
 
