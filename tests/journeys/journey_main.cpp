@@ -284,10 +284,16 @@ class Journey : public QObject {
   Q_INVOKABLE QStringList examComputerLog() const { return examComputer()->log(); }
   // The school's side asks the stations to reload their planned exams.
   Q_INVOKABLE void refreshExamComputers() const { examComputer()->refresh(); }
-  // Loads the app's settings as the start does, with the journeys' QR key.
-  Q_INVOKABLE void loadSettings() const {
-    qputenv("QR_CODEC_KEY", kQrTestKey.toLatin1());
-    morvik::Env::instance().load(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
+  // Loads the app's settings as the start does, with the journeys' QR key written into a copy
+  // of them: a release build reads the settings file alone, not the environment.
+  Q_INVOKABLE bool loadSettings() const {
+    QFile appSettings(QStringLiteral(JOURNEY_APP_DIR "/.env"));
+    QFile settings(settings_.filePath(QStringLiteral(".env")));
+    if (!appSettings.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly)) return false;
+    settings.write(appSettings.readAll() + "\nQR_CODEC_KEY=" + kQrTestKey.toLatin1() + '\n');
+    settings.close();
+    morvik::Env::instance().load(morvik::AssetBundle(settings_.path()));
+    return true;
   }
   // A ticket link of the product's web address, as the driving school prints it.
   Q_INVOKABLE QString ticketLink(const QString& code) const {
@@ -322,6 +328,7 @@ class Journey : public QObject {
   QVariantList received_;
   QStringList launched_;
   QTemporaryDir saves_;
+  QTemporaryDir settings_;
   std::unique_ptr<RecordingSaveDialog> saveDialog_;
 };
 

@@ -34,7 +34,7 @@ Item {
         function initTestCase() {
             Journey.clearSignIn()
             Journey.preferLanguages(["de-AT"])
-            Journey.loadSettings()
+            verify(Journey.loadSettings(), "the settings with the journeys' QR key")
             Journey.showInCamera(Journey.ticketLink(ticketCode))
             holder.active = true
             verify(holder.app !== null)
