@@ -19,4 +19,7 @@ done
 display=$(tr -d '[:space:]' <"$display_file")
 [ -n "$display" ] || { echo "with_xvfb: Xvfb named no display" >&2; exit 1; }
 
-DISPLAY=":$display" "$@"
+# Mesa's software renderer draws with a thread per core of the machine beside the program's own;
+# tests run side by side, and drawing on the render thread alone costs a fifth less CPU for the
+# same pictures.
+LP_NUM_THREADS=${LP_NUM_THREADS:-0} DISPLAY=":$display" "$@"
