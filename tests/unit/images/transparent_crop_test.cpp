@@ -43,8 +43,8 @@ struct CropCase {
 };
 
 TEST(TransparentCrop, CutsTheBorderOfTheTopLeftColour) {
-  const QRgb ink = qRgb(10, 20, 200);
-  const QImage signature = canvas(400, 200, [ink](QImage& image) {
+  constexpr QRgb ink = qRgb(10, 20, 200);
+  const QImage signature = canvas(400, 200, [](QImage& image) {
     QPainter painter(&image);
     painter.setPen(QPen(QColor::fromRgb(ink), 1));
     painter.drawLine(40, 30, 300, 120);
@@ -52,9 +52,9 @@ TEST(TransparentCrop, CutsTheBorderOfTheTopLeftColour) {
   const CropCase cases[] = {
       {"stroke from (40, 30) to (300, 120)", png(signature), QSize(261, 91)},
       {"stroke under (0, 0) is the background",
-       png(canvas(100, 80, [ink](QImage& image) { fill(image, {0, 0, 100, 10}, ink); })), QSize(100, 70)},
+       png(canvas(100, 80, [](QImage& image) { fill(image, {0, 0, 100, 10}, ink); })), QSize(100, 70)},
       {"empty canvas", png(canvas(50, 40, [](QImage&) {})), std::nullopt},
-      {"one pixel", png(canvas(50, 40, [ink](QImage& image) { image.setPixel(49, 0, ink); })), QSize(1, 1)},
+      {"one pixel", png(canvas(50, 40, [](QImage& image) { image.setPixel(49, 0, ink); })), QSize(1, 1)},
       {"two transparent colours differ",
        png(canvas(50, 40, [](QImage& image) { image.setPixel(5, 7, qRgba(255, 0, 0, 0)); })), QSize(1, 1)},
       {"undecodable bytes", QByteArray("GIF89a but not really a picture"), std::nullopt},

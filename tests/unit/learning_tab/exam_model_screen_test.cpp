@@ -48,9 +48,9 @@ class ExamModelScreenTest : public StoreTest {};
 TEST_F(ExamModelScreenTest, ErrorPagesWithoutLearnerOrRegularCompartments) {
   ExamModelScreenController screen(*store);
   EXPECT_EQ(screen.error(), u"student is null"_qs);
-  loadStudent(text(learner({compartment("never_answered")})));
+  loadStudent(text(learner(ordered_json::array({compartment("never_answered")}))));
   EXPECT_EQ(screen.error(), u"grades smaller than 0"_qs);
-  loadStudent(text(learner({compartment("compartment")})));
+  loadStudent(text(learner(ordered_json::array({compartment("compartment")}))));
   EXPECT_EQ(screen.error(), QString());
   // An exam model the engine does not know: the empty state.
   EXPECT_EQ(screen.totalPercentage(), 0);

@@ -37,14 +37,14 @@ TEST(LearningResources, OnlyOneFileWhosePathEndsInPdfIsDownloaded) {
     ordered_json files;
     bool downloads;
   } rows[] = {
-      {"files", {file("/media/blatt.pdf")}, true},
-      {"files", {file("https://cdn.example/Blatt.PDF")}, true},
-      {"files", {file("https://cdn.example/blatt.pdf?token=abc")}, true},
+      {"files", ordered_json::array({file("/media/blatt.pdf")}), true},
+      {"files", ordered_json::array({file("https://cdn.example/Blatt.PDF")}), true},
+      {"files", ordered_json::array({file("https://cdn.example/blatt.pdf?token=abc")}), true},
       {"files", {file("/media/blatt.pdf"), file("/media/zwei.pdf")}, false},
-      {"files", {file("/media/bild.png")}, false},
-      {"files", {file("/media/pdf?name=blatt.pdf")}, false},
-      {"files", {file("")}, false},
-      {"markdown", {file("/media/blatt.pdf")}, false},
+      {"files", ordered_json::array({file("/media/bild.png")}), false},
+      {"files", ordered_json::array({file("/media/pdf?name=blatt.pdf")}), false},
+      {"files", ordered_json::array({file("")}), false},
+      {"markdown", ordered_json::array({file("/media/blatt.pdf")}), false},
   };
   for (const auto& row : rows) {
     const V2LearningResource made = resource(row.type, row.files);

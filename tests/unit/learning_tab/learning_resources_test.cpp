@@ -61,7 +61,7 @@ class LearningResourcesTest : public StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     answer("GET", u"/v2/student/learning-resources"_qs,
-           textList({resourceJson("pdf", {7}, "files", {file("Blatt.pdf", "/media/blatt.pdf")}),
+           textList({resourceJson("pdf", {7}, "files", ordered_json::array({file("Blatt.pdf", "/media/blatt.pdf")})),
                      resourceJson("other", {8}, "files", ordered_json::array()),
                      resourceJson("two", {8, 7}, "files",
                                   {file("Blatt.pdf", "/media/blatt.pdf"), file("Bild.png", "ftp://files.example/bild.png")})}));

@@ -41,8 +41,8 @@ QByteArray overviewCatalogsJson() {
        {main, question(2, 2, 1, {content("de", "Wie verhalten Sie sich?"), content("en", "How do you behave?")}),
         question(3, 12, 3, {content("de", "Über welche Kreuzung fahren Sie?"), content("en", "Which crossing?")}),
         question(4, 5, 2, {content("de", "Vorrang mit 12 km/h"), content("en", "Priority at 12 km/h")}),
-        question(5, 120, 2, {content("de", "Die Fa\xcc\x88hre legt an")}),
-        question(6, 7, 1, {content("en", "Only in English")})}}};
+        question(5, 120, 2, ordered_json::array({content("de", "Die Fa\xcc\x88hre legt an")})),
+        question(6, 7, 1, ordered_json::array({content("en", "Only in English")}))}}};
   const ordered_json first = {
       {"id", 1},
       {"versions", {{{"id", 10}, {"selected", true}}}},

@@ -215,7 +215,8 @@ TEST_F(FeedbackTest, LessonAndSchoolFeedbackSendANoteAndAFailureReachesTheSender
   const std::pair<int, QString> kinds[] = {{0, u"/v2/student/feedback/driving-school"_qs},
                                            {1, u"/v2/student/feedback/last-driving-lesson"_qs},
                                            {2, u"/v2/student/feedback/last-course-lesson"_qs}};
-  for (const auto& [kind, path] : kinds) {
+  for (const auto& [kind, route] : kinds) {
+    const QString& path = route;  // clang 14 cannot capture a structured binding
     answer("POST", path, "", 204);
     FeedbackController dialog(*submissions);
     dialog.setKind(kind);
