@@ -17,16 +17,61 @@ set(MORVIK_TEST_ENVIRONMENT
   "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
 )
 
-# morvik_add_gtest(<name> SOURCES ... LIBRARIES ...): the executable's cases run as one CTest
-# test, since a process start under the sanitizers costs seconds (a process per case made the
-# unit tests some ten times slower).
+# morvik_add_gtest(<name> SOURCES ... LIBRARIES ... [CASES <pattern>...] [PROGRAM <program>]): a
+# unit test, run as one CTest test, since a process start under the sanitizers costs seconds (a
+# process per case made the unit tests some ten times slower). <name> is an interface library of
+# its sources and libraries, and one program (unit_tests unless PROGRAM names another) is built
+# from all the tests that name it (morvik_add_unit_test_programs): compiled together, they share
+# the work on the headers they all include, and link once. A test whose libraries stand in for
+# others' (test-only model types) names a program of its own. The CTest test runs the program on
+# the cases written in its own files, and on those whose full names match CASES (a case table
+# written in a shared file).
 function(morvik_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE morvik_test_main ${ARG_LIBRARIES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MORVIK_TEST_BIN_DIR})
-  add_test(NAME ${name} COMMAND ${name})
+  cmake_parse_arguments(ARG "" "PROGRAM" "SOURCES;LIBRARIES;CASES" ${ARGN})
+  if(NOT ARG_PROGRAM)
+    set(ARG_PROGRAM unit_tests)
+  endif()
+  set(sources "")
+  foreach(source IN LISTS ARG_SOURCES)
+    cmake_path(ABSOLUTE_PATH source NORMALIZE)
+    list(APPEND sources ${source})
+  endforeach()
+  add_library(${name} INTERFACE)
+  target_sources(${name} INTERFACE ${sources})
+  cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE area)
+  set_target_properties(${name} PROPERTIES MORVIK_UNITY_GROUP "${area}")
+  target_link_libraries(${name} INTERFACE morvik_test_main ${ARG_LIBRARIES})
+  set_property(GLOBAL APPEND PROPERTY MORVIK_UNIT_TEST_PROGRAMS ${ARG_PROGRAM})
+  set_property(GLOBAL APPEND PROPERTY MORVIK_UNIT_TESTS_OF_${ARG_PROGRAM} ${name})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(JOIN sources "," files)
+  set(cases "")
+  if(ARG_CASES)
+    list(JOIN ARG_CASES "," patterns)
+    set(cases --morvik_cases=${patterns})
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_PROGRAM} --morvik_files=${files} ${cases})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${MORVIK_TEST_ENVIRONMENT}" LABELS unit TIMEOUT 600)
+endfunction()
+
+# The unit test programs; called once every test is declared.
+function(morvik_add_unit_test_programs)
+  get_property(programs GLOBAL PROPERTY MORVIK_UNIT_TEST_PROGRAMS)
+  list(REMOVE_DUPLICATES programs)
+  foreach(program IN LISTS programs)
+    get_property(tests GLOBAL PROPERTY MORVIK_UNIT_TESTS_OF_${program})
+    add_executable(${program})
+    target_link_libraries(${program} PRIVATE ${tests})
+    # A test folder's files share one unity source, so that their file-local names need only
+    # differ within the folder.
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MORVIK_TEST_BIN_DIR}
+      UNITY_BUILD_MODE GROUP)
+    foreach(test IN LISTS tests)
+      get_target_property(sources ${test} INTERFACE_SOURCES)
+      get_target_property(group ${test} MORVIK_UNITY_GROUP)
+      set_source_files_properties(${sources} PROPERTIES UNITY_GROUP "${group}")
+    endforeach()
+  endforeach()
 endfunction()
 
 # morvik_add_qml_test(<name> <file.qml>): one Qt Quick Test case file, run by the shared runner.

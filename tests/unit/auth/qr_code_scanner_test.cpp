@@ -48,13 +48,13 @@ struct FakeCamera final : CameraService {
 };
 
 const QString kHost = u"nuvra.example.at"_qs;
-const QString kLink = u"https://nuvra.example.at/dl?c=MURB7K2Q94XTL3NA"_qs;
+const QString kScannedLink = u"https://nuvra.example.at/dl?c=MURB7K2Q94XTL3NA"_qs;
 
 }  // namespace
 
 TEST(QrCodeScannerTest, HandsOnTheTicketOfACentredLinkOnceAndStops) {
   auto camera = std::make_unique<FakeCamera>();
-  camera->frame = frameWithCode(kLink);
+  camera->frame = frameWithCode(kScannedLink);
   int pictures = 0;
   camera->pictures = &pictures;
   QrCodeScannerController scanner(std::move(camera), kHost);
@@ -67,7 +67,7 @@ TEST(QrCodeScannerTest, HandsOnTheTicketOfACentredLinkOnceAndStops) {
   const int taken = pictures;
   QTest::qWait(int(QrCodeScannerController::kTick.count()) * 2);
   EXPECT_EQ(pictures, taken);  // the timer stopped with the first accepted code
-  scanner.handle(kLink);
+  scanner.handle(kScannedLink);
   EXPECT_EQ(accepted.size(), 1);
 }
 
@@ -109,7 +109,7 @@ TEST(QrCodeScannerTest, OpensTheCameraChosenByName) {
 
 TEST(QrCodeScannerTest, ClosingDuringADecodeCallsNothing) {
   auto camera = std::make_unique<FakeCamera>();
-  camera->frame = frameWithCode(kLink);
+  camera->frame = frameWithCode(kScannedLink);
   bool closed = false;
   camera->closed = &closed;
   auto scanner = std::make_unique<QrCodeScannerController>(std::move(camera), kHost);

@@ -15,15 +15,16 @@
 namespace morvik {
 namespace {
 
-// The loader looks up the title of untitled articles.
-class IntlEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { IntlLocalizations::init(config_, [] { return QStringLiteral("de_AT"); }); }
-
- private:
-  test::FourLanguages config_;
-};
-const auto* const kIntl = ::testing::AddGlobalTestEnvironment(new IntlEnvironment);
+// The loader looks up the title of untitled articles. Set up by the cases that need it, once,
+// not for the whole program, which holds the other tests too.
+void useFourLanguages() {
+  static test::FourLanguages languages;
+  static const bool ready = [] {
+    IntlLocalizations::init(languages, [] { return QStringLiteral("de_AT"); });
+    return true;
+  }();
+  (void)ready;
+}
 
 QString article(const QString& title, const QString& view, const QString& body = QStringLiteral("Text")) {
   return QStringLiteral("---\ntitle: %1\nview: [%2]\n---\n%3\n").arg(title, view, body);
@@ -56,6 +57,7 @@ std::vector<std::pair<QString, QStringList>> shape(const HelpConfig& config) {
 }
 
 TEST(HelpLoad, BuildsCategoriesFromTheLoadedArticles) {
+  useFourLanguages();
   HelpAssets assets;
   assets.write(QStringLiteral("config.json"), QStringLiteral(R"({"categories": [
       {"title": "Erste", "icon": "settings", "items": ["shared", "missing", "good"]},
@@ -76,6 +78,7 @@ TEST(HelpLoad, BuildsCategoriesFromTheLoadedArticles) {
 }
 
 TEST(HelpLoad, RejectsAMalformedConfiguration) {
+  useFourLanguages();
   const char* configs[] = {
       R"([])",
       R"({})",
@@ -96,6 +99,7 @@ TEST(HelpLoad, RejectsAMalformedConfiguration) {
 }
 
 TEST(HelpNotifier, StoresOnceAndNotifiesEveryCall) {
+  useFourLanguages();
   HelpAssets assets;
   assets.write(QStringLiteral("config.json"),
                QStringLiteral(R"({"categories": [{"title": "T", "icon": "x", "items": ["a"]}]})"));
@@ -115,6 +119,7 @@ TEST(HelpNotifier, StoresOnceAndNotifiesEveryCall) {
 }
 
 TEST(HelpNotifier, AFailedLoadStoresNothingAndStillNotifies) {
+  useFourLanguages();
   HelpAssets assets;
   assets.write(QStringLiteral("config.json"), QStringLiteral(R"({"categories": 3})"));
   HelpNotifier help(assets.bundle());
@@ -130,6 +135,7 @@ HelpArticle make(const QString& id, const QString& title, std::optional<QString>
 }
 
 TEST(HelpFilter, MatchesAudienceAndLowerCasedQuery) {
+  useFourLanguages();
   const auto in = HelpArticleViewType::signedIn;
   const auto out = HelpArticleViewType::signedOut;
   HelpConfig config;
@@ -168,6 +174,7 @@ TEST(HelpFilter, MatchesAudienceAndLowerCasedQuery) {
 }
 
 TEST(HelpScreenController, KeepsTheConfigurationOfItsFirstBuild) {
+  useFourLanguages();
   HelpAssets assets;
   assets.write(QStringLiteral("config.json"),
                QStringLiteral(R"({"categories": [{"title": "T", "icon": "settings", "items": ["a", "b"]}]})"));

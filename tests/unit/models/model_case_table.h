@@ -3,7 +3,8 @@
 // registered "type" and compares what the writer gives with "output" (the whole document) or
 // "has" (some of its keys), or names the JSON path at which the read must fail ("error").
 // Every "@now" in an expected document stands for the reading time of all cases,
-// 2026-12-15T09:30:00.250Z. A test binary instantiates ModelCaseTable with its files.
+// 2026-12-15T09:30:00.250Z. Each model area's test instantiates ModelCaseTable with its files,
+// under a prefix of its own, as the areas' tests share one program.
 
 #include "models/runtime/model_registry.h"
 

@@ -10,6 +10,6 @@ std::vector<ModelCase> cases(const char* file) {
   return loadModelCases(std::string(BACKOFFICE_FIXTURES_DIR) + "/" + file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entity, ModelCaseTable, ::testing::ValuesIn(cases("entity_cases.json")), modelCaseName);
+INSTANTIATE_TEST_SUITE_P(BackofficeEntity, ModelCaseTable, ::testing::ValuesIn(cases("entity_cases.json")), modelCaseName);
 
 }  // namespace

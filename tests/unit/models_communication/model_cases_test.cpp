@@ -10,7 +10,7 @@ std::vector<ModelCase> cases(const char* file) {
   return loadModelCases(std::string(COMMUNICATION_FIXTURES_DIR) + "/" + file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transfer, ModelCaseTable, ::testing::ValuesIn(cases("transfer_cases.json")), modelCaseName);
-INSTANTIATE_TEST_SUITE_P(Entity, ModelCaseTable, ::testing::ValuesIn(cases("entity_cases.json")), modelCaseName);
+INSTANTIATE_TEST_SUITE_P(CommunicationTransfer, ModelCaseTable, ::testing::ValuesIn(cases("transfer_cases.json")), modelCaseName);
+INSTANTIATE_TEST_SUITE_P(CommunicationEntity, ModelCaseTable, ::testing::ValuesIn(cases("entity_cases.json")), modelCaseName);
 
 }  // namespace

@@ -9,7 +9,7 @@ std::vector<ModelCase> cases(const char* file) {
   return loadModelCases(std::string(DOCUMENTS_FIXTURES_DIR) + "/" + file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transfer, ModelCaseTable, ::testing::ValuesIn(cases("transfer_cases.json")), modelCaseName);
-INSTANTIATE_TEST_SUITE_P(Entity, ModelCaseTable, ::testing::ValuesIn(cases("entity_cases.json")), modelCaseName);
+INSTANTIATE_TEST_SUITE_P(DocumentsTransfer, ModelCaseTable, ::testing::ValuesIn(cases("transfer_cases.json")), modelCaseName);
+INSTANTIATE_TEST_SUITE_P(DocumentsEntity, ModelCaseTable, ::testing::ValuesIn(cases("entity_cases.json")), modelCaseName);
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 std::vector<ModelCase> cases(const char* file) { return loadModelCases(std::string(STAFF_FIXTURES_DIR) + "/" + file); }
 
-INSTANTIATE_TEST_SUITE_P(Transfer, ModelCaseTable, ::testing::ValuesIn(cases("transfer_cases.json")), modelCaseName);
-INSTANTIATE_TEST_SUITE_P(Entity, ModelCaseTable, ::testing::ValuesIn(cases("entity_cases.json")), modelCaseName);
+INSTANTIATE_TEST_SUITE_P(StaffTransfer, ModelCaseTable, ::testing::ValuesIn(cases("transfer_cases.json")), modelCaseName);
+INSTANTIATE_TEST_SUITE_P(StaffEntity, ModelCaseTable, ::testing::ValuesIn(cases("entity_cases.json")), modelCaseName);
 
 }  // namespace
