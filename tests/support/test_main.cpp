@@ -1,10 +1,10 @@
 // Shared main of the GoogleTest program: each test process gets its own temporary XDG folders
 // (so no test reads or writes the user's data) and a GUI application object.
 //
-// Every unit test is built into one program; --morvik_files=<a.cpp,b.cpp> runs the cases written
-// in those files only, so that each test keeps a process of its own, and --morvik_cases=<patterns>
-// adds the cases whose full names match (for a case table written elsewhere: '*' any text, '?' one
-// character).
+// Every unit test is built into one program; --morvik_files=<a.cpp,b.cpp> (named from the
+// project's folder) runs the cases written in those files only, so that each test keeps a process
+// of its own, and --morvik_cases=<patterns> adds the cases whose full names match (for a case
+// table written elsewhere: '*' any text, '?' one character).
 
 #include <gtest/gtest.h>
 
@@ -65,6 +65,13 @@ bool matches(std::string_view pattern, std::string_view name) {
          matches(pattern.substr(1), name.substr(1));
 }
 
+// Whether a case whose source is `caseFile` (as the compiler was given it, absolute or relative)
+// was written in `file`, named from the project's folder.
+bool isWrittenIn(std::string_view caseFile, std::string_view file) {
+  return caseFile == file ||
+         (caseFile.ends_with(file) && caseFile[caseFile.size() - file.size() - 1] == '/');
+}
+
 // The gtest filter of the selected cases; an error when a file or a pattern selects none.
 std::optional<std::string> filterOf(const Selection& selection) {
   std::string filter;
@@ -77,8 +84,9 @@ std::optional<std::string> filterOf(const Selection& selection) {
       const ::testing::TestInfo& info = *suite.GetTestInfo(j);
       const std::string name = std::string(suite.name()) + '.' + info.name();
       bool selected = false;
-      if (selection.files.contains(info.file())) {
-        filesUsed.insert(info.file());
+      for (const std::string& file : selection.files) {
+        if (!isWrittenIn(info.file(), file)) continue;
+        filesUsed.insert(file);
         selected = true;
       }
       for (const std::string& pattern : selection.patterns) {
