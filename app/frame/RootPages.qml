@@ -10,6 +10,7 @@ import Nuvra.Homepage
 import Nuvra.LearningTab
 import Nuvra.Settings
 import Nuvra.SettingDialog
+import Nuvra.TrackScreens
 import Nuvra.Widgets
 
 // The root view's pages beyond the start screen, with the failure reports of their screens. The
@@ -50,7 +51,8 @@ Item {
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
-        "DebugScreen": debugScreen
+        "DebugScreen": debugScreen,
+        "FinishedListScreen": finishedListScreen
     })
 
     // The question pages' failures that outlive their page.
@@ -213,6 +215,11 @@ Item {
     Component {
         id: debugScreen
         DebugScreen {}
+    }
+
+    Component {
+        id: finishedListScreen
+        FinishedListScreen {}
     }
 
     Component {
