@@ -77,6 +77,13 @@ QCoro::Task<> loadStoreLearner() {
   co_await store.questionCalculator().updateQuestionAnswers();
 }
 
+QCoro::Task<> loadStoreStaff() {
+  morvik::ApiProvider& store = morvik::ApiProvider::instance();
+  co_await store.getUser();
+  co_await store.getUserCourses();
+  co_await store.getEmployeeColleagues();
+}
+
 // The key the journeys' QR texts are scrambled with, in place of the build's.
 const QString kQrTestKey = QStringLiteral("journey-key-0123456789-ABCDEFGHIJKLMNOPQRSTUVWXYZ-abcdefghij");
 
@@ -241,6 +248,17 @@ class Journey : public QObject {
   }
   Q_INVOKABLE void clearRequests() const {
     if (backend_) backend_->clearRequests();
+  }
+  // The signed-in account as an employee's: its user record (with the employee), its courses
+  // and its colleagues, as the start decision loads them; false on a failure.
+  Q_INVOKABLE bool loadStaff() {
+    try {
+      morvik::test::runTask(loadStoreStaff());
+      return true;
+    } catch (const std::exception& failure) {
+      qWarning("loading the staff failed: %s", failure.what());
+      return false;
+    }
   }
   // The learner's education, which the start decision would load.
   Q_INVOKABLE void loadEducation() const {
