@@ -11,6 +11,7 @@ import Nuvra.LearningTab
 import Nuvra.LogbookTab
 import Nuvra.Settings
 import Nuvra.SettingDialog
+import Nuvra.TrackScreens
 import Nuvra.Widgets
 
 // The root view's pages beyond the start screen, with the failure reports of their screens. The
@@ -52,6 +53,7 @@ Item {
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
         "DebugScreen": debugScreen,
+        "FinishedListScreen": finishedListScreen,
         "LogbookTab": logbookTab
     })
 
@@ -215,6 +217,11 @@ Item {
     Component {
         id: debugScreen
         DebugScreen {}
+    }
+
+    Component {
+        id: finishedListScreen
+        FinishedListScreen {}
     }
 
     Component {

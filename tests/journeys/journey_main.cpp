@@ -4,6 +4,7 @@
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
+#include "logbook_pdf_renderer.h"
 #include "handoff_phone.h"
 #include "help_article_links.h"
 #include "help_notifier.h"
@@ -369,6 +370,7 @@ class Setup : public QObject {
     backend_.start();
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);
