@@ -8,6 +8,7 @@ import Nuvra.Question
 import Nuvra.QuestionOverview
 import Nuvra.Homepage
 import Nuvra.LearningTab
+import Nuvra.LogbookTab
 import Nuvra.Settings
 import Nuvra.SettingDialog
 import Nuvra.TrackScreens
@@ -54,7 +55,8 @@ Item {
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
         "DebugScreen": debugScreen,
-        "FinishedListScreen": finishedListScreen
+        "FinishedListScreen": finishedListScreen,
+        "LogbookTab": logbookTab
     })
 
     // The question pages' failures that outlive their page.
@@ -261,5 +263,10 @@ Item {
     Component {
         id: loginScreen
         LoginScreen {}
+    }
+
+    Component {
+        id: logbookTab
+        LogbookTab {}
     }
 }
