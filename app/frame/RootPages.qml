@@ -8,6 +8,7 @@ import Nuvra.Question
 import Nuvra.QuestionOverview
 import Nuvra.Homepage
 import Nuvra.LearningTab
+import Nuvra.LogbookTab
 import Nuvra.Settings
 import Nuvra.SettingDialog
 import Nuvra.Widgets
@@ -50,7 +51,8 @@ Item {
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
-        "DebugScreen": debugScreen
+        "DebugScreen": debugScreen,
+        "LogbookTab": logbookTab
     })
 
     // The question pages' failures that outlive their page.
@@ -238,5 +240,10 @@ Item {
     Component {
         id: loginScreen
         LoginScreen {}
+    }
+
+    Component {
+        id: logbookTab
+        LogbookTab {}
     }
 }

@@ -3,6 +3,7 @@
 
 #include "austria_state_border.h"
 #include "gunzip.h"
+#include "gzip_bytes.h"
 #include "run_task.h"
 
 #include <QCoroTask>
@@ -10,7 +11,6 @@
 #include <QLoggingCategory>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <limits>
@@ -18,19 +18,7 @@
 namespace morvik::geodata {
 namespace {
 
-QByteArray gzip(const QByteArray& text) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  QByteArray out(qsizetype(deflateBound(&stream, uLong(text.size())) + 32), Qt::Uninitialized);
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
-  stream.avail_in = uInt(text.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = uInt(out.size());
-  deflate(&stream, Z_FINISH);
-  out.resize(qsizetype(stream.total_out));
-  deflateEnd(&stream);
-  return out;
-}
+using test::gzip;
 
 template <typename T>
 T run(QCoro::Task<T> task) {

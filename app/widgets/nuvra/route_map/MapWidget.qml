@@ -104,7 +104,6 @@ Item {
     PinchHandler {
         enabled: widget.fullscreen
         target: null
-        rotationAxis.enabled: false
         property real lastScale: 1
         onActiveChanged: lastScale = 1
         onActiveScaleChanged: {
