@@ -1,6 +1,7 @@
 // The journeys' runner: the whole root view against the sample back-end in this process, with
 // the settings pointed at it, temporary XDG folders and credentials kept in memory.
 
+#include "austria_state_border.h"
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
@@ -378,6 +379,11 @@ class Setup : public QObject {
                                              u"sample-key"_qs});
     morvik::F::setAppFlavor(morvik::Flavor::nuvra);
     morvik::HelpNotifier::useAssets(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
+    // The shipped border, as the start installs it.
+    morvik::geodata::AustrianBorder::use(std::make_shared<morvik::geodata::AustriaStateBorder>([] {
+      return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR))
+          .read(QString::fromLatin1(morvik::geodata::AustriaStateBorder::kAsset));
+    }));
     morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(
         std::make_shared<morvik::storage::PersistentPreferenceBackend>(folders_.filePath(u"preferences.json"_qs),
                                                                          std::make_shared<morvik::test::MemoryCredentialProtector>())));
