@@ -8,6 +8,7 @@ import Nuvra.Question
 import Nuvra.QuestionOverview
 import Nuvra.Homepage
 import Nuvra.LearningTab
+import Nuvra.LogbookTab
 import Nuvra.Settings
 import Nuvra.SettingDialog
 import Nuvra.TrackScreens
@@ -52,7 +53,8 @@ Item {
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
         "DebugScreen": debugScreen,
-        "FinishedListScreen": finishedListScreen
+        "FinishedListScreen": finishedListScreen,
+        "LogbookTab": logbookTab
     })
 
     // The question pages' failures that outlive their page.
@@ -245,5 +247,10 @@ Item {
     Component {
         id: loginScreen
         LoginScreen {}
+    }
+
+    Component {
+        id: logbookTab
+        LogbookTab {}
     }
 }
