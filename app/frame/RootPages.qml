@@ -8,6 +8,7 @@ import Nuvra.Question
 import Nuvra.QuestionOverview
 import Nuvra.Homepage
 import Nuvra.LearningTab
+import Nuvra.LogbookExport
 import Nuvra.LogbookTab
 import Nuvra.Settings
 import Nuvra.SettingDialog
@@ -63,6 +64,13 @@ Item {
     Connections {
         target: QuestionFailures
         function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
+    // The logbook's document is asked for and saved after its dialog has closed.
+    Connections {
+        target: LogbookExports
+        function onFailed(failure) { DialogExtension.handle(failure) }
+        function onSnackbarRequested(text) { SnackBars.showNuvraSnackbar(text) }
     }
 
     // Feedback is sent after its dialog or page has closed.
