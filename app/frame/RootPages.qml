@@ -14,6 +14,8 @@ import Nuvra.Settings
 import Nuvra.SettingDialog
 import Nuvra.TrackScreens
 import Nuvra.Widgets
+import Nuvra.WidgetSupport
+import Nuvra.Theme
 
 // The root view's pages beyond the start screen, with the failure reports of their screens. The
 // root view loads them once its first frame is drawn (NuvraApp): the first frame needs none.
@@ -75,6 +77,20 @@ Item {
     Connections {
         target: FeedbackSubmissions
         function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
+    // Work that outlived its page, and choices that could not be stored.
+    Connections {
+        target: Widgets
+        function onLateFailure(failure) { DialogExtension.handle(failure) }
+    }
+    Connections {
+        target: ThemeChoices
+        function onStoreFailed(message) { DialogExtension.handle({ type: "other", text: message }) }
+    }
+    Connections {
+        target: QuestionPreferences
+        function onStoreFailed(message) { DialogExtension.handle({ type: "other", text: message }) }
     }
 
     Component {

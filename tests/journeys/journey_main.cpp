@@ -1,6 +1,7 @@
 // The journeys' runner: the whole root view against the sample back-end in this process, with
 // the settings pointed at it, temporary XDG folders and credentials kept in memory.
 
+#include "austria_state_border.h"
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
@@ -76,6 +77,13 @@ QCoro::Task<> loadStoreLearner() {
   co_await store.getV2StudentQuestionCatalogs();
   co_await store.getV2StudentQuestionProgress();
   co_await store.questionCalculator().updateQuestionAnswers();
+}
+
+QCoro::Task<> loadStoreStaff() {
+  morvik::ApiProvider& store = morvik::ApiProvider::instance();
+  co_await store.getUser();
+  co_await store.getUserCourses();
+  co_await store.getEmployeeColleagues();
 }
 
 // The key the journeys' QR texts are scrambled with, in place of the build's.
@@ -243,6 +251,17 @@ class Journey : public QObject {
   Q_INVOKABLE void clearRequests() const {
     if (backend_) backend_->clearRequests();
   }
+  // The signed-in account as an employee's: its user record (with the employee), its courses
+  // and its colleagues, as the start decision loads them; false on a failure.
+  Q_INVOKABLE bool loadStaff() {
+    try {
+      morvik::test::runTask(loadStoreStaff());
+      return true;
+    } catch (const std::exception& failure) {
+      qWarning("loading the staff failed: %s", failure.what());
+      return false;
+    }
+  }
   // The learner's education, which the start decision would load.
   Q_INVOKABLE void loadEducation() const {
     morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation());
@@ -360,6 +379,11 @@ class Setup : public QObject {
                                              u"sample-key"_qs});
     morvik::F::setAppFlavor(morvik::Flavor::nuvra);
     morvik::HelpNotifier::useAssets(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
+    // The shipped border, as the start installs it.
+    morvik::geodata::AustrianBorder::use(std::make_shared<morvik::geodata::AustriaStateBorder>([] {
+      return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR))
+          .read(QString::fromLatin1(morvik::geodata::AustriaStateBorder::kAsset));
+    }));
     morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(
         std::make_shared<morvik::storage::PersistentPreferenceBackend>(folders_.filePath(u"preferences.json"_qs),
                                                                          std::make_shared<morvik::test::MemoryCredentialProtector>())));

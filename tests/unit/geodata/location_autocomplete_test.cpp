@@ -3,30 +3,18 @@
 // after a failure.
 
 #include "austrian_location_autocomplete.h"
+#include "gzip_bytes.h"
 #include "run_task.h"
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
 
 #include <stdexcept>
 
 namespace morvik::geodata {
 namespace {
 
-QByteArray gzip(const QByteArray& bytes) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))) + 32, '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
-  stream.avail_in = uInt(bytes.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = uInt(out.size());
-  deflate(&stream, Z_FINISH);
-  out.resize(qsizetype(stream.total_out));
-  deflateEnd(&stream);
-  return out;
-}
+using test::gzip;
 
 const QStringList kPlaces = {u"Graz"_qs,       u"Grambach"_qs,     u"Grafenegg"_qs,    u"Gras"_qs,
                              u"Wels"_qs,       u"Wels"_qs,         u"Welsberg"_qs,     u"Hels"_qs,
