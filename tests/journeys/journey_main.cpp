@@ -38,6 +38,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -276,6 +277,23 @@ class Journey : public QObject {
     morvik::setSaveFileDialog(saveDialog_.get());
   }
   Q_INVOKABLE QStringList savesAsked() const { return saveDialog_ ? saveDialog_->asked : QStringList(); }
+  // The text of a saved PDF file (pdftotext -layout), empty when there is none.
+  Q_INVOKABLE QString pdfText(const QString& name) const {
+    QProcess process;
+    process.start(u"pdftotext"_qs, {u"-layout"_qs, saves_.filePath(name), u"-"_qs});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+  // The sample learner's logbook, which the logbook tab shows; false on a failure.
+  Q_INVOKABLE bool loadLogbook() const {
+    try {
+      morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook());
+      return true;
+    } catch (const std::exception& failure) {
+      qWarning("loading the logbook failed: %s", failure.what());
+      return false;
+    }
+  }
   Q_INVOKABLE qint64 savedBytes(const QString& name) const {
     return QFileInfo::exists(saves_.filePath(name)) ? QFileInfo(saves_.filePath(name)).size() : -1;
   }

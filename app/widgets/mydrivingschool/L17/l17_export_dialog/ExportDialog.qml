@@ -12,6 +12,8 @@ BannerDialog {
     id: dialog
     objectName: "logbookExportDialog"
 
+    readonly property alias controller: controller
+
     title: qsTr("Fahrtenbuch exportieren")
     text: qsTr("Speichere dein Fahrtenbuch als druckbares Dokument (pdf)")
     image: "assets/banner/banner_12_pdf_export.webp"
