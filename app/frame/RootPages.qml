@@ -50,7 +50,8 @@ Item {
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
-        "DebugScreen": debugScreen
+        "DebugScreen": debugScreen,
+        "VideoScreen": videoScreen
     })
 
     // The question pages' failures that outlive their page.
@@ -113,6 +114,11 @@ Item {
     Component {
         id: examModelScreen
         ExamModelScreen {}
+    }
+
+    Component {
+        id: videoScreen
+        VideoScreen {}
     }
 
     Component {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.Question
 import Nuvra.Widgets
@@ -28,6 +29,7 @@ Page {
         examModels: page.examModels
         currentTry: page.currentTry
         learningSession: page.learningSession
+        navigator: Navigation.of(page)
         windowWidth: page.width
         onConfettiRequested: {
             const root = DialogHost.root

@@ -179,7 +179,7 @@ FocusScope {
                 }
                 Label {
                     objectName: "questionLabel"
-                    visible: view.screen.modeIndex !== 2
+                    visible: view.screen.modeIndex !== QuestionScreenController.NuvraExam
                     Layout.topMargin: 4
                     text: controller.questionLabel
                     elide: Text.ElideRight
@@ -255,7 +255,8 @@ FocusScope {
                 text: (view.symbols && controller.revealed ? (controller.isCorrect ? "✓  " : "✕  ") : "")
                       + view.buttonText
                 pressAction: () => controller.revealClicked()
-                focusPolicy: Qt.NoFocus
+                // Reachable with Tab; the page's own keys still reach the page through it.
+                focusPolicy: Qt.TabFocus
             }
             NextButton { visible: view.compactLandscape }
         }
@@ -711,7 +712,7 @@ FocusScope {
                 width: parent.width
                 OfficialExitButton {
                     objectName: "officialExit"
-                    visible: view.screen.modeIndex === 3
+                    visible: view.screen.modeIndex === QuestionScreenController.OfficialExam
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 4

@@ -3,6 +3,7 @@
 #include "exam_question_result_data.h"
 #include "system_ui.h"
 
+#include "provider/desktop_layout_option.h"
 #include "utils/navigation/page_route.h"
 #include "widgets/nuvra/request_failure_report.h"
 
@@ -276,6 +277,10 @@ void QuestionScreenController::recordAnswer(int at, AnswerState state, const QLi
 }
 
 void QuestionScreenController::requestExit() { emit exitDialogRequested(services_.stationMode()); }
+
+bool QuestionScreenController::isOfficialLayout(int desktopLayoutOption) const {
+  return CrossCheckState::isOfficialLayout(static_cast<DesktopLayoutOptions>(desktopLayoutOption), mode_);
+}
 
 void QuestionScreenController::tick() {
   emit clockTicked();

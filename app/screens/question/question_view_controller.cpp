@@ -204,7 +204,8 @@ int QuestionViewController::buttonLabel() const {
 
 void QuestionViewController::clickedAnswer(int position) {
   if (inert_ || position < 0 || position >= selection_.size()) return;
-  if (content_ && position >= qsizetype(content_->answers.size())) return;
+  // Without content in the learner's languages there is nothing to choose: the page can only be skipped.
+  if (!content_ || position >= qsizetype(content_->answers.size())) return;
   selection_[position] = !selection_[position];
   screen_->setSelection(index_, selection_);
   answers_.setSelection(selection_);
