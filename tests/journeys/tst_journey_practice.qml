@@ -72,7 +72,8 @@ Item {
             if (!flick)
                 return
             const top = item.mapToItem(flick.contentItem, 0, 0).y
-            flick.contentY = Math.max(0, Math.min(top - 16, flick.contentHeight - flick.height))
+            // A list's header may lie above its origin.
+            flick.contentY = Math.max(flick.originY, Math.min(top - 16, flick.originY + flick.contentHeight - flick.height))
             verify(Journey.settle(app))
         }
 
@@ -165,6 +166,37 @@ Item {
             compare(nested.get(1), topicPage)
             compare(result.controller.wrongCount, 1)
             shoot("06_result_in_front")
+
+            // The wrong answer's card, opened: the choice against the solution.
+            const reviewList = findChild(result, "overviewList")
+            let wrongCard = null
+            tryVerify(() => (wrongCard = findChild(reviewList, "overviewCard0")) !== null, 5000, "the first card")
+            verify(Qt.colorEqual(wrongCard.tintColor, "#20FF3B30"), "tinted red")
+            reveal(wrongCard)
+            mouseClick(findChild(wrongCard, "overviewCardHeader"))
+            tryVerify(() => wrongCard.open && findChild(wrongCard, "overviewCardAnswers").height > 40, 3000, "opened")
+            const chosen = wrongCard.boxes.filter(box => box.selected)
+            compare(chosen.length, 1)
+            verify(!chosen[0].correct, "the chosen answer is the wrong one")
+            verify(wrongCard.boxes.some(box => box.correct && !box.selected), "the right one is shown beside it")
+            verify(Journey.settle(app))
+            shoot("07_wrong_answer_reviewed")
+
+            // A search over the result: the wrong question by a word of its text.
+            const field = findChild(result, "question_overview_search_bar")
+            reveal(field)
+            mouseClick(field)
+            tryVerify(() => field.activeFocus, 3000, "the search field takes the keys")
+            const word = wrongCard.text.split(" ").find(part => part.length > 5).replace(/[^\p{L}]/gu, "")
+            for (const letter of word)
+                keyClick(letter)
+            const search = findChild(result, "resultSearch").controller
+            tryCompare(search, "searchText", word)
+            verify(search.listedCount >= 1 && search.listedCount < result.controller.questions.rowCount())
+            shoot("07b_result_searched")
+            for (let i = 0; i < word.length; ++i)
+                keyClick(Qt.Key_Backspace)
+            tryCompare(search, "searchText", "")
 
             // The wrong questions again: the home page's navigator goes back to its first page.
             const wrong = findChild(result, "wrongQuestionsButton")

@@ -5,6 +5,7 @@
 #include "provider/answer_state.h"
 #include "provider/learning/question_pairing.h"
 
+#include <QList>
 #include <QMetaType>
 
 #include <vector>
@@ -18,6 +19,9 @@ struct ExamQuestionResultData {
   // A plain question of a learning session has no exam model.
   std::vector<V2ExamQuestion> questions;
   std::vector<AnswerState> answers;
+  // The ticked answers of each, by shown position, position by position with `answers`; a list
+  // without them (the named route's) shows no choice.
+  std::vector<QList<bool>> selections;
 
   ExamResult calculate(const CatalogIndex& index) const;
 };

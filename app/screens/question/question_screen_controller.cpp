@@ -332,6 +332,7 @@ void QuestionScreenController::navigateToExamResult(bool finishedSession) {
   for (const SessionPage& page : pages_) {
     data.questions.push_back(page.question);
     data.answers.push_back(page.state);
+    data.selections.push_back(page.selection);
   }
   PageRoute result = fadePageRoute(
       QStringLiteral("QuestionResultScreen"),
