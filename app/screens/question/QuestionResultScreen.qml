@@ -168,6 +168,7 @@ Page {
     }
 
     RoundButton {
+        id: retryButton
         objectName: "retryExamButton"
         visible: controller.retryAvailable
         anchors.right: parent.right
@@ -176,6 +177,11 @@ Page {
         highlighted: true
         radius: 16
         text: controller.retryText
+        contentItem: RowLayout {
+            spacing: 8
+            PathIcon { path: QuestionIcons.repeat; size: 20; color: retryButton.palette.highlightedText }
+            Label { text: retryButton.text; color: retryButton.palette.highlightedText }
+        }
         onClicked: controller.retry()
     }
 }

@@ -189,8 +189,7 @@ QCoro::Task<> QuestionScreenController::createLearningSession(QPointer<QuestionS
   QuestionScreenServices& services = self->services_;
   self->setCreatingSession(true);
   const QString type = self->sessionType_.isEmpty() ? QStringLiteral("learning") : self->sessionType_;
-  QList<qint64> examModelIds;
-  for (const V2ExamModel* model : self->examModels_) examModelIds.append(model->id);
+  const QList<qint64> examModelIds = self->sessionExamModelIds();
   std::vector<DrawnQuestion> drawn;
   drawn.reserve(self->pages_.size());
   const CatalogIndex& catalog = self->index();
@@ -277,6 +276,13 @@ void QuestionScreenController::recordAnswer(int at, AnswerState state, const QLi
 }
 
 void QuestionScreenController::requestExit() { emit exitDialogRequested(services_.stationMode()); }
+
+QList<qint64> QuestionScreenController::sessionExamModelIds() const {
+  if (session_) return session_->examModelIDs;
+  QList<qint64> ids;
+  for (const V2ExamModel* model : examModels_) ids.append(model->id);
+  return ids;
+}
 
 bool QuestionScreenController::isOfficialLayout(int desktopLayoutOption) const {
   return CrossCheckState::isOfficialLayout(static_cast<DesktopLayoutOptions>(desktopLayoutOption), mode_);

@@ -103,6 +103,8 @@ class QuestionScreenController : public ActionController, public QQmlParserStatu
   bool hasSession() const { return session_ != nullptr; }
   const V2LearningSession* session() const { return session_.get(); }
   std::shared_ptr<const V2LearningSession> sharedSession() const { return session_; }
+  // The session's exam models, known before it is announced: the ones it is announced with.
+  QList<qint64> sessionExamModelIds() const;
   bool resultShown() const { return resultShown_; }
   int passPercentage() const { return passPercentage_; }
   QString remainingTime() const;
