@@ -8,6 +8,8 @@
 #include <QList>
 #include <QMetaType>
 
+#include <memory>
+
 #include <vector>
 
 namespace morvik {
@@ -22,6 +24,9 @@ struct ExamQuestionResultData {
   // The ticked answers of each, by shown position, position by position with `answers`; a list
   // without them (the named route's) shows no choice.
   std::vector<QList<bool>> selections;
+  // The catalogues the questions and exam models belong to, kept alive with them: a catalogue
+  // loaded meanwhile replaces the store's set, not this one.
+  std::shared_ptr<const CatalogIndex> catalogue;
 
   ExamResult calculate(const CatalogIndex& index) const;
 };

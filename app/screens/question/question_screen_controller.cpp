@@ -335,6 +335,7 @@ void QuestionScreenController::navigateToExamResult(bool finishedSession) {
   clock_.stop();
   ExamQuestionResultData data;
   data.passPercentage = passPercentage_;
+  data.catalogue = index_;
   for (const SessionPage& page : pages_) {
     data.questions.push_back(page.question);
     data.answers.push_back(page.state);

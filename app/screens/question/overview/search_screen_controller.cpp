@@ -55,6 +55,7 @@ void SearchScreenController::takeSource() {
     const auto data = resultData_.value<ExamQuestionResultData>();
     for (const V2ExamQuestion& question : data.questions) questions.push_back(question.question);
     resultQuestions_ = questions;
+    resultCatalogue_ = data.catalogue;
     for (size_t i = 0; i < data.answers.size(); ++i)
       resultAnswers_.push_back({data.answers[i], i < data.selections.size() ? data.selections[i] : QList<bool>()});
     keepGivenOrder = true;
