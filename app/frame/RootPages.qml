@@ -57,7 +57,8 @@ Item {
         "MarkdownSectionScreen": markdownSectionScreen,
         "DebugScreen": debugScreen,
         "FinishedListScreen": finishedListScreen,
-        "LogbookTab": logbookTab
+        "LogbookTab": logbookTab,
+        "VideoScreen": videoScreen
     })
 
     // The question pages' failures that outlive their page.
@@ -141,6 +142,11 @@ Item {
     Component {
         id: examModelScreen
         ExamModelScreen {}
+    }
+
+    Component {
+        id: videoScreen
+        VideoScreen {}
     }
 
     Component {
