@@ -193,7 +193,7 @@ FocusScope {
                 focusPolicy: Qt.NoFocus
                 implicitWidth: 40
                 implicitHeight: 40
-                contentItem: PathIcon { path: QuestionIcons.lightbulb; size: 24; color: Theme.colors.primary }
+                contentItem: PathIcon { path: QuestionIcons.lightbulb; size: 24; color: Theme.primaryForeground }
                 onClicked: Dialogs.showBannerDialog("assets/banner/banner_22_learning_algorithm.webp",
                                                     controller.hint, qsTr("Hinweis"))
             }
@@ -251,7 +251,7 @@ FocusScope {
                 Layout.fillWidth: true
                 implicitWidth: 200
                 color: view.buttonColor
-                labelColor: "#FFFFFBFF"
+                labelColor: Theme.textOn(view.buttonColor)
                 text: (view.symbols && controller.revealed ? (controller.isCorrect ? "✓  " : "✕  ") : "")
                       + view.buttonText
                 pressAction: () => controller.revealClicked()

@@ -13,7 +13,7 @@ Item {
     objectName: "goalTab"
 
     readonly property alias controller: controller
-    readonly property color onHeader: "#FFFFFBFF"
+    readonly property color onHeader: Theme.colors.onPrimary
 
     // Opens the goal settings on the navigator this tab lives in, not the root one.
     function navigateToGoalSettings() {

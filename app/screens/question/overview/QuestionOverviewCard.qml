@@ -139,7 +139,7 @@ Item {
                     visible: card.open && card.hint.length > 0
                     implicitWidth: 40
                     implicitHeight: 40
-                    contentItem: PathIcon { path: OverviewIcons.lightbulb; size: 24; color: Theme.colors.primary }
+                    contentItem: PathIcon { path: OverviewIcons.lightbulb; size: 24; color: Theme.primaryForeground }
                     onClicked: Dialogs.showBannerDialog("assets/banner/banner_22_learning_algorithm.webp", card.hint,
                                                         qsTr("Hinweis"))
                 }

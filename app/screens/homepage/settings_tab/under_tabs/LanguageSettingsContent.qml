@@ -41,13 +41,13 @@ Column {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
-                cardColor: "#E53935"
+                cardColor: Theme.colors.errorContainer
                 title: qsTr("Achtung!")
                 Label {
                     Layout.fillWidth: true
                     Layout.margins: 16
                     wrapMode: Text.Wrap
-                    color: "white"
+                    color: Theme.colors.onErrorContainer
                     text: qsTr("Die Prüfungsfragen für Moped gibt es in der offiziellen Prüfung nur in Deutsch.")
                 }
             }
