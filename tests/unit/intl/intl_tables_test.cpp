@@ -8,8 +8,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDirIterator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -45,7 +47,7 @@ QVariantMap selfMarks(int row) {
 }
 
 TEST(IntlTables, RowsKindsAndKeys) {
-  ASSERT_EQ(kRows.size(), 751u);
+  ASSERT_EQ(kRows.size(), 754u);
   std::map<RowKind, int> kinds;
   std::map<std::pair<RowKind, std::size_t>, int> parameterCounts;
   QSet<quint32> keys;
@@ -54,7 +56,7 @@ TEST(IntlTables, RowsKindsAndKeys) {
     ++parameterCounts[{kRows[row].kind, kRows[row].parameters.size()}];
     keys.insert(intlKeyHash(source(int(row))));
   }
-  EXPECT_EQ(kinds[RowKind::plain], 709);
+  EXPECT_EQ(kinds[RowKind::plain], 712);
   EXPECT_EQ(kinds[RowKind::parameterised], 33);
   EXPECT_EQ(kinds[RowKind::plural], 9);
   EXPECT_EQ((parameterCounts[{RowKind::parameterised, 1}]), 25);
@@ -62,12 +64,12 @@ TEST(IntlTables, RowsKindsAndKeys) {
   EXPECT_EQ((parameterCounts[{RowKind::plural, 1}]), 7);
   EXPECT_EQ((parameterCounts[{RowKind::plural, 3}]), 2);
   // Distinct keys: no two texts differ only in spaces, tabs or line feeds.
-  EXPECT_EQ(keys.size(), 751);
+  EXPECT_EQ(keys.size(), 754);
 }
 
 TEST(IntlTables, SourceListIsCompleteAndTranslated) {
   const QJsonArray rows = sourceList();
-  ASSERT_EQ(rows.size(), 751);
+  ASSERT_EQ(rows.size(), 754);
   for (const QJsonValue& value : rows) {
     const QJsonObject row = value.toObject();
     const QString kind = row[u"kind"].toString();
@@ -133,6 +135,65 @@ struct TextCase {
   const char16_t* expected;
 };
 
+// A text may read the same in another language when it is a name, a code or one word ("Info",
+// "HKfD 2025", "Katalog {value}"); a phrase of German words is translated.
+bool mayReadTheSame(QString text) {
+  static const QStringList kNames{u"Google Maps"_qs, u"student is null"_qs, u"education is null"_qs};
+  if (kNames.contains(text)) return true;
+  text.remove(QRegularExpression(QStringLiteral("\\{\\w+\\}")));
+  const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+  if (words.size() <= 1) return true;
+  static const QRegularExpression code(QStringLiteral("^(.{1,4}|.*\\d.*|.+[A-Z].*)$"));
+  return std::all_of(words.begin(), words.end(), [](const QString& word) { return code.match(word).hasMatch(); });
+}
+
+TEST(IntlTables, NoPhraseStaysGerman) {
+  for (const QJsonValue& value : sourceList()) {
+    const QJsonObject row = value.toObject();
+    const bool plural = row[u"kind"].toString() == u"plural";
+    for (const char* language : {"en", "hr", "sl"}) {
+      const QJsonValue german = row[u"de"], translated = row[QLatin1String(language)];
+      for (const QString& form : plural ? german.toObject().keys() : QStringList{QString()}) {
+        const QString de = plural ? german[form].toString() : german.toString();
+        const QString other = plural ? translated[form].toString() : translated.toString();
+        if (other == de) EXPECT_TRUE(mayReadTheSame(de)) << language << ": " << de.toStdString();
+      }
+    }
+  }
+}
+
+// Every text the views look up (qsTr and Intl.tr with a literal) has its row, so that it is
+// shown in every language.
+TEST(IntlTables, EveryTextOfTheViewsHasItsRow) {
+  QSet<quint32> keys;
+  for (std::size_t row = 0; row < kRows.size(); ++row) keys.insert(intlKeyHash(source(int(row))));
+  static const QRegularExpression lookup(QStringLiteral(R"re(\b(?:qsTr|Intl\.tr)\(\s*"((?:[^"\\]|\\.)*)")re"));
+  static const QRegularExpression escape(QStringLiteral(R"(\\(u[0-9a-fA-F]{4}|.))"));
+  QDirIterator files(QStringLiteral(MORVIK_APP_SOURCE_DIR), {u"*.qml"_qs}, QDir::Files, QDirIterator::Subdirectories);
+  int found = 0;
+  while (files.hasNext()) {
+    const QString path = files.next();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QRegularExpressionMatch& match : lookup.globalMatch(QString::fromUtf8(file.readAll()))) {
+      QString text = match.captured(1);
+      QString unescaped;
+      qsizetype at = 0;
+      for (const QRegularExpressionMatch& e : escape.globalMatch(text)) {
+        unescaped += text.mid(at, e.capturedStart() - at);
+        const QString code = e.captured(1);
+        unescaped += code.size() == 5 ? QString(QChar(code.mid(1).toUShort(nullptr, 16)))
+                     : code == u"n" ? u"\n"_qs : code;
+        at = e.capturedEnd();
+      }
+      unescaped += text.mid(at);
+      ++found;
+      EXPECT_TRUE(keys.contains(intlKeyHash(unescaped))) << unescaped.toStdString() << " in " << path.toStdString();
+    }
+  }
+  EXPECT_GT(found, 300);
+}
+
 TEST_F(IntlTest, TextsThatATranslatorCannotInfer) {
   const TextCase cases[] = {
       {"en", u" (Voraussichtlich)", u" (Expected)"},
@@ -156,10 +217,10 @@ TEST_F(IntlTest, TextsThatATranslatorCannotInfer) {
        u"du bis wann beherrschen willst, und wir passen das Tagespensum an.",
        u"Kaj pa učni cilji?\n\nZ določenimi cilji se učiš bolj osredotočeno. Navedi, katero ExamModel želiš obvladati "
        u"do kdaj, in prilagodili bomo dnevni učni načrt."},
-      {"en", u"Geschafft!", u"Geschafft!"},
+      {"en", u"Geschafft!", u"Done!"},
       {"sl", u"HKfD 2025", u"HKfD 2025"},
       {"hr", u"Auto", u"Auto"},
-      {"en", u"Auto", u"car"},
+      {"en", u"Auto", u"Car"},
       {"hr", u"Kontakt zu Nuvra", u"Kontakt s Nuvrom"},
       {"sl", u"", u""},
   };

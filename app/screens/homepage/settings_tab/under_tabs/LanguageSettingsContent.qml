@@ -85,7 +85,7 @@ Column {
             delegate: RadioRow {
                 required property var model
                 objectName: "translation_" + (model.languageId.length > 0 ? model.languageId : "none")
-                title: model.languageId.length > 0 ? model.emoji + " " + model.title : model.title
+                title: model.languageId.length > 0 ? model.emoji + " " + model.title : qsTr("Keine Übersetzung anzeigen")
                 subtitle: model.subtitle
                 selected: model.selected
                 onClicked: controller.changeSecondaryLanguage(model.languageId)
