@@ -47,7 +47,7 @@ QVariantMap selfMarks(int row) {
 }
 
 TEST(IntlTables, RowsKindsAndKeys) {
-  ASSERT_EQ(kRows.size(), 754u);
+  ASSERT_EQ(kRows.size(), 755u);
   std::map<RowKind, int> kinds;
   std::map<std::pair<RowKind, std::size_t>, int> parameterCounts;
   QSet<quint32> keys;
@@ -57,19 +57,20 @@ TEST(IntlTables, RowsKindsAndKeys) {
     keys.insert(intlKeyHash(source(int(row))));
   }
   EXPECT_EQ(kinds[RowKind::plain], 712);
-  EXPECT_EQ(kinds[RowKind::parameterised], 33);
+  EXPECT_EQ(kinds[RowKind::parameterised], 34);
   EXPECT_EQ(kinds[RowKind::plural], 9);
   EXPECT_EQ((parameterCounts[{RowKind::parameterised, 1}]), 25);
   EXPECT_EQ((parameterCounts[{RowKind::parameterised, 2}]), 8);
+  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 3}]), 1);
   EXPECT_EQ((parameterCounts[{RowKind::plural, 1}]), 7);
   EXPECT_EQ((parameterCounts[{RowKind::plural, 3}]), 2);
   // Distinct keys: no two texts differ only in spaces, tabs or line feeds.
-  EXPECT_EQ(keys.size(), 754);
+  EXPECT_EQ(keys.size(), 755);
 }
 
 TEST(IntlTables, SourceListIsCompleteAndTranslated) {
   const QJsonArray rows = sourceList();
-  ASSERT_EQ(rows.size(), 754);
+  ASSERT_EQ(rows.size(), 755);
   for (const QJsonValue& value : rows) {
     const QJsonObject row = value.toObject();
     const QString kind = row[u"kind"].toString();
@@ -119,7 +120,14 @@ TEST_F(IntlTest, EveryRowAnswersItsStoredTextInEveryLanguage) {
           break;
         case RowKind::plural:
           EXPECT_EQ(IntlLocalizations::i18nPlural(text, 1, selfMarks(row)), stored[u"one"].toString());
-          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 2, selfMarks(row)), stored[u"other"].toString());
+          // 5 and 11 take the other form in every language; 2 and 3 the two and few forms where
+          // the language has them
+          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 5, selfMarks(row)), stored[u"other"].toString());
+          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 11, selfMarks(row)), stored[u"other"].toString());
+          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 2, selfMarks(row)),
+                    stored[u"two"].toString(stored[u"few"].toString(stored[u"other"].toString())));
+          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 3, selfMarks(row)),
+                    stored[u"few"].toString(stored[u"other"].toString()));
           if (kRows[row].hasZeroForm) {
             EXPECT_EQ(IntlLocalizations::i18nPlural(text, 0, selfMarks(row)), stored[u"zero"].toString());
           }
@@ -192,6 +200,26 @@ TEST(IntlTables, EveryTextOfTheViewsHasItsRow) {
     }
   }
   EXPECT_GT(found, 300);
+}
+
+// A sentence is one template, so each language puts its parts where it says them.
+TEST_F(IntlTest, TheDailyWorkloadSentenceReadsAsEachLanguageSaysIt) {
+  const QString sentence = u"Du hast heute {made} von {required} richtigen Antworten erreicht für dein Ziel am {date}."_qs;
+  const struct {
+    const char* language;
+    const char* date;
+    const char* expected;
+  } cases[] = {
+      {"de", "28. Februar 2027", "Du hast heute 3 von 50 richtigen Antworten erreicht für dein Ziel am 28. Februar 2027."},
+      {"en", "28 February 2027", "You have reached 3 of 50 correct answers today for your goal on 28 February 2027."},
+      {"hr", "28. veljače 2027.", "Danas si postigao 3 od 50 točnih odgovora za svoj cilj do 28. veljače 2027."},
+      {"sl", "28. februar 2027", "Danes si dosegel 3 od 50 pravilnih odgovorov za svoj cilj do 28. februar 2027."},
+  };
+  for (const auto& c : cases) {
+    setLanguage(c.language);
+    const QVariantMap values{{u"made"_qs, 3}, {u"required"_qs, 50}, {u"date"_qs, QString::fromUtf8(c.date)}};
+    EXPECT_EQ(IntlLocalizations::i18n(sentence, values), QString::fromUtf8(c.expected)) << c.language;
+  }
 }
 
 TEST_F(IntlTest, TextsThatATranslatorCannotInfer) {
