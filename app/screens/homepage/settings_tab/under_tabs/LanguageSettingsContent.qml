@@ -65,7 +65,11 @@ Column {
             }
         }
 
-        SettingsHeader { visible: !content.compact; text: qsTr("Offizielle Prüfungssprache") }
+        SettingsHeader {
+            objectName: "examLanguageHeader"
+            visible: !content.compact
+            text: qsTr("Offizielle Prüfungssprache")
+        }
         Repeater {
             model: controller.examLanguages
             delegate: RadioRow {
