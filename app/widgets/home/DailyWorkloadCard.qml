@@ -60,15 +60,13 @@ SimpleCard {
         }
     }
 
-    Button {
+    FilledButton {
         objectName: "dailyWorkloadSetGoal"
         visible: !card.goalActive
         Layout.alignment: Qt.AlignRight
         Layout.rightMargin: 16
         Layout.bottomMargin: 16
         text: qsTr("Lernziel setzen")
-        Material.background: Theme.colors.primary
-        Material.foreground: Theme.colors.onPrimary
         onClicked: card.setGoal()
     }
 }

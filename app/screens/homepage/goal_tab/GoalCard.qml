@@ -71,13 +71,11 @@ SimpleCard {
         }
     }
 
-    Button {
+    FilledButton {
         objectName: "goal_tab_set_goal"
         Layout.alignment: Qt.AlignRight
         Layout.margins: 16
         text: qsTr("Lernziel setzen")
-        Material.background: Theme.colors.primary
-        Material.foreground: Theme.colors.onPrimary
         onClicked: card.setGoal()
     }
 }
