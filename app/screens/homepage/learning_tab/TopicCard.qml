@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Theme
 import QtQuick.Controls
 import Nuvra.Animations
 import Nuvra.Widgets
@@ -68,7 +69,7 @@ AnimatedHeroContainer {
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
-                color: "#FFFFFBFF"
+                color: Theme.textOn(topic.color)
             }
             Item {
                 width: parent.width
@@ -77,13 +78,13 @@ AnimatedHeroContainer {
                     id: designationLabel
                     text: topic.designation
                     font.pixelSize: 14
-                    color: "#FFFFFBFF"
+                    color: Theme.textOn(topic.color)
                 }
                 Label {
                     anchors.right: parent.right
                     text: topic.percentage
                     font.pixelSize: 14
-                    color: "#FFFFFBFF"
+                    color: Theme.textOn(topic.color)
                 }
             }
         }
