@@ -1,6 +1,7 @@
 import QtQuick
 import Nuvra.Auth
 import Nuvra.Developer
+import Nuvra.DrivingSchoolTab
 import Nuvra.Exam
 import Nuvra.Frame
 import Nuvra.GoalTab
@@ -45,6 +46,7 @@ Item {
         "ExamModelScreen": examModelScreen,
         "FeedbackScreen": feedbackScreen,
         "DrivingSchoolInfoScreen": drivingSchoolInfoScreen,
+        "DrivingSchoolTab": drivingSchoolTab,
         "PracticeAreas": practiceAreas,
         "QuestionOverviewScreen": questionOverviewScreen,
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
@@ -108,6 +110,11 @@ Item {
     Component {
         id: goalTab
         GoalTab {}
+    }
+
+    Component {
+        id: drivingSchoolTab
+        DrivingSchoolTab {}
     }
 
     Component {

@@ -177,4 +177,9 @@ ExamModelInfo additionalInfo(const V2ExamModel& examModel) {
   return {found->icon, examModelIconPath(found->icon), IntlLocalizations::i18n(QString::fromUtf8(found->description))};
 }
 
+QString examModelIconPathFor(const QString& abbreviation) {
+  const auto found = examModelInfo().constFind(abbreviation);
+  return found == examModelInfo().constEnd() ? QString() : examModelIconPath(found->icon);
+}
+
 }  // namespace morvik
