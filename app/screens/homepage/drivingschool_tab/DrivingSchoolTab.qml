@@ -136,8 +136,7 @@ Page {
             objectName: "drivingSchoolTabBar"
             Layout.fillWidth: true
             visible: controller.tabCount > 1
-            currentIndex: controller.currentIndex
-            onCurrentIndexChanged: controller.currentIndex = currentIndex
+            currentIndex: pages.currentIndex
             Repeater {
                 model: controller.tabs
                 TabButton {
@@ -156,11 +155,17 @@ Page {
             Layout.fillHeight: true
             clip: true
             interactive: controller.tabCount > 1
-            currentIndex: controller.currentIndex
+            currentIndex: bar.currentIndex
+            // The controller follows the selection (it shows or hides the export action).
             onCurrentIndexChanged: controller.currentIndex = currentIndex
+            Connections {
+                target: controller
+                function onCurrentIndexChanged() { pages.setCurrentIndex(controller.currentIndex) }
+            }
             Repeater {
                 model: controller.tabs
                 Loader {
+                    clip: true
                     required property int index
                     required property string page
                     readonly property bool shown: SwipeView.isCurrentItem
