@@ -120,7 +120,7 @@ Item {
 
         // Once per showing, after the first frame with a scroll position: today near the top.
         function jumpToToday() {
-            if (jumped || !calendar.scrollable || height <= 0)
+            if (jumped || !calendar.scrollable || height <= 0 || count === 0)
                 return
             jumped = true
             const maximum = Math.max(0, contentHeight - height)
