@@ -1,6 +1,7 @@
 import QtQuick
 import Nuvra.Auth
 import Nuvra.Developer
+import Nuvra.DrivingSchoolTab
 import Nuvra.Exam
 import Nuvra.Frame
 import Nuvra.GoalTab
@@ -50,6 +51,7 @@ Item {
         "ExamModelScreen": examModelScreen,
         "FeedbackScreen": feedbackScreen,
         "DrivingSchoolInfoScreen": drivingSchoolInfoScreen,
+        "DrivingSchoolTab": drivingSchoolTab,
         "PracticeAreas": practiceAreas,
         "QuestionOverviewScreen": questionOverviewScreen,
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
@@ -137,6 +139,11 @@ Item {
     Component {
         id: goalTab
         GoalTab {}
+    }
+
+    Component {
+        id: drivingSchoolTab
+        DrivingSchoolTab {}
     }
 
     Component {

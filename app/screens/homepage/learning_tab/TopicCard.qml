@@ -11,7 +11,7 @@ import Nuvra.LearningTab
 AnimatedHeroContainer {
     id: topic
 
-    required property ExamModelScreenController controller
+    required property TopicListController controller
     required property int index
     required property string title
     required property string designation
