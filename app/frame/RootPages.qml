@@ -10,6 +10,7 @@ import Nuvra.Homepage
 import Nuvra.LearningTab
 import Nuvra.Settings
 import Nuvra.SettingDialog
+import Nuvra.Teacher
 import Nuvra.Widgets
 
 // The root view's pages beyond the start screen, with the failure reports of their screens. The
@@ -50,7 +51,11 @@ Item {
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
-        "DebugScreen": debugScreen
+        "DebugScreen": debugScreen,
+        "EmployeeAppointmentsTab": employeeAppointmentsTab,
+        "TeacherAppointmentSearch": teacherAppointmentSearch,
+        "TeacherAppointmentView": teacherAppointmentView,
+        "TeacherStudentAppointmentView": teacherStudentAppointmentView
     })
 
     // The question pages' failures that outlive their page.
@@ -238,5 +243,25 @@ Item {
     Component {
         id: loginScreen
         LoginScreen {}
+    }
+
+    Component {
+        id: employeeAppointmentsTab
+        EmployeeAppointmentsTab {}
+    }
+
+    Component {
+        id: teacherAppointmentSearch
+        TeacherAppointmentSearch {}
+    }
+
+    Component {
+        id: teacherAppointmentView
+        TeacherAppointmentView {}
+    }
+
+    Component {
+        id: teacherStudentAppointmentView
+        TeacherStudentAppointmentView {}
     }
 }
