@@ -14,6 +14,7 @@ import Nuvra.LogbookTab
 import Nuvra.Settings
 import Nuvra.SettingDialog
 import Nuvra.TrackScreens
+import Nuvra.Teacher
 import Nuvra.Widgets
 import Nuvra.WidgetSupport
 import Nuvra.Theme
@@ -60,7 +61,11 @@ Item {
         "DebugScreen": debugScreen,
         "FinishedListScreen": finishedListScreen,
         "LogbookTab": logbookTab,
-        "VideoScreen": videoScreen
+        "VideoScreen": videoScreen,
+        "EmployeeAppointmentsTab": employeeAppointmentsTab,
+        "TeacherAppointmentSearch": teacherAppointmentSearch,
+        "TeacherAppointmentView": teacherAppointmentView,
+        "TeacherStudentAppointmentView": teacherStudentAppointmentView
     })
 
     // The question pages' failures that outlive their page.
@@ -289,5 +294,25 @@ Item {
     Component {
         id: logbookTab
         LogbookTab {}
+    }
+
+    Component {
+        id: employeeAppointmentsTab
+        EmployeeAppointmentsTab {}
+    }
+
+    Component {
+        id: teacherAppointmentSearch
+        TeacherAppointmentSearch {}
+    }
+
+    Component {
+        id: teacherAppointmentView
+        TeacherAppointmentView {}
+    }
+
+    Component {
+        id: teacherStudentAppointmentView
+        TeacherStudentAppointmentView {}
     }
 }

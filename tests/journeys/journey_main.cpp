@@ -2,6 +2,7 @@
 // the settings pointed at it, temporary XDG folders and credentials kept in memory.
 
 #include "austria_state_border.h"
+#include "calendar_samples.h"
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
@@ -390,6 +391,7 @@ class Setup : public QObject {
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleCalendars(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);

@@ -17,6 +17,7 @@
 #include "models/location.h"
 #include "models/student.h"
 #include "models/time_entry_type.h"
+#include "utils/formats/text_formats.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -68,12 +69,7 @@ DateTime nowTwoHoursAgo(const DateTime& now) {
   return *DateTime::fromParts(local.year(), local.month(), local.day(), 0, 0, 0, 0, false);
 }
 
-QString appointmentsRequestDate(const DateTime& value) {
-  const DateTime local = value.toLocal();
-  return u"%1.%2.%3"_qs.arg(local.day(), 2, 10, QChar(u'0'))
-      .arg(local.month(), 2, 10, QChar(u'0'))
-      .arg(local.year(), 4, 10, QChar(u'0'));
-}
+QString appointmentsRequestDate(const DateTime& value) { return kGermanDayFormat().format(value.toLocal()); }
 
 NuvraAppointment mapDrivingLesson(std::shared_ptr<DrivingLesson> lesson, const DateTime& now) {
   NuvraAppointment entry = lessonEntry(lesson->start, lesson->end);

@@ -3,6 +3,7 @@
 #include "appointment_mapping.h"
 
 #include "models/employee_appointments.h"
+#include "provider/api/api_provider.h"
 #include "models/student.h"
 
 #include <QHash>
@@ -107,6 +108,14 @@ QCoro::Task<std::vector<NuvraAppointment>> NuvraCalendarDataSource::fetchAppoint
 
 EmployeeCalendarDataSource::EmployeeCalendarDataSource(Fetch fetch, QString employeeId)
     : fetch_(std::move(fetch)), employeeId_(std::move(employeeId)) {}
+
+std::shared_ptr<EmployeeCalendarDataSource> EmployeeCalendarDataSource::fromStore(QString employeeId) {
+  return std::make_shared<EmployeeCalendarDataSource>(
+      [](QString id, QString start, QString end) -> QCoro::Task<EmployeeAppointments> {
+        co_return co_await ApiProvider::instance().getEmployeeColleagueAppointments(id, start, end);
+      },
+      std::move(employeeId));
+}
 
 QCoro::Task<std::vector<NuvraAppointment>> EmployeeCalendarDataSource::fetchAppointments(DateRange range) {
   auto reply = std::make_shared<EmployeeAppointments>(

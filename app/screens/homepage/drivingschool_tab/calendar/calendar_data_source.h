@@ -69,6 +69,8 @@ class EmployeeCalendarDataSource : public NuvraCalendarDataSource {
   // The store's colleague appointments (employee id, start, end as "dd.MM.yyyy").
   using Fetch = std::function<QCoro::Task<EmployeeAppointments>(QString employeeId, QString start, QString end)>;
   EmployeeCalendarDataSource(Fetch fetch, QString employeeId);
+  // Over the process's store.
+  static std::shared_ptr<EmployeeCalendarDataSource> fromStore(QString employeeId);
 
  protected:
   QCoro::Task<std::vector<NuvraAppointment>> fetchAppointments(DateRange range) override;

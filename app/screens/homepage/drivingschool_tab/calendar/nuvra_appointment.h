@@ -5,6 +5,7 @@
 
 #include "models/runtime/date_time.h"
 
+#include <QMetaType>
 #include <QRgb>
 #include <QString>
 
@@ -39,12 +40,10 @@ struct NuvraAppointment {
   std::shared_ptr<ExamList> examList;
   std::shared_ptr<EmployeeTimeEntry> employeeTimeEntry;
 
-  // The size of the box the calendar gave the entry when its card was last built.
-  double width = 0;
-  double height = 0;
-
   // The source record's id (course lesson, driving lesson, exam list, time entry; else empty).
   QString id() const;
 };
 
 }  // namespace morvik
+
+Q_DECLARE_METATYPE(morvik::NuvraAppointment)
