@@ -8,6 +8,7 @@ import Nuvra.Question
 import Nuvra.QuestionOverview
 import Nuvra.Homepage
 import Nuvra.LearningTab
+import Nuvra.LegacyLessons
 import Nuvra.Settings
 import Nuvra.SettingDialog
 import Nuvra.Widgets
@@ -50,7 +51,10 @@ Item {
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
-        "DebugScreen": debugScreen
+        "DebugScreen": debugScreen,
+        "LegacyCourseLessonScreen": legacyCourseLessonScreen,
+        "CourseLessonAttendanceScanner": courseLessonAttendanceScanner,
+        "PhotoGallery": photoGallery
     })
 
     // The question pages' failures that outlive their page.
@@ -238,5 +242,21 @@ Item {
     Component {
         id: loginScreen
         LoginScreen {}
+    }
+
+    // The lesson pages the employee calendars open, and what they open.
+    Component {
+        id: legacyCourseLessonScreen
+        LegacyCourseLessonScreen {}
+    }
+
+    Component {
+        id: courseLessonAttendanceScanner
+        CourseLessonAttendanceScanner {}
+    }
+
+    Component {
+        id: photoGallery
+        PhotoGallery {}
     }
 }
