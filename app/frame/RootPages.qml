@@ -53,6 +53,7 @@ Item {
         "MarkdownSectionScreen": markdownSectionScreen,
         "DebugScreen": debugScreen,
         "LegacyCourseLessonScreen": legacyCourseLessonScreen,
+        "LegacyDrivingLessonScreen": legacyDrivingLessonScreen,
         "CourseLessonAttendanceScanner": courseLessonAttendanceScanner,
         "PhotoGallery": photoGallery
     })
@@ -248,6 +249,11 @@ Item {
     Component {
         id: legacyCourseLessonScreen
         LegacyCourseLessonScreen {}
+    }
+
+    Component {
+        id: legacyDrivingLessonScreen
+        LegacyDrivingLessonScreen {}
     }
 
     Component {

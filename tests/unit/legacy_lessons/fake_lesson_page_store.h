@@ -120,11 +120,13 @@ class FakeLessonPageStore : public LessonPageStore {
   }
   // Answers the first waiting request (or fails it with the reason).
   void answerNext() {
+    if (pending.empty()) throw std::logic_error("no request waits");
     PendingRequest request = std::move(pending.front());
     pending.pop_front();
     request.answer();
   }
   void failNext(const QString& reason) {
+    if (pending.empty()) throw std::logic_error("no request waits");
     PendingRequest request = std::move(pending.front());
     pending.pop_front();
     request.fail(reason);

@@ -1,5 +1,6 @@
 #include "legacy_course_lesson_controller.h"
 
+#include "lesson_images.h"
 #include "signature_saving.h"
 
 #include "models/employee.h"
@@ -21,15 +22,6 @@ namespace morvik::lessons {
 
 namespace {
 Q_LOGGING_CATEGORY(lcCourseLesson, "morvik.lessons.course", QtInfoMsg)
-
-QString cdnPathOf(const Image* image) {
-  return image && image->edges.file ? image->edges.file->cdnPath : QString();
-}
-
-QVariantMap imageRecord(const Image* image) {
-  if (!image) return {};
-  return {{QStringLiteral("id"), image->id}, {QStringLiteral("cdnPath"), cdnPathOf(image)}};
-}
 
 bool bornToday(const std::optional<DateTime>& birthday) {
   if (!birthday) return false;
@@ -80,13 +72,11 @@ void LegacyCourseLessonController::setAppointment(LessonAppointment appointment)
 }
 
 QString LegacyCourseLessonController::dateText() const {
-  return lesson() ? kGermanDayFormat().format(appointment_.from.toLocal()) : QString();
+  return lesson() ? lessonDayText(appointment_.from) : QString();
 }
 
 QString LegacyCourseLessonController::timeText() const {
-  if (!lesson()) return {};
-  static const DateFormat hours(QStringLiteral("HH:mm"));
-  return hours.format(appointment_.from.toLocal()) + QStringLiteral(" - ") + hours.format(appointment_.to.toLocal());
+  return lesson() ? lessonHoursText(appointment_.from, appointment_.to) : QString();
 }
 
 bool LegacyCourseLessonController::showsEmployees() const {
@@ -118,7 +108,7 @@ QVariantList LegacyCourseLessonController::images() const {
   if (address.isEmpty()) return {};
   if (!store_.employeeView() && !store_.isFeatureEnabled(MappedFeature::courseLessonShowLocation)) return {};
   const QString title = location.name.isEmpty() ? tr("Ort") : location.name;
-  return {QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("address"), address}}};
+  return {panelImage(title, address)};
 }
 
 void LegacyCourseLessonController::showAttendanceRows() {

@@ -1,6 +1,7 @@
 #include "lesson_page_rules.h"
 
 #include "models/student.h"
+#include "utils/formats/text_formats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,13 @@ double wrapLongitude(double longitude) {
 std::optional<PlacePosition> placePosition(std::optional<double> latitude, std::optional<double> longitude) {
   if (!latitude || !longitude || !std::isfinite(*latitude) || !std::isfinite(*longitude)) return std::nullopt;
   return PlacePosition{std::clamp(*latitude, -90.0, 90.0), wrapLongitude(*longitude)};
+}
+
+QString lessonDayText(const DateTime& from) { return kGermanDayFormat().format(from.toLocal()); }
+
+QString lessonHoursText(const DateTime& from, const DateTime& to) {
+  static const DateFormat hours(QStringLiteral("HH:mm"));
+  return hours.format(from.toLocal()) + QStringLiteral(" - ") + hours.format(to.toLocal());
 }
 
 SignerSelection selectSigner(SignerSelection selection, const QString& signerIdOrCancel) {

@@ -3,6 +3,7 @@
 // pad, the order of the attendance list.
 
 #include "models/course_lesson_student.h"
+#include "models/runtime/date_time.h"
 
 #include <QHash>
 #include <QPointF>
@@ -21,6 +22,10 @@ struct PlacePosition {
   double longitude;
 };
 std::optional<PlacePosition> placePosition(std::optional<double> latitude, std::optional<double> longitude);
+
+// The entry's day "dd.MM.yyyy" and its hours "HH:mm - HH:mm", in local time.
+QString lessonDayText(const DateTime& from);
+QString lessonHoursText(const DateTime& from, const DateTime& to);
 
 // Which signer, if any, signs on the hardware pad: at most one true entry.
 using SignerSelection = QHash<QString, bool>;
