@@ -52,7 +52,7 @@ Loader {
                             LessonDetailRow {
                                 visible: controller.showStudentsAmount
                                 iconPath: LessonIcons.group
-                                text: controller.studentsAmount + qsTr(" Schüler")
+                                text: controller.studentsAmount + " " + qsTr("Schüler")
                             }
                         }
                         IconTextButton {
