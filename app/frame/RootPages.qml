@@ -11,6 +11,7 @@ import Nuvra.LearningTab
 import Nuvra.LegacyLessons
 import Nuvra.Settings
 import Nuvra.SettingDialog
+import Nuvra.Teacher
 import Nuvra.Widgets
 
 // The root view's pages beyond the start screen, with the failure reports of their screens. The
@@ -52,6 +53,10 @@ Item {
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
         "DebugScreen": debugScreen,
+        "EmployeeAppointmentsTab": employeeAppointmentsTab,
+        "TeacherAppointmentSearch": teacherAppointmentSearch,
+        "TeacherAppointmentView": teacherAppointmentView,
+        "TeacherStudentAppointmentView": teacherStudentAppointmentView,
         "LegacyCourseLessonScreen": legacyCourseLessonScreen,
         "LegacyDrivingLessonScreen": legacyDrivingLessonScreen,
         "CourseLessonAttendanceScanner": courseLessonAttendanceScanner,
@@ -243,6 +248,26 @@ Item {
     Component {
         id: loginScreen
         LoginScreen {}
+    }
+
+    Component {
+        id: employeeAppointmentsTab
+        EmployeeAppointmentsTab {}
+    }
+
+    Component {
+        id: teacherAppointmentSearch
+        TeacherAppointmentSearch {}
+    }
+
+    Component {
+        id: teacherAppointmentView
+        TeacherAppointmentView {}
+    }
+
+    Component {
+        id: teacherStudentAppointmentView
+        TeacherStudentAppointmentView {}
     }
 
     // The lesson pages the employee calendars open, and what they open.

@@ -66,6 +66,11 @@ class Env {
   // QR_CODEC_KEY: the 60 printable ASCII characters that scramble the app's QR texts, else the
   // build's own; load() rejects a key of another form. It only scrambles: nothing secret.
   QString qrCodecKey() const;
+  // CALENDAR_HELP_GOOGLE, CALENDAR_HELP_APPLE, CALENDAR_HELP_OUTLOOK: the vendors' pages on
+  // subscribing to a calendar link, each else the vendor's German page.
+  QString calendarHelpGoogle() const;
+  QString calendarHelpApple() const;
+  QString calendarHelpOutlook() const;
 
   // The local signature-pad service: SIGNATURE_PAD_URL (default wss://127.0.0.1:49494) and
   // SIGNATURE_PAD_CA_FILE (a PEM file of trust anchors beside the system's; none by default).
