@@ -11,6 +11,7 @@ import Nuvra.Homepage
 import Nuvra.LearningTab
 import Nuvra.LogbookExport
 import Nuvra.LogbookTab
+import Nuvra.LegacyLessons
 import Nuvra.Settings
 import Nuvra.SettingDialog
 import Nuvra.TrackScreens
@@ -65,7 +66,11 @@ Item {
         "EmployeeAppointmentsTab": employeeAppointmentsTab,
         "TeacherAppointmentSearch": teacherAppointmentSearch,
         "TeacherAppointmentView": teacherAppointmentView,
-        "TeacherStudentAppointmentView": teacherStudentAppointmentView
+        "TeacherStudentAppointmentView": teacherStudentAppointmentView,
+        "LegacyCourseLessonScreen": legacyCourseLessonScreen,
+        "LegacyDrivingLessonScreen": legacyDrivingLessonScreen,
+        "CourseLessonAttendanceScanner": courseLessonAttendanceScanner,
+        "PhotoGallery": photoGallery
     })
 
     // The question pages' failures that outlive their page.
@@ -314,5 +319,26 @@ Item {
     Component {
         id: teacherStudentAppointmentView
         TeacherStudentAppointmentView {}
+    }
+
+    // The lesson pages the employee calendars open, and what they open.
+    Component {
+        id: legacyCourseLessonScreen
+        LegacyCourseLessonScreen {}
+    }
+
+    Component {
+        id: legacyDrivingLessonScreen
+        LegacyDrivingLessonScreen {}
+    }
+
+    Component {
+        id: courseLessonAttendanceScanner
+        CourseLessonAttendanceScanner {}
+    }
+
+    Component {
+        id: photoGallery
+        PhotoGallery {}
     }
 }
