@@ -54,12 +54,19 @@ Item {
         "MarkdownSectionScreen": markdownSectionScreen,
         "DebugScreen": debugScreen,
         "FinishedListScreen": finishedListScreen,
-        "LogbookTab": logbookTab
+        "LogbookTab": logbookTab,
+        "LogbookEntryScreen": logbookEntryScreen
     })
 
     // The question pages' failures that outlive their page.
     Connections {
         target: QuestionFailures
+        function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
+    // A drive is deleted after its editor has closed.
+    Connections {
+        target: LogbookWriteFailures
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
@@ -252,5 +259,10 @@ Item {
     Component {
         id: logbookTab
         LogbookTab {}
+    }
+
+    Component {
+        id: logbookEntryScreen
+        LogbookEntryScreen {}
     }
 }
