@@ -37,21 +37,21 @@ Flickable {
         }
         StepItem {
             objectName: "guideStepCar"
-            icon: L17Style.car
+            iconPath: L17Style.car
             text: qsTr("1. Auto hinzufügen")
             done: guide.hasCars
             onClicked: guide.addCar()
         }
         StepItem {
             objectName: "guideStepCompanion"
-            icon: L17Style.personAdd
+            iconPath: L17Style.personAdd
             text: qsTr("2. Begleiter hinzufügen")
             done: guide.hasCompanions
             onClicked: guide.addCompanion()
         }
         StepItem {
             objectName: "guideStepEntry"
-            icon: L17Style.pencil
+            iconPath: L17Style.pencil
             text: qsTr("3. Erste Fahrt aufzeichnen")
             done: guide.hasEntries
             onClicked: guide.createEntry()
@@ -60,7 +60,7 @@ Flickable {
 
     component StepItem: Button {
         id: step
-        property string icon
+        property string iconPath
         property bool done: false
         flat: true
         Layout.alignment: Qt.AlignLeft
@@ -69,7 +69,7 @@ Flickable {
             spacing: 8
             PathIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                path: step.done ? L17Style.check : step.icon
+                path: step.done ? L17Style.check : step.iconPath
                 size: 20
                 color: step.tint
             }
