@@ -70,7 +70,8 @@ Item {
         "LegacyCourseLessonScreen": legacyCourseLessonScreen,
         "LegacyDrivingLessonScreen": legacyDrivingLessonScreen,
         "CourseLessonAttendanceScanner": courseLessonAttendanceScanner,
-        "PhotoGallery": photoGallery
+        "PhotoGallery": photoGallery,
+        "LogbookEntryScreen": logbookEntryScreen
     })
 
     // The question pages' failures that outlive their page.
@@ -84,6 +85,12 @@ Item {
         target: LogbookExports
         function onFailed(failure) { DialogExtension.handle(failure) }
         function onSnackbarRequested(text) { SnackBars.showNuvraSnackbar(text) }
+    }
+
+    // A drive is deleted after its editor has closed.
+    Connections {
+        target: LogbookWriteFailures
+        function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
     // Feedback is sent after its dialog or page has closed.
@@ -340,5 +347,10 @@ Item {
     Component {
         id: photoGallery
         PhotoGallery {}
+    }
+
+    Component {
+        id: logbookEntryScreen
+        LogbookEntryScreen {}
     }
 }

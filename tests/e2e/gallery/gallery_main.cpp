@@ -6,6 +6,7 @@
 #include "question_gallery.h"
 #include "overview_gallery.h"
 #include "qr_handoff_gallery.h"
+#include "logbook_gallery.h"
 #include "module_gallery.h"
 #include "logbook_export_gallery.h"
 #include "drivingschool_gallery.h"
@@ -329,7 +330,8 @@ int main(int argc, char** argv) {
       {"goal", shootGoalGallery},         {"overview", shootOverviewGallery},
       {"station", shootStationGallery},   {"module", shootModuleGallery},
       {"logbook_export", shootLogbookExportGallery},
-      {"drivingschool", shootDrivingSchoolGallery}};
+      {"drivingschool", shootDrivingSchoolGallery},
+      {"logbook", shootLogbookGallery}};
   std::vector<std::string_view> chosen(argv + 2, argv + argc);
   if (chosen.empty())
     for (const auto& [name, shootPage] : pages) chosen.push_back(name);
