@@ -11,6 +11,7 @@ import Nuvra.LearningTab
 import Nuvra.LogbookTab
 import Nuvra.Settings
 import Nuvra.SettingDialog
+import Nuvra.TrackScreens
 import Nuvra.Widgets
 
 // The root view's pages beyond the start screen, with the failure reports of their screens. The
@@ -52,12 +53,20 @@ Item {
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
         "DebugScreen": debugScreen,
-        "LogbookTab": logbookTab
+        "FinishedListScreen": finishedListScreen,
+        "LogbookTab": logbookTab,
+        "LogbookEntryScreen": logbookEntryScreen
     })
 
     // The question pages' failures that outlive their page.
     Connections {
         target: QuestionFailures
+        function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
+    // A drive is deleted after its editor has closed.
+    Connections {
+        target: LogbookWriteFailures
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
@@ -218,6 +227,11 @@ Item {
     }
 
     Component {
+        id: finishedListScreen
+        FinishedListScreen {}
+    }
+
+    Component {
         id: helpScreen
         HelpScreen {}
     }
@@ -245,5 +259,10 @@ Item {
     Component {
         id: logbookTab
         LogbookTab {}
+    }
+
+    Component {
+        id: logbookEntryScreen
+        LogbookEntryScreen {}
     }
 }

@@ -5,6 +5,7 @@
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
+#include "logbook_pdf_renderer.h"
 #include "handoff_phone.h"
 #include "help_article_links.h"
 #include "help_notifier.h"
@@ -77,6 +78,13 @@ QCoro::Task<> loadStoreLearner() {
   co_await store.getV2StudentQuestionCatalogs();
   co_await store.getV2StudentQuestionProgress();
   co_await store.questionCalculator().updateQuestionAnswers();
+}
+
+QCoro::Task<> loadStoreStaff() {
+  morvik::ApiProvider& store = morvik::ApiProvider::instance();
+  co_await store.getUser();
+  co_await store.getUserCourses();
+  co_await store.getEmployeeColleagues();
 }
 
 // The key the journeys' QR texts are scrambled with, in place of the build's.
@@ -244,6 +252,17 @@ class Journey : public QObject {
   Q_INVOKABLE void clearRequests() const {
     if (backend_) backend_->clearRequests();
   }
+  // The signed-in account as an employee's: its user record (with the employee), its courses
+  // and its colleagues, as the start decision loads them; false on a failure.
+  Q_INVOKABLE bool loadStaff() {
+    try {
+      morvik::test::runTask(loadStoreStaff());
+      return true;
+    } catch (const std::exception& failure) {
+      qWarning("loading the staff failed: %s", failure.what());
+      return false;
+    }
+  }
   // The learner's education, which the start decision would load.
   Q_INVOKABLE void loadEducation() const {
     morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation());
@@ -353,6 +372,7 @@ class Setup : public QObject {
     backend_.start();
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);
