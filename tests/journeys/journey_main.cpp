@@ -15,6 +15,7 @@
 #include "help_notifier.h"
 #include "identity_toolkit_client.h"
 #include "intl_setup.h"
+#include "logbook_tracking_install.h"
 #include "memory_credential_protector.h"
 #include "persistent_preference_backend.h"
 #include "qr_test_tools.h"
@@ -413,7 +414,8 @@ class Setup : public QObject {
                                              u"sample-key"_qs});
     morvik::F::setAppFlavor(morvik::Flavor::nuvra);
     morvik::HelpNotifier::useAssets(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
-    // The shipped border, as the start installs it.
+    // The drive recorder and the shipped border, as the start installs them.
+    morvik::installLogbookTracking(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
     morvik::geodata::AustrianBorder::use(std::make_shared<morvik::geodata::AustriaStateBorder>([] {
       return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR))
           .read(QString::fromLatin1(morvik::geodata::AustriaStateBorder::kAsset));
