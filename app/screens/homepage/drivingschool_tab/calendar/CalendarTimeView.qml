@@ -108,10 +108,14 @@ ColumnLayout {
             boundsBehavior: Flickable.StopAtBounds
             highlightMoveDuration: 0
             cacheBuffer: 0
-            model: view.controller.pageCount
+            // Without a width every page would fit into view and all of them would be built.
+            model: width > 0 ? view.controller.pageCount : 0
             currentIndex: view.controller.displayPage
-            Component.onCompleted: positionViewAtIndex(view.controller.displayPage, ListView.Beginning)
-            onCurrentIndexChanged: view.controller.showPage(currentIndex)
+            onCountChanged: if (count > 0) {
+                currentIndex = Qt.binding(() => view.controller.displayPage)
+                positionViewAtIndex(view.controller.displayPage, ListView.Beginning)
+            }
+            onCurrentIndexChanged: if (count > 0 && currentIndex >= 0) view.controller.showPage(currentIndex)
 
             delegate: Item {
                 id: page
