@@ -197,27 +197,23 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
   std::vector<Appointment> entries;
   entries.reserve(education.multiphaseTrainings.size() * 2 + education.drivingLessons.size() +
                   education.courseLessons.size() + education.exams.size());
-  for (const V2StudentMultiphaseTraining& training : education.multiphaseTrainings) {
-    if (!training.start) continue;
-    Appointment& entry = entries.emplace_back();
-    entry.type = AppointmentType::mpa;
-    entry.label = u"Frist Beginn"_qs;
-    entry.title = training.description;
-    entry.start = *training.start;
-    entry.iconPath = classIcon(training.drivingLicenseClass);
-    entry.state = AppointmentState::info;
-    entry.multiphaseTraining = &training;
-  }
-  for (const V2StudentMultiphaseTraining& training : education.multiphaseTrainings) {
-    if (!training.end) continue;
-    Appointment& entry = entries.emplace_back();
-    entry.type = AppointmentType::mpa;
-    entry.label = u"Frist Ende"_qs;
-    entry.title = training.description;
-    entry.start = *training.end;
-    entry.iconPath = classIcon(training.drivingLicenseClass);
-    entry.state = AppointmentState::info;
-  }
+  // Deadline starts, then ends; only a start opens its training.
+  const auto addDeadlines = [&](bool starts) {
+    for (const V2StudentMultiphaseTraining& training : education.multiphaseTrainings) {
+      const std::optional<DateTime>& at = starts ? training.start : training.end;
+      if (!at) continue;
+      Appointment& entry = entries.emplace_back();
+      entry.type = AppointmentType::mpa;
+      entry.label = starts ? u"Frist Beginn"_qs : u"Frist Ende"_qs;
+      entry.title = training.description;
+      entry.start = *at;
+      entry.iconPath = classIcon(training.drivingLicenseClass);
+      entry.state = AppointmentState::info;
+      if (starts) entry.multiphaseTraining = &training;
+    }
+  };
+  addDeadlines(true);
+  addDeadlines(false);
   for (const V2StudentEducationDrivingLesson& lesson : education.drivingLessons) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::drivingLesson;
