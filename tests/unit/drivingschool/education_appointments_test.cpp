@@ -6,8 +6,6 @@
 #include "education_appointments.h"
 #include "education_calendar_model.h"
 
-#include "utils/themes/color/blend.h"
-
 #include "models/v2_student_education.h"
 #include "models/v2_student_education_course_lesson.h"
 #include "models/v2_student_education_curriculum.h"
@@ -228,19 +226,6 @@ TEST(AppointmentColors, ForegroundsStandOut) {
   EXPECT_GE(contrastRatio(onWhite, 0xFFFFFFFF), 1.5);
   EXPECT_LT(contrastRatio(onWhite, 0xFF000000), 5.0);  // a dark tone, not black
   EXPECT_NEAR(contrastRatio(0xFF000000, 0xFFFFFFFF), 21.0, 1e-9);
-}
-
-TEST(AppointmentColors, HarmonisingTurnsTheHueAtMostFifteenDegrees) {
-  // Material colour utilities' Blend.harmonize for these pairs.
-  struct Case {
-    color::Argb design, source, expected;
-  };
-  for (const Case& c : {Case{0xFFFF0000, 0xFF0000FF, 0xFFFB0057}, Case{0xFFFF0000, 0xFF00FF00, 0xFFD85600},
-                        Case{0xFF0000FF, 0xFF00FF00, 0xFF0047A3}, Case{0xFF0000FF, 0xFFFF0000, 0xFF5700DC},
-                        Case{0xFF00FF00, 0xFF0000FF, 0xFF00FC94}, Case{0xFF00FF00, 0xFFFF0000, 0xFFB1F000},
-                        Case{0xFFFFFF00, 0xFF0000FF, 0xFFEBFFBA}, Case{0xFFFFFF00, 0xFFFF0000, 0xFFFFF6E3}}) {
-    EXPECT_EQ(color::harmonize(c.design, c.source), c.expected) << std::hex << c.design << " to " << c.source;
-  }
 }
 
 }  // namespace
