@@ -155,6 +155,8 @@ Page {
             Layout.fillHeight: true
             clip: true
             interactive: controller.tabCount > 1
+            // A tab's page shows at once; icons sliding past the clip left traces on the drawer.
+            Component.onCompleted: contentItem.highlightMoveDuration = 0
             currentIndex: bar.currentIndex
             // The controller follows the selection (it shows or hides the export action).
             onCurrentIndexChanged: controller.currentIndex = currentIndex
@@ -166,6 +168,8 @@ Page {
                 model: controller.tabs
                 Loader {
                     clip: true
+                    // Only pages in the view are drawn: shapes (the icons) would show through the clip.
+                    visible: x + width > pages.contentItem.contentX && x < pages.contentItem.contentX + pages.width
                     required property int index
                     required property string page
                     readonly property bool shown: SwipeView.isCurrentItem
