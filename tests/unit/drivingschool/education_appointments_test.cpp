@@ -4,6 +4,7 @@
 
 #include "drivingschool_fixture.h"
 #include "education_appointments.h"
+#include "utils/themes/readable_colors.h"
 #include "education_calendar_model.h"
 
 #include "provider/learning/compartment_colors.h"

@@ -7,6 +7,7 @@
 #include "provider/learning/compartment_colors.h"
 #include "utils/themes/color/blend.h"
 #include "utils/themes/color_parsing.h"
+#include "utils/themes/readable_colors.h"
 
 #include "models/core/mapped_feature.h"
 #include "models/v2_driving_school.h"
@@ -331,12 +332,6 @@ std::vector<AppointmentGroup> groupAppointments(const QString& languageId, std::
     groups.back().appointments.push_back(std::move(appointments[i]));
   }
   return groups;
-}
-
-double contrastRatio(color::Argb a, color::Argb b) {
-  const double x = relativeLuminance(a);
-  const double y = relativeLuminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
 color::Argb foregroundFor(color::Argb background, color::Argb fallback) {

@@ -100,6 +100,5 @@ AppointmentColors displayColors(const Appointment& appointment, const CalendarTh
                                 const V2DrivingSchool& school);
 // A text colour that stands out from the background; the fallback on a transparent one.
 color::Argb foregroundFor(color::Argb background, color::Argb fallback);
-double contrastRatio(color::Argb a, color::Argb b);
 
 }  // namespace morvik
