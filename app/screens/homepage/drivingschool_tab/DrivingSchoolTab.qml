@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Nuvra.Frame
 import Nuvra.Intl
+import Nuvra.CalendarExport
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.DrivingSchoolTab
@@ -46,8 +47,7 @@ Page {
                 ToolTip.text: qsTr("Kalender exportieren")
                 ToolTip.visible: hovered
                 contentItem: PathIcon { path: DrivingSchoolIcons.calendarExport; size: 24; color: Theme.colors.onSurface }
-                // The export dialog belongs to the calendar export; until it is there, a stand-in.
-                onClicked: Dialogs.infoDialog("CalendarExportDialog", { title: qsTr("Kalender exportieren") })
+                onClicked: Dialogs.open(exportDialog, {})
             },
             ToolButton {
                 objectName: "contactSchoolAction"
@@ -183,6 +183,10 @@ Page {
         }
     }
 
+    Component {
+        id: exportDialog
+        CalendarExportDialog {}
+    }
     Component {
         id: appointmentsPage
         StudentAppointmentsTab {}
