@@ -68,6 +68,15 @@ Item {
             verify(/^Version: \d+\.\d+\.\d+\nBuild: [1-9]\d*$/.test(version.text), version.text)
         }
 
+        // A card gone before its version line was filled in (the start screen at a sign-out)
+        // leaves nothing behind that reads it.
+        function test_errorCardGoneAtOnceLeavesNoWork() {
+            failOnWarning(/TypeError/)
+            const card = Qt.createQmlObject('import Nuvra.Widgets; ErrorCard { message: "x" }', root)
+            card.destroy()
+            wait(50)
+        }
+
         function test_avatarInitialsOrPicture() {
             const avatar = Qt.createQmlObject('import Nuvra.Widgets; AvatarCircle { name: "anna berger"; missingPictureUrl: "https://img.example/null" }', root)
             compare(findChild(avatar, "avatarInitials").text, "AB")
