@@ -40,14 +40,14 @@ Pane {
             wrapMode: Text.Wrap
             text: qsTr("Fehler") + ": " + card.message
             font: Theme.text.bodySmall.font
-            color: "grey"
+            color: Theme.colors.onSurfaceVariant
         }
         Label {
             objectName: "errorCardVersion"
             Layout.topMargin: 8
             text: card.versionText
             font: Theme.text.bodySmall.font
-            color: "grey"
+            color: Theme.colors.onSurfaceVariant
         }
         Button {
             objectName: "errorCardReload"
