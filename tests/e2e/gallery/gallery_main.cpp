@@ -20,6 +20,7 @@
 #include "provider/learning/learning_engine.h"
 #include "provider/theme_preferences.h"
 #include "utils/networking/api_endpoint.h"
+#include "utils/networking/offline_status.h"
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
 
@@ -138,6 +139,13 @@ int shootHomeGallery(QQmlApplicationEngine& engine, const QDir& out) {
     });
   };
   shootAll({"home", "home_search"});
+  // The back-end away with three writes waiting: the offline notice.
+  const std::shared_ptr<morvik::net::OfflineStatus> status = morvik::net::processOfflineStatus();
+  status->noteNoAnswer();
+  status->setPendingWrites(3);
+  shootAll({"home_offline"});
+  status->noteAnswer();
+  status->setPendingWrites(0);
   backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes_without_exam_models.json"));
   if (!awaited([]() -> QCoro::Task<> { co_await morvik::ApiProvider::instance().getV2StudentQuestionCatalogs(); }()))
     return 1;
