@@ -9,6 +9,7 @@ import Nuvra.QuestionOverview
 import Nuvra.Homepage
 import Nuvra.LearningTab
 import Nuvra.LogbookTab
+import Nuvra.L17Settings
 import Nuvra.Settings
 import Nuvra.SettingDialog
 import Nuvra.TrackScreens
@@ -55,7 +56,9 @@ Item {
         "DebugScreen": debugScreen,
         "FinishedListScreen": finishedListScreen,
         "LogbookTab": logbookTab,
-        "LogbookEntryScreen": logbookEntryScreen
+        "LogbookEntryScreen": logbookEntryScreen,
+        "L17SettingsTab": l17SettingsTab,
+        "CarCompanionOverviewScreen": carCompanionOverviewScreen
     })
 
     // The question pages' failures that outlive their page.
@@ -264,5 +267,15 @@ Item {
     Component {
         id: logbookEntryScreen
         LogbookEntryScreen {}
+    }
+
+    Component {
+        id: l17SettingsTab
+        L17SettingsTab {}
+    }
+
+    Component {
+        id: carCompanionOverviewScreen
+        CarCompanionOverviewScreen {}
     }
 }

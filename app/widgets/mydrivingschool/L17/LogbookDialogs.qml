@@ -1,15 +1,16 @@
 pragma Singleton
 import QtQuick
+import Nuvra.L17Settings
 
-// The logbook's car, companion and export dialogs, opened modally. Until they are built these
-// stand-ins open nothing; `onPersisted` would get the saved record's id.
+// The logbook's car, companion and export dialogs, opened modally; `onPersisted` gets the saved
+// record's id. The export's stand-in opens nothing until it is built.
 QtObject {
     function showCarPersistDialog(carId: string, onPersisted) {
-        console.info("car dialog not available yet", carId)
+        L17Dialogs.showCarPersistDialog(carId, onPersisted)
     }
 
     function showCompanionPersistDialog(companionId: string, onPersisted) {
-        console.info("companion dialog not available yet", companionId)
+        L17Dialogs.showCompanionPersistDialog(companionId, onPersisted)
     }
 
     function showLogbookExportDialog() {
