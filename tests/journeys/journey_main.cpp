@@ -2,10 +2,13 @@
 // the settings pointed at it, temporary XDG folders and credentials kept in memory.
 
 #include "austria_state_border.h"
+#include "austrian_location_autocomplete.h"
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
 #include "logbook_pdf_renderer.h"
+#include "form_parts.h"
+#include "sample_logbook.h"
 #include "handoff_phone.h"
 #include "help_article_links.h"
 #include "help_notifier.h"
@@ -263,6 +266,16 @@ class Journey : public QObject {
       return false;
     }
   }
+  // The learner's logbook, which the start decision would load.
+  Q_INVOKABLE void loadLogbook() const { morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook()); }
+  // The part names of each multipart request of this method and path, in the order they came.
+  Q_INVOKABLE QVariantList formParts(const QString& method, const QString& path) const {
+    QVariantList requests;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path == path)
+        requests.append(morvik::test::partNames(morvik::test::formParts(request)));
+    return requests;
+  }
   // The learner's education, which the start decision would load.
   Q_INVOKABLE void loadEducation() const {
     morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation());
@@ -373,6 +386,7 @@ class Setup : public QObject {
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLogbook(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);
@@ -386,6 +400,8 @@ class Setup : public QObject {
       return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR))
           .read(QString::fromLatin1(morvik::geodata::AustriaStateBorder::kAsset));
     }));
+    morvik::geodata::AustrianLocationAutocomplete::useSource(
+        [] { return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)).read(u"assets/austria-locations.txt.gz"_qs); });
     morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(
         std::make_shared<morvik::storage::PersistentPreferenceBackend>(folders_.filePath(u"preferences.json"_qs),
                                                                          std::make_shared<morvik::test::MemoryCredentialProtector>())));

@@ -6,6 +6,7 @@
 #include "google_endpoint.h"
 #include "handoff_phone.h"
 #include "logbook_pdf_renderer.h"
+#include "sample_logbook.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -52,6 +53,11 @@ int main(int argc, char* argv[]) {
     });
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fake-backend: no exam-computer channel: %s\n", error.what());
+  }
+  try {
+    morvik::test::addSampleLogbook(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: no logbook writes: %s\n", error.what());
   }
   try {
     morvik::test::addSampleLogbookPdfs(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());

@@ -132,27 +132,27 @@ Page {
                 }
             }
 
-            // Every filter change swaps the list with the page transition.
-            StackView {
-                id: switcher
+            // Every filter change brings the list in anew.
+            LogbookDetailEntries {
+                id: entries
+                objectName: "logbookEntries"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                clip: true
-                readonly property string key: "logbook_change_key_" + controller.changeCounter
-                onKeyChanged: replace(null, entriesPage)
-                initialItem: entriesPage
+                cards: controller.cards
+                refreshing: controller.refreshing
+                onRefresh: controller.refresh()
+                onEntryOpened: entryId => tab.open("LogbookEntryScreen", { entry: entryId })
+                readonly property int changeKey: controller.changeCounter
+                onChangeKeyChanged: switched.restart()
+                NumberAnimation on opacity {
+                    id: switched
+                    running: false
+                    from: 0
+                    to: 1
+                    duration: 300
+                    easing.type: Easing.InOutQuad
+                }
             }
-        }
-    }
-
-    Component {
-        id: entriesPage
-        LogbookDetailEntries {
-            objectName: "logbookEntries"
-            cards: controller.cards
-            refreshing: controller.refreshing
-            onRefresh: controller.refresh()
-            onEntryOpened: entryId => tab.open("LogbookEntryScreen", { entry: entryId })
         }
     }
 

@@ -83,24 +83,25 @@ Item {
         }
 
         delegate: LogbookEntryListCard {
-            required property string entryId
-            required property string dateText
-            required property string waypointsText
-            required property string carName
-            required property string companionName
-            required property string companionFirstname
-            required property bool invalid
-            required property string invalidReason
-            required property string missingSignatures
-            required property string kilometers
-            required property bool zeroKilometers
-            required property string roadCondition
-            required property int topRadius
-            required property int bottomRadius
-            required property bool completed
-            objectName: "entryCard_" + entryId
+            required property var model
+            objectName: "entryCard_" + model.entryId
             width: list.width
-            onOpened: entries.entryOpened(entryId)
+            entryId: model.entryId
+            dateText: model.dateText
+            waypointsText: model.waypointsText
+            carName: model.carName
+            companionName: model.companionName
+            companionFirstname: model.companionFirstname
+            invalid: model.invalid
+            invalidReason: model.invalidReason
+            missingSignatures: model.missingSignatures
+            kilometers: model.kilometers
+            zeroKilometers: model.zeroKilometers
+            roadCondition: model.roadCondition
+            topRadius: model.topRadius
+            bottomRadius: model.bottomRadius
+            completed: model.completed
+            onOpened: entries.entryOpened(model.entryId)
         }
     }
 

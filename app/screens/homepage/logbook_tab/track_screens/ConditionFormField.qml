@@ -36,8 +36,20 @@ ColumnLayout {
                 checkable: true
                 checked: selected
                 enabled: field.enabled
-                highlighted: selected
-                flat: !selected
+                flat: true
+                background: Rectangle {
+                    implicitHeight: 36
+                    radius: 8
+                    color: parent.selected ? Theme.colors.secondaryContainer : Theme.inputFillColor
+                    opacity: parent.enabled ? 1 : 0.5
+                }
+                contentItem: Label {
+                    text: parent.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: parent.selected ? Theme.colors.onSecondaryContainer : Theme.colors.onSurface
+                    opacity: parent.enabled ? 1 : 0.5
+                }
                 onClicked: {
                     if (Window.activeFocusItem)
                         Window.activeFocusItem.focus = false

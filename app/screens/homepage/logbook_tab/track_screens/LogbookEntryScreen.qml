@@ -335,7 +335,7 @@ Page {
                         title: controller.studentSignatureTitle
                         editable: !screen.locked
                         signatureUrl: controller.studentSignatureUrl
-                        signatureBytes: controller.studentSignature.byteLength > 0 ? controller.studentSignature : null
+                        signatureBytes: controller.studentSignature
                         errorText: screen.fieldError("studentSignature")
                         onChanged: bytes => controller.setStudentSignature(bytes)
                     }
@@ -346,7 +346,7 @@ Page {
                         title: controller.companionSignatureTitle
                         editable: !screen.locked
                         signatureUrl: controller.companionSignatureUrl
-                        signatureBytes: controller.companionSignature.byteLength > 0 ? controller.companionSignature : null
+                        signatureBytes: controller.companionSignature
                         errorText: screen.fieldError("companionSignature")
                         onChanged: bytes => controller.setCompanionSignature(bytes)
                     }

@@ -15,6 +15,7 @@ FieldFrame {
     property bool enabled: true
     property string hintText
     readonly property alias input: chips
+    readonly property alias suggestions: state.options
     signal edited(var waypoints)
 
     onWaypointsChanged: Qt.callLater(() => state.setCallerWaypoints(field.waypoints))

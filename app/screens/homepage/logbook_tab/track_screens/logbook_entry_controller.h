@@ -50,8 +50,9 @@ class LogbookEntryController : public QObject {
   Q_PROPERTY(QStringList roadKeys READ roadKeys NOTIFY changed)
   Q_PROPERTY(QString studentSignatureUrl READ studentSignatureUrl NOTIFY changed)
   Q_PROPERTY(QString companionSignatureUrl READ companionSignatureUrl NOTIFY changed)
-  Q_PROPERTY(QByteArray studentSignature READ studentSignature NOTIFY changed)
-  Q_PROPERTY(QByteArray companionSignature READ companionSignature NOTIFY changed)
+  // The PNG drawn since the editor opened; null while there is none.
+  Q_PROPERTY(QVariant studentSignature READ studentSignature NOTIFY changed)
+  Q_PROPERTY(QVariant companionSignature READ companionSignature NOTIFY changed)
   Q_PROPERTY(QString studentSignatureTitle READ studentSignatureTitle NOTIFY changed)
   Q_PROPERTY(QString companionSignatureTitle READ companionSignatureTitle NOTIFY changed)
   // Field name ("car", "date", …) to its message after the last save attempt; empty text: marked only.
@@ -92,8 +93,8 @@ class LogbookEntryController : public QObject {
   QStringList roadKeys() const { return form_.roadKeys; }
   QString studentSignatureUrl() const { return studentSignatureUrl_; }
   QString companionSignatureUrl() const { return companionSignatureUrl_; }
-  QByteArray studentSignature() const { return form_.newStudentSignature.value_or(QByteArray()); }
-  QByteArray companionSignature() const { return form_.newCompanionSignature.value_or(QByteArray()); }
+  QVariant studentSignature() const { return signatureValue(form_.newStudentSignature); }
+  QVariant companionSignature() const { return signatureValue(form_.newCompanionSignature); }
   QString studentSignatureTitle() const;
   QString companionSignatureTitle() const;
   QVariantMap fieldErrors() const { return fieldErrors_; }
@@ -142,6 +143,7 @@ class LogbookEntryController : public QObject {
   void leaveRequested();
 
  private:
+  static QVariant signatureValue(const std::optional<QByteArray>& png) { return png ? QVariant(*png) : QVariant(); }
   void rebuild();
   void markChanged();
   void kilometersEdited(KilometerField field, const QString& text);
