@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -42,7 +43,8 @@ SimpleCard {
         objectName: "addCarButton"
         Layout.alignment: Qt.AlignRight
         Layout.margins: 16
-        highlighted: true
+        Material.background: Theme.colors.primary
+        Material.foreground: Theme.colors.onPrimary
         text: qsTr("Auto hinzufügen")
         onClicked: card.addCar()
     }
