@@ -60,6 +60,12 @@ Control {
     Material.background: Theme.scaffoldBackgroundColor
     Material.foreground: Theme.colors.onSurface
 
+    // Popups take their colours from the window, not from the page they open over.
+    WindowMaterialStyle {
+        source: root.Material
+        window: root.Window.window
+    }
+
     onWidthChanged: ResponsiveSize.update(width, height)
     onHeightChanged: ResponsiveSize.update(width, height)
     Component.onCompleted: {

@@ -2,6 +2,7 @@
 // the settings pointed at it, temporary XDG folders and credentials kept in memory.
 
 #include "austria_state_border.h"
+#include "calendar_samples.h"
 #include "austrian_location_autocomplete.h"
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
@@ -43,6 +44,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -267,8 +269,6 @@ class Journey : public QObject {
       return false;
     }
   }
-  // The learner's logbook, which the start decision would load.
-  Q_INVOKABLE void loadLogbook() const { morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook()); }
   // The part names of each multipart request of this method and path, in the order they came.
   Q_INVOKABLE QVariantList formParts(const QString& method, const QString& path) const {
     QVariantList requests;
@@ -291,6 +291,23 @@ class Journey : public QObject {
     morvik::setSaveFileDialog(saveDialog_.get());
   }
   Q_INVOKABLE QStringList savesAsked() const { return saveDialog_ ? saveDialog_->asked : QStringList(); }
+  // The text of a saved PDF file (pdftotext -layout), empty when there is none.
+  Q_INVOKABLE QString pdfText(const QString& name) const {
+    QProcess process;
+    process.start(u"pdftotext"_qs, {u"-layout"_qs, saves_.filePath(name), u"-"_qs});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+  // The sample learner's logbook, which the logbook tab shows; false on a failure.
+  Q_INVOKABLE bool loadLogbook() const {
+    try {
+      morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook());
+      return true;
+    } catch (const std::exception& failure) {
+      qWarning("loading the logbook failed: %s", failure.what());
+      return false;
+    }
+  }
   Q_INVOKABLE qint64 savedBytes(const QString& name) const {
     return QFileInfo::exists(saves_.filePath(name)) ? QFileInfo(saves_.filePath(name)).size() : -1;
   }
@@ -398,6 +415,7 @@ class Setup : public QObject {
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleCalendars(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleLogbook(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);

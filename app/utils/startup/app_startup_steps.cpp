@@ -6,6 +6,7 @@
 #include "identity_account_service.h"
 #include "notifications_service.h"
 #include "scheme_registry.h"
+#include "signopad.h"
 #include "startup_logging.h"
 #include "provider/auth/google_sign_in_settings.h"
 #include "provider/exam.h"
@@ -35,6 +36,16 @@ void loadBundledFonts(const QString& folder) {
     const QString file = it.next();
     if (QFontDatabase::addApplicationFont(file) < 0) qCWarning(lcStartup) << "Font not loaded:" << file;
   }
+}
+
+// Read when the pad client connects. An address off the loopback host is refused: the channel
+// carries signatures.
+net::SignopadSettings signopadSettingsFromEnv() {
+  const Env& env = Env::instance();
+  const auto address = net::signopadAddress(env.signaturePadUrl());
+  if (!address) qCWarning(lcStartup) << "SIGNATURE_PAD_URL is refused: only wss on the loopback address";
+  const QString caFile = env.signaturePadCaFile();
+  return {address.value_or(QUrl()), caFile.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(caFile)};
 }
 
 }  // namespace
@@ -76,6 +87,7 @@ QCoro::Task<> AppStartupSteps::loadEnv() {
   net::setApiEndpoint(Env::instance().apiEndpoint());
   net::setIdentityServiceSettings({QUrl(Env::instance().identitySignInBase()),
                                    QUrl(Env::instance().identityTokenBase()), Env::instance().identityApiKey()});
+  net::Signopad::setInstanceSettings(&signopadSettingsFromEnv);
   co_return;
 }
 

@@ -9,6 +9,8 @@
 #include "logbook_gallery.h"
 #include "l17_settings_gallery.h"
 #include "module_gallery.h"
+#include "logbook_export_gallery.h"
+#include "drivingschool_gallery.h"
 #include "settings_gallery.h"
 #include "station_gallery.h"
 #include "fake_backend.h"
@@ -328,6 +330,8 @@ int main(int argc, char** argv) {
       {"sign_in", shootSignInGallery},    {"qr_handoff", shootQrHandoffGallery},
       {"goal", shootGoalGallery},         {"overview", shootOverviewGallery},
       {"station", shootStationGallery},   {"module", shootModuleGallery},
+      {"logbook_export", shootLogbookExportGallery},
+      {"drivingschool", shootDrivingSchoolGallery},
       {"logbook", shootLogbookGallery},   {"l17_settings", shootL17SettingsGallery}};
   std::vector<std::string_view> chosen(argv + 2, argv + argc);
   if (chosen.empty())

@@ -1,9 +1,10 @@
 pragma Singleton
 import QtQuick
 import Nuvra.L17Settings
+import Nuvra.LogbookExport
 
 // The logbook's car, companion and export dialogs, opened modally; `onPersisted` gets the saved
-// record's id. The export's stand-in opens nothing until it is built.
+// record's id.
 QtObject {
     function showCarPersistDialog(carId: string, onPersisted) {
         L17Dialogs.showCarPersistDialog(carId, onPersisted)
@@ -13,7 +14,8 @@ QtObject {
         L17Dialogs.showCompanionPersistDialog(companionId, onPersisted)
     }
 
-    function showLogbookExportDialog() {
-        console.info("export dialog not available yet")
+    // Settles once the dialog has closed.
+    function showLogbookExportDialog(): var {
+        return ExportDialogs.showLogbookExportDialog()
     }
 }
