@@ -7,6 +7,7 @@
 #include "overview_gallery.h"
 #include "qr_handoff_gallery.h"
 #include "logbook_gallery.h"
+#include "l17_settings_gallery.h"
 #include "module_gallery.h"
 #include "logbook_export_gallery.h"
 #include "drivingschool_gallery.h"
@@ -339,7 +340,7 @@ int main(int argc, char** argv) {
       {"station", shootStationGallery},   {"module", shootModuleGallery},
       {"logbook_export", shootLogbookExportGallery},
       {"drivingschool", shootDrivingSchoolGallery},
-      {"logbook", shootLogbookGallery}};
+      {"logbook", shootLogbookGallery},   {"l17_settings", shootL17SettingsGallery}};
   std::vector<std::string_view> chosen(argv + 2, argv + argc);
   if (chosen.empty())
     for (const auto& [name, shootPage] : pages) chosen.push_back(name);

@@ -14,9 +14,11 @@
 #include "models/v2_student.h"
 
 #include <QLoggingCategory>
+#include <QPointF>
 #include <QPointer>
 
 #include <cmath>
+#include <utility>
 
 namespace morvik {
 
@@ -213,6 +215,17 @@ QString LogbookEntryController::trackedDistance() const {
 
 std::vector<LogbookWaypoint> LogbookEntryController::route() const {
   return loadedRoute_ ? *loadedRoute_ : recorder_->result().waypoints;
+}
+
+QVariantList LogbookEntryController::routeLines() const {
+  QVariantList lines;
+  QVariantList stretch;
+  for (const LogbookWaypoint& waypoint : route()) {
+    if (waypoint.start && !stretch.isEmpty()) lines.append(QVariant(std::exchange(stretch, {})));
+    stretch.append(QPointF(waypoint.latitude, waypoint.longitude));
+  }
+  if (!stretch.isEmpty()) lines.append(QVariant(stretch));
+  return lines;
 }
 
 void LogbookEntryController::markChanged() {

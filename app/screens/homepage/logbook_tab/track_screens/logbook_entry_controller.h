@@ -59,6 +59,9 @@ class LogbookEntryController : public QObject {
   Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY changed)
   Q_PROPERTY(bool hasDataPoints READ hasDataPoints NOTIFY changed)
   Q_PROPERTY(int routePoints READ routePoints NOTIFY changed)
+  // The route for the map: one list of points (x latitude, y longitude) per stretch, a new
+  // stretch at each start point.
+  Q_PROPERTY(QVariantList routeLines READ routeLines NOTIFY changed)
   // "initial", "loading", "tracking", "stopped"
   Q_PROPERTY(QString trackState READ trackState NOTIFY changed)
   Q_PROPERTY(QString trackedDistance READ trackedDistance NOTIFY changed)
@@ -100,6 +103,7 @@ class LogbookEntryController : public QObject {
   QVariantMap fieldErrors() const { return fieldErrors_; }
   bool hasDataPoints() const { return hasDataPoints_; }
   int routePoints() const { return int(route().size()); }
+  QVariantList routeLines() const;
   QString trackState() const;
   QString trackedDistance() const;
   bool recordedDistanceTaken() const { return recordedDistanceTaken_; }
