@@ -3,30 +3,15 @@
 // after a failure.
 
 #include "austrian_location_autocomplete.h"
+#include "gzip_bytes.h"
 #include "run_task.h"
 
 #include <gtest/gtest.h>
-
-#include <zlib.h>
 
 #include <stdexcept>
 
 namespace morvik::geodata {
 namespace {
-
-QByteArray gzip(const QByteArray& bytes) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))) + 32, '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
-  stream.avail_in = uInt(bytes.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = uInt(out.size());
-  deflate(&stream, Z_FINISH);
-  out.resize(qsizetype(stream.total_out));
-  deflateEnd(&stream);
-  return out;
-}
 
 const QStringList kPlaces = {u"Graz"_qs,       u"Grambach"_qs,     u"Grafenegg"_qs,    u"Gras"_qs,
                              u"Wels"_qs,       u"Wels"_qs,         u"Welsberg"_qs,     u"Hels"_qs,
@@ -63,10 +48,10 @@ TEST(LocationSearch, SuggestsUpToThree) {
 }
 
 TEST(LocationList, ReadsGzippedStrictUtf8Lines) {
-  EXPECT_EQ(decodeLocationList(gzip("Graz\nSankt P\xC3\xB6lten\r\n")),
+  EXPECT_EQ(decodeLocationList(test::gzipBytes("Graz\nSankt P\xC3\xB6lten\r\n")),
             (QStringList{u"Graz"_qs, u"Sankt Pölten\r"_qs, QString()}));
-  EXPECT_THROW(decodeLocationList(gzip("Graz\n\xC3")), std::runtime_error);
-  EXPECT_THROW(decodeLocationList(gzip("Graz").chopped(6)), std::runtime_error);
+  EXPECT_THROW(decodeLocationList(test::gzipBytes("Graz\n\xC3")), std::runtime_error);
+  EXPECT_THROW(decodeLocationList(test::gzipBytes("Graz").chopped(6)), std::runtime_error);
   EXPECT_THROW(decodeLocationList("Graz"), std::runtime_error);
 }
 
@@ -74,7 +59,7 @@ TEST(LocationAutocomplete, LoadsOnceAndRetriesAFailedLoad) {
   int reads = 0;
   AustrianLocationAutocomplete::useSource([&reads] {
     if (++reads == 1) throw std::runtime_error("asset missing");
-    return gzip(kPlaces.join(u'\n').toUtf8());
+    return test::gzipBytes(kPlaces.join(u'\n').toUtf8());
   });
   EXPECT_THROW(test::runTask(AustrianLocationAutocomplete::autocomplete(u"gra"_qs)), std::runtime_error);
   EXPECT_EQ(test::runTask(AustrianLocationAutocomplete::autocomplete(u"wie"_qs)), QStringList{u"Wien"_qs});
