@@ -1,6 +1,8 @@
 // The journeys' runner: the whole root view against the sample back-end in this process, with
 // the settings pointed at it, temporary XDG folders and credentials kept in memory.
 
+#include "austria_state_border.h"
+#include "calendar_samples.h"
 #include "austrian_location_autocomplete.h"
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
@@ -13,6 +15,7 @@
 #include "help_notifier.h"
 #include "identity_toolkit_client.h"
 #include "intl_setup.h"
+#include "logbook_tracking_install.h"
 #include "memory_credential_protector.h"
 #include "persistent_preference_backend.h"
 #include "qr_test_tools.h"
@@ -40,6 +43,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -288,6 +292,23 @@ class Journey : public QObject {
     morvik::setSaveFileDialog(saveDialog_.get());
   }
   Q_INVOKABLE QStringList savesAsked() const { return saveDialog_ ? saveDialog_->asked : QStringList(); }
+  // The text of a saved PDF file (pdftotext -layout), empty when there is none.
+  Q_INVOKABLE QString pdfText(const QString& name) const {
+    QProcess process;
+    process.start(u"pdftotext"_qs, {u"-layout"_qs, saves_.filePath(name), u"-"_qs});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+  // The sample learner's logbook, which the logbook tab shows; false on a failure.
+  Q_INVOKABLE bool loadLogbook() const {
+    try {
+      morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook());
+      return true;
+    } catch (const std::exception& failure) {
+      qWarning("loading the logbook failed: %s", failure.what());
+      return false;
+    }
+  }
   Q_INVOKABLE qint64 savedBytes(const QString& name) const {
     return QFileInfo::exists(saves_.filePath(name)) ? QFileInfo(saves_.filePath(name)).size() : -1;
   }
@@ -384,6 +405,7 @@ class Setup : public QObject {
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleCalendars(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleLogbook(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
@@ -392,6 +414,12 @@ class Setup : public QObject {
                                              u"sample-key"_qs});
     morvik::F::setAppFlavor(morvik::Flavor::nuvra);
     morvik::HelpNotifier::useAssets(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
+    // The drive recorder and the shipped border, as the start installs them.
+    morvik::installLogbookTracking(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
+    morvik::geodata::AustrianBorder::use(std::make_shared<morvik::geodata::AustriaStateBorder>([] {
+      return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR))
+          .read(QString::fromLatin1(morvik::geodata::AustriaStateBorder::kAsset));
+    }));
     morvik::geodata::AustrianLocationAutocomplete::useSource(
         [] { return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)).read(u"assets/austria-locations.txt.gz"_qs); });
     morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(

@@ -38,6 +38,7 @@ Item {
             }
         }
     }
+    Component { id: filledButtonComponent; FilledButton { x: 20; y: 20; text: "Lernziel setzen"; fill: "#00696e"; onFill: "#ffffff" } }
 
     TestCase {
         name: "Views"
@@ -45,6 +46,18 @@ Item {
 
         function init() { DialogHost.root = root }
         function cleanup() { DialogHost.root = null }
+
+        // The style's raised background ignores a fill given on the button; ours shows it, with
+        // the label in the fill's "on" colour.
+        function test_aFilledButtonShowsItsFill() {
+            const button = createTemporaryObject(filledButtonComponent, root)
+            waitForRendering(button)
+            const image = grabImage(root)
+            // above the label, inside the fill
+            const shown = image.pixel(button.x + button.width / 2, button.y + button.topInset + 3)
+            verify(Qt.colorEqual(shown, "#00696e"), shown)
+            verify(Qt.colorEqual(button.contentItem.color, "#ffffff"))
+        }
 
         function test_loadableSwallowsClicksAndEnter() {
             const loadable = createTemporaryObject(loadableComponent, root, { loading: true })

@@ -1,6 +1,7 @@
 // The sample back-end as a program: serves the fixture routes on 127.0.0.1 until it is stopped.
 // Usage: fake-backend [--fixtures routes.json]... [--port N]; a later routes file's routes win.
 
+#include "calendar_samples.h"
 #include "exam_computer_peer.h"
 #include "fake_backend.h"
 #include "google_endpoint.h"
@@ -63,6 +64,12 @@ int main(int argc, char* argv[]) {
     morvik::test::addSampleLogbookPdfs(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fake-backend: no logbook documents: %s\n", error.what());
+  }
+  // The colleagues' calendars, the learners to search and the learner's calendar feed.
+  try {
+    morvik::test::addSampleCalendars(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: no calendars: %s\n", error.what());
   }
   // Google's side of the browser sign-in, for the sample client.
   morvik::test::addSampleGoogleEndpoint(backend);

@@ -1,5 +1,5 @@
 #pragma once
-// Compresses bytes as a gzip stream, as the app's shipped data files are.
+// Compresses test data as the shipped geodata assets are: gzip.
 
 #include <QByteArray>
 
@@ -7,7 +7,7 @@
 
 namespace morvik::test {
 
-inline QByteArray gzipBytes(const QByteArray& bytes) {
+inline QByteArray gzip(const QByteArray& bytes) {
   z_stream stream{};
   deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
   QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))) + 32, '\0');

@@ -74,6 +74,11 @@ class Env {
   QString calendarHelpApple() const;
   QString calendarHelpOutlook() const;
 
+  // The local signature-pad service: SIGNATURE_PAD_URL (default wss://127.0.0.1:49494) and
+  // SIGNATURE_PAD_CA_FILE (a PEM file of trust anchors beside the system's; none by default).
+  QString signaturePadUrl() const;
+  QString signaturePadCaFile() const;
+
   static Env& instance();
 
  private:

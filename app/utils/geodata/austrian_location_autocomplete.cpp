@@ -1,12 +1,11 @@
 #include "austrian_location_autocomplete.h"
 
+#include "gunzip.h"
 #include "utils/config/asset_bundle.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <qcorotimer.h>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -59,26 +58,6 @@ double dice(const QString& a, const std::vector<quint32>& aPairs, const QString&
   if (a == b) return 1;
   if (a.size() == 1 || b.size() == 1) return 0;
   return 2.0 * double(commonPairs(aPairs, bPairs)) / double(a.size() + b.size() - 2);
-}
-
-QByteArray gunzip(const QByteArray& gzipped) {
-  z_stream stream{};
-  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) throw std::runtime_error("zlib could not start");
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzipped.constData()));
-  stream.avail_in = uInt(gzipped.size());
-  QByteArray out;
-  char buffer[16384];
-  int status = Z_OK;
-  while (status == Z_OK) {
-    stream.next_out = reinterpret_cast<Bytef*>(buffer);
-    stream.avail_out = sizeof buffer;
-    status = inflate(&stream, Z_NO_FLUSH);
-    if (status == Z_OK || status == Z_STREAM_END) out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
-    if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) status = Z_DATA_ERROR;  // cut short
-  }
-  inflateEnd(&stream);
-  if (status != Z_STREAM_END) throw std::runtime_error("the place list is no complete gzip stream");
-  return out;
 }
 
 QByteArray shippedList() { return AssetBundle::app().read(QStringLiteral("assets/austria-locations.txt.gz")); }

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+
 #include <stdexcept>
 
 namespace morvik::geodata {
 namespace {
+
+using test::gzip;
 
 const QStringList kPlaces = {u"Graz"_qs,       u"Grambach"_qs,     u"Grafenegg"_qs,    u"Gras"_qs,
                              u"Wels"_qs,       u"Wels"_qs,         u"Welsberg"_qs,     u"Hels"_qs,
@@ -48,10 +51,10 @@ TEST(LocationSearch, SuggestsUpToThree) {
 }
 
 TEST(LocationList, ReadsGzippedStrictUtf8Lines) {
-  EXPECT_EQ(decodeLocationList(test::gzipBytes("Graz\nSankt P\xC3\xB6lten\r\n")),
+  EXPECT_EQ(decodeLocationList(gzip("Graz\nSankt P\xC3\xB6lten\r\n")),
             (QStringList{u"Graz"_qs, u"Sankt Pölten\r"_qs, QString()}));
-  EXPECT_THROW(decodeLocationList(test::gzipBytes("Graz\n\xC3")), std::runtime_error);
-  EXPECT_THROW(decodeLocationList(test::gzipBytes("Graz").chopped(6)), std::runtime_error);
+  EXPECT_THROW(decodeLocationList(gzip("Graz\n\xC3")), std::runtime_error);
+  EXPECT_THROW(decodeLocationList(gzip("Graz").chopped(6)), std::runtime_error);
   EXPECT_THROW(decodeLocationList("Graz"), std::runtime_error);
 }
 
@@ -59,7 +62,7 @@ TEST(LocationAutocomplete, LoadsOnceAndRetriesAFailedLoad) {
   int reads = 0;
   AustrianLocationAutocomplete::useSource([&reads] {
     if (++reads == 1) throw std::runtime_error("asset missing");
-    return test::gzipBytes(kPlaces.join(u'\n').toUtf8());
+    return gzip(kPlaces.join(u'\n').toUtf8());
   });
   EXPECT_THROW(test::runTask(AustrianLocationAutocomplete::autocomplete(u"gra"_qs)), std::runtime_error);
   EXPECT_EQ(test::runTask(AustrianLocationAutocomplete::autocomplete(u"wie"_qs)), QStringList{u"Wien"_qs});

@@ -294,7 +294,7 @@ TEST(LogbookMilestones, FirstCaseThatApplies) {
 }
 
 TEST(WaypointsField, SuggestionsFreeTextAndEnter) {
-  geodata::AustrianLocationAutocomplete::useSource([] { return gzipBytes("Graz\nGratkorn\nWien"); });
+  geodata::AustrianLocationAutocomplete::useSource([] { return gzip("Graz\nGratkorn\nWien"); });
   WaypointsFieldController field;
   QSignalSpy edits(&field, &WaypointsFieldController::edited);
 

@@ -78,6 +78,8 @@ const Call kCatalogue[] = {
     {"deleteV2StudentFcmToken", [](auto& c) { return reads(c.deleteV2StudentFcmToken(body<V2FcmToken>())); }},
     {"getV2StudentEducation", [](auto& c) { return reads(c.getV2StudentEducation()); }},
     {"getV2StudentEducationTrack", [](auto& c) { return reads(c.getV2StudentEducationTrack(7001)); }},
+    // The lesson whose recording holds no point.
+    {"getV2StudentEducationTrack", [](auto& c) { return reads(c.getV2StudentEducationTrack(7002)); }},
     {"getV2StudentNotifications", [](auto& c) { return reads(c.getV2StudentNotifications()); }},
     {"patchV2StudentNotificationsRead",
      [](auto& c) {

@@ -1,8 +1,9 @@
 pragma Singleton
 import QtQuick
+import Nuvra.LogbookExport
 
-// The logbook's car, companion and export dialogs, opened modally. Until they are built these
-// stand-ins open nothing; `onPersisted` would get the saved record's id.
+// The logbook's car, companion and export dialogs, opened modally. Until the car and companion
+// dialogs are built their stand-ins open nothing; `onPersisted` would get the saved record's id.
 QtObject {
     function showCarPersistDialog(carId: string, onPersisted) {
         console.info("car dialog not available yet", carId)
@@ -12,7 +13,8 @@ QtObject {
         console.info("companion dialog not available yet", companionId)
     }
 
-    function showLogbookExportDialog() {
-        console.info("export dialog not available yet")
+    // Settles once the dialog has closed.
+    function showLogbookExportDialog(): var {
+        return ExportDialogs.showLogbookExportDialog()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Nuvra.Frame
 import Nuvra.Intl
 import Nuvra.Theme
@@ -42,11 +43,11 @@ BaseWaveScreen {
         x: (page.width - width) / 2
         topPadding: 64
         bottomPadding: 24
-        spacing: 12
+        spacing: 8
 
         NuvraEmoji {
             anchors.horizontalCenter: parent.horizontalCenter
-            size: 96
+            size: 72
             text: "🥳"
         }
         Label {
@@ -57,7 +58,7 @@ BaseWaveScreen {
             text: qsTr("Geschafft!")
             font.pixelSize: Theme.text.displaySmall.font.pixelSize
             font.weight: Font.Bold
-            color: Theme.colors.onSurface
+            color: Theme.colors.onPrimary
         }
         Label {
             width: parent.width
@@ -65,7 +66,7 @@ BaseWaveScreen {
             wrapMode: Text.Wrap
             text: qsTr("Du hast 1000 Kilometer erreicht")
             font: Theme.text.titleMedium.font
-            color: Theme.colors.onSurface
+            color: Theme.colors.onPrimary
         }
         SimpleCard {
             objectName: "finishedNextSteps"
@@ -73,31 +74,27 @@ BaseWaveScreen {
             title: qsTr("Nächsten Schritte")
             innerPadding: 16
 
-            Column {
-                width: parent.width
-                spacing: 4
-                Label {
-                    width: parent.width
-                    wrapMode: Text.Wrap
-                    text: qsTr("Setze dich nun mit deiner Fahrschule in Verbindung, um mit deiner Ausbildung fortzufahren.")
-                    color: Theme.colors.onSurfaceVariant
-                }
-                Repeater {
-                    model: controller.contactRows
-                    delegate: ContactRow {
-                        id: contactRow
-                        required property string key
-                        required property string label
-                        required property string value
-                        objectName: "finishedContact_" + contactRow.key
-                        width: parent.width
-                        title: Intl.tr(contactRow.label)
-                        subtitle: contactRow.value
-                        glyph: page.glyphs[contactRow.key] ?? ""
-                        glyphFamily: page.brandFamily
-                        tint: controller.symbolColor
-                        onClicked: controller.open(contactRow.key)
-                    }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("Setze dich nun mit deiner Fahrschule in Verbindung, um mit deiner Ausbildung fortzufahren.")
+                color: Theme.colors.onSurfaceVariant
+            }
+            Repeater {
+                model: controller.contactRows
+                delegate: ContactRow {
+                    id: contactRow
+                    required property string key
+                    required property string label
+                    required property string value
+                    objectName: "finishedContact_" + contactRow.key
+                    Layout.fillWidth: true
+                    title: Intl.tr(contactRow.label)
+                    subtitle: contactRow.value
+                    glyph: page.glyphs[contactRow.key] ?? ""
+                    glyphFamily: page.brandFamily
+                    tint: controller.symbolColor
+                    onClicked: controller.open(contactRow.key)
                 }
             }
         }
