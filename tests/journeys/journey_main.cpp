@@ -268,8 +268,6 @@ class Journey : public QObject {
       return false;
     }
   }
-  // The learner's logbook, which the start decision would load.
-  Q_INVOKABLE void loadLogbook() const { morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook()); }
   // The part names of each multipart request of this method and path, in the order they came.
   Q_INVOKABLE QVariantList formParts(const QString& method, const QString& path) const {
     QVariantList requests;
