@@ -125,8 +125,8 @@ TEST_F(LogbookEntryTest, NewDriveStartsFromTheCarsLastDrive) {
   EXPECT_EQ(editor->startText(), u"1250"_qs);
   editor->chooseCar(u"cB"_qs);
   EXPECT_EQ(editor->startText(), u"1250"_qs);
-  // Only the offered weather: an unknown key is left out.
-  EXPECT_EQ(editor->weatherConditions()->count(), 1);
+  // A weather the editor has no symbol for is offered all the same.
+  EXPECT_EQ(editor->weatherConditions()->count(), 2);
   EXPECT_GE(recorder->resets, 1);
 }
 

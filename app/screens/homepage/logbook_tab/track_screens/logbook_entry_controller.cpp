@@ -47,21 +47,12 @@ QString fieldName(LogbookEntryField field) {
   return u"companionSignature"_qs;
 }
 
-const QStringList& knownWeather() {
-  static const QStringList keys = {u"sun"_qs, u"cloudy"_qs, u"rain"_qs, u"snow"_qs, u"fog"_qs, u"thunder"_qs};
-  return keys;
-}
-
-const QStringList& knownRoad() {
-  static const QStringList keys = {u"dry"_qs, u"snow"_qs, u"wet"_qs};
-  return keys;
-}
-
+// Every condition is offered; a key without a symbol of its own gets the generic one, so that a
+// drive holding it can still be saved.
 template <class Condition>
-std::vector<LogbookChoice> offered(const std::vector<Condition>& conditions, const QStringList& known) {
+std::vector<LogbookChoice> offered(const std::vector<Condition>& conditions) {
   std::vector<LogbookChoice> choices;
-  for (const Condition& condition : conditions)
-    if (known.contains(condition.type)) choices.push_back({condition.type, condition.designation});
+  for (const Condition& condition : conditions) choices.push_back({condition.type, condition.designation});
   return choices;
 }
 
@@ -173,8 +164,8 @@ void LogbookEntryController::rebuild() {
     for (const auto& companion : logbook->companions)
       companions.push_back({companion.id, LogbookCompanionExtension::name(companion).trimmed()});
     companions_.setChoices(std::move(companions));
-    weather_.setChoices(offered(logbook->entryWeatherConditions, knownWeather()));
-    road_.setChoices(offered(logbook->entryRoadConditions, knownRoad()));
+    weather_.setChoices(offered(logbook->entryWeatherConditions));
+    road_.setChoices(offered(logbook->entryRoadConditions));
   }
   learnerFirstname_ = student ? student->firstname : QString();
   emit changed();
