@@ -44,10 +44,10 @@ LegacyCourseLessonController::LegacyCourseLessonController(LessonPageStore& stor
 }
 
 void LegacyCourseLessonController::setAppointment(const QVariant& appointment) {
-  setAppointment(appointment.value<LessonAppointment>());
+  setAppointment(appointment.value<NuvraAppointment>());
 }
 
-void LegacyCourseLessonController::setAppointment(LessonAppointment appointment) {
+void LegacyCourseLessonController::setAppointment(NuvraAppointment appointment) {
   appointment_ = std::move(appointment);
   attendanceList_.clear();
   presenceQueues_.clear();
