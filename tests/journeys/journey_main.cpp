@@ -6,6 +6,7 @@
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
 #include "handoff_phone.h"
+#include "lesson_samples.h"
 #include "help_article_links.h"
 #include "help_notifier.h"
 #include "identity_toolkit_client.h"
@@ -22,6 +23,8 @@
 #include "exam_services.h"
 #include "question_screen_request.h"
 #include "run_task.h"
+#include "signature_pad_stand_in.h"
+#include "signopad.h"
 #include "utils/config/env.h"
 #include "utils/config/flavor.h"
 #include "utils/launch/save_file_dialog.h"
@@ -30,6 +33,8 @@
 #include "view_settling.h"
 
 #include <QDir>
+
+#include <cmath>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -37,6 +42,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -318,6 +324,25 @@ class Journey : public QObject {
   Q_INVOKABLE QString ticketLink(const QString& code) const {
     return morvik::Env::instance().webAddress() + u"/dl?c="_qs + code;
   }
+  // The stand-in signature pad on a free port, trusted by the pad client; a signing on it
+  // streams a stroke of pen points and the image follows a confirm after 50 ms.
+  Q_INVOKABLE bool startSignaturePad() {
+    pad_ = std::make_unique<morvik::test::SignaturePadStandIn>(QStringLiteral(JOURNEY_FIXTURES_DIR));
+    if (pad_->start() == 0) return false;
+    QList<QPointF> stroke;
+    for (int i = 0; i <= 40; ++i) stroke.append(QPointF(80 + i * 10, 360 + 40 * std::sin(i / 4.0)));
+    pad_->setStartPoints(stroke);
+    const QUrl address = pad_->url();
+    const auto authority = QSslCertificate::fromPath(morvik::test::SignaturePadStandIn::caFile(QStringLiteral(JOURNEY_FIXTURES_DIR)));
+    morvik::net::Signopad::setInstanceSettings([address, authority] { return morvik::net::SignopadSettings{address, authority}; });
+    return true;
+  }
+  // Closes the pad's connections and stops it: the next search finds no service.
+  Q_INVOKABLE void stopSignaturePad() { pad_.reset(); }
+  // The pad's own confirm, cancel or retry ("TOKEN_CMD_SIGNATURE_CONFIRM", …).
+  Q_INVOKABLE void pressPadButton(const QString& command) { pad_->pressButton(command); }
+  Q_INVOKABLE QStringList padLog() const { return pad_ ? pad_->log() : QStringList(); }
+
   // From now on the scanner's camera shows this text as a QR code in the middle of its frame.
   Q_INVOKABLE void showInCamera(const QString& text) const {
     const QImage frame = morvik::test::frameWithCode({1280, 720}, text, {640, 360});
@@ -349,6 +374,7 @@ class Journey : public QObject {
   QTemporaryDir saves_;
   QTemporaryDir settings_;
   std::unique_ptr<RecordingSaveDialog> saveDialog_;
+  std::unique_ptr<morvik::test::SignaturePadStandIn> pad_;
 };
 
 class Setup : public QObject {
@@ -371,6 +397,7 @@ class Setup : public QObject {
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleCalendars(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLessonHandlers(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);
