@@ -2,6 +2,7 @@
 // screenshot of every state into the folder given as the first argument; then the controls once
 // per font choice.
 
+#include "calendar_gallery.h"
 #include "exam_gallery.h"
 #include "question_gallery.h"
 #include "overview_gallery.h"
@@ -325,7 +326,8 @@ int main(int argc, char** argv) {
       {"home", shootHomeGallery},         {"settings", shootSettingsGallery},
       {"sign_in", shootSignInGallery},    {"qr_handoff", shootQrHandoffGallery},
       {"goal", shootGoalGallery},         {"overview", shootOverviewGallery},
-      {"station", shootStationGallery},   {"module", shootModuleGallery}};
+      {"station", shootStationGallery},   {"module", shootModuleGallery},
+      {"calendar", shootCalendarGallery}};
   std::vector<std::string_view> chosen(argv + 2, argv + argc);
   if (chosen.empty())
     for (const auto& [name, shootPage] : pages) chosen.push_back(name);
