@@ -55,7 +55,8 @@ Item {
         "EmployeeAppointmentsTab": employeeAppointmentsTab,
         "TeacherAppointmentSearch": teacherAppointmentSearch,
         "TeacherAppointmentView": teacherAppointmentView,
-        "TeacherStudentAppointmentView": teacherStudentAppointmentView
+        "TeacherStudentAppointmentView": teacherStudentAppointmentView,
+        "StudentView": studentView
     })
 
     // The question pages' failures that outlive their page.
@@ -263,5 +264,10 @@ Item {
     Component {
         id: teacherStudentAppointmentView
         TeacherStudentAppointmentView {}
+    }
+
+    Component {
+        id: studentView
+        StudentView {}
     }
 }

@@ -26,7 +26,7 @@ ApplicationWindow {
     property var dialog: null
 
     // "calendar_day", "calendar_week", "people_search", "colleague_schedule", "colleague_month",
-    // "colleague_week", "student_schedule", "calendar_export".
+    // "colleague_week", "student_schedule", "student_view", "user_cards", "calendar_export".
     function show(state) {
         hide()
         if (state === "calendar_day" || state === "calendar_week") {
@@ -40,6 +40,10 @@ ApplicationWindow {
             findByName(page, "colleagueCalendar").controller.view = state.substring("colleague_".length)
         } else if (state === "student_schedule") {
             page = studentComponent.createObject(window.contentItem)
+        } else if (state === "student_view") {
+            page = studentViewComponent.createObject(window.contentItem)
+        } else if (state === "user_cards") {
+            page = cardsComponent.createObject(window.contentItem)
         } else if (state === "calendar_export") {
             dialog = exportComponent.createObject(window.contentItem)
             dialog.open()
@@ -88,6 +92,21 @@ ApplicationWindow {
             anchors.fill: parent
             studentId: "s-sample-011"
             fullName: "Klara Gruber"
+        }
+    }
+    Component {
+        id: studentViewComponent
+        StudentView { anchors.fill: parent; studentId: "s-sample-011" }
+    }
+    Component {
+        id: cardsComponent
+        Column {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+            UserCard { width: Math.min(parent.width, 480); name: "Lena Muster"; subtitle: "Klasse B" }
+            StudentCard { width: Math.min(parent.width, 480); name: "Klara Gruber"; subtitle: "14.03.2009, +43 660 555 1010" }
+            OldUserCard { width: Math.min(parent.width, 480); name: "Jonas Beispiel"; subtitle: " " }
         }
     }
     Component {

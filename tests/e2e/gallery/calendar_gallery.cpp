@@ -31,7 +31,8 @@ int shootCalendarGallery(QQmlApplicationEngine& engine, const QDir& out) {
   auto* window = gallery::loadPage(engine, QUrl("qrc:/gallery/CalendarGallery.qml"));
   if (!window) return 1;
   const char* states[] = {"calendar_day",      "calendar_week",  "people_search",  "colleague_schedule",
-                          "colleague_month",   "colleague_week", "student_schedule", "calendar_export"};
+                          "colleague_month",   "colleague_week", "student_schedule", "student_view",
+                          "user_cards",        "calendar_export"};
   int failures = 0;
   gallery::forEachLook(window, [&](bool dark, const QString& size) {
     for (const char* name : states) {

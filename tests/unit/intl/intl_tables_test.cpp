@@ -45,7 +45,7 @@ QVariantMap selfMarks(int row) {
 }
 
 TEST(IntlTables, RowsKindsAndKeys) {
-  ASSERT_EQ(kRows.size(), 754u);
+  ASSERT_EQ(kRows.size(), 755u);
   std::map<RowKind, int> kinds;
   std::map<std::pair<RowKind, std::size_t>, int> parameterCounts;
   QSet<quint32> keys;
@@ -54,7 +54,7 @@ TEST(IntlTables, RowsKindsAndKeys) {
     ++parameterCounts[{kRows[row].kind, kRows[row].parameters.size()}];
     keys.insert(intlKeyHash(source(int(row))));
   }
-  EXPECT_EQ(kinds[RowKind::plain], 712);
+  EXPECT_EQ(kinds[RowKind::plain], 713);
   EXPECT_EQ(kinds[RowKind::parameterised], 33);
   EXPECT_EQ(kinds[RowKind::plural], 9);
   EXPECT_EQ((parameterCounts[{RowKind::parameterised, 1}]), 25);
@@ -62,12 +62,12 @@ TEST(IntlTables, RowsKindsAndKeys) {
   EXPECT_EQ((parameterCounts[{RowKind::plural, 1}]), 7);
   EXPECT_EQ((parameterCounts[{RowKind::plural, 3}]), 2);
   // Distinct keys: no two texts differ only in spaces, tabs or line feeds.
-  EXPECT_EQ(keys.size(), 754);
+  EXPECT_EQ(keys.size(), 755);
 }
 
 TEST(IntlTables, SourceListIsCompleteAndTranslated) {
   const QJsonArray rows = sourceList();
-  ASSERT_EQ(rows.size(), 754);
+  ASSERT_EQ(rows.size(), 755);
   for (const QJsonValue& value : rows) {
     const QJsonObject row = value.toObject();
     const QString kind = row[u"kind"].toString();
