@@ -43,6 +43,8 @@ class Env {
   QString mapTileUserAgent() const;
   QString mapTileAttribution() const;
   QString mapSearchHost() const;
+  // MESSAGING_CHAT_HOST: the messaging service's click-to-chat host (default "wa.me").
+  QString messagingChatHost() const;
   // LINK_WEB_ADDRESS: the product's web address whose question links the app opens ("https://…/");
   // none: only "nuvra://" links are opened. Empty before load().
   QString linkWebAddress() const;
@@ -71,6 +73,11 @@ class Env {
   QString calendarHelpGoogle() const;
   QString calendarHelpApple() const;
   QString calendarHelpOutlook() const;
+
+  // The local signature-pad service: SIGNATURE_PAD_URL (default wss://127.0.0.1:49494) and
+  // SIGNATURE_PAD_CA_FILE (a PEM file of trust anchors beside the system's; none by default).
+  QString signaturePadUrl() const;
+  QString signaturePadCaFile() const;
 
   static Env& instance();
 
