@@ -1,16 +1,22 @@
 // The journeys' runner: the whole root view against the sample back-end in this process, with
 // the settings pointed at it, temporary XDG folders and credentials kept in memory.
 
+#include "austria_state_border.h"
 #include "calendar_samples.h"
+#include "austrian_location_autocomplete.h"
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
+#include "logbook_pdf_renderer.h"
+#include "form_parts.h"
+#include "sample_logbook.h"
 #include "handoff_phone.h"
 #include "lesson_samples.h"
 #include "help_article_links.h"
 #include "help_notifier.h"
 #include "identity_toolkit_client.h"
 #include "intl_setup.h"
+#include "logbook_tracking_install.h"
 #include "memory_credential_protector.h"
 #include "persistent_preference_backend.h"
 #include "qr_test_tools.h"
@@ -27,24 +33,31 @@
 #include "signopad.h"
 #include "utils/config/env.h"
 #include "utils/config/flavor.h"
+#include "utils/launch/clipboard.h"
 #include "utils/launch/save_file_dialog.h"
 #include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
 #include "view_settling.h"
 
 #include <QDir>
-
-#include <cmath>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QProcess>
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QtQuickTest>
+
+#include <libical/ical.h>
+
+#include <cmath>
 
 namespace {
 
@@ -59,6 +72,16 @@ class RecordingLauncher : public morvik::UrlLauncher {
 
  private:
   QStringList& opened_;
+};
+
+// Takes what the app copies instead of the system's clipboard.
+class RecordingClipboard : public morvik::Clipboard {
+ public:
+  explicit RecordingClipboard(QStringList& copied) : copied_(copied) {}
+  void setText(const QString& text) override { copied_ << text; }
+
+ private:
+  QStringList& copied_;
 };
 
 // Answers every save-as dialog with a file of that name in its folder.
@@ -267,6 +290,14 @@ class Journey : public QObject {
       return false;
     }
   }
+  // The part names of each multipart request of this method and path, in the order they came.
+  Q_INVOKABLE QVariantList formParts(const QString& method, const QString& path) const {
+    QVariantList requests;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path == path)
+        requests.append(morvik::test::partNames(morvik::test::formParts(request)));
+    return requests;
+  }
   // The learner's education, which the start decision would load.
   Q_INVOKABLE void loadEducation() const {
     morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation());
@@ -274,6 +305,30 @@ class Journey : public QObject {
   // From now on links are recorded, not opened; launched() lists them in order.
   Q_INVOKABLE void recordLaunches() { morvik::setUrlLauncher(std::make_unique<RecordingLauncher>(launched_)); }
   Q_INVOKABLE QStringList launched() const { return launched_; }
+  // From now on copied texts are recorded, not put on the system's clipboard; copied() lists them.
+  Q_INVOKABLE void recordClipboard() { morvik::setClipboard(std::make_unique<RecordingClipboard>(copied_)); }
+  Q_INVOKABLE QStringList copied() const { return copied_; }
+  // The body of a GET of this address as text ("" on a failure), as a calendar program reads a feed.
+  Q_INVOKABLE QString fetchText(const QString& address) const {
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
+    QEventLoop loop;
+    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    return reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll()) : QString();
+  }
+  // The events' summaries of an iCalendar text as libical reads it; empty when it has errors.
+  Q_INVOKABLE QStringList calendarSummaries(const QString& feed) const {
+    QStringList summaries;
+    icalcomponent* calendar = icalparser_parse_string(feed.toUtf8().constData());
+    if (!calendar) return summaries;
+    if (icalcomponent_count_errors(calendar) == 0)
+      for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+           event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+        summaries << QString::fromUtf8(icalcomponent_get_summary(event));
+    icalcomponent_free(calendar);
+    return summaries;
+  }
   // From now on the save-as dialog is answered with a file in a temporary folder; savesAsked()
   // lists "name type" per dialog, savedBytes(name) what that file holds.
   Q_INVOKABLE void recordSaves() {
@@ -281,6 +336,23 @@ class Journey : public QObject {
     morvik::setSaveFileDialog(saveDialog_.get());
   }
   Q_INVOKABLE QStringList savesAsked() const { return saveDialog_ ? saveDialog_->asked : QStringList(); }
+  // The text of a saved PDF file (pdftotext -layout), empty when there is none.
+  Q_INVOKABLE QString pdfText(const QString& name) const {
+    QProcess process;
+    process.start(u"pdftotext"_qs, {u"-layout"_qs, saves_.filePath(name), u"-"_qs});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+  // The sample learner's logbook, which the logbook tab shows; false on a failure.
+  Q_INVOKABLE bool loadLogbook() const {
+    try {
+      morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook());
+      return true;
+    } catch (const std::exception& failure) {
+      qWarning("loading the logbook failed: %s", failure.what());
+      return false;
+    }
+  }
   Q_INVOKABLE qint64 savedBytes(const QString& name) const {
     return QFileInfo::exists(saves_.filePath(name)) ? QFileInfo(saves_.filePath(name)).size() : -1;
   }
@@ -371,6 +443,7 @@ class Journey : public QObject {
   QElapsedTimer clock_;
   QVariantList received_;
   QStringList launched_;
+  QStringList copied_;
   QTemporaryDir saves_;
   QTemporaryDir settings_;
   std::unique_ptr<RecordingSaveDialog> saveDialog_;
@@ -396,8 +469,10 @@ class Setup : public QObject {
     backend_.start();
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleCalendars(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleLessonHandlers(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLogbook(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);
@@ -405,6 +480,14 @@ class Setup : public QObject {
                                              u"sample-key"_qs});
     morvik::F::setAppFlavor(morvik::Flavor::nuvra);
     morvik::HelpNotifier::useAssets(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
+    // The drive recorder and the shipped border, as the start installs them.
+    morvik::installLogbookTracking(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
+    morvik::geodata::AustrianBorder::use(std::make_shared<morvik::geodata::AustriaStateBorder>([] {
+      return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR))
+          .read(QString::fromLatin1(morvik::geodata::AustriaStateBorder::kAsset));
+    }));
+    morvik::geodata::AustrianLocationAutocomplete::useSource(
+        [] { return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)).read(u"assets/austria-locations.txt.gz"_qs); });
     morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(
         std::make_shared<morvik::storage::PersistentPreferenceBackend>(folders_.filePath(u"preferences.json"_qs),
                                                                          std::make_shared<morvik::test::MemoryCredentialProtector>())));

@@ -7,16 +7,20 @@
 #include "google_endpoint.h"
 #include "handoff_phone.h"
 #include "lesson_samples.h"
+#include "logbook_pdf_renderer.h"
+#include "sample_logbook.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <stdexcept>
 
 int main(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
+  // The logbook documents need fonts, never a screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
   QCommandLineParser parser;
   parser.addHelpOption();
   parser.addOption({u"fixtures"_qs, u"Routes file; may be given more than once."_qs, u"file"_qs,
@@ -51,6 +55,16 @@ int main(int argc, char* argv[]) {
     });
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fake-backend: no exam-computer channel: %s\n", error.what());
+  }
+  try {
+    morvik::test::addSampleLogbook(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: no logbook writes: %s\n", error.what());
+  }
+  try {
+    morvik::test::addSampleLogbookPdfs(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: no logbook documents: %s\n", error.what());
   }
   // The colleagues' calendars, the learners to search and the learner's calendar feed.
   try {

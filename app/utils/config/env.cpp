@@ -85,6 +85,7 @@ QString Env::mapTileUserAgent() const {
 QString Env::mapTileAttribution() const { return value("MAP_TILE_ATTRIBUTION").value_or(QString()); }
 
 QString Env::mapSearchHost() const { return value("MAP_SEARCH_HOST").value_or(QStringLiteral("www.google.com")); }
+QString Env::messagingChatHost() const { return value("MESSAGING_CHAT_HOST").value_or(QStringLiteral("wa.me")); }
 
 QString Env::signaturePadUrl() const {
   return value("SIGNATURE_PAD_URL").value_or(QStringLiteral("wss://127.0.0.1:49494"));

@@ -43,6 +43,8 @@ class Env {
   QString mapTileUserAgent() const;
   QString mapTileAttribution() const;
   QString mapSearchHost() const;
+  // MESSAGING_CHAT_HOST: the messaging service's click-to-chat host (default "wa.me").
+  QString messagingChatHost() const;
   // LINK_WEB_ADDRESS: the product's web address whose question links the app opens ("https://…/");
   // none: only "nuvra://" links are opened. Empty before load().
   QString linkWebAddress() const;

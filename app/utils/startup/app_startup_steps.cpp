@@ -14,6 +14,7 @@
 #include "utils/config/asset_bundle.h"
 #include "utils/config/env.h"
 #include "utils/config/whitelabel.h"
+#include "utils/geodata/austria_state_border.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -80,6 +81,9 @@ QCoro::Task<> AppStartupSteps::registerHttpInterceptors() { return net::register
 
 QCoro::Task<> AppStartupSteps::loadEnv() {
   Env::instance().load(AssetBundle::app());
+  // The border is read from the assets on its first use.
+  geodata::AustrianBorder::use(std::make_shared<geodata::AustriaStateBorder>(
+      [] { return AssetBundle::app().read(QString::fromLatin1(geodata::AustriaStateBorder::kAsset)); }));
   net::setApiEndpoint(Env::instance().apiEndpoint());
   net::setIdentityServiceSettings({QUrl(Env::instance().identitySignInBase()),
                                    QUrl(Env::instance().identityTokenBase()), Env::instance().identityApiKey()});

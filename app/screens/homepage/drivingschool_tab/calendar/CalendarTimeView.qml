@@ -25,22 +25,22 @@ ColumnLayout {
                                              grid.contentHeight - grid.height))
     }
 
+    // Three pages, the shown one in the middle: after a swipe the neighbour becomes the shown
+    // page and the pages are laid out around it again.
     Connections {
         target: view.controller
-        function onDisplayDateChanged() {
-            if (pages.currentIndex !== view.controller.displayPage)
-                pages.positionViewAtIndex(view.controller.displayPage, ListView.Beginning)
-            pages.currentIndex = view.controller.displayPage
-        }
+        function onDisplayDateChanged() { pages.recentre() }
         function onScrollRequested() { view.scrollToMinute(view.controller.scrollMinute) }
     }
+
+    Component.onCompleted: view.controller.showPage(view.controller.displayPage)
 
     Row {
         objectName: "calendarDayHeaders"
         Layout.fillWidth: true
         leftPadding: view.labelWidth
         Repeater {
-            model: view.controller.dayHeaders(pages.currentIndex, view.weekdayPattern)
+            model: view.controller.dayHeaders(pages.base + pages.currentIndex - 1, view.weekdayPattern)
             delegate: Column {
                 id: header
                 required property var modelData
@@ -108,14 +108,20 @@ ColumnLayout {
             boundsBehavior: Flickable.StopAtBounds
             highlightMoveDuration: 0
             cacheBuffer: 0
-            model: view.controller.pageCount
-            currentIndex: view.controller.displayPage
-            Component.onCompleted: positionViewAtIndex(view.controller.displayPage, ListView.Beginning)
-            onCurrentIndexChanged: view.controller.showPage(currentIndex)
+            interactive: width > 0
+            model: 3
+            currentIndex: 1
+            readonly property int base: view.controller.displayPage
+            function recentre() {
+                positionViewAtIndex(1, ListView.Beginning)
+                currentIndex = 1
+            }
+            onMovementEnded: if (currentIndex !== 1) view.controller.showPage(base + currentIndex - 1)
 
             delegate: Item {
                 id: page
                 required property int index
+                readonly property int number: pages.base + index - 1
                 width: pages.width
                 height: pages.height
 
@@ -123,7 +129,7 @@ ColumnLayout {
                     anchors.fill: parent
                     slotCount: view.controller.dayHeight / view.controller.slotHeight
                     days: view.controller.daysPerPage()
-                    nonWorking: view.controller.dayHeaders(page.index, "").map(day => day.nonWorking)
+                    nonWorking: view.controller.dayHeaders(page.number, "").map(day => day.nonWorking)
                     lineColor: Theme.colors.outlineVariant
                     nonWorkingColor: Qt.rgba(Theme.colors.onSurface.r, Theme.colors.onSurface.g,
                                              Theme.colors.onSurface.b, 0.04)
@@ -132,7 +138,7 @@ ColumnLayout {
                 Repeater {
                     model: CalendarPageModel {
                         controller: view.controller
-                        page: page.index
+                        page: page.number
                         width: page.width
                     }
                     delegate: Item {

@@ -28,7 +28,7 @@ Page {
         id: body
         anchors.fill: parent
         sourceComponent: Item {
-            StudentAppointmentsController { id: details; studentId: page.studentId }
+            TeacherStudentAppointmentsController { id: details; studentId: page.studentId }
             BusyIndicator {
                 anchors.centerIn: parent
                 running: details.state === "loading"

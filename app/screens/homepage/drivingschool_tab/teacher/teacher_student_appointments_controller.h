@@ -10,7 +10,7 @@
 
 namespace morvik {
 
-class StudentAppointmentsController : public QObject {
+class TeacherStudentAppointmentsController : public QObject {
   Q_OBJECT
   QML_ELEMENT
 

@@ -1,4 +1,4 @@
-#include "student_appointments_controller.h"
+#include "teacher_student_appointments_controller.h"
 
 #include "provider/api/api_provider.h"
 
@@ -11,15 +11,15 @@ namespace morvik {
 
 Q_LOGGING_CATEGORY(lcStudentAppointments, "morvik.student_appointments")
 
-void StudentAppointmentsController::setStudentId(const QString& id) {
+void TeacherStudentAppointmentsController::setStudentId(const QString& id) {
   if (!studentId_.isEmpty() || id.isEmpty()) return;
   studentId_ = id;
   emit changed();
   load(id);
 }
 
-QCoro::Task<> StudentAppointmentsController::load(QString id) {
-  QPointer<StudentAppointmentsController> self(this);
+QCoro::Task<> TeacherStudentAppointmentsController::load(QString id) {
+  QPointer<TeacherStudentAppointmentsController> self(this);
   std::shared_ptr<Student> details;
   try {
     details = std::make_shared<Student>(co_await ApiProvider::instance().getEmployeeStudentDetails(id));
