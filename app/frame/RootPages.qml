@@ -68,6 +68,7 @@ Item {
         "TeacherAppointmentSearch": teacherAppointmentSearch,
         "TeacherAppointmentView": teacherAppointmentView,
         "TeacherStudentAppointmentView": teacherStudentAppointmentView,
+        "StudentView": studentView,
         "LegacyCourseLessonScreen": legacyCourseLessonScreen,
         "LegacyDrivingLessonScreen": legacyDrivingLessonScreen,
         "CourseLessonAttendanceScanner": courseLessonAttendanceScanner,
@@ -329,6 +330,11 @@ Item {
     Component {
         id: teacherStudentAppointmentView
         TeacherStudentAppointmentView {}
+    }
+
+    Component {
+        id: studentView
+        StudentView {}
     }
 
     // The lesson pages the employee calendars open, and what they open.

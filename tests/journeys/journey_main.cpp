@@ -11,6 +11,7 @@
 #include "form_parts.h"
 #include "sample_logbook.h"
 #include "handoff_phone.h"
+#include "lesson_samples.h"
 #include "help_article_links.h"
 #include "help_notifier.h"
 #include "identity_toolkit_client.h"
@@ -29,24 +30,35 @@
 #include "exam_services.h"
 #include "question_screen_request.h"
 #include "run_task.h"
+#include "signature_pad_stand_in.h"
+#include "signopad.h"
 #include "utils/config/env.h"
 #include "utils/config/flavor.h"
+#include "utils/launch/clipboard.h"
 #include "utils/launch/save_file_dialog.h"
 #include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
 #include "view_settling.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QtQuickTest>
+
+#include <libical/ical.h>
+
+#include <cmath>
 
 namespace {
 
@@ -61,6 +73,16 @@ class RecordingLauncher : public morvik::UrlLauncher {
 
  private:
   QStringList& opened_;
+};
+
+// Takes what the app copies instead of the system's clipboard.
+class RecordingClipboard : public morvik::Clipboard {
+ public:
+  explicit RecordingClipboard(QStringList& copied) : copied_(copied) {}
+  void setText(const QString& text) override { copied_ << text; }
+
+ private:
+  QStringList& copied_;
 };
 
 // Answers every save-as dialog with a file of that name in its folder.
@@ -284,6 +306,30 @@ class Journey : public QObject {
   // From now on links are recorded, not opened; launched() lists them in order.
   Q_INVOKABLE void recordLaunches() { morvik::setUrlLauncher(std::make_unique<RecordingLauncher>(launched_)); }
   Q_INVOKABLE QStringList launched() const { return launched_; }
+  // From now on copied texts are recorded, not put on the system's clipboard; copied() lists them.
+  Q_INVOKABLE void recordClipboard() { morvik::setClipboard(std::make_unique<RecordingClipboard>(copied_)); }
+  Q_INVOKABLE QStringList copied() const { return copied_; }
+  // The body of a GET of this address as text ("" on a failure), as a calendar program reads a feed.
+  Q_INVOKABLE QString fetchText(const QString& address) const {
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
+    QEventLoop loop;
+    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    return reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll()) : QString();
+  }
+  // The events' summaries of an iCalendar text as libical reads it; empty when it has errors.
+  Q_INVOKABLE QStringList calendarSummaries(const QString& feed) const {
+    QStringList summaries;
+    icalcomponent* calendar = icalparser_parse_string(feed.toUtf8().constData());
+    if (!calendar) return summaries;
+    if (icalcomponent_count_errors(calendar) == 0)
+      for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+           event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+        summaries << QString::fromUtf8(icalcomponent_get_summary(event));
+    icalcomponent_free(calendar);
+    return summaries;
+  }
   // From now on the save-as dialog is answered with a file in a temporary folder; savesAsked()
   // lists "name type" per dialog, savedBytes(name) what that file holds.
   Q_INVOKABLE void recordSaves() {
@@ -351,6 +397,25 @@ class Journey : public QObject {
   Q_INVOKABLE QString ticketLink(const QString& code) const {
     return morvik::Env::instance().webAddress() + u"/dl?c="_qs + code;
   }
+  // The stand-in signature pad on a free port, trusted by the pad client; a signing on it
+  // streams a stroke of pen points and the image follows a confirm after 50 ms.
+  Q_INVOKABLE bool startSignaturePad() {
+    pad_ = std::make_unique<morvik::test::SignaturePadStandIn>(QStringLiteral(JOURNEY_FIXTURES_DIR));
+    if (pad_->start() == 0) return false;
+    QList<QPointF> stroke;
+    for (int i = 0; i <= 40; ++i) stroke.append(QPointF(80 + i * 10, 360 + 40 * std::sin(i / 4.0)));
+    pad_->setStartPoints(stroke);
+    const QUrl address = pad_->url();
+    const auto authority = QSslCertificate::fromPath(morvik::test::SignaturePadStandIn::caFile(QStringLiteral(JOURNEY_FIXTURES_DIR)));
+    morvik::net::Signopad::setInstanceSettings([address, authority] { return morvik::net::SignopadSettings{address, authority}; });
+    return true;
+  }
+  // Closes the pad's connections and stops it: the next search finds no service.
+  Q_INVOKABLE void stopSignaturePad() { pad_.reset(); }
+  // The pad's own confirm, cancel or retry ("TOKEN_CMD_SIGNATURE_CONFIRM", …).
+  Q_INVOKABLE void pressPadButton(const QString& command) { pad_->pressButton(command); }
+  Q_INVOKABLE QStringList padLog() const { return pad_ ? pad_->log() : QStringList(); }
+
   // From now on the scanner's camera shows this text as a QR code in the middle of its frame.
   Q_INVOKABLE void showInCamera(const QString& text) const {
     const QImage frame = morvik::test::frameWithCode({1280, 720}, text, {640, 360});
@@ -390,9 +455,11 @@ class Journey : public QObject {
   QElapsedTimer clock_;
   QVariantList received_;
   QStringList launched_;
+  QStringList copied_;
   QTemporaryDir saves_;
   QTemporaryDir settings_;
   std::unique_ptr<RecordingSaveDialog> saveDialog_;
+  std::unique_ptr<morvik::test::SignaturePadStandIn> pad_;
 };
 
 class Setup : public QObject {
@@ -416,6 +483,7 @@ class Setup : public QObject {
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleCalendars(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLessonHandlers(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleLogbook(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);

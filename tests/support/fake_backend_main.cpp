@@ -7,6 +7,7 @@
 #include "fake_backend.h"
 #include "google_endpoint.h"
 #include "handoff_phone.h"
+#include "lesson_samples.h"
 #include "logbook_pdf_renderer.h"
 #include "sample_logbook.h"
 
@@ -87,6 +88,12 @@ int main(int argc, char* argv[]) {
     morvik::test::addSampleCalendars(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fake-backend: no calendars: %s\n", error.what());
+  }
+  // The lesson pages' attendance, training cards and signature uploads.
+  try {
+    morvik::test::addSampleLessonHandlers(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: no lesson answers: %s\n", error.what());
   }
   // Google's side of the browser sign-in, for the sample client.
   morvik::test::addSampleGoogleEndpoint(backend);

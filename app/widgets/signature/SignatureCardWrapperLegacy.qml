@@ -27,6 +27,7 @@ Item {
                                               { firstname: firstname, surname: surname })
     readonly property bool padsConnected: probe.padsConnected
 
+    objectName: "signatureWrapper_" + signerId
     implicitWidth: 240
     implicitHeight: shown.implicitHeight
 

@@ -2,6 +2,7 @@
 // screenshot of every state into the folder given as the first argument; then the controls once
 // per font choice.
 
+#include "calendar_gallery.h"
 #include "exam_gallery.h"
 #include "question_gallery.h"
 #include "overview_gallery.h"
@@ -340,7 +341,8 @@ int main(int argc, char** argv) {
       {"station", shootStationGallery},   {"module", shootModuleGallery},
       {"logbook_export", shootLogbookExportGallery},
       {"drivingschool", shootDrivingSchoolGallery},
-      {"logbook", shootLogbookGallery},   {"l17_settings", shootL17SettingsGallery}};
+      {"logbook", shootLogbookGallery},   {"l17_settings", shootL17SettingsGallery},
+      {"calendar", shootCalendarGallery}};
   std::vector<std::string_view> chosen(argv + 2, argv + argc);
   if (chosen.empty())
     for (const auto& [name, shootPage] : pages) chosen.push_back(name);

@@ -69,7 +69,7 @@ class LegacyCourseLessonTest : public ::testing::Test {
   void open(std::shared_ptr<CourseLesson> lesson) {
     const DateTime from = *DateTime::parse(QStringLiteral("2026-12-19T08:00:00Z"));
     const DateTime to = *DateTime::parse(QStringLiteral("2026-12-19T09:30:00Z"));
-    controller.setAppointment(LessonAppointment{std::move(lesson), nullptr, from, to});
+    controller.setAppointment(NuvraAppointment{.from = from, .to = to, .courseLesson = std::move(lesson)});
   }
   QStringList column(QAbstractItemModel* model, const char* role) {
     const int roleId = model->roleNames().key(role);
@@ -89,7 +89,7 @@ class LegacyCourseLessonTest : public ::testing::Test {
 };
 
 TEST_F(LegacyCourseLessonTest, ErrorPagesWithoutLessonOrCourse) {
-  controller.setAppointment(LessonAppointment{});
+  controller.setAppointment(NuvraAppointment{});
   EXPECT_EQ(controller.errorText(), "Lesson is null");
   auto lesson = lessonFixture("01-01");
   lesson->edges.course.reset();

@@ -148,8 +148,9 @@ class LegacyDrivingLessonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store.details = [](const QString&) { return detailsWithTopics(); };
-    page.setAppointment(LessonAppointment{nullptr, lesson, *DateTime::parse(QStringLiteral("2026-06-01T10:00:00Z")),
-                                          *DateTime::parse(QStringLiteral("2026-06-01T11:40:00Z"))});
+    page.setAppointment(NuvraAppointment{.from = *DateTime::parse(QStringLiteral("2026-06-01T10:00:00Z")),
+                                         .to = *DateTime::parse(QStringLiteral("2026-06-01T11:40:00Z")),
+                                         .drivingLesson = lesson});
   }
   void TearDown() override {
     clock.runAll();
@@ -192,7 +193,7 @@ TEST_F(LegacyDrivingLessonTest, DetailsPlatesPhotosAndSigners) {
   page.select("e1");
   EXPECT_FALSE(page.selected("e1"));
 
-  page.setAppointment(LessonAppointment{});
+  page.setAppointment(NuvraAppointment{});
   EXPECT_EQ(page.errorText(), "Lesson is null");
 }
 

@@ -199,6 +199,8 @@ const Call kCatalogue[] = {
      }},
     {"getEmployeeStudents", [](auto& c) { return reads(c.getEmployeeStudents(0, u"Muster"_qs)); }},
     {"getEmployeeStudentDetails", [](auto& c) { return reads(c.getEmployeeStudentDetails(learner)); }},
+    {"getEmployeeStudentDetails with a training card",
+     [](auto& c) { return reads(c.getEmployeeStudentDetails(u"b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579"_qs)); }},
     {"patchEmployeeStudentProfilePicture",
      [](auto& c) { return reads(c.patchEmployeeStudentProfilePicture(learner, body<EmployeeStudentPicturePatch>())); }},
     {"putEmployeeStudentTrainingCard",

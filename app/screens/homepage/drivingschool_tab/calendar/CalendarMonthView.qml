@@ -24,14 +24,16 @@ ColumnLayout {
     Row {
         Layout.fillWidth: true
         Repeater {
-            model: view.controller.dayHeaders(view.controller.pageOf(view.controller.displayDate), view.weekdayPattern)
+            model: view.controller.weekdayNames(view.weekdayPattern)
             delegate: Label {
-                required property var modelData
+                required property string modelData
+                required property int index
                 width: view.width / 7
                 horizontalAlignment: Text.AlignHCenter
-                text: modelData.weekday
+                text: modelData
                 font: Theme.text.labelSmall.font
-                color: modelData.nonWorking ? Theme.colors.outline : Theme.colors.onSurface
+                // The week starts on Sunday or Monday; Saturday and Sunday are the weekend.
+                color: (view.controller.weekStart + index - 1) % 7 >= 5 ? Theme.colors.outline : Theme.colors.onSurface
             }
         }
     }

@@ -54,6 +54,7 @@ ListView {
                     color: Theme.colors.primary
                     font: Theme.text.titleMedium.font
                 }
+                Item { Layout.fillWidth: true }
             }
         }
         Component {
@@ -65,6 +66,7 @@ ListView {
                     font: Theme.text.labelLarge.font
                     color: Theme.colors.onSurfaceVariant
                 }
+                Item { Layout.fillWidth: true }
             }
         }
         Component {

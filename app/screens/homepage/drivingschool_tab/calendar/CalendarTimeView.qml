@@ -25,22 +25,22 @@ ColumnLayout {
                                              grid.contentHeight - grid.height))
     }
 
+    // Three pages, the shown one in the middle: after a swipe the neighbour becomes the shown
+    // page and the pages are laid out around it again.
     Connections {
         target: view.controller
-        function onDisplayDateChanged() {
-            if (pages.currentIndex !== view.controller.displayPage)
-                pages.positionViewAtIndex(view.controller.displayPage, ListView.Beginning)
-            pages.currentIndex = view.controller.displayPage
-        }
+        function onDisplayDateChanged() { pages.recentre() }
         function onScrollRequested() { view.scrollToMinute(view.controller.scrollMinute) }
     }
+
+    Component.onCompleted: view.controller.showPage(view.controller.displayPage)
 
     Row {
         objectName: "calendarDayHeaders"
         Layout.fillWidth: true
         leftPadding: view.labelWidth
         Repeater {
-            model: view.controller.dayHeaders(pages.currentIndex, view.weekdayPattern)
+            model: view.controller.dayHeaders(pages.base + pages.currentIndex - 1, view.weekdayPattern)
             delegate: Column {
                 id: header
                 required property var modelData
@@ -108,18 +108,20 @@ ColumnLayout {
             boundsBehavior: Flickable.StopAtBounds
             highlightMoveDuration: 0
             cacheBuffer: 0
-            // Without a width every page would fit into view and all of them would be built.
-            model: width > 0 ? view.controller.pageCount : 0
-            currentIndex: view.controller.displayPage
-            onCountChanged: if (count > 0) {
-                currentIndex = Qt.binding(() => view.controller.displayPage)
-                positionViewAtIndex(view.controller.displayPage, ListView.Beginning)
+            interactive: width > 0
+            model: 3
+            currentIndex: 1
+            readonly property int base: view.controller.displayPage
+            function recentre() {
+                positionViewAtIndex(1, ListView.Beginning)
+                currentIndex = 1
             }
-            onCurrentIndexChanged: if (count > 0 && currentIndex >= 0) view.controller.showPage(currentIndex)
+            onMovementEnded: if (currentIndex !== 1) view.controller.showPage(base + currentIndex - 1)
 
             delegate: Item {
                 id: page
                 required property int index
+                readonly property int number: pages.base + index - 1
                 width: pages.width
                 height: pages.height
 
@@ -127,7 +129,7 @@ ColumnLayout {
                     anchors.fill: parent
                     slotCount: view.controller.dayHeight / view.controller.slotHeight
                     days: view.controller.daysPerPage()
-                    nonWorking: view.controller.dayHeaders(page.index, "").map(day => day.nonWorking)
+                    nonWorking: view.controller.dayHeaders(page.number, "").map(day => day.nonWorking)
                     lineColor: Theme.colors.outlineVariant
                     nonWorkingColor: Qt.rgba(Theme.colors.onSurface.r, Theme.colors.onSurface.g,
                                              Theme.colors.onSurface.b, 0.04)
@@ -136,7 +138,7 @@ ColumnLayout {
                 Repeater {
                     model: CalendarPageModel {
                         controller: view.controller
-                        page: page.index
+                        page: page.number
                         width: page.width
                     }
                     delegate: Item {

@@ -53,6 +53,18 @@ ColumnLayout {
                     PathIcon { size: 20; color: Theme.colors.onSurface; path: CalendarIcons.dropDown }
                 }
             }
+            ToolButton {
+                objectName: "calendarPrevious"
+                text: "‹"
+                font: Theme.text.titleLarge.font
+                onClicked: controller.showPage(controller.displayPage - 1)
+            }
+            ToolButton {
+                objectName: "calendarNext"
+                text: "›"
+                font: Theme.text.titleLarge.font
+                onClicked: controller.showPage(controller.displayPage + 1)
+            }
             Item { Layout.fillWidth: true }
             ToolButton {
                 objectName: "calendarToday"
@@ -87,14 +99,14 @@ ColumnLayout {
 
     CalendarLoadFailure {
         Layout.fillWidth: true
-        controller: controller
+        controller: calendar.controller
     }
 
     CalendarTimeView {
         id: timeView
         Layout.fillWidth: true
         Layout.fillHeight: true
-        controller: controller
+        controller: calendar.controller
         weekdayPattern: "EEE"
         card: controller.view === "week" ? weekCard : dayCard
         onEntryTapped: entry => CalendarNavigation.openEntry(calendar, controller, entry)

@@ -29,7 +29,7 @@ Rectangle {
         anchors.margins: 6
         spacing: 8
         PathIcon {
-            visible: card.kind !== "timeEntry"
+            visible: card.kind !== "timeEntry" && card.width >= 80
             size: 18
             color: "white"
             path: card.kind === "courseLesson" ? CalendarIcons.book
@@ -64,6 +64,7 @@ Rectangle {
             }
         }
         Label {
+            visible: card.width >= 160
             text: card.timeRange
             color: "white"
             font: Theme.text.bodySmall.font

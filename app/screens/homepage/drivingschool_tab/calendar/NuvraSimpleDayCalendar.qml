@@ -32,28 +32,28 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: 8
-        spacing: 4
-        Repeater {
-            model: [
-                { view: "schedule", text: qsTr("Termine") },
-                { view: "week", text: qsTr("Woche") },
-                { view: "month", text: qsTr("Monat") }
-            ]
-            delegate: Button {
-                required property var modelData
-                objectName: "simpleCalendarView_" + modelData.view
-                flat: controller.view !== modelData.view
-                highlighted: controller.view === modelData.view
-                text: modelData.text
-                onClicked: controller.view = modelData.view
+        spacing: 8
+        TabBar {
+            id: views
+            objectName: "simpleCalendarViews"
+            readonly property var keys: ["schedule", "week", "month"]
+            currentIndex: Math.max(0, keys.indexOf(controller.view))
+            Repeater {
+                model: [qsTr("Termine"), qsTr("Woche"), qsTr("Monat")]
+                delegate: TabButton {
+                    required property string modelData
+                    required property int index
+                    objectName: "simpleCalendarView_" + views.keys[index]
+                    text: modelData
+                    onClicked: controller.view = views.keys[index]
+                }
             }
         }
         Item { Layout.fillWidth: true }
         Label {
             objectName: "simpleCalendarDay"
             visible: controller.view === "day"
-            text: controller.monthLabel
+            text: Qt.formatDate(controller.displayDate, "dd.MM.yyyy")
             font: Theme.text.titleSmall.font
         }
     }
@@ -68,7 +68,7 @@ ColumnLayout {
 
     CalendarLoadFailure {
         Layout.fillWidth: true
-        controller: controller
+        controller: calendar.controller
     }
 
     Loader {
@@ -82,7 +82,7 @@ ColumnLayout {
         id: scheduleView
         CalendarScheduleView {
             objectName: "simpleCalendarSchedule"
-            controller: controller
+            controller: calendar.controller
             showLocation: calendar.showLocation
             onEntryTapped: entry => CalendarNavigation.openEntry(calendar, controller, entry)
         }
@@ -91,7 +91,7 @@ ColumnLayout {
         id: monthView
         CalendarMonthView {
             objectName: "simpleCalendarMonth"
-            controller: controller
+            controller: calendar.controller
             weekdayPattern: "EE"
         }
     }
@@ -99,7 +99,7 @@ ColumnLayout {
         id: timeView
         CalendarTimeView {
             objectName: "simpleCalendarTime"
-            controller: controller
+            controller: calendar.controller
             weekdayPattern: "EE"
             card: simpleCard
             onEntryTapped: entry => CalendarNavigation.openEntry(calendar, controller, entry)

@@ -114,8 +114,6 @@ void CalendarController::setDisplayDate(QDate date) {
   emit displayDateChanged();
 }
 
-int CalendarController::pageCount() const { return pageOf(kLastDay) + 1; }
-
 QString CalendarController::monthLabel() const {
   return formatCalendarSkeleton(localMidnight(displayDate_), u"yMMMM"_qs, languageId_);
 }
@@ -184,6 +182,17 @@ QVariantList CalendarController::dayHeaders(int page, const QString& weekdayPatt
                                {u"nonWorking"_qs, day.dayOfWeek() >= Qt::Saturday}});
   }
   return headers;
+}
+
+QStringList CalendarController::weekdayNames(const QString& pattern) const {
+  QStringList names;
+  const QDate first = geometry_.pageStart(QDate(2001, 1, 1), true);
+  for (int i = 0; i < 7; ++i) {
+    const QDate day = first.addDays(i);
+    names << formatCalendarPattern(*DateTime::fromParts(day.year(), day.month(), day.day(), 12, 0, 0, 0, false), pattern,
+                                   languageId_);
+  }
+  return names;
 }
 
 QVariant CalendarController::entryAt(int index) const {

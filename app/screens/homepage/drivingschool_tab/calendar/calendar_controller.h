@@ -32,9 +32,8 @@ class CalendarController : public QObject {
   // "day", "week", "month" or "schedule".
   Q_PROPERTY(QString view READ view WRITE setView NOTIFY viewChanged)
   Q_PROPERTY(QDate displayDate READ displayDate WRITE setDisplayDate NOTIFY displayDateChanged)
-  // The day or week page of the shown date, out of pageCount.
+  // The day or week page of the shown date.
   Q_PROPERTY(int displayPage READ displayPage NOTIFY displayDateChanged)
-  Q_PROPERTY(int pageCount READ pageCount NOTIFY viewChanged)
   // Where the time grid scrolls to: the minute of the last "Heute".
   Q_PROPERTY(double scrollMinute READ scrollMinute NOTIFY scrollRequested)
   // The shown date as "yMMMM" in the app language.
@@ -69,7 +68,6 @@ class CalendarController : public QObject {
   QDate displayDate() const { return displayDate_; }
   void setDisplayDate(QDate date);
   int displayPage() const { return pageOf(displayDate_); }
-  int pageCount() const;
   double scrollMinute() const { return scrollMinute_; }
   QString monthLabel() const;
   bool loading() const { return source_ && source_->loading(); }
@@ -97,6 +95,8 @@ class CalendarController : public QObject {
   Q_INVOKABLE void reload();
   // [{ date, day ("d"), weekday (the pattern), nonWorking }] of the page.
   Q_INVOKABLE QVariantList dayHeaders(int page, const QString& weekdayPattern) const;
+  // The seven weekday names from the week's first day, in the pattern ("EE").
+  Q_INVOKABLE QStringList weekdayNames(const QString& pattern) const;
   // The entry for the lesson pages (a NuvraAppointment), and its kind: "courseLesson",
   // "drivingLesson", "examList" or "timeEntry".
   Q_INVOKABLE QVariant entryAt(int index) const;

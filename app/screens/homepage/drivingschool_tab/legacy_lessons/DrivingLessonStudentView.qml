@@ -42,7 +42,7 @@ ColumnLayout {
         visible: learner.detailsLoaded
         Layout.fillWidth: true
         background: Rectangle { color: Theme.cardColor; radius: 8 }
-        onClicked: AppNavigator.push("StudentView", { studentId: view.studentId })
+        onClicked: LessonNavigation.push(view, "StudentView", { studentId: view.studentId })
         contentItem: RowLayout {
             spacing: 16
             AvatarCircle { name: learner.cardName; pictureUrl: learner.cardPicture }

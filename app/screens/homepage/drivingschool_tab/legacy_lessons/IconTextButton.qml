@@ -10,10 +10,9 @@ Button {
 
     property string iconPath
 
-    highlighted: true
     contentItem: RowLayout {
         spacing: 8
-        PathIcon { path: button.iconPath; size: 18; color: Theme.colors.onPrimary }
-        Label { text: button.text; color: Theme.colors.onPrimary; font: button.font }
+        PathIcon { path: button.iconPath; size: 18; color: Theme.colors.primary }
+        Label { text: button.text; color: Theme.colors.primary; font: button.font }
     }
 }

@@ -9,21 +9,21 @@ import Nuvra.LegacyLessons
 Loader {
     id: screen
 
-    // A LessonAppointment from the calendar.
-    property var appointment
+    // The calendar's entry (a NuvraAppointment).
+    property var entry
 
     objectName: "legacyCourseLessonScreen"
-    sourceComponent: controller.errorText.length > 0 ? errorPage : page
+    sourceComponent: lessonController.errorText.length > 0 ? errorPage : page
 
     LegacyCourseLessonController {
-        id: controller
-        appointment: screen.appointment
+        id: lessonController
+        appointment: screen.entry
         onFailed: failure => DialogExtension.handle(failure)
     }
 
     Component {
         id: errorPage
-        ErrorScreen { message: controller.errorText }
+        ErrorScreen { message: lessonController.errorText }
     }
 
     Component {
@@ -42,44 +42,44 @@ Loader {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 8
-                            LessonDetailRow { iconPath: LessonIcons.calendar; text: controller.dateText }
-                            LessonDetailRow { iconPath: LessonIcons.clock; text: controller.timeText }
+                            LessonDetailRow { iconPath: LessonIcons.calendar; text: lessonController.dateText }
+                            LessonDetailRow { iconPath: LessonIcons.clock; text: lessonController.timeText }
                             LessonDetailRow {
-                                visible: controller.teacherNames.length > 0
+                                visible: lessonController.teacherNames.length > 0
                                 iconPath: LessonIcons.person
-                                text: controller.teacherNames
+                                text: lessonController.teacherNames
                             }
                             LessonDetailRow {
-                                visible: controller.showStudentsAmount
+                                visible: lessonController.showStudentsAmount
                                 iconPath: LessonIcons.group
-                                text: controller.studentsAmount + " " + qsTr("Schüler")
+                                text: lessonController.studentsAmount + " " + qsTr("Schüler")
                             }
                         }
                         IconTextButton {
                             objectName: "lessonGoogleMaps"
-                            visible: controller.hasPlace
+                            visible: lessonController.hasPlace
                             Layout.alignment: Qt.AlignRight | Qt.AlignBottom
                             iconPath: LessonIcons.map
                             text: qsTr("Google Maps")
-                            onClicked: controller.openMaps()
+                            onClicked: lessonController.openMaps()
                         }
                     }
                 }
 
                 CourseLessonAttendanceCard {
-                    visible: controller.showAttendance
+                    visible: lessonController.showAttendance
                     Layout.fillWidth: true
-                    controller: controller
+                    controller: lessonController
                 }
                 CourseLessonSignCard {
-                    visible: controller.showAttendance
+                    visible: lessonController.showAttendance
                     Layout.fillWidth: true
-                    controller: controller
+                    controller: lessonController
                 }
 
                 MapsSlidingUpPanelImageViewer {
                     Layout.fillWidth: true
-                    images: controller.images
+                    images: lessonController.images
                 }
             }
         }

@@ -12,15 +12,15 @@ import Nuvra.LegacyLessons
 Loader {
     id: screen
 
-    // A LessonAppointment from the calendar.
-    property var appointment
+    // The calendar's entry (a NuvraAppointment).
+    property var entry
 
     objectName: "legacyDrivingLessonScreen"
     sourceComponent: controller.errorText.length > 0 ? errorPage : page
 
     LegacyDrivingLessonController {
         id: controller
-        appointment: screen.appointment
+        appointment: screen.entry
         onFailed: failure => DialogExtension.handle(failure)
     }
 

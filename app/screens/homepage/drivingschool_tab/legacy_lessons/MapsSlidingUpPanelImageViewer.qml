@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Nuvra.Frame
 import Nuvra.Widgets
+import Nuvra.LegacyLessons
 
 // The photos of a lesson's place and vehicles, each under its title; a tap opens them all in the
 // gallery at the tapped one (the gallery runs over the addresses reversed, paging backwards).
@@ -16,8 +17,8 @@ ColumnLayout {
 
     function openGallery(index) {
         const addresses = viewer.images.map(image => image.address).reverse()
-        AppNavigator.push("PhotoGallery", { addresses: addresses, reverse: true,
-                                            initialIndex: viewer.images.length - index - 1 })
+        LessonNavigation.push(viewer, "PhotoGallery", { addresses: addresses, reverse: true,
+                                                        initialIndex: viewer.images.length - index - 1 })
     }
 
     Repeater {

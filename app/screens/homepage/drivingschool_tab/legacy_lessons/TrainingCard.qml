@@ -47,14 +47,12 @@ Pane {
                 onClicked: card.expanded = !card.expanded
             }
         }
-        Item {
+        Loader {
+            objectName: "trainingCardHistory"
             Layout.fillWidth: true
-            Layout.preferredHeight: card.expanded ? historyColumn.implicitHeight : 0
-            clip: true
-            Behavior on Layout.preferredHeight { NumberAnimation { duration: 200 } }
-            ColumnLayout {
-                id: historyColumn
-                width: parent.width
+            active: card.expanded
+            visible: active
+            sourceComponent: ColumnLayout {
                 Label {
                     visible: card.history.length === 0
                     text: qsTr("Keine Einträge bisher")

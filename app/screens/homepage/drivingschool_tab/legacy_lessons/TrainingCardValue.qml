@@ -7,7 +7,7 @@ import Nuvra.Widgets
 // A training-card value as its topic's type shows it; with `editable` its changes are offered
 // by `changeRequested` (the card sends them), else it only shows the value.
 Loader {
-    id: value
+    id: control
 
     property string type
     property int amount
@@ -25,9 +25,9 @@ Loader {
             implicitWidth: 200
             from: 0
             to: 100
-            value: value.amount
-            enabled: value.editable
-            onMoved: value.changeRequested(Math.floor(position * 100))
+            value: control.amount
+            enabled: control.editable
+            onMoved: control.changeRequested(Math.floor(position * 100))
         }
     }
 
@@ -35,9 +35,9 @@ Loader {
         id: rating
         StarRating {
             objectName: "trainingCardRating"
-            rating: value.amount
+            rating: control.amount
             size: 24
-            action: value.editable ? n => value.changeRequested(n) : null
+            action: control.editable ? n => control.changeRequested(n) : null
         }
     }
 
@@ -47,20 +47,20 @@ Loader {
             spacing: 4
             ToolButton {
                 objectName: "trainingCardMinus"
-                visible: value.editable
+                visible: control.editable
                 text: "−"
-                onClicked: value.changeRequested(value.amount - 1)
+                onClicked: control.changeRequested(control.amount - 1)
             }
             Label {
                 objectName: "trainingCardCount"
-                text: value.amount
+                text: control.amount
                 font: Theme.text.headlineSmall.font
             }
             ToolButton {
                 objectName: "trainingCardPlus"
-                visible: value.editable
+                visible: control.editable
                 text: "+"
-                onClicked: value.changeRequested(value.amount + 1)
+                onClicked: control.changeRequested(control.amount + 1)
             }
         }
     }
@@ -69,13 +69,13 @@ Loader {
         id: check
         CheckBox {
             objectName: "trainingCardCheck"
-            checked: value.amount > 0
+            checked: control.amount > 0
             // Shows what the server holds: a change waits for its answer.
             onToggled: {
                 const wanted = checked
-                checked = Qt.binding(() => value.amount > 0)
-                if (value.editable)
-                    value.changeRequested(wanted ? 1 : 0)
+                checked = Qt.binding(() => control.amount > 0)
+                if (control.editable)
+                    control.changeRequested(wanted ? 1 : 0)
             }
         }
     }

@@ -44,10 +44,10 @@ LegacyCourseLessonController::LegacyCourseLessonController(LessonPageStore& stor
 }
 
 void LegacyCourseLessonController::setAppointment(const QVariant& appointment) {
-  setAppointment(appointment.value<LessonAppointment>());
+  setAppointment(appointment.value<NuvraAppointment>());
 }
 
-void LegacyCourseLessonController::setAppointment(LessonAppointment appointment) {
+void LegacyCourseLessonController::setAppointment(NuvraAppointment appointment) {
   appointment_ = std::move(appointment);
   attendanceList_.clear();
   presenceQueues_.clear();
@@ -59,7 +59,9 @@ void LegacyCourseLessonController::setAppointment(LessonAppointment appointment)
       const auto& lessons = course.edges.courseLessons;
       return std::any_of(lessons.begin(), lessons.end(), [this](const CourseLesson& l) { return l.id == lesson()->id; });
     });
-    errorText_ = listed || lesson()->edges.course ? QString() : QStringLiteral("Course is null");
+    // The calendar's reply lists its lessons under their course, which stands in for the edge.
+    const bool known = listed || lesson()->edges.course || appointment_.course;
+    errorText_ = known ? QString() : QStringLiteral("Course is null");
     for (const CourseLessonStudent& entry : lesson()->edges.courseLessonStudents) attendanceList_.push_back(entry.clone());
     std::vector<QString> ids;
     for (const CourseLessonStudent& entry : lesson()->edges.courseLessonStudents) ids.push_back(entry.studentID);

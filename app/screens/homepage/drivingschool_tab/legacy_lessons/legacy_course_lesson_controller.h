@@ -4,7 +4,10 @@
 // scan of a learner's code and one signature per learner. Nothing changes before the answer.
 
 #include "course_lesson_rows.h"
-#include "lesson_appointment.h"
+#include "nuvra_appointment.h"
+
+#include "models/course_lesson.h"
+#include "models/driving_lesson.h"
 #include "lesson_page_rules.h"
 #include "lesson_page_store.h"
 
@@ -48,7 +51,7 @@ class LegacyCourseLessonController : public QObject {
 
   QVariant appointment() const { return QVariant::fromValue(appointment_); }
   void setAppointment(const QVariant& appointment);
-  void setAppointment(LessonAppointment appointment);
+  void setAppointment(NuvraAppointment appointment);
 
   QString errorText() const { return errorText_; }
   QString dateText() const;
@@ -104,7 +107,7 @@ class LegacyCourseLessonController : public QObject {
   void applyAnswer(CourseLessonStudent answer);
 
   LessonPageStore& store_;
-  LessonAppointment appointment_;
+  NuvraAppointment appointment_;
   QString errorText_ = QStringLiteral("Lesson is null");
   // The card's list: the lesson's entries as first shown, then the answers.
   std::vector<CourseLessonStudent> attendanceList_;

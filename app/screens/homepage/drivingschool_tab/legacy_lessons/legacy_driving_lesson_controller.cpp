@@ -27,10 +27,10 @@ LegacyDrivingLessonController::LegacyDrivingLessonController(LessonPageStore& st
 }
 
 void LegacyDrivingLessonController::setAppointment(const QVariant& appointment) {
-  setAppointment(appointment.value<LessonAppointment>());
+  setAppointment(appointment.value<NuvraAppointment>());
 }
 
-void LegacyDrivingLessonController::setAppointment(LessonAppointment appointment) {
+void LegacyDrivingLessonController::setAppointment(NuvraAppointment appointment) {
   const bool otherLesson = appointment.drivingLesson != appointment_.drivingLesson;
   appointment_ = std::move(appointment);
   if (otherLesson) {

@@ -3,7 +3,10 @@
 // teacher and per learner (one of them at a time on the pad), and the learners' views.
 
 #include "course_lesson_rows.h"
-#include "lesson_appointment.h"
+#include "nuvra_appointment.h"
+
+#include "models/course_lesson.h"
+#include "models/driving_lesson.h"
 #include "lesson_page_rules.h"
 #include "lesson_page_store.h"
 
@@ -41,7 +44,7 @@ class LegacyDrivingLessonController : public QObject {
 
   QVariant appointment() const { return QVariant::fromValue(appointment_); }
   void setAppointment(const QVariant& appointment);
-  void setAppointment(LessonAppointment appointment);
+  void setAppointment(NuvraAppointment appointment);
 
   QString errorText() const { return lesson() ? QString() : QStringLiteral("Lesson is null"); }
   QString dateText() const;
@@ -79,7 +82,7 @@ class LegacyDrivingLessonController : public QObject {
                                     QByteArray drawing);
 
   LessonPageStore& store_;
-  LessonAppointment appointment_;
+  NuvraAppointment appointment_;
   SignerSelection selection_;
   SignerModel employeeModel_;
 };

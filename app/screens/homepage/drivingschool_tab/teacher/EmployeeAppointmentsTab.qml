@@ -45,9 +45,9 @@ Page {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        highlighted: true
         radius: 16
         padding: 16
+        background: Rectangle { radius: 16; color: Theme.colors.primary }
         contentItem: RowLayout {
             spacing: 8
             PathIcon { size: 20; color: Theme.colors.onPrimary; path: CalendarIcons.pencil }

@@ -56,12 +56,14 @@ Page {
                         model: controller.colleagues
                         delegate: PeopleSearchTile {
                             required property string personId
-                            required property string name
-                            required property string picture
+                            required property string personName
+                            required property string personPicture
+                            name: personName
+                            picture: personPicture
                             objectName: "colleague_" + personId
                             Layout.fillWidth: true
                             onTapped: TeacherNavigation.push(page, "TeacherAppointmentView",
-                                                             { employeeId: personId, fullName: name })
+                                                             { employeeId: personId, fullName: personName })
                         }
                     }
                     ContactStudentHeading { objectName: "contactStudentHeading"; visible: controller.hasStudents }
@@ -69,12 +71,14 @@ Page {
                         model: controller.students
                         delegate: PeopleSearchTile {
                             required property string personId
-                            required property string name
-                            required property string picture
+                            required property string personName
+                            required property string personPicture
+                            name: personName
+                            picture: personPicture
                             objectName: "student_" + personId
                             Layout.fillWidth: true
                             onTapped: TeacherNavigation.push(page, "TeacherStudentAppointmentView",
-                                                             { studentId: personId, fullName: name })
+                                                             { studentId: personId, fullName: personName })
                         }
                     }
                 }

@@ -3,7 +3,11 @@
 #include "models/employee.h"
 #include "models/file.h"
 #include "models/image.h"
+#include "models/core/student_name.h"
 #include "models/student.h"
+#include "utils/formats/text_formats.h"
+
+#include <QStringList>
 
 namespace morvik {
 
@@ -23,6 +27,14 @@ PersonRow personRow(const Employee& employee) {
 
 PersonRow personRow(const Student& student) {
   return {student.id, student.firstname + u' ' + student.surname, pictureOf(student), student.active};
+}
+
+StudentCardTexts studentCardTexts(const Student& student) {
+  QStringList subtitle;
+  if (student.birthday) subtitle << kGermanDayFormat().format(student.birthday->toLocal());
+  if (!student.contactPhone.isEmpty()) subtitle << student.contactPhone;
+  const Image* picture = student.edges.profilePicture.get();
+  return {StudentName::name(student), picture ? picture->filePath : QString(), subtitle.join(u", "_qs)};
 }
 
 std::vector<PersonRow> matchingColleagues(const std::vector<PersonRow>& colleagues, const QString& query) {

@@ -22,6 +22,15 @@ struct PersonRow {
 PersonRow personRow(const Employee& employee);
 PersonRow personRow(const Student& student);
 
+// A learner as the attendance list's card shows one: the name, the picture's file path, and
+// the birthday ("dd.MM.yyyy") and the phone, each where known, joined with ", ".
+struct StudentCardTexts {
+  QString name;
+  QString picture;
+  QString subtitle;
+};
+StudentCardTexts studentCardTexts(const Student& student);
+
 // The colleagues whose full name holds the query in any letter case; all for an empty query.
 std::vector<PersonRow> matchingColleagues(const std::vector<PersonRow>& colleagues, const QString& query);
 

@@ -35,7 +35,7 @@ QVariant PeopleListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> PeopleListModel::roleNames() const {
-  return {{IdRole, "personId"}, {NameRole, "name"}, {PictureRole, "picture"}};
+  return {{IdRole, "personId"}, {NameRole, "personName"}, {PictureRole, "personPicture"}};
 }
 
 TeacherSearchController::TeacherSearchController(QObject* parent) : QObject(parent) {}

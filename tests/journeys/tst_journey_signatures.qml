@@ -1,0 +1,156 @@
+import QtQuick
+import QtTest
+import Journey
+import Nuvra.Frame
+import Nuvra.Widgets
+
+// An employee opens today's driving lesson from the calendar, signs as the teacher on the pad,
+// records training-card values; then today's course lesson: a tick, the
+// attendance scan of a learner's code.
+Item {
+    id: host
+    width: 1280
+    height: 800
+
+    NuvraApp {
+        id: app
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "JourneySignatures"
+        when: windowShown
+
+        function shoot(name: string) {
+            verify(Journey.settle(app), "the view came to rest")
+            grabImage(app).save(Journey.artifact("signatures", name))
+            verify(Journey.exists("signatures", name), name)
+        }
+
+        function closeTopDialog(objectName: string) {
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
+            const button = findChild(DialogHost.top.contentItem, objectName)
+            verify(button, objectName)
+            mouseClick(button)
+            tryVerify(() => !DialogHost.top || !DialogHost.top.visible, 3000)
+        }
+
+        function waitFor(root: var, name: string): var {
+            let found = null
+            tryVerify(() => (found = findChild(root, name)) !== null && found.visible, 8000, name)
+            return found
+        }
+
+        // Scrolls the page by the wheel until the item shows in the window.
+        function scrollTo(page: var, item: var, flickName: string) {
+            const flick = findChild(page, flickName || "lessonPageFlick")
+            for (let i = 0; i < 60 && item.mapToItem(app, 0, item.height).y > app.height - 8; ++i) {
+                mouseWheel(flick, flick.width / 2, flick.height / 2, 0, -120)
+                tryVerify(() => !flick.moving, 2000)
+            }
+            verify(item.mapToItem(app, 0, item.height).y <= app.height, "scrolled into view")
+        }
+
+        function requestsAfter(method: string, path: string, count: int): var {
+            let seen = []
+            tryVerify(() => (seen = Journey.requests(method, path)).length >= count, 8000, method + " " + path)
+            return seen
+        }
+
+        function test_signOnThePadRecordTrainingAndAttendance() {
+            verify(Journey.loadLearner())
+            verify(Journey.loadStaff())
+            verify(Journey.startSignaturePad())
+            AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
+            tryCompare(app.navigator, "busy", false)
+            const home = app.navigator.currentItem.pageItem
+            closeTopDialog("bannerPrimaryButton")
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "questionCatalogDialog", 5000)
+            closeTopDialog("bannerPrimaryButton")
+
+            mouseClick(waitFor(home, "drawerEntry_calendar"))
+            const lessonEntry = waitFor(home, "calendarEntry_dl-0004-8d3f")
+            shoot("01_calendar")
+            mouseClick(lessonEntry)
+            const drivingPage = waitFor(app, "legacyDrivingLessonScreen")
+            // The cards ask the pad service for pads once they are shown.
+            const teacher = waitFor(drivingPage, "signatureWrapper_e-2a6c9d13-8f4b-4e27-b0c5-14d7e3a9f852")
+            tryVerify(() => teacher.padsConnected, 5000)
+            const teacherCard = waitFor(teacher, "signatureCard_e-2a6c9d13-8f4b-4e27-b0c5-14d7e3a9f852")
+            shoot("02_driving_lesson")
+
+            // The teacher signs on the pad: the stand-in draws, the check mark confirms.
+            Journey.clearRequests()
+            mouseClick(teacherCard)
+            const confirm = waitFor(drivingPage, "signaturePadConfirm")
+            tryVerify(() => Journey.padLog().some(m => m.indexOf("TOKEN_CMD_SIGNATURE_START") >= 0), 5000)
+            wait(300)  // the mirror takes the streamed points
+            scrollTo(drivingPage, confirm)
+            verify(findChild(drivingPage, "signaturePadFrame") !== null, "still signing on the pad")
+            shoot("03_pad_signing")
+            mouseClick(confirm)
+            requestsAfter("POST", "/user/image", 1)
+            const patches = requestsAfter("PATCH", "/employee/driving-lesson/dl-0004-8d3f/employee/e-2a6c9d13-8f4b-4e27-b0c5-14d7e3a9f852/signature", 1)
+            verify(patches.length === 1)
+            tryVerify(() => findChild(drivingPage, "signaturePadFrame") === null, 5000)
+            shoot("04_teacher_signed")
+
+            // A counter's plus and a star of the learner's training card.
+            const counter = waitFor(drivingPage, "trainingCard_tct-einparken")
+            scrollTo(drivingPage, counter)
+            mouseClick(findChild(counter, "trainingCardPlus"))
+            let cards = requestsAfter("PUT", "/employee/student/b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579/dl-0004-8d3f/training-card/tct-einparken", 1)
+            compare(JSON.parse(Journey.requestBodies("PUT", "/employee/student/b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579/dl-0004-8d3f/training-card/tct-einparken")[0]), { amount: 4, note: null })
+            tryCompare(findChild(counter, "trainingCardCount"), "text", "4")
+            const rating = waitFor(drivingPage, "trainingCard_tct-spurwechsel")
+            scrollTo(drivingPage, rating)
+            mouseClick(findChild(rating, "star5"))
+            requestsAfter("PUT", "/employee/student/b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579/dl-0004-8d3f/training-card/tct-spurwechsel", 1)
+            shoot("05_training_card")
+
+            // The learners' cards show once their details are in; the other learner, without an
+            // education path, has no training card.
+            scrollTo(drivingPage, waitFor(drivingPage, "drivingLessonLearnerCard_c6e13f29-4a6d-4fa0-97b8-93a2f1e4c68a"))
+            const learnerCard = waitFor(drivingPage, "drivingLessonLearnerCard_b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579")
+            scrollTo(drivingPage, learnerCard)
+            shoot("06_learner_cards")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(app, "legacyDrivingLessonScreen") === null, 5000)
+
+            // Today's course lesson: a tick, then the scan of Jonas's code.
+            Journey.clearRequests()
+            const courseEntry = waitFor(home, "calendarEntry_cl-2026-12-b-06")
+            scrollTo(home, courseEntry, "calendarTimeGrid")
+            mouseClick(courseEntry)
+            const coursePage = waitFor(app, "legacyCourseLessonScreen")
+            const tick = waitFor(coursePage, "attendanceTick_a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468")
+            verify(Journey.settle(app))
+            scrollTo(coursePage, tick)
+            verify(tick.checked)
+            mouseClick(tick)
+            const ticked = requestsAfter("PUT", "/employee/course-lesson/cl-2026-12-b-06/student/a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468", 1)
+            compare(JSON.parse(Journey.requestBodies("PUT", "/employee/course-lesson/cl-2026-12-b-06/student/a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468")[0]),
+                    { present: false, checked_via_qr_code: false })
+            tryCompare(tick, "checked", false)
+            shoot("07_course_lesson")
+
+            Journey.showInCamera("b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579")
+            const scan = waitFor(coursePage, "attendanceScan")
+            scrollTo(coursePage, scan)
+            mouseClick(scan)
+            const scanner = waitFor(app, "courseLessonAttendanceScanner")
+            requestsAfter("PUT", "/employee/course-lesson/cl-2026-12-b-06/student/b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579", 1)
+            compare(JSON.parse(Journey.requestBodies("PUT", "/employee/course-lesson/cl-2026-12-b-06/student/b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579")[0]),
+                    { present: true, checked_via_qr_code: true })
+            waitFor(scanner, "student_b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579")
+            shoot("08_scanned")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(app, "courseLessonAttendanceScanner") === null, 5000)
+            tryVerify(() => findChild(coursePage, "attendance_b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579").subtitle.length > 0, 5000)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(app, "legacyCourseLessonScreen") === null, 5000)
+            Journey.stopSignaturePad()
+
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtTest
+import Journey
+import Nuvra.Frame
+import Nuvra.Widgets
+
+// An employee opens "Termine" from the drawer: the own calendar by day and by week, the next
+// week, back to today; then "Suchen", a learner typed by name and opened, and a colleague's
+// schedule and month.
+Item {
+    id: host
+    width: 1280
+    height: 800
+
+    NuvraApp {
+        id: app
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "JourneyTeacherCalendar"
+        when: windowShown
+
+        function shoot(name: string) {
+            verify(Journey.settle(app), "the view came to rest")
+            grabImage(app).save(Journey.artifact("teacher_calendar", name))
+            verify(Journey.exists("teacher_calendar", name), name)
+        }
+
+        function closeTopDialog(objectName: string) {
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
+            const button = findChild(DialogHost.top.contentItem, objectName)
+            verify(button, objectName)
+            mouseClick(button)
+            tryVerify(() => !DialogHost.top || !DialogHost.top.visible, 3000)
+        }
+
+        function waitFor(parent: var, objectName: string): var {
+            let found = null
+            tryVerify(() => (found = findChild(parent, objectName)) !== null && found.visible, 5000, objectName)
+            return found
+        }
+
+        function appointmentRequests(): var {
+            return Journey.requests("GET", "/employee/colleague/e-1d4b7a92-6c3e-4f05-a8b1-93e2c7d0f614/appointments")
+        }
+
+        function test_theCalendarsOfAnEmployee() {
+            verify(Journey.loadLearner())
+            verify(Journey.loadStaff())
+            AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
+            tryCompare(app.navigator, "busy", false)
+            const home = app.navigator.currentItem.pageItem
+            compare(home.objectName, "homePage")
+            closeTopDialog("bannerPrimaryButton")
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "questionCatalogDialog", 5000)
+            closeTopDialog("bannerPrimaryButton")
+
+            mouseClick(waitFor(home, "drawerEntry_calendar"))
+            // The page's views are found anew at each step: a store change may build them again.
+            const tab = () => waitFor(home, "employeeAppointmentsTab")
+            const calendar = () => waitFor(tab(), "employeeCalendar")
+            tryVerify(() => appointmentRequests().length >= 1, 5000)
+            tryCompare(calendar().controller, "loading", false, 5000)
+            compare(calendar().controller.view, "day")
+            shoot("01_day")
+            mouseClick(waitFor(tab(), "calendarViewToggle"))
+            tryCompare(calendar().controller, "view", "week")
+            shoot("02_week")
+
+            // The next week lies inside the range the first load asked for (30 days either side).
+            const shownWeek = calendar().controller.displayPage
+            mouseClick(waitFor(tab(), "calendarNext"))
+            tryCompare(calendar().controller, "displayPage", shownWeek + 1)
+            compare(calendar().controller.view, "week")
+            const asked = appointmentRequests().map(request => request.query)
+            verify(asked.some(query => /^start=\d\d\.\d\d\.\d{4}&end=\d\d\.\d\d\.\d{4}$/.test(query)), asked.join(" | "))
+            tryCompare(calendar().controller, "loading", false, 5000)
+            shoot("03_next_week")
+
+            mouseClick(waitFor(tab(), "calendarToday"))
+            tryCompare(calendar().controller, "displayPage", shownWeek)
+            shoot("04_today")
+
+            // "Suchen": the people search, a learner by name.
+            mouseClick(waitFor(tab(), "employeeSearch"))
+            const search = waitFor(app, "teacherAppointmentSearch")
+            waitFor(search, "contactEmployeeHeading")
+            waitFor(search, "contactStudentHeading")
+            shoot("05_search")
+            mouseClick(waitFor(search, "teacherSearchField"))
+            for (const key of [Qt.Key_K, Qt.Key_L, Qt.Key_A, Qt.Key_R, Qt.Key_A])
+                keyClick(key)
+            tryVerify(() => Journey.requests("GET", "/employee/students").some(request => request.query.includes("query=klara")), 5000)
+            waitFor(search, "student_s-sample-011")
+            tryCompare(findChild(search, "teacherSearchNobody"), "visible", false)
+            shoot("06_found")
+            mouseClick(waitFor(search, "student_s-sample-011"))
+            const student = waitFor(app, "teacherStudentAppointmentView")
+            tryVerify(() => Journey.requests("GET", "/employee/student/s-sample-011/details").length === 1, 5000)
+            waitFor(student, "studentCalendar")
+            shoot("07_student")
+
+            // Back to the search, a colleague's schedule, then the month.
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(app, "teacherStudentAppointmentView") === null, 5000)
+            const searchAgain = waitFor(app, "teacherAppointmentSearch")
+            mouseClick(waitFor(searchAgain, "teacherSearchField"))
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            const colleague = waitFor(searchAgain, "colleague_e-2a6c9d13-8f4b-4e27-b0c5-14d7e3a9f852")
+            mouseClick(colleague)
+            const view = waitFor(app, "teacherAppointmentView")
+            waitFor(view, "simpleCalendarSchedule")
+            shoot("08_colleague_schedule")
+            mouseClick(waitFor(view, "simpleCalendarView_month"))
+            waitFor(view, "simpleCalendarMonth")
+            shoot("09_colleague_month")
+        }
+    }
+}
