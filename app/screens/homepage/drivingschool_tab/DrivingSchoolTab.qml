@@ -6,6 +6,7 @@ import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.DrivingSchoolTab
+import Nuvra.CalendarExport
 
 // The learner's education: appointments, to-dos, practice and theory as sub-tabs under the
 // school's name or logo, or the loading and failure pages while the view is not there.
@@ -29,6 +30,11 @@ Page {
         AppNavigator.push(page, properties, "page")
     }
 
+    Component {
+        id: calendarExportDialog
+        CalendarExportDialog {}
+    }
+
     DrivingSchoolTabController {
         id: controller
         useWhitelabel: ThemeChoices.useWhitelabel
@@ -46,8 +52,7 @@ Page {
                 ToolTip.text: qsTr("Kalender exportieren")
                 ToolTip.visible: hovered
                 contentItem: PathIcon { path: DrivingSchoolIcons.calendarExport; size: 24; color: Theme.colors.onSurface }
-                // The export dialog belongs to the calendar export; until it is there, a stand-in.
-                onClicked: Dialogs.infoDialog("CalendarExportDialog", { title: qsTr("Kalender exportieren") })
+                onClicked: Dialogs.open(calendarExportDialog, { destroyOnClose: true })
             },
             ToolButton {
                 objectName: "contactSchoolAction"
