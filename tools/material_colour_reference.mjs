@@ -18,7 +18,7 @@ export async function resolve(specifier, context, next) {
   catch (error) { if (specifier.startsWith('.')) return next(specifier + '.js', context); throw error; }
 }`));
 const mcu = await import(pathToFileURL(entry).href);
-const { Hct, SchemeTonalSpot, TonalPalette, MaterialDynamicColors } = mcu;
+const { Blend, Hct, SchemeTonalSpot, TonalPalette, MaterialDynamicColors } = mcu;
 
 const hex = (argb) => '0x' + (argb >>> 0).toString(16).toUpperCase().padStart(8, '0');
 const round = (x) => Math.round(x * 1e6) / 1e6;
@@ -84,6 +84,11 @@ const reference = {
     tertiary: palette(seedHct.hue + 60, 24),
     neutral: palette(seedHct.hue, 6),
   },
+  // Appointment colours turned toward a primary: each colour above toward the one ten after it.
+  harmonize: fromArgb.slice(0, 40).map((design, i) => {
+    const source = fromArgb[(i + 10) % fromArgb.length];
+    return { design: hex(design), source: hex(source), harmonized: hex(Blend.harmonize(design, source)) };
+  }),
   tonalSpotLight: scheme(seed, false),
   tonalSpotDark: scheme(seed, true),
 };

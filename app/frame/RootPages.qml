@@ -11,6 +11,7 @@ import Nuvra.Homepage
 import Nuvra.LearningTab
 import Nuvra.LogbookExport
 import Nuvra.LogbookTab
+import Nuvra.L17Settings
 import Nuvra.LegacyLessons
 import Nuvra.Settings
 import Nuvra.SettingDialog
@@ -72,7 +73,9 @@ Item {
         "LegacyDrivingLessonScreen": legacyDrivingLessonScreen,
         "CourseLessonAttendanceScanner": courseLessonAttendanceScanner,
         "PhotoGallery": photoGallery,
-        "LogbookEntryScreen": logbookEntryScreen
+        "LogbookEntryScreen": logbookEntryScreen,
+        "L17SettingsTab": l17SettingsTab,
+        "CarCompanionOverviewScreen": carCompanionOverviewScreen
     })
 
     // The question pages' failures that outlive their page.
@@ -358,5 +361,15 @@ Item {
     Component {
         id: logbookEntryScreen
         LogbookEntryScreen {}
+    }
+
+    Component {
+        id: l17SettingsTab
+        L17SettingsTab {}
+    }
+
+    Component {
+        id: carCompanionOverviewScreen
+        CarCompanionOverviewScreen {}
     }
 }

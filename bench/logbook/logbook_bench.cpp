@@ -1,7 +1,10 @@
 // The kilometre recalculation runs after every drive write on the whole logbook: it must stay a
-// sort of the drives and trips plus one walk, whatever the logbook's size.
+// sort of the drives and trips plus one walk, whatever the logbook's size. The logbook tab's
+// cards are rebuilt on every store change: beside the bare division they must stay within a
+// small factor of it.
 
 #include "fixture_random.h"
+#include "logbook_tab_model.h"
 
 #include "models/logbook/v2_logbook_extension.h"
 #include "models/runtime/date_time.h"
@@ -46,6 +49,28 @@ void BM_RecalculateLogbookKilometers(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RecalculateLogbookKilometers)->RangeMultiplier(4)->Range(64, 16384)->Complexity(benchmark::oNLogN);
+
+std::vector<const V2LogbookEntry*> allDrives(const V2Logbook& logbook) {
+  std::vector<const V2LogbookEntry*> drives;
+  for (const auto& entry : logbook.entries) drives.push_back(&entry);
+  return drives;
+}
+
+void BM_SplitLogbookEntries(benchmark::State& state) {
+  const V2Logbook logbook = makeLogbook(static_cast<int>(state.range(0)));
+  const auto drives = allDrives(logbook);
+  for (auto _ : state) benchmark::DoNotOptimize(V2LogbookExtension::splitLogbookEntriesIntoLists(logbook, drives));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SplitLogbookEntries)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oNLogN);
+
+void BM_LogbookTabCards(benchmark::State& state) {
+  const V2Logbook logbook = makeLogbook(static_cast<int>(state.range(0)));
+  const auto drives = allDrives(logbook);
+  for (auto _ : state) benchmark::DoNotOptimize(morvik::logbookCardRows(logbook, drives));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LogbookTabCards)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oNLogN);
 
 }  // namespace
 

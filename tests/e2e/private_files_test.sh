@@ -1,5 +1,6 @@
 # Started once in a fresh home under a permissive umask, Morvik leaves what it keeps of the
-# learner (preferences, offline write queue, response cache) readable by the user alone.
+# learner (preferences, offline write queue, response cache, picture and map-tile caches)
+# readable by the user alone.
 source "$(dirname "$0")/lib.sh"
 
 umask 022
@@ -30,4 +31,15 @@ expect_mode 700 "$cache"
 while IFS= read -r -d '' entry; do
   if [ -d "$entry" ]; then expect_mode 700 "$entry"; else expect_mode 600 "$entry"; fi
 done < <(find "$cache" -mindepth 1 -print0)
+# The picture and tile caches, and the cache folder of ours that holds them and Qt's own.
+expect_mode 700 "$XDG_CACHE_HOME/Morvik"
+for key in imageCache tileCache; do
+  for _ in $(seq 100); do
+    [ -f "$XDG_CACHE_HOME/Morvik/$key.db" ] && break
+    sleep 0.1
+  done
+  expect_mode 700 "$XDG_CACHE_HOME/Morvik/$key"
+  for file in "$XDG_CACHE_HOME/Morvik/$key".db*; do expect_mode 600 "$file"; done
+  while IFS= read -r -d '' entry; do expect_mode 600 "$entry"; done < <(find "$XDG_CACHE_HOME/Morvik/$key" -type f -print0)
+done
 echo "private files test passed"

@@ -16,6 +16,7 @@
 #include "identity_toolkit_client.h"
 #include "intl_setup.h"
 #include "logbook_tracking_install.h"
+#include "qt_position_source.h"
 #include "memory_credential_protector.h"
 #include "persistent_preference_backend.h"
 #include "qr_test_tools.h"
@@ -367,6 +368,17 @@ class Journey : public QObject {
   Q_INVOKABLE QStringList handoffTokens() const { return phone_->tokens(); }
   Q_INVOKABLE int handoffConnections() const { return phone_->openConnections(); }
   Q_INVOKABLE QString backendUrl() const { return backend_->baseUrl().toString(); }
+  // From now on a drive's recording replays this sample drive (tests/support/fixtures/nmea/) at
+  // that many fixes a second.
+  Q_INVOKABLE void replayDrive(const QString& name, double fixesPerSecond) const {
+    morvik::installLogbookTracking(
+        morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)),
+        morvik::makeNmeaReplayPositionSource(QStringLiteral(JOURNEY_FIXTURES_DIR "/nmea/") + name, fixesPerSecond));
+  }
+  // Maps made from now on draw the sample back-end's tiles.
+  Q_INVOKABLE void useSampleTiles() const {
+    qputenv("MAP_TILE_URL", (backend_->baseUrl().toString() + u"tiles/{z}/{x}/{y}.png"_qs).toUtf8());
+  }
 
  private:
   morvik::test::ExamComputerPeer* examComputer() const {

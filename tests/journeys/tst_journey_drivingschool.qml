@@ -77,6 +77,11 @@ Item {
             return page
         }
 
+        // The sub-tab has swiped into place.
+        function inPlace(tab, page) {
+            tryVerify(() => Math.abs(page.mapToItem(findChild(tab, "drivingSchoolPages"), 0, 0).x) < 1, 3000)
+        }
+
         function closePage(objectName: string) {
             keyClick(Qt.Key_Escape)
             tryVerify(() => findChild(app, objectName) === null, 5000)
@@ -141,6 +146,7 @@ Item {
             mouseClick(findChild(tab, "drivingSchoolTab_Theorie"))
             let theory = null
             tryVerify(() => (theory = findChild(tab, "studentTheoreticalTab")) !== null && theory.visible, 5000)
+            inPlace(tab, theory)
             let entry = null
             tryVerify(() => (entry = findChild(theory, "educationEntry0")) !== null, 5000)
             compare(findChild(entry, "educationEntryTitle").text, "Klasse B")
@@ -158,6 +164,7 @@ Item {
             mouseClick(findChild(tab, "drivingSchoolTab_Praxis"))
             let practice = null
             tryVerify(() => (practice = findChild(tab, "studentPracticalTab")) !== null && practice.visible, 5000)
+            inPlace(tab, practice)
             tryVerify(() => findChild(practice, "practiceMean") !== null)
             compare(findChild(practice, "practiceMean").text, "4")
             shoot("05_practice")
@@ -166,9 +173,14 @@ Item {
             mouseClick(findChild(tab, "drivingSchoolTab_Aufgaben"))
             let todos = null
             tryVerify(() => (todos = findChild(tab, "studentTodoTab")) !== null && todos.visible, 5000)
+            inPlace(tab, todos)
             const open = findChild(todos, "educationEntry1")
             compare(findChild(open, "educationEntryTitle").text, "Pass & Nr. #3")
             shoot("06_todos")
+            // Only the school ticks a to-do off.
+            mouseClick(findChild(todos, "educationEntry2"))
+            tryVerify(() => SnackBars.current && SnackBars.current.text === "Dies kann nur deine Fahrschule abhaken", 3000)
+            compare(Journey.launched().length, 0)
             mouseClick(open)
             tryVerify(() => Journey.launched().length === 1, 3000)
             const link = Journey.launched()[0]

@@ -5,7 +5,7 @@ import Nuvra.Frame
 import Nuvra.Widgets
 
 // The sample learner opens her logbook from the drawer: the drive under way and the closed
-// first training drive with their kilometres, one drive missing a signature. She starts a new
+// first training drive with their kilometres, one drive missing its signatures. She starts a new
 // drive (start from the family car's last drive, 25 km, "gra" and Enter for Graz, sunny and
 // dry) and, without signatures, is told what is missing; she discards it. A drive of 3 October,
 // before the first training drive, opens locked.
@@ -43,7 +43,7 @@ Item {
 
         function test_logbook() {
             verify(Journey.loadLearner())
-            Journey.loadLogbook()
+            verify(Journey.loadLogbook())
             AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
             tryCompare(app.navigator, "busy", false)
             const home = app.navigator.currentItem.pageItem
@@ -132,7 +132,7 @@ Item {
             return top >= 44 && top + card.height <= entries.height
         }
 
-        // Drags the segment list up by half its height.
+        // Drags a list up by half its height.
         function dragUp(entries: var) {
             const x = entries.width / 2
             let y = entries.height - 40
@@ -142,7 +142,8 @@ Item {
                 mouseMove(entries, x, y)
             }
             mouseRelease(entries, x, y)
-            tryVerify(() => !entries.children[0].moving, 3000)
+            const view = entries instanceof Flickable ? entries : entries.children[0]
+            tryVerify(() => !view.moving, 3000)
         }
     }
 }

@@ -101,6 +101,15 @@ Item {
             verify(/^Version: \d+\.\d+\.\d+\nBuild: [1-9]\d*$/.test(version.text), version.text)
         }
 
+        // A card gone before its version line was filled in (the start screen at a sign-out)
+        // leaves nothing behind that reads it.
+        function test_errorCardGoneAtOnceLeavesNoWork() {
+            failOnWarning(/TypeError/)
+            const card = Qt.createQmlObject('import Nuvra.Widgets; ErrorCard { message: "x" }', root)
+            card.destroy()
+            wait(50)
+        }
+
         function pull(list, distance) {
             mousePress(list, 150, 50)
             for (let y = 60; y <= 50 + distance; y += 10) mouseMove(list, 150, y)

@@ -1,5 +1,6 @@
 // The sample back-end as a program: serves the fixture routes on 127.0.0.1 until it is stopped.
-// Usage: fake-backend [--fixtures routes.json]... [--port N]; a later routes file's routes win.
+// Usage: fake-backend [--fixtures routes.json]... [--port N] [--request-log file]; a later
+// routes file's routes win.
 
 #include "calendar_samples.h"
 #include "exam_computer_peer.h"
@@ -10,6 +11,7 @@
 #include "sample_logbook.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QFileInfo>
 
@@ -25,6 +27,8 @@ int main(int argc, char* argv[]) {
   parser.addOption({u"fixtures"_qs, u"Routes file; may be given more than once."_qs, u"file"_qs,
                     QStringLiteral(MORVIK_DEFAULT_FIXTURES)});
   parser.addOption({u"port"_qs, u"Port on 127.0.0.1 (default: a free one)."_qs, u"port"_qs, u"0"_qs});
+  parser.addOption({u"request-log"_qs, u"Appends a line per request: method, path, X-Request-ID, X-Request-Retry."_qs,
+                    u"file"_qs});
   parser.process(application);
 
   morvik::test::FakeBackend backend;
@@ -37,6 +41,19 @@ int main(int argc, char* argv[]) {
   if (backend.start(parser.value(u"port"_qs).toUShort()) == 0) {
     std::fprintf(stderr, "fake-backend: cannot listen on 127.0.0.1\n");
     return 1;
+  }
+  QFile requestLog(parser.value(u"request-log"_qs));
+  if (parser.isSet(u"request-log"_qs)) {
+    if (!requestLog.open(QIODevice::Append | QIODevice::Text)) {
+      std::fprintf(stderr, "fake-backend: cannot write %s\n", qPrintable(requestLog.fileName()));
+      return 1;
+    }
+    QObject::connect(&backend, &morvik::test::FakeBackend::requestReceived,
+                     [&requestLog](const morvik::test::RecordedRequest& request) {
+                       requestLog.write(request.method + ' ' + request.path.toUtf8() + ' ' +
+                                        request.header("X-Request-ID") + ' ' + request.header("X-Request-Retry") + '\n');
+                       requestLog.flush();
+                     });
   }
   // The phone of the QR sign-in plays the sample learner of the first routes file's folder.
   try {

@@ -19,6 +19,15 @@ QCoro::Task<> detached(std::function<QCoro::Task<>()> work, const char* what) {
   }
 }
 
+// Unanswered while the back-end is away, every 30 s: the offline status has heard of it.
+QCoro::Task<> quietProbe(std::shared_ptr<OfflineQueue> queue) {
+  try {
+    co_await queue->probeBackend();
+  } catch (const std::exception& error) {
+    qCDebug(lcStartEffects) << "the back-end still does not answer:" << error.what();
+  }
+}
+
 V2ColorScheme schemeFrom(const QString& text) { return V2ColorScheme::fromJsonText(text.toUtf8()); }
 
 }  // namespace
@@ -33,7 +42,31 @@ void NuvraAppStartEffects::run() {
   detached([this] { return loadCachedColorSchemes(); }, "loading the cached white-label schemes");
   if (services_.help)
     detached([help = services_.help] { return help->loadConfig(QStringLiteral("de")); }, "loading the help");
+  if (services_.offlineStatus) {
+    QObject::connect(services_.offlineStatus.get(), &net::OfflineStatus::changed, &context_,
+                     [this] { onReachabilityChanged(); });
+  }
   services_.timer->singleShot(kStartFlushDelay, [this] { startFlush(); });
+}
+
+void NuvraAppStartEffects::onReachabilityChanged() {
+  const bool unreachable = services_.offlineStatus->backendUnreachable();
+  if (unreachable == unreachable_) return;
+  unreachable_ = unreachable;
+  if (!unreachable) {
+    startFlush();  // the back-end is back: what waits is sent now
+  } else if (!probeArmed_) {
+    probeArmed_ = true;
+    services_.timer->singleShot(kReachabilityProbeInterval, [this] { probe(); });
+  }
+}
+
+void NuvraAppStartEffects::probe() {
+  probeArmed_ = false;
+  if (!unreachable_) return;
+  quietProbe(services_.offlineQueue);
+  probeArmed_ = true;
+  services_.timer->singleShot(kReachabilityProbeInterval, [this] { probe(); });
 }
 
 void NuvraAppStartEffects::onConnectivityChanged() {

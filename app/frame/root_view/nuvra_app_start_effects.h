@@ -1,6 +1,7 @@
 #pragma once
 // The background work the root view starts once, after its first build: a flush of the offline
-// queue on every regained connection and 10 s after start, the cached white-label colour
+// queue on every regained connection, when the back-end answers again after it could not be
+// reached (asked every 30 s meanwhile) and 10 s after start, the cached white-label colour
 // schemes, and the help configuration. None of it is waited for.
 
 #include "start_effect_services.h"
@@ -10,6 +11,7 @@
 namespace morvik {
 
 inline constexpr std::chrono::seconds kStartFlushDelay{10};
+inline constexpr std::chrono::seconds kReachabilityProbeInterval{30};
 
 class NuvraAppStartEffects {
  public:
@@ -24,11 +26,15 @@ class NuvraAppStartEffects {
 
  private:
   void onConnectivityChanged();
+  void onReachabilityChanged();
+  void probe();
   void startFlush();
 
   StartEffectServices services_;
   bool started_ = false;
   std::optional<QList<net::ConnectionKind>> lastKinds_;
+  bool unreachable_ = false;
+  bool probeArmed_ = false;
   QObject context_;  // ends the connectivity subscription with this object
 };
 

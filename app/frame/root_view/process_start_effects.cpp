@@ -15,6 +15,8 @@ namespace {
 class ProcessOfflineQueue : public OfflineQueue {
  public:
   QCoro::Task<> flushOfflineQueue() override { return net::flushOfflineQueue(); }
+  // The settings' address answers without a sign-in and changes nothing.
+  QCoro::Task<> probeBackend() override { co_await ApiProvider::instance().getAppSettings(); }
 };
 
 // The process's help; once it can load, help links of the Markdown view find its articles.
@@ -32,7 +34,8 @@ StartEffectServices processStartEffectServices() {
           std::make_shared<PreferenceColorSchemes>(),
           std::make_shared<StoreColorSchemes>(ApiProvider::instance()),
           std::make_shared<ProcessHelpLoader>(),
-          std::make_shared<QtStartTimer>()};
+          std::make_shared<QtStartTimer>(),
+          net::processOfflineStatus()};
 }
 
 }  // namespace morvik

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "connectivity.h"
+#include "offline_status.h"
 #include "models/v2_color_scheme.h"
 
 namespace morvik {
@@ -23,6 +24,8 @@ class OfflineQueue {
   virtual ~OfflineQueue() = default;
   // Sends the queued requests again; a flush asked for while one runs starts no second one.
   virtual QCoro::Task<> flushOfflineQueue() = 0;
+  // Asks the back-end something small, so that the offline status hears whether it answers.
+  virtual QCoro::Task<> probeBackend() = 0;
 };
 
 // The white-label colour schemes cached in the preferences, as JSON text; nothing when absent.
@@ -61,6 +64,8 @@ struct StartEffectServices {
   std::shared_ptr<WhiteLabelSchemeStore> schemeStore;
   std::shared_ptr<HelpLoader> help;  // none: no help configuration to load
   std::shared_ptr<StartTimer> timer;
+  // Whether the back-end answers; none: the flushes wait for the start and the connectivity.
+  std::shared_ptr<net::OfflineStatus> offlineStatus;
 };
 
 }  // namespace morvik

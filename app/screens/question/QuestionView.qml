@@ -65,6 +65,14 @@ FocusScope {
             event.accepted = true
     }
     Component.onCompleted: if (!inert && !screen.creatingSession) forceActiveFocus()
+    // The pages take no input while the session is announced: the keys come back with it.
+    Connections {
+        target: view.screen
+        function onCreatingSessionChanged() {
+            if (!view.inert && !view.screen.creatingSession)
+                view.forceActiveFocus()
+        }
+    }
 
     ErrorCard {
         anchors.centerIn: parent

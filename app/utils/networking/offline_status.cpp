@@ -1,5 +1,7 @@
 #include "offline_status.h"
 
+#include "net_logging.h"
+
 namespace morvik::net {
 
 void OfflineStatus::setPendingWrites(int count) {
@@ -11,6 +13,7 @@ void OfflineStatus::setPendingWrites(int count) {
 void OfflineStatus::setUnreachable(bool unreachable) {
   if (unreachable == unreachable_) return;
   unreachable_ = unreachable;
+  qCInfo(lcNet) << (unreachable ? "the back-end cannot be reached" : "the back-end answers again");
   emit changed();
 }
 

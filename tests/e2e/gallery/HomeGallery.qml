@@ -22,8 +22,9 @@ ApplicationWindow {
 
     property Item home: null
 
-    // "home": the first tab; "home_search": a destination opened from the drawer;
-    // "home_no_modules": the goal page of a learner without exam models.
+    // "home": the first tab ("home_offline" too, with the back-end away); "home_search": a
+    // destination opened from the drawer; "home_no_modules": the goal page of a learner
+    // without exam models.
     function show(state) {
         hide()
         home = homeComponent.createObject(window.contentItem)

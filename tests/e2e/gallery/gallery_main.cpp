@@ -8,6 +8,7 @@
 #include "overview_gallery.h"
 #include "qr_handoff_gallery.h"
 #include "logbook_gallery.h"
+#include "l17_settings_gallery.h"
 #include "module_gallery.h"
 #include "logbook_export_gallery.h"
 #include "drivingschool_gallery.h"
@@ -21,6 +22,7 @@
 #include "provider/learning/learning_engine.h"
 #include "provider/theme_preferences.h"
 #include "utils/networking/api_endpoint.h"
+#include "utils/networking/offline_status.h"
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
 
@@ -139,6 +141,13 @@ int shootHomeGallery(QQmlApplicationEngine& engine, const QDir& out) {
     });
   };
   shootAll({"home", "home_search"});
+  // The back-end away with three writes waiting: the offline notice.
+  const std::shared_ptr<morvik::net::OfflineStatus> status = morvik::net::processOfflineStatus();
+  status->noteNoAnswer();
+  status->setPendingWrites(3);
+  shootAll({"home_offline"});
+  status->noteAnswer();
+  status->setPendingWrites(0);
   backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes_without_exam_models.json"));
   if (!awaited([]() -> QCoro::Task<> { co_await morvik::ApiProvider::instance().getV2StudentQuestionCatalogs(); }()))
     return 1;
@@ -332,7 +341,7 @@ int main(int argc, char** argv) {
       {"station", shootStationGallery},   {"module", shootModuleGallery},
       {"logbook_export", shootLogbookExportGallery},
       {"drivingschool", shootDrivingSchoolGallery},
-      {"logbook", shootLogbookGallery},
+      {"logbook", shootLogbookGallery},   {"l17_settings", shootL17SettingsGallery},
       {"calendar", shootCalendarGallery}};
   std::vector<std::string_view> chosen(argv + 2, argv + argc);
   if (chosen.empty())

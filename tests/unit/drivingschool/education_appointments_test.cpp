@@ -7,8 +7,11 @@
 #include "utils/themes/readable_colors.h"
 #include "education_calendar_model.h"
 
+#include "provider/learning/compartment_colors.h"
 #include "utils/themes/color/blend.h"
 
+#include "models/v2_driving_school.h"
+#include "models/v2_student.h"
 #include "models/v2_student_education.h"
 #include "models/v2_student_education_course_lesson.h"
 #include "models/v2_student_education_curriculum.h"
@@ -222,6 +225,57 @@ TEST_F(AppointmentsTest, AnEmptyViewShowsTodaysPlaceholderAlone) {
   EXPECT_EQ(groups[0].appointments[0].type, AppointmentType::todayNothing);
 }
 
+TEST_F(AppointmentsTest, DisplayColoursByStateAndWhiteLabel) {
+  loadLearner({});
+  const V2DrivingSchool& school = *store->student()->drivingSchool;
+  const CalendarTheme theme{0xFFFFFFFF, 0xFF006A6A, 0xFF1C1B1F, true};
+  const CardTheme card{theme.cardColor, theme.light};
+  const color::Argb red = V2DrivingSchoolExtension::red(school, card);
+  const color::Argb orange = V2DrivingSchoolExtension::orange(school, card);
+  const color::Argb green = V2DrivingSchoolExtension::green(school, card);
+  V2StudentEducationCourseLesson lesson;
+  struct Case {
+    AppointmentState state;
+    bool course;
+    color::Argb background;
+    color::Argb foreground;
+  };
+  for (const Case& c : {Case{AppointmentState::done, false, green, 0xFFFFFBFF},
+                        Case{AppointmentState::open, false, orange, 0xFFFFFBFF},
+                        Case{AppointmentState::missed, true, red, 0xFFFFFBFF},
+                        Case{AppointmentState::info, false, 0x00000000, theme.onSurface}}) {
+    Appointment entry;
+    entry.state = c.state;
+    if (c.course) entry.courseLesson = &lesson;
+    const AppointmentColors colors = displayColors(entry, theme, school);
+    EXPECT_EQ(colors.background, c.background) << int(c.state);
+    EXPECT_EQ(colors.foreground, c.foreground) << int(c.state);
+  }
+  // An open course lesson: halfway between orange and red.
+  Appointment open;
+  open.courseLesson = &lesson;
+  const color::Argb between = displayColors(open, theme, school).background;
+  EXPECT_EQ(color::redOf(between), (color::redOf(orange) + color::redOf(red) + 1) / 2);
+
+  // A white label's lesson colours, harmonised toward the primary; past ones grey.
+  loadLearner({}, {{"white_label",
+                    {{"name_in_app", "Label"},
+                     {"appointments_color_scheme", {{"use_lesson_specific_colors", true}, {"harmonize_colors", true}}}}}});
+  loadEducation({{"driving_lessons",
+                  {{{"description", "Fahrt"}, {"start", "2026-12-20T08:00:00"}, {"end", "2026-12-20T09:00:00"},
+                    {"background_color", "#FF0000"}},
+                   {{"description", "Fahrt"}, {"start", "2026-12-01T08:00:00"}, {"end", "2026-12-01T09:00:00"},
+                    {"background_color", "#FF0000"}, {"foreground_color", "#000000"}}}}});
+  const std::vector<Appointment> entries = build();
+  const V2DrivingSchool& labelled = *store->student()->drivingSchool;
+  const AppointmentColors coming = displayColors(entries[0], theme, labelled);
+  EXPECT_EQ(coming.background, color::harmonize(0xFFFF0000, theme.primary));
+  EXPECT_EQ(coming.foreground, 0xFFFFFFFFu);
+  const AppointmentColors past = displayColors(entries[1], theme, labelled);
+  EXPECT_EQ(past.background, 0xFFAEAEAEu);  // halfway between the two greys
+  EXPECT_EQ(past.foreground, foregroundFor(0xFFAEAEAE, theme.onSurface));
+}
+
 TEST(AppointmentColors, ForegroundsStandOut) {
   EXPECT_EQ(foregroundFor(0x00FFFFFF, 0xFF123456), 0xFF123456u);  // transparent: the fallback
   EXPECT_EQ(foregroundFor(0xFF1565C0, 0xFF123456), 0xFFFFFFFFu);  // dark enough for white
@@ -229,19 +283,6 @@ TEST(AppointmentColors, ForegroundsStandOut) {
   EXPECT_GE(contrastRatio(onWhite, 0xFFFFFFFF), 1.5);
   EXPECT_LT(contrastRatio(onWhite, 0xFF000000), 5.0);  // a dark tone, not black
   EXPECT_NEAR(contrastRatio(0xFF000000, 0xFFFFFFFF), 21.0, 1e-9);
-}
-
-TEST(AppointmentColors, HarmonisingTurnsTheHueAtMostFifteenDegrees) {
-  // Material colour utilities' Blend.harmonize for these pairs.
-  struct Case {
-    color::Argb design, source, expected;
-  };
-  for (const Case& c : {Case{0xFFFF0000, 0xFF0000FF, 0xFFFB0057}, Case{0xFFFF0000, 0xFF00FF00, 0xFFD85600},
-                        Case{0xFF0000FF, 0xFF00FF00, 0xFF0047A3}, Case{0xFF0000FF, 0xFFFF0000, 0xFF5700DC},
-                        Case{0xFF00FF00, 0xFF0000FF, 0xFF00FC94}, Case{0xFF00FF00, 0xFFFF0000, 0xFFB1F000},
-                        Case{0xFFFFFF00, 0xFF0000FF, 0xFFEBFFBA}, Case{0xFFFFFF00, 0xFFFF0000, 0xFFFFF6E3}}) {
-    EXPECT_EQ(color::harmonize(c.design, c.source), c.expected) << std::hex << c.design << " to " << c.source;
-  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "models/v2_goal.h"
 #include "models/v2_goal_exam_model_setting.h"
 #include "models/v2_weekday.h"
+#include "widgets/nuvra/late_failures.h"
 
 #include <QSignalSpy>
 
@@ -101,6 +102,17 @@ TEST_F(GoalControllersTest, AFailedSaveGoesToTheErrorDialogAndNothingIsRolledBac
   EXPECT_EQ(failed.size(), 1);
   EXPECT_FALSE(store->student()->goal->examModelSettings[0].currentlyStudying);
   EXPECT_FALSE(settings.saving());
+}
+
+TEST_F(GoalControllersTest, ASaveFailingAfterItsPageClosedStillReachesTheErrorDialog) {
+  loadStudent(text(learner(compartments())));
+  HeldGoalRequests requests;
+  QSignalSpy late(&LateFailures::instance(), &LateFailures::failed);
+  auto settings = std::make_unique<GoalSettingsController>(*store, requests.sender());
+  settings->setStudying(10, false);
+  settings.reset();  // the page closes while the goal is sent
+  requests.release(true);
+  EXPECT_EQ(late.size(), 1);
 }
 
 TEST_F(GoalControllersTest, TheChosenDayBecomesTheTarget) {

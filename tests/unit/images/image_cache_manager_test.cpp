@@ -104,7 +104,9 @@ TEST_F(ImageCacheTest, FolderIndexAndPicturesAreTheUsersAlone) {
   EXPECT_EQ(mode(picture), 0600);
   for (const QString& suffix : {QString(), u"-wal"_qs, u"-shm"_qs}) {
     const QString index = root.filePath("imageCache.db" + suffix);
-    if (QFileInfo::exists(index)) EXPECT_EQ(mode(index), 0600) << index.toStdString();
+    if (QFileInfo::exists(index)) {
+      EXPECT_EQ(mode(index), 0600) << index.toStdString();
+    }
   }
   EXPECT_TRUE(QFileInfo::exists(root.filePath("imageCache.db")));
 }

@@ -3,6 +3,7 @@
 // its limits, parts and milestones, a refused save, deleting, and the route field's choices.
 
 #include "form_parts.h"
+#include "gzip_bytes.h"
 #include "logbook_entry_controller.h"
 #include "logbook_store_fixture.h"
 #include "waypoints_field_controller.h"
@@ -13,8 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-
-#include <zlib.h>
 
 namespace morvik::test {
 namespace {
@@ -126,8 +125,8 @@ TEST_F(LogbookEntryTest, NewDriveStartsFromTheCarsLastDrive) {
   EXPECT_EQ(editor->startText(), u"1250"_qs);
   editor->chooseCar(u"cB"_qs);
   EXPECT_EQ(editor->startText(), u"1250"_qs);
-  // Only the offered weather: an unknown key is left out.
-  EXPECT_EQ(editor->weatherConditions()->count(), 1);
+  // A weather the editor has no symbol for is offered all the same.
+  EXPECT_EQ(editor->weatherConditions()->count(), 2);
   EXPECT_GE(recorder->resets, 1);
 }
 
@@ -294,22 +293,8 @@ TEST(LogbookMilestones, FirstCaseThatApplies) {
         << drive.current << " " << drive.length;
 }
 
-QByteArray gzipped(const QByteArray& bytes) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))) + 32, '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
-  stream.avail_in = uInt(bytes.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = uInt(out.size());
-  deflate(&stream, Z_FINISH);
-  out.resize(qsizetype(stream.total_out));
-  deflateEnd(&stream);
-  return out;
-}
-
 TEST(WaypointsField, SuggestionsFreeTextAndEnter) {
-  geodata::AustrianLocationAutocomplete::useSource([] { return gzipped("Graz\nGratkorn\nWien"); });
+  geodata::AustrianLocationAutocomplete::useSource([] { return gzip("Graz\nGratkorn\nWien"); });
   WaypointsFieldController field;
   QSignalSpy edits(&field, &WaypointsFieldController::edited);
 

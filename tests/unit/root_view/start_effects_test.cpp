@@ -14,8 +14,13 @@ using Kind = net::ConnectionKind;
 class FakeOfflineQueue : public OfflineQueue {
  public:
   int flushes = 0;
+  int probes = 0;
   QCoro::Task<> flushOfflineQueue() override {
     ++flushes;
+    co_return;
+  }
+  QCoro::Task<> probeBackend() override {
+    ++probes;
     co_return;
   }
 };
@@ -72,7 +77,7 @@ class FakeTimer : public StartTimer {
 
 class StartEffectsTest : public ::testing::Test {
  protected:
-  StartEffectServices services() { return {connectivity, queue, cached, store, help, timer}; }
+  StartEffectServices services() { return {connectivity, queue, cached, store, help, timer, status}; }
 
   std::shared_ptr<FakeConnectivity> connectivity = std::make_shared<FakeConnectivity>();
   std::shared_ptr<FakeOfflineQueue> queue = std::make_shared<FakeOfflineQueue>();
@@ -80,6 +85,7 @@ class StartEffectsTest : public ::testing::Test {
   std::shared_ptr<FakeSchemeStore> store = std::make_shared<FakeSchemeStore>();
   std::shared_ptr<FakeHelp> help = std::make_shared<FakeHelp>();
   std::shared_ptr<FakeTimer> timer = std::make_shared<FakeTimer>();
+  std::shared_ptr<net::OfflineStatus> status = std::make_shared<net::OfflineStatus>();
 };
 
 const char* const kLight = R"({"primary":"#FF112233","on_primary":"#FFFFFFFF"})";
@@ -120,6 +126,32 @@ TEST_F(StartEffectsTest, TheQueueIsFlushedTenSecondsAfterStart) {
   EXPECT_EQ(queue->flushes, 1);
   timer->advance(60s);
   EXPECT_EQ(queue->flushes, 1);
+}
+
+// The device may report a connection all along while the back-end was away: its first answer
+// again sends what waits, and until then it is asked every 30 s.
+TEST_F(StartEffectsTest, TheBackEndAnsweringAgainFlushesAndIsAskedForMeanwhile) {
+  NuvraAppStartEffects effects(services());
+  effects.run();
+  timer->advance(kStartFlushDelay);
+  ASSERT_EQ(queue->flushes, 1);
+
+  status->noteNoAnswer();
+  status->noteNoAnswer();
+  timer->advance(29s);
+  EXPECT_EQ(queue->probes, 0);
+  timer->advance(1s);
+  EXPECT_EQ(queue->probes, 1);
+  timer->advance(30s);
+  EXPECT_EQ(queue->probes, 2);
+  EXPECT_EQ(queue->flushes, 1);
+
+  status->noteAnswer();
+  EXPECT_EQ(queue->flushes, 2);
+  status->noteAnswer();
+  EXPECT_EQ(queue->flushes, 2);
+  timer->advance(120s);
+  EXPECT_EQ(queue->probes, 2);  // asked no more
 }
 
 TEST_F(StartEffectsTest, TheHelpIsLoadedInGerman) {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Nuvra.Theme
 import Nuvra.Widgets
+import Nuvra.RouteMap
 import Nuvra.WidgetSupport
 import Nuvra.DrivingSchoolTab
 
@@ -70,40 +71,21 @@ Page {
                 }
             }
 
-            // The track on a preview box until the logbook's map view is there.
-            Rectangle {
+            // The lesson's recorded route; fitted and opening full screen only with points.
+            Item {
                 objectName: "trackPreview"
                 visible: controller.showTrack
                 Layout.fillWidth: true
                 Layout.preferredHeight: 200
-                radius: 8
-                color: Theme.cardColor
                 clip: true
 
-                Canvas {
-                    id: track
+                MapScreen {
                     anchors.fill: parent
-                    anchors.margins: 20
-                    property var line: controller.trackLine
-                    onLineChanged: requestPaint()
-                    onPaint: {
-                        const context = getContext("2d")
-                        context.reset()
-                        if (line.length < 2)
-                            return
-                        const lats = line.map(p => p.latitude), lngs = line.map(p => p.longitude)
-                        const minLat = Math.min(...lats), maxLat = Math.max(...lats)
-                        const minLng = Math.min(...lngs), maxLng = Math.max(...lngs)
-                        const scale = Math.min(width / Math.max(maxLng - minLng, 1e-9), height / Math.max(maxLat - minLat, 1e-9))
-                        context.strokeStyle = Theme.colors.primary
-                        context.lineWidth = 3
-                        context.beginPath()
-                        line.forEach((p, i) => {
-                            const x = (p.longitude - minLng) * scale, y = height - (p.latitude - minLat) * scale
-                            if (i === 0) context.moveTo(x, y); else context.lineTo(x, y)
-                        })
-                        context.stroke()
-                    }
+                    readonly property bool hasLine: controller.trackLine.length > 0
+                    polylines: hasLine ? [{ points: controller.trackLine, color: Theme.colors.primary, width: 4 }] : []
+                    fitBounds: hasLine
+                    expandable: hasLine
+                    showMarkers: true
                 }
 
                 Rectangle {

@@ -3,10 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Nuvra.Frame
 import Nuvra.Intl
+import Nuvra.CalendarExport
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.DrivingSchoolTab
-import Nuvra.CalendarExport
 
 // The learner's education: appointments, to-dos, practice and theory as sub-tabs under the
 // school's name or logo, or the loading and failure pages while the view is not there.
@@ -30,11 +30,6 @@ Page {
         AppNavigator.push(page, properties, "page")
     }
 
-    Component {
-        id: calendarExportDialog
-        CalendarExportDialog {}
-    }
-
     DrivingSchoolTabController {
         id: controller
         useWhitelabel: ThemeChoices.useWhitelabel
@@ -52,7 +47,7 @@ Page {
                 ToolTip.text: qsTr("Kalender exportieren")
                 ToolTip.visible: hovered
                 contentItem: PathIcon { path: DrivingSchoolIcons.calendarExport; size: 24; color: Theme.colors.onSurface }
-                onClicked: Dialogs.open(calendarExportDialog, { destroyOnClose: true })
+                onClicked: Dialogs.open(exportDialog, {})
             },
             ToolButton {
                 objectName: "contactSchoolAction"
@@ -160,6 +155,8 @@ Page {
             Layout.fillHeight: true
             clip: true
             interactive: controller.tabCount > 1
+            // A tab's page shows at once; icons sliding past the clip left traces on the drawer.
+            Component.onCompleted: contentItem.highlightMoveDuration = 0
             currentIndex: bar.currentIndex
             // The controller follows the selection (it shows or hides the export action).
             onCurrentIndexChanged: controller.currentIndex = currentIndex
@@ -171,6 +168,8 @@ Page {
                 model: controller.tabs
                 Loader {
                     clip: true
+                    // Only pages in the view are drawn: shapes (the icons) would show through the clip.
+                    visible: x + width > pages.contentItem.contentX && x < pages.contentItem.contentX + pages.width
                     required property int index
                     required property string page
                     readonly property bool shown: SwipeView.isCurrentItem
@@ -184,6 +183,10 @@ Page {
         }
     }
 
+    Component {
+        id: exportDialog
+        CalendarExportDialog {}
+    }
     Component {
         id: appointmentsPage
         StudentAppointmentsTab {}

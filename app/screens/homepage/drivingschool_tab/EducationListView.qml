@@ -41,7 +41,15 @@ Column {
                     width: entry.width
                     implicitHeight: content.implicitHeight
                     color: Theme.cardColor
-                    radius: 0
+                    // The block's outer corners are round; a filler squares off the inner end.
+                    radius: entry.first || entry.last ? 8 : 0
+                    Rectangle {
+                        visible: (entry.first || entry.last) && !(entry.first && entry.last)
+                        width: parent.width
+                        height: Math.min(parent.height / 2, 8)
+                        y: entry.first ? parent.height - height : 0
+                        color: parent.color
+                    }
                     ColumnLayout {
                         id: content
                         width: parent.width
@@ -50,6 +58,15 @@ Column {
                             Layout.fillWidth: true
                             Layout.margins: 12
                             spacing: 12
+                            // The row, not the content below it.
+                            TapHandler {
+                                enabled: !list.pageComponent
+                                onTapped: {
+                                    if (list.tapAction && list.tapAction(entry.index, entry.model))
+                                        return
+                                    SnackBars.showNuvraSnackbar("Dies kann nur deine Fahrschule abhaken")
+                                }
+                            }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
@@ -88,14 +105,6 @@ Column {
                             active: list.extraComponent !== null
                             sourceComponent: list.extraComponent
                             property var entryData: entry.model
-                        }
-                    }
-                    TapHandler {
-                        enabled: !list.pageComponent
-                        onTapped: {
-                            if (list.tapAction && list.tapAction(entry.index, entry.model))
-                                return
-                            SnackBars.showNuvraSnackbar("Dies kann nur deine Fahrschule abhaken")
                         }
                     }
                 }

@@ -17,6 +17,8 @@
 #include "models/v2_student_education_employee.h"
 #include "models/v2_student_education_vehicle.h"
 
+#include <QPointF>
+
 namespace morvik {
 
 namespace {
@@ -169,7 +171,7 @@ QCoro::Task<> AppointmentDetailController::loadTrack(qint64 trackId) {
     if (!*alive) co_return;  // the page was closed meanwhile
     trackLine_.clear();
     for (const V2StudentEducationDrivingLessonTrackPoint& point : points)
-      trackLine_.push_back(QVariantMap{{u"latitude"_qs, point.latitude}, {u"longitude"_qs, point.longitude}});
+      trackLine_.push_back(QPointF(point.latitude, point.longitude));
     trackHasPoints_ = !trackLine_.isEmpty();
     emit trackChanged();
   } catch (const std::exception& failure) {

@@ -29,7 +29,7 @@ class AppointmentDetailController : public ActionController {
   Q_PROPERTY(bool showTrack READ showTrack NOTIFY changed)
   // "loading" until the reply, then "empty" or "points"
   Q_PROPERTY(QString trackState READ trackState NOTIFY trackChanged)
-  // [{latitude, longitude}] of the loaded track
+  // The loaded track's points as (latitude, longitude), in their order
   Q_PROPERTY(QVariantList trackLine READ trackLine NOTIFY trackChanged)
   // [{id, description}] of a course lesson's curricula, in the education view's order
   Q_PROPERTY(QVariantList curricula READ curricula NOTIFY changed)

@@ -1,7 +1,7 @@
 #include "driving_school_tab_controller.h"
 
 #include "learner_tab_rules.h"
-#include "student_appointments_controller.h"
+#include "education_page_controller.h"
 
 #include "provider/api/api_provider.h"
 #include "provider/api/api_provider_support.h"

@@ -155,11 +155,19 @@ color::Argb lerp(color::Argb a, color::Argb b, double t) {
 
 }  // namespace
 
-bool isSameLocalDate(const DateTime& a, const DateTime& b) {
-  const DateTime x = a.toLocal();
-  const DateTime y = b.toLocal();
-  return x.year() == y.year() && x.month() == y.month() && x.day() == y.day();
+namespace {
+
+constexpr qint64 kDayUs = 86'400'000'000LL;
+
+// The local calendar day of an instant as a count of days, with one look-up of the zone.
+qint64 localDayNumber(const DateTime& value) {
+  const qint64 wall = value.microsecondsSinceEpoch() + qint64(value.toLocal().offsetFromUtc()) * 1'000'000LL;
+  return wall >= 0 ? wall / kDayUs : -((-wall - 1) / kDayUs) - 1;
 }
+
+}  // namespace
+
+bool isSameLocalDate(const DateTime& a, const DateTime& b) { return localDayNumber(a) == localDayNumber(b); }
 
 bool isDateOnly(const DateTime& value) { return (value.hour() == 22 || value.hour() == 23) && value.minute() == 0; }
 
@@ -180,32 +188,33 @@ QString mappedTitle(const V2StudentEducationCurriculum& curriculum) {
   return curriculum.abbreviation + u' ' + curriculum.description;
 }
 
-std::vector<Appointment> parseAppointments(const ApiProvider& store, const V2StudentEducation& education,
+AppointmentInputs appointmentInputsOf(const ApiProvider& store) {
+  const V2DrivingSchool* school = store.student() ? store.student()->drivingSchool.get() : nullptr;
+  return {store.isFeatureEnabled(MappedFeature::courseLessonShowEndTime), schemeOf(school)};
+}
+
+std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, const V2StudentEducation& education,
                                            bool markReserved) {
   std::vector<Appointment> entries;
   entries.reserve(education.multiphaseTrainings.size() * 2 + education.drivingLessons.size() +
                   education.courseLessons.size() + education.exams.size());
-  for (const V2StudentMultiphaseTraining& training : education.multiphaseTrainings) {
-    if (!training.start) continue;
-    Appointment& entry = entries.emplace_back();
-    entry.type = AppointmentType::mpa;
-    entry.label = u"Frist Beginn"_qs;
-    entry.title = training.description;
-    entry.start = *training.start;
-    entry.iconPath = classIcon(training.drivingLicenseClass);
-    entry.state = AppointmentState::info;
-    entry.multiphaseTraining = &training;
-  }
-  for (const V2StudentMultiphaseTraining& training : education.multiphaseTrainings) {
-    if (!training.end) continue;
-    Appointment& entry = entries.emplace_back();
-    entry.type = AppointmentType::mpa;
-    entry.label = u"Frist Ende"_qs;
-    entry.title = training.description;
-    entry.start = *training.end;
-    entry.iconPath = classIcon(training.drivingLicenseClass);
-    entry.state = AppointmentState::info;
-  }
+  // Deadline starts, then ends; only a start opens its training.
+  const auto addDeadlines = [&](bool starts) {
+    for (const V2StudentMultiphaseTraining& training : education.multiphaseTrainings) {
+      const std::optional<DateTime>& at = starts ? training.start : training.end;
+      if (!at) continue;
+      Appointment& entry = entries.emplace_back();
+      entry.type = AppointmentType::mpa;
+      entry.label = starts ? u"Frist Beginn"_qs : u"Frist Ende"_qs;
+      entry.title = training.description;
+      entry.start = *at;
+      entry.iconPath = classIcon(training.drivingLicenseClass);
+      entry.state = AppointmentState::info;
+      if (starts) entry.multiphaseTraining = &training;
+    }
+  };
+  addDeadlines(true);
+  addDeadlines(false);
   for (const V2StudentEducationDrivingLesson& lesson : education.drivingLessons) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::drivingLesson;
@@ -215,7 +224,7 @@ std::vector<Appointment> parseAppointments(const ApiProvider& store, const V2Stu
     entry.iconPath = classIcon(lesson.drivingLicenseClass.value_or(u"B"_qs));
     entry.drivingLesson = &lesson;
   }
-  const bool showEndTime = store.isFeatureEnabled(MappedFeature::courseLessonShowEndTime);
+  const bool showEndTime = inputs.showCourseLessonEndTime;
   for (const V2StudentEducationCourseLesson& lesson : education.courseLessons) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::courseLesson;
@@ -239,8 +248,7 @@ std::vector<Appointment> parseAppointments(const ApiProvider& store, const V2Stu
     entry.exam = &exam;
   }
 
-  const V2DrivingSchool* school = store.student() ? store.student()->drivingSchool.get() : nullptr;
-  const V2WhiteLabelAppointmentsColorScheme* scheme = schemeOf(school);
+  const V2WhiteLabelAppointmentsColorScheme* scheme = inputs.scheme;
   const DateTime now = DateTime::now();
   for (Appointment& entry : entries) {
     if (scheme) applySchemeColors(entry, *scheme);
@@ -291,25 +299,37 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
 
 std::vector<AppointmentGroup> groupAppointments(const QString& languageId, std::vector<Appointment> appointments) {
   const DateTime now = DateTime::now();
-  const bool anyToday = std::any_of(appointments.begin(), appointments.end(),
-                                    [&now](const Appointment& entry) { return isSameLocalDate(entry.start, now); });
-  if (!anyToday) {
+  const qint64 today = localDayNumber(now);
+  std::vector<qint64> days;
+  days.reserve(appointments.size() + 1);
+  for (const Appointment& entry : appointments) days.push_back(localDayNumber(entry.start));
+  if (std::find(days.begin(), days.end(), today) == days.end()) {
     Appointment& placeholder = appointments.emplace_back();
     placeholder.type = AppointmentType::todayNothing;
     placeholder.state = AppointmentState::open;
     placeholder.start = now;
+    days.push_back(today);
   }
-  std::stable_sort(appointments.begin(), appointments.end(),
-                   [](const Appointment& a, const Appointment& b) { return a.start < b.start; });
+  std::vector<std::size_t> order(appointments.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&appointments](std::size_t a, std::size_t b) {
+    return appointments[a].start < appointments[b].start;
+  });
   const QLocale locale(languageId.isEmpty() ? u"de"_qs : languageId);
   std::vector<AppointmentGroup> groups;
-  for (Appointment& entry : appointments) {
-    const DateTime local = entry.start.toLocal();
-    const QString label = locale.standaloneMonthName(local.month(), QLocale::LongFormat) + u' ' +
-                          QString::number(local.year()).rightJustified(4, u'0');
+  int shownMonth = -1;
+  for (std::size_t i : order) {
+    // The day's midnight read in UTC gives the local date's year and month.
+    const DateTime day = DateTime::fromMicrosecondsSinceEpoch(days[i] * kDayUs, true);
+    const int month = int(day.year()) * 12 + day.month();
     // Sorted by start, so a month's entries follow one another.
-    if (groups.empty() || groups.back().label != label) groups.push_back({label, {}});
-    groups.back().appointments.push_back(std::move(entry));
+    if (groups.empty() || month != shownMonth) {
+      shownMonth = month;
+      groups.push_back({locale.standaloneMonthName(day.month(), QLocale::LongFormat) + u' ' +
+                            QString::number(day.year()).rightJustified(4, u'0'),
+                        {}});
+    }
+    groups.back().appointments.push_back(std::move(appointments[i]));
   }
   return groups;
 }

@@ -20,6 +20,7 @@ class V2StudentEducationCurriculum;
 class V2StudentEducationDrivingLesson;
 class V2StudentExam;
 class V2StudentMultiphaseTraining;
+class V2WhiteLabelAppointmentsColorScheme;
 
 namespace morvik {
 
@@ -46,9 +47,21 @@ struct Appointment {
   const V2StudentMultiphaseTraining* multiphaseTraining = nullptr;
 };
 
+// What the building reads of the store: the course-lesson end feature and the white label's
+// appointment colours of the learner's school (none without).
+struct AppointmentInputs {
+  bool showCourseLessonEndTime = false;
+  const V2WhiteLabelAppointmentsColorScheme* scheme = nullptr;
+};
+AppointmentInputs appointmentInputsOf(const ApiProvider& store);
+
 // The entries of the view in their building order, coloured and with the past rule applied.
-std::vector<Appointment> parseAppointments(const ApiProvider& store, const V2StudentEducation& education,
+std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, const V2StudentEducation& education,
                                            bool markReserved);
+inline std::vector<Appointment> parseAppointments(const ApiProvider& store, const V2StudentEducation& education,
+                                                  bool markReserved) {
+  return parseAppointments(appointmentInputsOf(store), education, markReserved);
+}
 // The course lessons the list shows, sorted by start when suggestions were considered.
 std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> appointments,
                                                      const V2StudentEducation& education, bool showAllCourseLessons,

@@ -1,7 +1,6 @@
 #include "practice_tab_controller.h"
 
 #include "learner_tab_rules.h"
-#include "student_appointments_controller.h"
 
 #include "intl_localizations.h"
 #include "provider/api/api_provider.h"
@@ -16,29 +15,14 @@ namespace morvik {
 PracticeTabController::PracticeTabController(QObject* parent) : PracticeTabController(ApiProvider::instance(), parent) {}
 
 PracticeTabController::PracticeTabController(ApiProvider& store, QObject* parent)
-    : ActionController(parent),
-      store_(store),
+    : EducationPageController(store, parent),
       entries_({"section", "designation", "rating", "color", "rated", "first", "last"}) {
-  connect(&store_, &ApiProviderBase::changed, this, &PracticeTabController::update);
-  update();
-}
-
-void PracticeTabController::setCardColor(const QColor& color) {
-  if (color == cardColor_) return;
-  cardColor_ = color;
-  update();
-}
-
-void PracticeTabController::setLight(bool light) {
-  if (light == light_) return;
-  light_ = light;
-  update();
+  watchStore();
 }
 
 void PracticeTabController::update() {
-  error_ = learnerPageError(store_);
   std::vector<GoalRowsModel::Row> rows;
-  if (error_.isEmpty()) {
+  if (readError()) {
     const V2StudentEducation& education = *store_.studentEducation();
     const V2LearningAlgorithm& algorithm = *store_.student()->drivingSchool->learningAlgorithm;
     const CardTheme theme{cardColor_.rgba(), light_};
@@ -56,11 +40,6 @@ void PracticeTabController::update() {
   }
   entries_.setRows(std::move(rows));
   emit changed();
-}
-
-void PracticeTabController::refresh() {
-  if (busy()) return;
-  runAction(reloadEducation(&store_), "refreshing the practice tab");
 }
 
 }  // namespace morvik

@@ -33,27 +33,16 @@ QCoro::Task<> reloadBoth(ApiProvider* store) {
 
 }  // namespace
 
-QCoro::Task<> reloadEducation(ApiProvider* store) { co_await store->getV2StudentEducation(); }
-
-QString learnerPageError(const ApiProvider& store) {
-  if (!store.student()) return u"student is null"_qs;
-  if (!store.studentEducation()) return u"education is null"_qs;
-  return {};
-}
-
 StudentAppointmentsController::StudentAppointmentsController(QObject* parent)
     : StudentAppointmentsController(ApiProvider::instance(), parent) {}
 
 StudentAppointmentsController::StudentAppointmentsController(ApiProvider& store, QObject* parent)
-    : ActionController(parent), store_(store), calendar_(store, {}) {
-  connect(&store_, &ApiProviderBase::changed, this, &StudentAppointmentsController::update);
-  update();
+    : EducationPageController(store, parent), calendar_(store, {}) {
+  watchStore();
 }
 
 void StudentAppointmentsController::update() {
-  error_ = learnerPageError(store_);
-  const std::optional<V2StudentEducation>& education = store_.studentEducation();
-  calendar_.setEducation(error_.isEmpty() ? &*education : nullptr, store_.educationRevision());
+  calendar_.setEducation(readError() ? &*store_.studentEducation() : nullptr, store_.educationRevision());
   emit changed();
 }
 

@@ -3,22 +3,15 @@
 // with the reservation of its next course lesson; with alternative dates allowed a row opens the
 // curriculum's page, otherwise its topic cards stand below it.
 
+#include "education_page_controller.h"
 #include "goal_lists.h"
-#include "widgets/nuvra/action_controller.h"
-
-#include <QtQml/qqmlregistration.h>
-
-#include <optional>
 
 namespace morvik {
 
-class ApiProvider;
-
-class TheoryTabController : public ActionController {
+class TheoryTabController : public EducationPageController {
   Q_OBJECT
   QML_ELEMENT
 
-  Q_PROPERTY(QString error READ error NOTIFY changed)
   Q_PROPERTY(bool alternatives READ alternatives NOTIFY changed)
   // done, title, subtitle, curriculumId
   Q_PROPERTY(morvik::GoalRowsModel* entries READ entries CONSTANT)
@@ -27,22 +20,13 @@ class TheoryTabController : public ActionController {
   explicit TheoryTabController(QObject* parent = nullptr);
   explicit TheoryTabController(ApiProvider& store, QObject* parent = nullptr);
 
-  QString error() const { return error_; }
   bool alternatives() const { return alternatives_; }
   GoalRowsModel* entries() { return &entries_; }
 
-  // Reloads the education view, `busy` meanwhile; a failure goes to failed().
-  Q_INVOKABLE void refresh();
-
- signals:
-  void changed();
-
  private:
-  void update();
+  void update() override;
 
-  ApiProvider& store_;
   GoalRowsModel entries_;
-  QString error_;
   bool alternatives_ = false;
 };
 

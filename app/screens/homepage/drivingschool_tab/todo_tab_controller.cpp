@@ -1,7 +1,6 @@
 #include "todo_tab_controller.h"
 
 #include "learner_tab_rules.h"
-#include "student_appointments_controller.h"
 
 #include "clipboard.h"
 #include "url_launcher.h"
@@ -26,28 +25,14 @@ QString dayText(const DateTime& value) { return value.toLocal().toQDateTime().to
 TodoTabController::TodoTabController(QObject* parent) : TodoTabController(ApiProvider::instance(), parent) {}
 
 TodoTabController::TodoTabController(ApiProvider& store, QObject* parent)
-    : ActionController(parent), store_(store), entries_({"done", "title", "subtitle", "toDo"}) {
-  connect(&store_, &ApiProviderBase::changed, this, &TodoTabController::update);
-  update();
-}
-
-void TodoTabController::setCardColor(const QColor& color) {
-  if (color == cardColor_) return;
-  cardColor_ = color;
-  update();
-}
-
-void TodoTabController::setLight(bool light) {
-  if (light == light_) return;
-  light_ = light;
-  update();
+    : EducationPageController(store, parent), entries_({"done", "title", "subtitle", "toDo"}) {
+  watchStore();
 }
 
 void TodoTabController::update() {
-  error_ = learnerPageError(store_);
   std::vector<GoalRowsModel::Row> rows;
   hasBalance_ = false;
-  if (error_.isEmpty()) {
+  if (readError()) {
     const V2StudentEducation& education = *store_.studentEducation();
     std::vector<std::size_t> order(education.toDos.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -85,11 +70,6 @@ void TodoTabController::sendDocument(int entry) {
   clipboard().setText(student && student->drivingSchool ? student->drivingSchool->contactMail.value_or(QString())
                                                         : QString());
   emit mailFailed();
-}
-
-void TodoTabController::refresh() {
-  if (busy()) return;
-  runAction(reloadEducation(&store_), "refreshing the to-dos");
 }
 
 }  // namespace morvik

@@ -1,16 +1,17 @@
 pragma Singleton
 import QtQuick
+import Nuvra.L17Settings
 import Nuvra.LogbookExport
 
-// The logbook's car, companion and export dialogs, opened modally. Until the car and companion
-// dialogs are built their stand-ins open nothing; `onPersisted` would get the saved record's id.
+// The logbook's car, companion and export dialogs, opened modally; `onPersisted` gets the saved
+// record's id.
 QtObject {
     function showCarPersistDialog(carId: string, onPersisted) {
-        console.info("car dialog not available yet", carId)
+        L17Dialogs.showCarPersistDialog(carId, onPersisted)
     }
 
     function showCompanionPersistDialog(companionId: string, onPersisted) {
-        console.info("companion dialog not available yet", companionId)
+        L17Dialogs.showCompanionPersistDialog(companionId, onPersisted)
     }
 
     // Settles once the dialog has closed.

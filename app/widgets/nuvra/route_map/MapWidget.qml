@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Nuvra.Widgets
 import Nuvra.WidgetSupport
 import Nuvra.RouteMap

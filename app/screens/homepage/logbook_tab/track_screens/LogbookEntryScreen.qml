@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.RouteMap
 import QtQuick.Controls
 import QtQuick.Layouts
 import Nuvra.Frame
@@ -131,7 +132,7 @@ Page {
                 width: Math.min(768, scroll.width - 32)
                 spacing: 16
 
-                // The route box; the map joins it once it is built.
+                // The route box: the map of the recording or of the stored drive.
                 Rectangle {
                     objectName: "logbookEntryRoute"
                     Layout.fillWidth: true
@@ -139,6 +140,14 @@ Page {
                     radius: 8
                     color: Theme.colors.surfaceContainerHighest
                     clip: true
+
+                    MapScreen {
+                        objectName: "logbookEntryMap"
+                        anchors.fill: parent
+                        polylines: controller.routeLines.map(points => ({ points: points, color: Theme.colors.primary, width: 5 }))
+                        fitBounds: controller.routeLines.length > 0 && controller.trackState !== "tracking"
+                        expandable: controller.isNew || controller.routeLines.length > 0
+                    }
 
                     Rectangle {
                         anchors.fill: parent

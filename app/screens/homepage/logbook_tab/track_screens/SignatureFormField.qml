@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Nuvra.Signature
 import Nuvra.Theme
 
 // One signature of a drive: the signature card (a tap opens the drawing page while editable)
@@ -17,7 +18,7 @@ ColumnLayout {
 
     spacing: 4
 
-    SignatureCardStandIn {
+    DynamicSignatureCard {
         objectName: field.objectName + "Card"
         Layout.fillWidth: true
         title: field.title

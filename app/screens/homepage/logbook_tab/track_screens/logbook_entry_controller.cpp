@@ -14,9 +14,11 @@
 #include "models/v2_student.h"
 
 #include <QLoggingCategory>
+#include <QPointF>
 #include <QPointer>
 
 #include <cmath>
+#include <utility>
 
 namespace morvik {
 
@@ -47,54 +49,45 @@ QString fieldName(LogbookEntryField field) {
   return u"companionSignature"_qs;
 }
 
-const QStringList& knownWeather() {
-  static const QStringList keys = {u"sun"_qs, u"cloudy"_qs, u"rain"_qs, u"snow"_qs, u"fog"_qs, u"thunder"_qs};
-  return keys;
-}
-
-const QStringList& knownRoad() {
-  static const QStringList keys = {u"dry"_qs, u"snow"_qs, u"wet"_qs};
-  return keys;
-}
-
+// Every condition is offered; a key without a symbol of its own gets the generic one, so that a
+// drive holding it can still be saved.
 template <class Condition>
-std::vector<LogbookChoice> offered(const std::vector<Condition>& conditions, const QStringList& known) {
+std::vector<LogbookChoice> offered(const std::vector<Condition>& conditions) {
   std::vector<LogbookChoice> choices;
-  for (const Condition& condition : conditions)
-    if (known.contains(condition.type)) choices.push_back({condition.type, condition.designation});
+  for (const Condition& condition : conditions) choices.push_back({condition.type, condition.designation});
   return choices;
 }
 
-// The editor's own navigator, the home page's nested one.
-class NestedEntryNavigation : public EntryScreenNavigation {
+// The navigator that holds the editor.
+class NavigatorEntryNavigation : public EntryScreenNavigation {
  public:
-  NestedEntryNavigation(DesktopNavigatorProviderState* state, int routeId) : state_(state), routeId_(routeId) {}
+  NavigatorEntryNavigation(Navigator* navigator, int routeId) : navigator_(navigator), routeId_(routeId) {}
 
   void guardBack(std::function<bool()> guarded, std::function<void()> onBack) override {
-    if (!state_) return;
-    state_->navigator()->setBackGuard(routeId_, [guarded = std::move(guarded), onBack = std::move(onBack)] {
+    if (!navigator_) return;
+    navigator_->setBackGuard(routeId_, [guarded = std::move(guarded), onBack = std::move(onBack)] {
       if (!guarded()) return false;
       onBack();
       return true;
     });
   }
   void popToFirst() override {
-    if (!state_) return;
-    state_->navigator()->setBackGuard(routeId_, {});
-    while (state_->navigator()->depth() > 1 && state_->navigator()->pop()) {
+    if (!navigator_) return;
+    navigator_->setBackGuard(routeId_, {});
+    while (navigator_->depth() > 1 && navigator_->pop()) {
     }
   }
   void popOne() override {
-    if (!state_) return;
-    state_->navigator()->setBackGuard(routeId_, {});
-    if (state_->navigator()->topRouteId() == routeId_) state_->navigator()->pop();
+    if (!navigator_) return;
+    navigator_->setBackGuard(routeId_, {});
+    if (navigator_->topRouteId() == routeId_) navigator_->pop();
   }
   void push(const QString& page) override {
-    if (state_) state_->push(page);
+    if (navigator_) navigator_->push(materialPageRoute(page));
   }
 
  private:
-  QPointer<DesktopNavigatorProviderState> state_;
+  QPointer<Navigator> navigator_;
   int routeId_;
 };
 
@@ -126,9 +119,12 @@ void LogbookEntryController::useNavigation(std::unique_ptr<EntryScreenNavigation
   navigation_->guardBack([this] { return changed_ && !leaving_; }, [this] { emit leaveRequested(); });
 }
 
-void LogbookEntryController::attach(QObject* navigatorState, int routeId) {
-  useNavigation(std::make_unique<NestedEntryNavigation>(qobject_cast<DesktopNavigatorProviderState*>(navigatorState),
-                                                        routeId));
+void LogbookEntryController::attach(QObject* navigator, int routeId) {
+  // The nested view hands over its navigator, or the state that holds it.
+  auto* held = qobject_cast<Navigator*>(navigator);
+  if (auto* state = qobject_cast<DesktopNavigatorProviderState*>(navigator)) held = state->navigator();
+  if (!held) qCWarning(logbookEntry) << "the editor's navigator is unknown; leaving it is not guarded";
+  useNavigation(std::make_unique<NavigatorEntryNavigation>(held, routeId));
 }
 
 bool LogbookEntryController::locked() const {
@@ -170,8 +166,8 @@ void LogbookEntryController::rebuild() {
     for (const auto& companion : logbook->companions)
       companions.push_back({companion.id, LogbookCompanionExtension::name(companion).trimmed()});
     companions_.setChoices(std::move(companions));
-    weather_.setChoices(offered(logbook->entryWeatherConditions, knownWeather()));
-    road_.setChoices(offered(logbook->entryRoadConditions, knownRoad()));
+    weather_.setChoices(offered(logbook->entryWeatherConditions));
+    road_.setChoices(offered(logbook->entryRoadConditions));
   }
   learnerFirstname_ = student ? student->firstname : QString();
   emit changed();
@@ -213,6 +209,17 @@ QString LogbookEntryController::trackedDistance() const {
 
 std::vector<LogbookWaypoint> LogbookEntryController::route() const {
   return loadedRoute_ ? *loadedRoute_ : recorder_->result().waypoints;
+}
+
+QVariantList LogbookEntryController::routeLines() const {
+  QVariantList lines;
+  QVariantList stretch;
+  for (const LogbookWaypoint& waypoint : route()) {
+    if (waypoint.start && !stretch.isEmpty()) lines.append(QVariant(std::exchange(stretch, {})));
+    stretch.append(QPointF(waypoint.latitude, waypoint.longitude));
+  }
+  if (!stretch.isEmpty()) lines.append(QVariant(stretch));
+  return lines;
 }
 
 void LogbookEntryController::markChanged() {

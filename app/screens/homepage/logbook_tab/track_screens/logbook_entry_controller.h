@@ -59,6 +59,9 @@ class LogbookEntryController : public QObject {
   Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY changed)
   Q_PROPERTY(bool hasDataPoints READ hasDataPoints NOTIFY changed)
   Q_PROPERTY(int routePoints READ routePoints NOTIFY changed)
+  // The route for the map: one list of points (x latitude, y longitude) per stretch, a new
+  // stretch at each start point.
+  Q_PROPERTY(QVariantList routeLines READ routeLines NOTIFY changed)
   // "initial", "loading", "tracking", "stopped"
   Q_PROPERTY(QString trackState READ trackState NOTIFY changed)
   Q_PROPERTY(QString trackedDistance READ trackedDistance NOTIFY changed)
@@ -100,6 +103,7 @@ class LogbookEntryController : public QObject {
   QVariantMap fieldErrors() const { return fieldErrors_; }
   bool hasDataPoints() const { return hasDataPoints_; }
   int routePoints() const { return int(route().size()); }
+  QVariantList routeLines() const;
   QString trackState() const;
   QString trackedDistance() const;
   bool recordedDistanceTaken() const { return recordedDistanceTaken_; }
@@ -107,7 +111,7 @@ class LogbookEntryController : public QObject {
 
   // Where the editor sits; the view hands over its navigator.
   void useNavigation(std::unique_ptr<EntryScreenNavigation> navigation);
-  Q_INVOKABLE void attach(QObject* navigatorState, int routeId);
+  Q_INVOKABLE void attach(QObject* navigator, int routeId);
 
   Q_INVOKABLE void chooseCar(const QString& carId);
   Q_INVOKABLE void chooseCompanion(const QString& companionId);

@@ -12,10 +12,10 @@
 
 namespace morvik {
 
-void installLogbookTracking(const AssetBundle& assets) {
+void installLogbookTracking(const AssetBundle& assets, std::unique_ptr<PositionSource> positions) {
   LogbookTrackingProvider::Services services;
   try {
-    services.positions = makeSystemPositionSource();
+    services.positions = positions ? std::move(positions) : makeSystemPositionSource();
   } catch (const std::exception& error) {
     // The start reports a missing service when a recording is started.
     qWarning() << "No position source:" << error.what();
