@@ -34,19 +34,15 @@
 #include "signopad.h"
 #include "utils/config/env.h"
 #include "utils/config/flavor.h"
-#include "utils/launch/clipboard.h"
 #include "utils/launch/save_file_dialog.h"
 #include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
 #include "view_settling.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -55,10 +51,6 @@
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QtQuickTest>
-
-#include <libical/ical.h>
-
-#include <cmath>
 
 namespace {
 
@@ -73,16 +65,6 @@ class RecordingLauncher : public morvik::UrlLauncher {
 
  private:
   QStringList& opened_;
-};
-
-// Takes what the app copies instead of the system's clipboard.
-class RecordingClipboard : public morvik::Clipboard {
- public:
-  explicit RecordingClipboard(QStringList& copied) : copied_(copied) {}
-  void setText(const QString& text) override { copied_ << text; }
-
- private:
-  QStringList& copied_;
 };
 
 // Answers every save-as dialog with a file of that name in its folder.
@@ -306,30 +288,6 @@ class Journey : public QObject {
   // From now on links are recorded, not opened; launched() lists them in order.
   Q_INVOKABLE void recordLaunches() { morvik::setUrlLauncher(std::make_unique<RecordingLauncher>(launched_)); }
   Q_INVOKABLE QStringList launched() const { return launched_; }
-  // From now on copied texts are recorded, not put on the system's clipboard; copied() lists them.
-  Q_INVOKABLE void recordClipboard() { morvik::setClipboard(std::make_unique<RecordingClipboard>(copied_)); }
-  Q_INVOKABLE QStringList copied() const { return copied_; }
-  // The body of a GET of this address as text ("" on a failure), as a calendar program reads a feed.
-  Q_INVOKABLE QString fetchText(const QString& address) const {
-    QNetworkAccessManager network;
-    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
-    QEventLoop loop;
-    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    return reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll()) : QString();
-  }
-  // The events' summaries of an iCalendar text as libical reads it; empty when it has errors.
-  Q_INVOKABLE QStringList calendarSummaries(const QString& feed) const {
-    QStringList summaries;
-    icalcomponent* calendar = icalparser_parse_string(feed.toUtf8().constData());
-    if (!calendar) return summaries;
-    if (icalcomponent_count_errors(calendar) == 0)
-      for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
-           event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
-        summaries << QString::fromUtf8(icalcomponent_get_summary(event));
-    icalcomponent_free(calendar);
-    return summaries;
-  }
   // From now on the save-as dialog is answered with a file in a temporary folder; savesAsked()
   // lists "name type" per dialog, savedBytes(name) what that file holds.
   Q_INVOKABLE void recordSaves() {
@@ -455,7 +413,6 @@ class Journey : public QObject {
   QElapsedTimer clock_;
   QVariantList received_;
   QStringList launched_;
-  QStringList copied_;
   QTemporaryDir saves_;
   QTemporaryDir settings_;
   std::unique_ptr<RecordingSaveDialog> saveDialog_;

@@ -108,8 +108,10 @@ Item {
             mouseClick(waitFor(searchAgain, "teacherSearchField"))
             keyClick(Qt.Key_A, Qt.ControlModifier)
             keyClick(Qt.Key_Backspace)
-            const colleague = waitFor(searchAgain, "colleague_e-2a6c9d13-8f4b-4e27-b0c5-14d7e3a9f852")
-            mouseClick(colleague)
+            // Every learner again (the empty query's reply), then the colleague as listed now.
+            waitFor(searchAgain, "student_s-sample-001")
+            verify(Journey.settle(app))
+            mouseClick(waitFor(searchAgain, "colleague_e-2a6c9d13-8f4b-4e27-b0c5-14d7e3a9f852"))
             const view = waitFor(app, "teacherAppointmentView")
             waitFor(view, "simpleCalendarSchedule")
             shoot("08_colleague_schedule")
