@@ -39,6 +39,7 @@ Item {
         "VotingScreen": votingScreen,
         "ExamSetupScreen": examSetupScreen,
         "ExamHomeScreen": examHomeScreen,
+        "ExamGreetingScreen": examGreetingScreen,
         "ExamSettingsScreen": examSettingsScreen,
         "HelpScreen": helpScreen,
         "HelpArticleDetailScreen": helpArticleDetailScreen,
@@ -74,6 +75,11 @@ Item {
     Component {
         id: examHomeScreen
         ExamHomeScreen {}
+    }
+
+    Component {
+        id: examGreetingScreen
+        ExamGreetingScreen {}
     }
 
     Component {
