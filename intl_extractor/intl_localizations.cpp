@@ -28,6 +28,7 @@ struct State {
   IntlConfigScheme* config = nullptr;
   IntlLocalizations::SystemLocaleName systemLocaleName;
   std::unique_ptr<SystemLocaleWatcher> watcher;
+  bool localeChosen = false;
 };
 
 State& state() {
@@ -96,6 +97,7 @@ bool IntlLocalizations::contains(const QString& text) { return config().findEntr
 IntlLocale IntlLocalizations::setPossibleLocaleBySystem() {
   const IntlLocale chosen = possibleLocaleBySystem(state().systemLocaleName());
   config().setLocalization(chosen);
+  state().localeChosen = false;
   announce();
   return chosen;
 }
@@ -103,8 +105,11 @@ IntlLocale IntlLocalizations::setPossibleLocaleBySystem() {
 void IntlLocalizations::setLocale(const IntlLocale& locale) {
   IntlConfigScheme& c = config();
   c.setLocalization(c.supportedLocales().contains(locale) ? locale : c.defaultLocale());
+  state().localeChosen = true;
   announce();
 }
+
+bool IntlLocalizations::localeChosen() { return state().localeChosen; }
 
 IntlLocale IntlLocalizations::locale() { return config().locale(); }
 

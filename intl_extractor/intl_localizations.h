@@ -32,6 +32,9 @@ class IntlLocalizations {
   static IntlLocale setPossibleLocaleBySystem();
   // A supported locale is made current, any other one gives German; every call is announced.
   static void setLocale(const IntlLocale& locale);
+  // True from the first setLocale (a learner's language, a page's choice) until the system's
+  // choice replaces it: the language in force is then the application's, not the system's.
+  static bool localeChosen();
   static IntlLocale locale();
   static QList<IntlLocale> supportedLocales();
   // Replays the current locale to a new listener.

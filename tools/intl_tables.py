@@ -14,6 +14,9 @@ import re
 import sys
 
 LANGUAGES = ("de", "en", "hr", "sl")
+# The CLDR forms of whole numbers each language needs beside one and other.
+EXTRA_FORMS = {"de": (), "en": (), "hr": ("few",), "sl": ("two", "few")}
+FORMS = ("other", "one", "zero", "two", "few")
 KINDS = {"plain": "plain", "template": "parameterised", "plural": "plural"}
 
 
@@ -57,13 +60,16 @@ def marks(text, params):
 
 
 def forms_of(row, language):
-    """The forms of a row in one language: {"other": ..., "one": ..., "zero": ...}."""
+    """The forms of a row in one language: {"other": ..., "one": ..., "zero": ..., "few": ...}."""
     value = row.get(language)
     if row["kind"] == "plural":
         if not isinstance(value, dict) or not isinstance(value.get("one"), str) or not isinstance(value.get("other"), str):
             raise TableError("plural row %r lacks its one or other form in %s" % (row.get("de"), language))
-        if set(value) - {"zero", "one", "other"}:
+        if set(value) - {"zero", "one", "other"} - set(EXTRA_FORMS[language]):
             raise TableError("plural row %r has an unknown form in %s" % (row["de"], language))
+        missing = set(EXTRA_FORMS[language]) - set(value)
+        if missing:
+            raise TableError("plural row %r lacks the %s form in %s" % (row["de"]["other"], "/".join(sorted(missing)), language))
         return value
     if not isinstance(value, str):
         raise TableError("row %r has no text in %s" % (row.get("de"), language))
@@ -89,7 +95,7 @@ def check(rows):
             forms = forms_of(row, language)
             if ("zero" in forms) != ("zero" in german):
                 raise TableError("row %r: the zero form differs between languages" % source_of(row))
-            for name in ("one", "other"):
+            for name in ("one", "other") + EXTRA_FORMS[language]:
                 if name in forms and marks(forms[name], params) != expected:
                     raise TableError("row %r: %s %s form has other marks" % (source_of(row), language, name))
 
@@ -122,7 +128,7 @@ def generate(rows):
             forms = forms_of(row, language)
             params = row.get("params", [])
             ref = {}
-            for name in ("other", "one", "zero"):
+            for name in FORMS:
                 if name in forms:
                     parts = pieces(forms[name], params)
                     ref[name] = (len(pool), len(parts))
@@ -148,7 +154,7 @@ def generate(rows):
         lines.append("constexpr RowText k%sTexts[] = {" % language.capitalize())
         for ref in refs:
             forms = ", ".join(
-                "{%s + %d, %d}" % (name, ref[f][0], ref[f][1]) if f in ref else "{}" for f in ("other", "one", "zero"))
+                "{%s + %d, %d}" % (name, ref[f][0], ref[f][1]) if f in ref else "{}" for f in FORMS)
             lines.append("    {%s}," % forms)
         lines.append("};")
     lines.append("")

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Auth
 import Nuvra.Frame
+import Nuvra.LogbookTracking
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.WidgetSupport
@@ -58,6 +59,12 @@ Control {
     Material.accent: Theme.colors.primary
     Material.background: Theme.scaffoldBackgroundColor
     Material.foreground: Theme.colors.onSurface
+
+    // Popups take their colours from the window, not from the page they open over.
+    WindowMaterialStyle {
+        source: root.Material
+        window: root.Window.window
+    }
 
     onWidthChanged: ResponsiveSize.update(width, height)
     onHeightChanged: ResponsiveSize.update(width, height)
@@ -135,6 +142,8 @@ Control {
     // The station's password prompts.
     PasswordPromptHost {}
     SaveFileDialogHost {}
+    // The drive recorder's dialogs (location permission, leaving Austria).
+    LogbookTrackingDialogHost {}
 
     Component {
         id: dataFetcherScreen

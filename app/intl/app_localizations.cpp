@@ -20,6 +20,10 @@ QString AppLocalizations::plural(int row, const IntlValues& values, qint64 count
     case IntlPluralForm::other:
       break;
   }
+  // Croatian and Slovenian have forms of their own for two and for a few.
+  const IntlPluralCategory category = intlPluralCategory(localeName_, count);
+  if (category == IntlPluralCategory::two && !forms.two.empty()) return intlFill(forms.two, values);
+  if (category == IntlPluralCategory::few && !forms.few.empty()) return intlFill(forms.few, values);
   return intlFill(forms.other, values);
 }
 

@@ -18,11 +18,14 @@ struct Row {
   bool hasZeroForm;
 };
 
-// A row in one language; a plural row has its one form and maybe a zero form besides.
+// A row in one language; a plural row has its one form, maybe a zero form, and the two and few
+// forms of the languages that have them (empty elsewhere).
 struct RowText {
   IntlForm other;
   IntlForm one;
   IntlForm zero;
+  IntlForm two;
+  IntlForm few;
 };
 
 extern const std::span<const Row> kRows;

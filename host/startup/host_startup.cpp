@@ -45,7 +45,8 @@ int handOverToRunningInstance(Platform& platform) {
 bool examMarkerPresent(Platform& platform) {
   const std::optional<std::string> appData = platform.appDataFolder();
   if (!appData) return false;
-  platform.writeStdout(*appData);
+  // Each text on a line of its own, so that the path and the notice after it stay apart.
+  platform.writeStdout(*appData + '\n');
   const std::string marker = examMarkerPath(*appData, platform.pathSeparator(), platform.pathBufferSize());
   return platform.fileKind(marker) == FileKind::File;
 }
@@ -61,7 +62,7 @@ EngineBundle engineBundle(Platform& platform) {
 }
 
 int runNormal(Platform& platform) {
-  platform.writeStdout(kInvalidPathNotice);
+  platform.writeStdout(std::string(kInvalidPathNotice) + '\n');
   platform.configureWindowFrame(kFrameCustom);
   attachConsole(platform);
   platform.initializeCom();

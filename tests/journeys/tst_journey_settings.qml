@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import QtTest
 import Journey
 import Nuvra.Api
@@ -7,7 +8,8 @@ import Nuvra.Theme
 import Nuvra.Widgets
 
 // A signed-in learner goes through the settings: English as exam language, the other catalogue
-// version, the dark theme, a vote for answers 2 and 4, and the sign-out back to the intro.
+// version, the dark theme, a vote for answers 2 and 4, the goal tab, and the sign-out back to the
+// intro and on to the ticket page, which keeps the learner's English.
 Item {
     id: host
     width: 1280
@@ -83,6 +85,8 @@ Item {
             let patches = []
             tryVerify(() => (patches = Journey.requestBodies("PATCH", "/v2/student/language")).length === 1, 5000)
             compare(JSON.parse(patches[0]), { language_id: "en", secondary_language_id: "en" })
+            // the page itself speaks English
+            tryCompare(findChild(app, "examLanguageHeader"), "text", "Official exam language")
             shoot("02_english")
 
             // The other catalogue version, shown chosen while the server takes it; then the page closes.
@@ -114,9 +118,20 @@ Item {
             compare(vote.answers_selection, [false, true, false, true])
             verify(vote.date.endsWith("Z"))
 
-            // Sign-out, confirmed.
+            // The goal tab, dark and in English.
+            mouseClick(findChild(app, "drawerEntry_goal"))
+            tryVerify(() => { const tab = findChild(app, "goalTab"); return tab && tab.visible && settled(tab) }, 5000,
+                      "the goal tab")
+            shoot("05b_goal_tab")
+            home.controller.setTab("settings")
+
+            // Sign-out, confirmed: the dialog over the dark page is dark, its buttons in the theme.
             settingsList(home).open("logout")
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
+            const dialog = DialogHost.top
+            compare(dialog.Material.theme, Material.Dark)
+            verify(Qt.colorEqual(dialog.Material.accent, Theme.colors.primary))
+            compare(findChild(dialog.contentItem, "alertButton1").text, "Confirm")
             shoot("06_sign_out")
             closeTopDialog("alertButton1")
             tryVerify(() => !ApiProvider.hasLearner, 20000, "the learner is gone")
@@ -125,6 +140,19 @@ Item {
                       20000, "the intro opens")
             compare(app.navigator.depth, 1)
             shoot("07_intro")
+
+            // The ticket page after the sign-out keeps the learner's English, as the intro did.
+            const next = findChild(app, "splash_next")
+            tryVerify(() => next.visible && next.enabled && settled(next), 5000)
+            compare(next.text, "Continue")
+            mouseClick(next)
+            let ticketNext = null
+            tryVerify(() => (ticketNext = findChild(app, "ticket_sign_in_next")) !== null && ticketNext.visible
+                      && settled(ticketNext), 10000, "the ticket page")
+            verify(Journey.settle(app), "the ticket page came to rest")
+            compare(ticketNext.text, "Continue")
+            compare(findChild(app, "ticket_sign_in_help").text.toUpperCase(), "I NEED HELP")
+            shoot("08_ticket_page")
         }
     }
 }

@@ -3,6 +3,7 @@ import QtTest
 import Journey
 import Nuvra.Api
 import Nuvra.Frame
+import Nuvra.Theme
 import Nuvra.Widgets
 
 // From the intro to the home page with a ticket code: the sample learner on a German system,
@@ -169,6 +170,9 @@ Item {
             shoot("09_unknown_ticket")
             unknown.close()
             tryVerify(() => !unknown.visible, 5000, "the dialog has gone")
+            tryVerify(() => waitFor("ticket_sign_in_input").activeFocus, 3000, "the code field has the keys again")
+            // "Weiter" stands apart from the page's primary colour
+            verify(!Qt.colorEqual(waitFor("ticket_sign_in_next").color, Theme.colors.primary))
 
             typeCode("BOUN-D7K2-94XT-0409")
             const confirm = confirmTicket()

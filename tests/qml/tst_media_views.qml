@@ -131,6 +131,27 @@ Item {
             compare(findChild(page, "waveBlock").height, 0)
         }
 
+        // The waves are painted once and moved: they travel without their shape changing, one
+        // period wider than the header so that no edge shows, and rest while the page is hidden.
+        function test_wavesMoveWithoutBeingPaintedAgainAndRestWhileHidden() {
+            const page = createTemporaryObject(waveComponent, root)
+            const wave = findChild(page, "backWave")
+            compare(wave.width, 500 + wave.period)
+            compare(wave.period, 500 / 1.6)
+            compare(wave.progress, 0)
+            const startX = wave.x
+            tryVerify(() => wave.x !== startX, 2000, "the wave moves")
+            verify(wave.x <= 0 && wave.x >= -wave.period)
+            compare(wave.progress, 0, "moving does not change the painted shape")
+            page.visible = false
+            verify(!page.animating)
+            const restingX = wave.x
+            wait(100)
+            compare(wave.x, restingX, "a hidden page's waves rest")
+            page.visible = true
+            tryVerify(() => wave.x !== restingX, 2000, "and move on when it shows again")
+        }
+
         function test_cropOffsetStaysOnThePicture() {
             const crop = createTemporaryObject(cropComponent, root, {
                 maxOffset: zoom => Qt.point(0, (750 - 500 / zoom) / 2 / (500 / zoom)) })

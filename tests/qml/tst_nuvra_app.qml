@@ -135,6 +135,38 @@ TestCase {
             tryCompare(Theme, "scaffoldBackgroundColor", "#000000")
     }
 
+    Component {
+        id: lightPage
+        BasicLayout { themeMode: "light" }
+    }
+
+    // A popup takes its colours from the window, not from the page under it: the root view
+    // hands its theme to the window, so a dialog, its buttons and its switches are the page's.
+    function test_aDialogHasTheColoursOfThePageItOpensOver() {
+        const holder = createTemporaryObject(appComponent, testCase)
+        ThemeChoices.setThemeMode(2)
+        tryCompare(Theme, "dark", true)
+        Dialogs.confirmDialog("Wirklich?", () => {}, () => {})
+        const dark = DialogHost.top
+        tryCompare(dark, "opened", true)
+        compare(dark.Material.theme, Material.Dark)
+        tryVerify(() => Qt.colorEqual(dark.Material.accent, Theme.colors.primary))
+        verify(Qt.colorEqual(dark.Material.primary, Theme.colors.primary))
+        verify(Qt.colorEqual(dark.Material.foreground, Theme.colors.onSurface))
+        dark.close()
+
+        // a light-only page keeps its dialogs light
+        const page = createTemporaryObject(lightPage, holder.app)
+        tryCompare(Theme, "dark", false)
+        Dialogs.confirmDialog("Wirklich?", () => {}, () => {})
+        const light = DialogHost.top
+        tryCompare(light, "opened", true)
+        compare(light.Material.theme, Material.Light)
+        tryVerify(() => Qt.colorEqual(light.Material.foreground, Theme.colors.onSurface))
+        light.close()
+        page.destroy()
+    }
+
     function test_recordsTheWindowSize() {
         const holder = createTemporaryObject(appComponent, testCase)
         compare(ResponsiveSize.width, 400)

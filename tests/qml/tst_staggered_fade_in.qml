@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Nuvra.Auth
 
 // The sign-in frame's entrance: the parts fade in one after another and the end callback runs
-// once; the parts a user may already have used stay the same items when the entrance ends.
+// once; the parts a user may already have used stay the same items when the entrance ends. A
+// frame lower than its parts scrolls, and a control that takes the focus comes into view.
 Item {
     id: host
     width: 600
@@ -84,6 +86,38 @@ Item {
             compare(part(frame, "button").parent.opacity, 1)
             wait(1800)
             compare(frame.ends, 0)
+        }
+    }
+
+    Component {
+        id: lowFrame
+        AuthBackground {
+            width: 600
+            height: 300
+            animate: false
+            parts: [
+                Component { Rectangle { implicitWidth: 400; implicitHeight: 500 } },
+                Component { Button { objectName: "lastButton"; text: "Hilfe" } }
+            ]
+        }
+    }
+
+    TestCase {
+        name: "AuthBackground"
+        when: windowShown
+
+        function test_aLowWindowScrollsToTheFocusedControl() {
+            const frame = createTemporaryObject(lowFrame, host)
+            const scroller = findChild(frame, "authScroller")
+            let button = null
+            tryVerify(() => (button = findChild(frame, "lastButton")) !== null)
+            verify(scroller.interactive, "the parts are higher than the frame")
+            verify(button.mapToItem(frame, 0, 0).y > frame.height, "the button starts below the edge")
+            button.forceActiveFocus()
+            tryVerify(() => {
+                const y = button.mapToItem(frame, 0, 0).y
+                return y >= 0 && y + button.height <= frame.height
+            }, 2000, "the focused button is in view")
         }
     }
 }

@@ -26,9 +26,11 @@ TestCase {
         compare(Theme.scaffoldBackgroundColor, Qt.color("#fffbff"))
         compare(Theme.appBarTitle.font.pixelSize, 22)
         compare(Theme.appBarTitle.font.weight, Font.Bold)
-        compare(Theme.text.headlineSmall.color, Qt.color("#ff5722"))
+        compare(Theme.appBarTitle.color, Qt.color("#ff5722"))
         compare(Theme.text.titleLarge.font.weight, Font.ExtraBold)
-        compare(Theme.highlightStyle.color, Theme.colors.primary)
+        // small text in the primary's hue takes a tone of it that reads on the page
+        compare(Theme.highlightStyle.color, Theme.primaryForeground)
+        verify(!Qt.colorEqual(Theme.primaryForeground, Theme.colors.primary))
         compare(Theme.roundedRectangleRadius, 16)
     }
 

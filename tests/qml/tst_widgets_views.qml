@@ -18,6 +18,27 @@ Item {
     }
     Component { id: ratingComponent; StarRating { size: 24 } }
     Component { id: errorScreenComponent; ErrorScreen { width: 800; height: 600 } }
+    Component {
+        id: refreshedListComponent
+        Item {
+            width: 300; height: 400
+            property alias list: list
+            property alias refresher: refresher
+            property int refreshes: 0
+            ListView {
+                id: list
+                anchors.fill: parent
+                model: 30
+                delegate: Label { text: index; height: 40 }
+            }
+            PullToRefresh {
+                id: refresher
+                flickable: list
+                onRefresh: { refreshes++; refreshing = true }
+            }
+        }
+    }
+    Component { id: filledButtonComponent; FilledButton { x: 20; y: 20; text: "Lernziel setzen"; fill: "#00696e"; onFill: "#ffffff" } }
 
     TestCase {
         name: "Views"
@@ -25,6 +46,18 @@ Item {
 
         function init() { DialogHost.root = root }
         function cleanup() { DialogHost.root = null }
+
+        // The style's raised background ignores a fill given on the button; ours shows it, with
+        // the label in the fill's "on" colour.
+        function test_aFilledButtonShowsItsFill() {
+            const button = createTemporaryObject(filledButtonComponent, root)
+            waitForRendering(button)
+            const image = grabImage(root)
+            // above the label, inside the fill
+            const shown = image.pixel(button.x + button.width / 2, button.y + button.topInset + 3)
+            verify(Qt.colorEqual(shown, "#00696e"), shown)
+            verify(Qt.colorEqual(button.contentItem.color, "#ffffff"))
+        }
 
         function test_loadableSwallowsClicksAndEnter() {
             const loadable = createTemporaryObject(loadableComponent, root, { loading: true })
@@ -66,6 +99,34 @@ Item {
             // the compiled-in version and build number, the whole text
             tryVerify(() => version.text.length > 0)
             verify(/^Version: \d+\.\d+\.\d+\nBuild: [1-9]\d*$/.test(version.text), version.text)
+        }
+
+        function pull(list, distance) {
+            mousePress(list, 150, 50)
+            for (let y = 60; y <= 50 + distance; y += 10) mouseMove(list, 150, y)
+            mouseRelease(list, 150, 50 + distance)
+        }
+
+        function test_pullToRefreshAsksOnceUntilTheRefreshEnds() {
+            const page = createTemporaryObject(refreshedListComponent, root)
+            pull(page.list, 40)
+            tryVerify(() => page.list.verticalOvershoot === 0)
+            compare(page.refreshes, 0, "a short pull")
+            pull(page.list, 200)
+            compare(page.refreshes, 1)
+            verify(findChild(page.refresher, "pullToRefreshSpinner").running)
+            keyClick(Qt.Key_F5)
+            tryVerify(() => page.list.verticalOvershoot === 0)
+            pull(page.list, 200)
+            compare(page.refreshes, 1, "one refresh at a time")
+            page.refresher.refreshing = false
+            tryVerify(() => !findChild(page.refresher, "pullToRefreshIndicator").visible)
+            keyClick(Qt.Key_F5)
+            compare(page.refreshes, 2)
+            page.refresher.refreshing = false
+            page.refresher.active = false
+            keyClick(Qt.Key_F5)
+            compare(page.refreshes, 2, "F5 only while active")
         }
 
         function test_avatarInitialsOrPicture() {

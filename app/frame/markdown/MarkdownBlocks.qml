@@ -73,7 +73,7 @@ Column {
                         font.pixelSize: block.level === 1 ? 25 : block.level === 3 ? 20
                                         : (block.level === 2 ? Theme.text.titleLarge : Theme.text.titleMedium).font.pixelSize
                         font.weight: block.level === 1 ? Font.Bold : Font.Normal
-                        color: block.level === 1 ? Theme.colors.primary : Theme.colors.onSurface
+                        color: block.level === 1 ? Theme.primaryForeground : Theme.colors.onSurface
                     }
                 }
             }

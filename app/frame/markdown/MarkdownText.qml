@@ -9,5 +9,5 @@ Text {
     font.family: Theme.text.bodyMedium.font.family
     font.pixelSize: 15
     color: Theme.colors.onSurface
-    linkColor: Theme.colors.primary
+    linkColor: Theme.primaryForeground
 }

@@ -56,12 +56,12 @@ Drawer {
                     PathIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         path: entry.iconPath
-                        color: entry.highlighted ? Theme.colors.primary : Theme.colors.onSurfaceVariant
+                        color: entry.highlighted ? Theme.primaryForeground : Theme.colors.onSurfaceVariant
                     }
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: entry.text
-                        color: entry.highlighted ? Theme.colors.primary : Theme.colors.onSurface
+                        color: entry.highlighted ? Theme.primaryForeground : Theme.colors.onSurface
                     }
                 }
                 onClicked: drawer.selected(index)

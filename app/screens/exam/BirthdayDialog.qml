@@ -59,14 +59,14 @@ ModalDialog {
                 objectName: "birthdayCancel"
                 flat: true
                 text: qsTr("Abbrechen")
-                Material.foreground: Material.primary
+                Material.foreground: Theme.primaryForeground
                 onClicked: dialog.close()
             }
             Button {
                 objectName: "birthdayConfirm"
                 flat: true
                 text: qsTr("Geburtsdatum bestätigen")
-                Material.foreground: Material.primary
+                Material.foreground: Theme.primaryForeground
                 onClicked: dialog.confirm()
             }
         }

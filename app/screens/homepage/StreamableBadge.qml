@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+import Nuvra.Theme
 
-// Puts a count of unread notifications on an icon: white on a red circle at the icon's top
+// Puts a count of unread notifications on an icon: in the error colours at the icon's top
 // corner, smaller from 10 on, coming in with a short slide. The icon is the content.
 Item {
     id: badge
@@ -25,7 +26,7 @@ Item {
         width: Math.max(16, countText.implicitWidth + 6)
         height: 16
         radius: 8
-        color: "#F44336"
+        color: Theme.colors.error
         x: badge.width - width / 2 - 2
         y: badge.shown ? -height / 2 + 2 : -height
         Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
@@ -35,7 +36,7 @@ Item {
             objectName: "badgeCount"
             anchors.centerIn: parent
             text: badge.count
-            color: "white"
+            color: Theme.colors.onError
             font.pixelSize: badge.count >= 10 ? 10 : 12
         }
     }

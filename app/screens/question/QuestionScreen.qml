@@ -115,7 +115,7 @@ Page {
         property string iconPath
         focusPolicy: Qt.NoFocus
         property var cards: []
-        contentItem: PathIcon { path: parent.iconPath; size: 24; color: Theme.colors.primary }
+        contentItem: PathIcon { path: parent.iconPath; size: 24; color: Theme.primaryForeground }
         onClicked: questionScreen.showOverlayMenu(cards)
     }
 
@@ -130,7 +130,7 @@ Page {
                 objectName: "limitWarning"
                 visible: screenController.limitReached
                 focusPolicy: Qt.NoFocus
-                contentItem: PathIcon { path: QuestionIcons.warning; size: 24; color: Theme.colors.primary }
+                contentItem: PathIcon { path: QuestionIcons.warning; size: 24; color: Theme.primaryForeground }
                 onClicked: Dialogs.infoDialog(qsTr("Du hast diese Frage zuletzt häufig beantwortet. Eine Frage kann innerhalb von 3 Tagen nur zwei Fächer aufsteigen, damit du nicht sofort alles in das oberste Fach bringst. Lern für dein Gedächtnis am besten ein paar andere Fragen 😉"), {})
             },
             // A station has no learner whose marks it could keep.
@@ -183,7 +183,7 @@ Page {
             anchors.centerIn: parent
             visible: screenController.modeIndex === QuestionScreenController.NuvraExam
             text: screenController.remainingTime
-            color: Theme.colors.primary
+            color: Theme.primaryForeground
             font: Theme.appBarTitle.font
         }
     }

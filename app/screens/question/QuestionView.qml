@@ -247,7 +247,7 @@ FocusScope {
                 Layout.fillWidth: true
                 implicitWidth: 200
                 color: view.buttonColor
-                labelColor: "#FFFFFBFF"
+                labelColor: Theme.textOn(view.buttonColor)
                 text: (view.symbols && controller.revealed ? (controller.isCorrect ? "✓  " : "✕  ") : "")
                       + view.buttonText
                 pressAction: () => controller.revealClicked()

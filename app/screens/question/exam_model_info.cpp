@@ -180,4 +180,9 @@ ExamModelInfo additionalInfo(const V2ExamModel& examModel) {
   return looked(found->icon, QString::fromUtf8(found->description));
 }
 
+QString examModelIconPathFor(const QString& abbreviation) {
+  const auto found = examModelInfo().constFind(abbreviation);
+  return found == examModelInfo().constEnd() ? QString() : examModelIconPath(found->icon);
+}
+
 }  // namespace morvik

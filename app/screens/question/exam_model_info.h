@@ -44,5 +44,7 @@ struct ExamModelInfo {
 
 QString examModelIconPath(ExamModelIcon icon);
 ExamModelInfo additionalInfo(const V2ExamModel& examModel);
+// The table's symbol for a model or licence-class abbreviation; empty when it is not listed.
+QString examModelIconPathFor(const QString& abbreviation);
 
 }  // namespace morvik

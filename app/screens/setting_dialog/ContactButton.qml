@@ -55,6 +55,7 @@ RoundButton {
     leftPadding: 16
     rightPadding: 20
     highlighted: true
+    Material.accent: Theme.colors.primary
     Material.elevation: 6
     onClicked: showHelpTopicsDialog()
     contentItem: Row {
@@ -62,7 +63,7 @@ RoundButton {
         PathIcon {
             anchors.verticalCenter: parent.verticalCenter
             size: 22
-            color: button.Material.foreground
+            color: Theme.colors.onPrimary
             // a contact card with a telephone
             path: "M2 4h20v16H2z M4 6v12h16V6z M9 8a2 2 0 1 1 0 4 2 2 0 1 1 0-4z M5 16c0-2 2-3 4-3s4 1 4 3z M15 8h4v1.5h-4z M15 11h4v1.5h-4z"
         }
@@ -70,7 +71,7 @@ RoundButton {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Kontakt")
             font: Theme.text.labelLarge.font
-            color: button.Material.foreground
+            color: Theme.colors.onPrimary
         }
     }
 }

@@ -13,7 +13,7 @@ ItemDelegate {
     property string glyphFamily
     // A picture's address in place of the glyph.
     property string picture
-    property color tint: Theme.colors.primary
+    property color tint: Theme.primaryForeground
 
     height: 64
     contentItem: Row {

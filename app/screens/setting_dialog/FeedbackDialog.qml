@@ -86,14 +86,14 @@ ModalDialog {
                 objectName: "feedbackCancel"
                 flat: true
                 text: qsTr("Abbrechen")
-                Material.foreground: Material.primary
+                Material.foreground: Theme.primaryForeground
                 onClicked: dialog.close()
             }
             Button {
                 objectName: "feedbackSubmit"
                 flat: true
                 text: qsTr("Absenden")
-                Material.foreground: Material.primary
+                Material.foreground: Theme.primaryForeground
                 onClicked: dialog.submitFeedback()
             }
         }

@@ -47,7 +47,7 @@ Rectangle {
                 text: controller.isWebUrl ? "\uf0ac" : "\uf041"
                 font.family: "FontAwesome"
                 font.pixelSize: 22
-                color: Theme.colors.primary
+                color: Theme.primaryForeground
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter

@@ -48,7 +48,7 @@ Page {
                 PathIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     size: 24
-                    color: Theme.colors.primary
+                    color: Theme.primaryForeground
                     path: "M12 2a7 7 0 0 0-7 7c0 5 7 13 7 13s7-8 7-13a7 7 0 0 0-7-7z M12 6.5a2.5 2.5 0 1 1 0 5 2.5 2.5 0 1 1 0-5z"
                 }
                 Label {

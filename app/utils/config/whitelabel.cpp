@@ -3,10 +3,14 @@
 #include "utils/themes/built_in_color_schemes.h"
 #include "utils/themes/material_bridge.h"
 
+#include <QLoggingCategory>
+
 #include <cstdio>
 
 namespace morvik {
 namespace {
+
+Q_LOGGING_CATEGORY(lcWhitelabel, "morvik.whitelabel")
 
 WhitelabelState& state() {
   static WhitelabelState whitelabelState;
@@ -55,10 +59,15 @@ QString whitelabelImageModeToString(WhitelabelImageMode mode) {
 WhitelabelState loadWhitelabel(const AssetBundle& assets, FlavorHolder& flavorHolder, const QString& edition) {
   flavorHolder.setAppFlavor(flavorFromName(edition));
   WhitelabelState result;
+  if (!assets.exists(QLatin1String(kWhitelabelSchoolAsset))) {
+    // A plain edition has no school asset: nothing is wrong.
+    qCDebug(lcWhitelabel) << kWhitelabelSchoolAsset << "is not there: the edition has no white-label school";
+    return result;
+  }
   try {
     readSchool(assets, result);
   } catch (const std::exception& error) {
-    // A plain edition has no school asset; start-up goes on with the built-in look.
+    // Start-up goes on with the built-in look.
     std::fprintf(stderr, "%s\n", error.what());
   }
   if (result.drivingSchool) {

@@ -24,7 +24,7 @@ struct WhitelabelState {
 };
 
 // Chooses the edition, reads the school asset and replaces the built-in colour schemes with
-// its own. A missing or broken asset is printed and leaves the built-in values.
+// its own. A broken asset is printed and leaves the built-in values; a plain edition has none.
 WhitelabelState loadWhitelabel(const AssetBundle& assets, FlavorHolder& flavorHolder, const QString& edition);
 
 // The process-wide state; loadWhitelabel() fills it from the app's assets.

@@ -1,5 +1,6 @@
 #include "text_formats.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <array>
@@ -54,7 +55,15 @@ const DateFormat& kGermanDateFormat() {
 }
 
 QString formatDateToLocalString(const DateTime& date, const QString& localeName) {
-  return DateFormat(QStringLiteral("d. MMMM yyyy"), QLocale(localeName)).format(date);
+  const QLocale locale(localeName);
+  switch (locale.language()) {
+    case QLocale::English:
+      return DateFormat(QStringLiteral("d MMMM yyyy"), locale).format(date);
+    case QLocale::Croatian:
+      return DateFormat(QStringLiteral("d. MMMM yyyy."), locale).format(date);
+    default:
+      return DateFormat(QStringLiteral("d. MMMM yyyy"), locale).format(date);
+  }
 }
 
 QString formatTimeRange(const DateTime& start, const DateTime& end) {

@@ -26,7 +26,8 @@ const DateFormat& kGermanDayFormat();
 // "dd.MM.yyyy HH:mm"
 const DateFormat& kGermanDateFormat();
 
-// "d. MMMM yyyy" in the given locale.
+// The long date as the language writes it: "5. März 2024", "5 March 2024", "5. ožujka 2024.",
+// "5. marec 2024".
 QString formatDateToLocalString(const DateTime& date, const QString& localeName);
 
 // "08:00–09:30 Uhr", or "14:05 Uhr" when both fall into the same minute.

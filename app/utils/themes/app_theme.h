@@ -38,6 +38,9 @@ struct AppTheme {
   bool material3 = true;
 
   color::Argb primaryColor = 0;
+  // Text and icons in the primary's hue at body size: the primary itself where it reads on the
+  // page and the cards, else a tone of it that does.
+  color::Argb primaryForeground = 0;
   color::Argb secondaryHeaderColor = 0;
   color::Argb cardColor = 0;
   double cardElevation = 0;

@@ -1,6 +1,7 @@
 #include "theme.h"
 
 #include "theme_blend.h"
+#include "readable_colors.h"
 #include "theme_builders.h"
 
 #include <QJSEngine>
@@ -56,6 +57,12 @@ void Theme::transitionTo(const AppTheme& theme) {
   transition_->start();
 }
 
+QColor Theme::textOn(const QColor& background) const {
+  const color::Argb base = background.rgba();
+  const color::Argb text = target_.colorScheme.onSurface, surface = target_.colorScheme.surface;
+  return toColor(contrastRatio(text, base) >= contrastRatio(surface, base) ? text : surface);
+}
+
 void Theme::show(const AppTheme& theme) {
   theme_ = theme;
   QStringList families;
@@ -68,6 +75,7 @@ void Theme::show(const AppTheme& theme) {
   dialogTitle_->apply(theme.dialogTitleStyle, families);
 
   primaryColor_ = toColor(theme.primaryColor);
+  primaryForeground_ = toColor(theme.primaryForeground);
   secondaryHeaderColor_ = toColor(theme.secondaryHeaderColor);
   scaffoldBackgroundColor_ = toColor(theme.scaffoldBackgroundColor);
   iconColor_ = toColor(theme.iconColor);

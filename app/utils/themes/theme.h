@@ -33,6 +33,8 @@ class Theme : public QObject {
   Q_PROPERTY(morvik::ThemeTextStyle* regularStyle READ regularStyle CONSTANT)
 
   Q_PROPERTY(QColor primaryColor MEMBER primaryColor_ NOTIFY changed)
+  // Text and icons in the primary's hue on the page and on cards (the primary where it reads).
+  Q_PROPERTY(QColor primaryForeground MEMBER primaryForeground_ NOTIFY changed)
   Q_PROPERTY(QColor secondaryHeaderColor MEMBER secondaryHeaderColor_ NOTIFY changed)
   Q_PROPERTY(QColor scaffoldBackgroundColor MEMBER scaffoldBackgroundColor_ NOTIFY changed)
   // Colours that are invalid leave the control's default.
@@ -85,6 +87,10 @@ class Theme : public QObject {
   ThemeTextStyle* appBarTitle() const { return appBarTitle_; }
   ThemeTextStyle* dialogTitle() const { return dialogTitle_; }
   QString pageTransition() const { return QStringLiteral("zoom"); }
+
+  // The look's text colour (its onSurface or its surface) that reads better on a coloured
+  // surface of no role, such as a topic's or a grade's own colour.
+  Q_INVOKABLE QColor textOn(const QColor& background) const;
   qreal roundedRectangleRadius() const { return 16; }
 
  signals:
@@ -102,7 +108,7 @@ class Theme : public QObject {
   ThemeTextStyle* appBarTitle_;
   ThemeTextStyle* dialogTitle_;
   QVariantAnimation* transition_;
-  QColor primaryColor_, secondaryHeaderColor_, scaffoldBackgroundColor_, iconColor_, cardColor_;
+  QColor primaryColor_, primaryForeground_, secondaryHeaderColor_, scaffoldBackgroundColor_, iconColor_, cardColor_;
   qreal cardElevation_ = 0;
   QColor navigationBarBackground_, filledButtonBackground_, filledButtonForeground_, textButtonForeground_;
   QColor outlinedButtonForeground_, outlinedButtonOutline_;

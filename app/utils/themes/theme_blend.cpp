@@ -42,6 +42,7 @@ AppTheme blendThemes(const AppTheme& from, const AppTheme& to, double t) {
   MORVIK_COLOR_ROLES(MORVIK_BLEND_ROLE)
 #undef MORVIK_BLEND_ROLE
   result.primaryColor = blend(from.primaryColor, to.primaryColor, t);
+  result.primaryForeground = blend(from.primaryForeground, to.primaryForeground, t);
   result.secondaryHeaderColor = blend(from.secondaryHeaderColor, to.secondaryHeaderColor, t);
   result.cardColor = blend(from.cardColor, to.cardColor, t);
   result.scaffoldBackgroundColor = blend(from.scaffoldBackgroundColor, to.scaffoldBackgroundColor, t);

@@ -1,6 +1,7 @@
 #include "theme_builders.h"
 
 #include "built_in_color_schemes.h"
+#include "readable_colors.h"
 #include "surface_tint.h"
 
 namespace morvik {
@@ -44,6 +45,22 @@ AppTheme commonTheme(const ColorScheme& scheme, const QString& fontFamily) {
   return theme;
 }
 
+// Text in the primary colour reads on the page and on cards: body text at 4.5:1, titles and
+// the app bar's icons at 3:1; the primary itself where it does.
+void makePrimaryTextReadable(AppTheme& theme) {
+  const color::Argb page = theme.scaffoldBackgroundColor, card = theme.cardColor;
+  const color::Argb text = readableOn(readableOn(theme.primaryColor, card), page);
+  const color::Argb title = readableOn(readableOn(theme.primaryColor, card, kLargeTextContrast), page, kLargeTextContrast);
+  theme.appBar.titleStyle.color = readableOn(theme.primaryColor, page, kLargeTextContrast);
+  theme.appBar.iconColor = theme.appBar.titleStyle.color;
+  theme.textTheme.headlineSmall.color = title;
+  theme.primaryForeground = text;
+  theme.textButtonForeground = text;
+  theme.outlinedButton.foreground = text;
+  theme.textTheme.titleSmall.color = text;
+  theme.textTheme.labelLarge.color = text;
+}
+
 }  // namespace
 
 TextTheme materialTextTheme(color::Argb c) {
@@ -57,9 +74,12 @@ TextTheme materialTextTheme(color::Argb c) {
 }
 
 AppTheme buildLightTheme(const std::optional<ColorScheme>& given, const QString& fontFamily) {
-  const ColorScheme scheme = given.value_or(kColorSchemeLight());
+  const ColorScheme chosen = given.value_or(kColorSchemeLight());
+  const color::Argb cardColor = tintedSurface(chosen, 1.5);
+  // A scheme keeps its primary; the colours of text on it and on the page are chosen to read.
+  const ColorScheme scheme = withReadableOnRoles(chosen, {cardColor, kPaperWhite});
   AppTheme theme = commonTheme(scheme, fontFamily);
-  theme.cardColor = tintedSurface(scheme, 1.5);
+  theme.cardColor = cardColor;
   theme.scaffoldBackgroundColor = kPaperWhite;
   theme.iconColor = scheme.primary;
   if (scheme.builtIn) theme.navigationBarBackground = 0xFFF8EBEB;
@@ -67,23 +87,27 @@ AppTheme buildLightTheme(const std::optional<ColorScheme>& given, const QString&
   theme.inputDecoration.fillColor = tintedSurface(scheme, 0.7);
   theme.inputDecoration.hintColor = kLightHint;
   theme.appBar.background = kPaperWhite;
+  makePrimaryTextReadable(theme);
   return theme;
 }
 
 AppTheme buildDarkTheme(const std::optional<ColorScheme>& given, const QString& fontFamily, bool oled) {
   const ColorScheme original = given.value_or(kColorSchemeDark());
-  ColorScheme scheme = original;
-  if (oled) scheme.surface = 0xFF000000;
-  AppTheme theme = commonTheme(scheme, fontFamily);
+  ColorScheme chosen = original;
+  if (oled) chosen.surface = 0xFF000000;
   // Cards keep the colour of the scheme before the OLED change.
-  theme.cardColor = original.builtIn ? kBuiltInDarkCardColor : tintedSurface(original, 1);
+  const color::Argb cardColor = original.builtIn ? kBuiltInDarkCardColor : tintedSurface(original, 1);
+  const ColorScheme scheme = withReadableOnRoles(chosen, {cardColor, chosen.surface});
+  AppTheme theme = commonTheme(scheme, fontFamily);
+  theme.cardColor = cardColor;
   theme.scaffoldBackgroundColor = scheme.surface;
   if (scheme.builtIn) theme.navigationBarBackground = 0xFF221715;
-  theme.filledButton.foreground = kPaperWhite;
+  theme.filledButton.foreground = readableOn(kPaperWhite, theme.filledButton.background);
   // The dark look always takes the check mark of the current default dark scheme.
   theme.chipCheckmarkColor = kColorSchemeDark().onSurfaceVariant;
   theme.inputDecoration.fillColor = theme.cardColor;
   theme.appBar.background = kTransparent;
+  makePrimaryTextReadable(theme);
   return theme;
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 
@@ -37,9 +38,9 @@ SimpleCard {
         font: Theme.regularStyle.font
         color: Theme.regularStyle.color
         text: card.goalActive
-              ? qsTr("Du hast heute ") + card.highlighted(card.madeAnswers) + qsTr(" von ")
-                + card.highlighted(card.requiredAnswers) + qsTr(" richtigen Antworten erreicht für dein Ziel am ")
-                + card.highlighted(card.targetDate) + "."
+              ? Intl.tr("Du hast heute {made} von {required} richtigen Antworten erreicht für dein Ziel am {date}.", {
+                    made: card.highlighted(card.madeAnswers), required: card.highlighted(card.requiredAnswers),
+                    date: card.highlighted(card.targetDate) })
               : qsTr("Wie es aussieht hast du aktuell kein aktives Ziel. Deswegen kann kein Tagespensum ausgerechnet werden.")
     }
 
@@ -59,15 +60,13 @@ SimpleCard {
         }
     }
 
-    Button {
+    FilledButton {
         objectName: "dailyWorkloadSetGoal"
         visible: !card.goalActive
         Layout.alignment: Qt.AlignRight
         Layout.rightMargin: 16
         Layout.bottomMargin: 16
         text: qsTr("Lernziel setzen")
-        Material.background: Theme.colors.primary
-        Material.foreground: Theme.colors.onPrimary
         onClicked: card.setGoal()
     }
 }

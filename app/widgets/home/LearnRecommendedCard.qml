@@ -77,16 +77,15 @@ Column {
             spacing: 0
             Repeater {
                 model: [{ id: 1, name: qsTr("Leicht") }, { id: 2, name: qsTr("Mittel") }, { id: 3, name: qsTr("Schwer") }]
-                delegate: Button {
+                delegate: FilledButton {
                     required property var modelData
                     objectName: "difficulty" + modelData.id
                     Layout.fillWidth: true
                     checkable: true
                     checked: controller.difficulties.indexOf(modelData.id) >= 0
                     text: modelData.name
-                    flat: !checked
-                    Material.background: checked ? Theme.colors.secondaryContainer : "transparent"
-                    Material.foreground: checked ? Theme.colors.onSecondaryContainer : Theme.colors.onSurface
+                    fill: checked ? Theme.colors.secondaryContainer : "transparent"
+                    onFill: checked ? Theme.colors.onSecondaryContainer : Theme.colors.onSurface
                     onToggled: {
                         const chosen = controller.difficulties.filter(id => id !== modelData.id)
                         if (checked)
@@ -115,15 +114,13 @@ Column {
             Label { text: "50"; font: Theme.regularStyle.font; color: Theme.regularStyle.color }
         }
 
-        Button {
+        FilledButton {
             id: start
             objectName: "recommendedStart"
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: 16
             icon.source: "qrc:/qt/qml/Nuvra/HomeWidgets/shuffle.svg"
             text: Intl.trPlural("Jetzt {questions} Fragen üben", controller.amount, { questions: controller.amount })
-            Material.background: Theme.colors.primary
-            Material.foreground: Theme.colors.onPrimary
             onClicked: controller.learn()
 
             Rectangle {

@@ -42,7 +42,7 @@ ModalDialog {
                     flat: true
                     text: modelData.text
                     focus: index === dialog.buttons.length - 1
-                    Material.foreground: Material.primary
+                    Material.foreground: Theme.primaryForeground
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     onClicked: {

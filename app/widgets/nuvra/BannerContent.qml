@@ -90,7 +90,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
             flat: true
             text: banner.secondaryButton ? banner.secondaryButton.text : ""
-            Material.foreground: Material.primary
+            Material.foreground: Theme.primaryForeground
             enabled: banner.secondaryButton ? !banner.secondaryButton.disabled : false
             onClicked: banner.pressed(banner.secondaryButton)
             onPressAndHold: if (banner.secondaryButton.longPressAction) banner.secondaryButton.longPressAction()

@@ -14,6 +14,9 @@ Page {
     readonly property var navigator: bar.navigator
 
     objectName: "baseWaveScreen"
+    // The waves rest while nobody can see them.
+    readonly property bool animating: visible && Window.window !== null && Window.visibility !== Window.Minimized
+                                      && Window.visibility !== Window.Hidden
     background: Rectangle { color: Theme.scaffoldBackgroundColor }
 
     SimpleAppBar {
@@ -40,21 +43,34 @@ Page {
             color: Theme.colors.primary
             clip: true
 
+            // Each wave is painted once, a period wider than the header, and moved: a frame
+            // costs no painting.
             WaveItem {
-                anchors.fill: parent
+                id: backWave
+                objectName: "backWave"
+                property real shift: 0
+                x: -shift * period
+                lineWidth: header.width
+                width: header.width + period
+                height: header.height
                 color: Theme.isLightMode ? Theme.colors.primaryFixedDim : Qt.rgba(Theme.scaffoldBackgroundColor.r, Theme.scaffoldBackgroundColor.g, Theme.scaffoldBackgroundColor.b, 220 / 255)
                 heightFactor: 0.7
                 phase: 10
                 frequency: 1.6
-                NumberAnimation on progress { from: 0; to: 1; duration: 6000; loops: Animation.Infinite }
+                NumberAnimation on shift { from: 0; to: 1; duration: 6000; loops: Animation.Infinite; paused: !page.animating }
             }
             WaveItem {
-                anchors.fill: parent
+                objectName: "frontWave"
+                property real shift: 0
+                x: -shift * period
+                lineWidth: header.width
+                width: header.width + period
+                height: header.height
                 color: Theme.scaffoldBackgroundColor
                 heightFactor: 0.75
                 phase: 10
                 frequency: 1.6
-                NumberAnimation on progress { from: 0; to: 1; duration: 8000; loops: Animation.Infinite }
+                NumberAnimation on shift { from: 0; to: 1; duration: 8000; loops: Animation.Infinite; paused: !page.animating }
             }
         }
         Rectangle {

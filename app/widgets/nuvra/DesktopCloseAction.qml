@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Theme
 
 // The back arrow (and the Esc key while it shows): runs its action, or pops its navigator, so
 // that the navigator's model and its route observer see every pop.
@@ -8,7 +9,7 @@ ToolButton {
     id: back
 
     property var backAction: null
-    property color color: Material.primary
+    property color color: Theme.primaryForeground
     // The navigator (`pop()`) the arrow pops when it has no action of its own.
     property var navigator: null
 

@@ -17,8 +17,13 @@ Pane {
     Material.elevation: 1
     background: Rectangle { color: Theme.cardColor; radius: 12 }
 
-    // Shown once after the first frame, as the card first appears without it.
-    Component.onCompleted: Qt.callLater(() => card.versionText = Widgets.versionText)
+    // Shown once after the first frame, as the card first appears without it. A timer of the
+    // card's own: a card gone before it fires (a sign-out) leaves nothing behind to run.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: card.versionText = Widgets.versionText
+    }
 
     contentItem: ColumnLayout {
         spacing: 0
@@ -35,14 +40,14 @@ Pane {
             wrapMode: Text.Wrap
             text: qsTr("Fehler") + ": " + card.message
             font: Theme.text.bodySmall.font
-            color: "grey"
+            color: Theme.colors.onSurfaceVariant
         }
         Label {
             objectName: "errorCardVersion"
             Layout.topMargin: 8
             text: card.versionText
             font: Theme.text.bodySmall.font
-            color: "grey"
+            color: Theme.colors.onSurfaceVariant
         }
         Button {
             objectName: "errorCardReload"

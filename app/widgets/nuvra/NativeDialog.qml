@@ -37,7 +37,7 @@ ModalDialog {
             Layout.bottomMargin: 12
             path: dialog.icon
             size: 32
-            color: Material.primary
+            color: Theme.primaryForeground
         }
         Label {
             Layout.fillWidth: true

@@ -86,7 +86,7 @@ ModalDialog {
                 objectName: "passwordCancel"
                 flat: true
                 text: qsTr("Abbrechen")
-                Material.foreground: Material.primary
+                Material.foreground: Theme.primaryForeground
                 onClicked: dialog.close()
             }
             Button {

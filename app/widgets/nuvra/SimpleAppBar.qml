@@ -76,7 +76,7 @@ ToolBar {
             visible: bar.canPop
             backAction: bar.backAction
             navigator: bar.navigator
-            color: bar.lightForeground ? "white" : Material.primary
+            color: bar.lightForeground ? "white" : Theme.appBarIconColor
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Theme
 
 // The large filled button: 450 x 60 at least, corner radius 16, a bold 21 px label.
 Button {
@@ -9,7 +10,7 @@ Button {
     property var pressAction: null
     property color color: Material.primary
     property color disabledColor: Qt.rgba(color.r, color.g, color.b, 0.38)
-    property color labelColor: "white"
+    property color labelColor: Theme.textOn(color)
 
     enabled: pressAction !== null
     implicitWidth: Math.max(450, implicitContentWidth + leftPadding + rightPadding)

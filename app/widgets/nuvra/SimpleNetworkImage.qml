@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Theme
 import Nuvra.WidgetSupport
 
 // A remote picture through the picture cache: the BlurHash placeholder while it loads, a 400 ms
@@ -52,7 +53,7 @@ Item {
             visible: view.failed
             path: Icons.errorOutline
             size: 30
-            color: "#FF3B30"
+            color: Theme.colors.error
             opacity: 0.75
         }
     }

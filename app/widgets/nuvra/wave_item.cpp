@@ -18,6 +18,13 @@ constexpr double kBaseSwell = 0.06;
 WaveItem::WaveItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
   connect(this, &WaveItem::shapeChanged, this, [this] { update(); });
+  // The period follows the item's width while lineWidth is 0.
+  connect(this, &QQuickItem::widthChanged, this, &WaveItem::shapeChanged);
+}
+
+double WaveItem::period() const {
+  const double line = lineWidth_ > 0 ? lineWidth_ : width();
+  return frequency_ > 0 ? line / frequency_ : line;
 }
 
 double WaveItem::lineAt(double x, QSizeF size, double heightFactor, double amplitude, double phase, double frequency,
@@ -30,10 +37,11 @@ double WaveItem::lineAt(double x, QSizeF size, double heightFactor, double ampli
 void WaveItem::paint(QPainter* painter) {
   const QSizeF box = size();
   if (box.isEmpty()) return;
+  const QSizeF line(lineWidth_ > 0 ? lineWidth_ : box.width(), box.height());
   QPainterPath path;
   path.moveTo(0, box.height());
   for (double x = 0; x <= box.width() + 4; x += 4)
-    path.lineTo(x, lineAt(x, box, heightFactor_, amplitude_, phase_, frequency_, progress_));
+    path.lineTo(x, lineAt(x, line, heightFactor_, amplitude_, phase_, frequency_, progress_));
   path.lineTo(box.width(), box.height());
   path.closeSubpath();
   painter->fillPath(path, color_);

@@ -1,6 +1,8 @@
 #pragma once
-// One animated wave layer: filled from its wave line down to the bottom. The line sits at
-// heightFactor of the item's height and moves through one cycle as progress runs from 0 to 1.
+// One wave layer: filled from its wave line down to the bottom. The line sits at heightFactor of
+// the item's height, runs through `frequency` cycles over lineWidth (the item's width when 0) and
+// moves through one cycle as progress runs from 0 to 1. An item one period wider than the view,
+// moved left by up to one period, shows the moving wave without being painted again.
 
 #include <QColor>
 #include <QQuickPaintedItem>
@@ -24,10 +26,14 @@ class WaveItem : public QQuickPaintedItem {
   Q_PROPERTY(double phase MEMBER phase_ NOTIFY shapeChanged)
   Q_PROPERTY(double frequency MEMBER frequency_ NOTIFY shapeChanged)
   Q_PROPERTY(double progress MEMBER progress_ NOTIFY shapeChanged)
+  Q_PROPERTY(double lineWidth MEMBER lineWidth_ NOTIFY shapeChanged)
+  // The length of one cycle in pixels.
+  Q_PROPERTY(double period READ period NOTIFY shapeChanged)
 
  public:
   explicit WaveItem(QQuickItem* parent = nullptr);
   void paint(QPainter* painter) override;
+  double period() const;
 
   // The wave line's height at x for an item of that size.
   static double lineAt(double x, QSizeF size, double heightFactor, double amplitude, double phase, double frequency,
@@ -43,6 +49,7 @@ class WaveItem : public QQuickPaintedItem {
   double phase_ = 0;
   double frequency_ = 1.6;
   double progress_ = 0;
+  double lineWidth_ = 0;
 };
 
 }  // namespace morvik

@@ -17,7 +17,7 @@ ToolButton {
     contentItem: PathIcon {
         path: controller.saved ? button.bookmark : button.bookmarkOutlined
         size: 24
-        color: Theme.colors.primary
+        color: Theme.primaryForeground
     }
     ToolTip.visible: hovered
     ToolTip.text: controller.tooltip

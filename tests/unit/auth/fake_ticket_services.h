@@ -52,6 +52,7 @@ class FakeTicketServices : public TicketSignInServices {
   std::map<QString, int> failWith;  // by request: status (0: no connection)
   std::optional<QString> debugCode;
   QStringList locales;
+  bool chosenLanguage = false;
   QList<NavigationRoute> replaced;
   int languageScreensOpened = 0;
   QString learnerLanguage = u"de"_qs;
@@ -85,6 +86,7 @@ class FakeTicketServices : public TicketSignInServices {
     co_await nextTurn();
   }
   void setLocale(QString languageCode) override { locales << languageCode; }
+  bool languageChosen() const override { return chosenLanguage; }
   std::optional<QString> debugLicense() override { return debugCode; }
   bool publicLearning() const override { return false; }
   void replaceRouteNamed(NavigationRoute route) override { replaced << route; }

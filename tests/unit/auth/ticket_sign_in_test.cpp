@@ -110,6 +110,13 @@ TEST(LicenseSignInTest, TheSystemLanguageIsTakenOncePerScreen) {
   controller.applyPreferredLanguage();
   controller.applyPreferredLanguage();
   EXPECT_EQ(services.locales, QStringList{u"hr"_qs});
+
+  // after a sign-out the learner's language stays
+  FakeTicketServices signedOut;
+  signedOut.chosenLanguage = true;
+  LicenseSignInController afterSignOut(signedOut);
+  afterSignOut.applyPreferredLanguage();
+  EXPECT_TRUE(signedOut.locales.isEmpty());
   SystemLocales::setUiLanguages(std::nullopt);
 }
 

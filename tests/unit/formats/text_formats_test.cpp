@@ -35,16 +35,20 @@ TEST(TextFormats, GermanDayAndDateFormats) {
 
 TEST(TextFormats, DateInEachLanguageUsesFormatContextMonthNames) {
   EXPECT_EQ(formatDateToLocalString(at(2024, 3, 5), "de"), "5. März 2024");
-  EXPECT_EQ(formatDateToLocalString(at(2024, 3, 5), "en"), "5. March 2024");
-  for (const char* locale : {"de", "en", "hr", "sl"}) {
+  // each language writes the date its own way
+  EXPECT_EQ(formatDateToLocalString(at(2027, 2, 28), "en"), "28 February 2027");
+  EXPECT_EQ(formatDateToLocalString(at(2027, 2, 28), "hr"), QString::fromUtf8("28. veljače 2027."));
+  const std::pair<const char*, const char*> patterns[] = {
+      {"de", "15. %1 2024"}, {"en", "15 %1 2024"}, {"hr", "15. %1 2024."}, {"sl", "15. %1 2024"}};
+  for (const auto& [locale, pattern] : patterns) {
     for (int month : {1, 3, 7, 12}) {
       SCOPED_TRACE(std::string(locale) + " " + std::to_string(month));
       EXPECT_EQ(formatDateToLocalString(at(2024, month, 15), locale),
-                QStringLiteral("15. %1 2024").arg(icuFormatMonth(locale, month)));
+                QString::fromLatin1(pattern).arg(icuFormatMonth(locale, month)));
     }
   }
   // Croatian declines the month in a date: "ožujka", not the stand-alone "ožujak".
-  EXPECT_EQ(formatDateToLocalString(at(2024, 3, 5), "hr"), QString::fromUtf8("5. ožujka 2024"));
+  EXPECT_EQ(formatDateToLocalString(at(2024, 3, 5), "hr"), QString::fromUtf8("5. ožujka 2024."));
 }
 
 TEST(TextFormats, TimeRange) {

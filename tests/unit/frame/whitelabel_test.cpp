@@ -34,7 +34,15 @@ class WhitelabelTest : public testing::Test {
 TEST_F(WhitelabelTest, APlainEditionKeepsTheBuiltInLook) {
   folder.write("assets/flavor/Banner.svg", "<svg/>");
   folder.write("assets/flavor/Logo.png", "png");
+  // without a school asset nothing is wrong: nothing is printed, a debug line at most
+  static QList<QtMsgType> kinds;
+  kinds.clear();
+  const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) { kinds << type; });
+  testing::internal::CaptureStderr();
   const WhitelabelState state = load();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  qInstallMessageHandler(before);
+  for (QtMsgType type : kinds) EXPECT_EQ(type, QtDebugMsg);
   EXPECT_EQ(holder.appFlavor(), Flavor::zarto);
   EXPECT_EQ(state.drivingSchool, std::nullopt);
   EXPECT_EQ(state.bannerMode, WhitelabelImageMode::nuvra);

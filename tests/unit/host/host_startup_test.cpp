@@ -73,8 +73,8 @@ TEST(HostStartup, NormalModeRunsTheWindowAndTearsDownInOrder) {
   RecordingPlatform platform;
 
   EXPECT_EQ(runHost(platform), kExitOk);
-  EXPECT_THAT(platform.calls, ElementsAre("lock claimed", "set app id", "stdout: C:\\Users\\kim\\AppData\\Roaming",
-                                          "stat marker", "stdout: The Path is invalid!", "frame flags 1",
+  EXPECT_THAT(platform.calls, ElementsAre("lock claimed", "set app id", "stdout: C:\\Users\\kim\\AppData\\Roaming\n",
+                                          "stat marker", "stdout: The Path is invalid!\n", "frame flags 1",
                                           "attach console", "COM init", "open Morvik at 10,10 size 1280x720",
                                           "quit when closed", "message loop", "COM uninit", "destroy window"));
   EXPECT_EQ(platform.bundle.appLibrary, "data\\app.so");
@@ -92,7 +92,7 @@ TEST(HostStartup, ExamModeLocksDownAndUndoesAfterTheLoop) {
   EXPECT_EQ(runHost(platform), kExitOk);
   EXPECT_THAT(
       platform.calls,
-      ElementsAre("lock claimed", "set app id", "stdout: C:\\Users\\kim\\AppData\\Roaming", "stat marker",
+      ElementsAre("lock claimed", "set app id", "stdout: C:\\Users\\kim\\AppData\\Roaming\n", "stat marker",
                   "attach console", "install BlockWindowsKeyHook", "install BlockTabKeyHook", "install BlockAltKeyHook",
                   "install BlockF4KeyHook", "COM init", "open doskel at 0,0 size 1366x768", "quit when closed",
                   "clear overlapped style", "show 77 command 3", "frame changed", "read display mode",

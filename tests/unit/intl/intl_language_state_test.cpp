@@ -69,6 +69,16 @@ TEST_F(IntlTest, SystemLocaleChangeReplacesTheLearnersLanguage) {
   EXPECT_EQ(IntlLocalizations::i18n(QStringLiteral("Weiter")), "Continue");
 }
 
+// The sign-in pages keep a language the application chose and take the system's otherwise.
+TEST_F(IntlTest, ALanguageIsChosenFromTheFirstSetLocaleUntilTheSystemsChoice) {
+  IntlLocalizations::init(config, [this] { return systemLocaleName; });
+  EXPECT_FALSE(IntlLocalizations::localeChosen());
+  setLanguage("en");
+  EXPECT_TRUE(IntlLocalizations::localeChosen());
+  IntlLocalizations::setPossibleLocaleBySystem();
+  EXPECT_FALSE(IntlLocalizations::localeChosen());
+}
+
 TEST(AppLocalizations, TablesCarryTheirLocaleNameAndOnlyFourExist) {
   for (const char* language : {"de", "en", "hr", "sl"}) {
     EXPECT_EQ(lookupAppLocalizations(locale(language))->localeName(), QString::fromLatin1(language));

@@ -87,28 +87,35 @@ TEST_F(IntlTest, FailingEntriesPrintTheFailureAndShowTheGermanText) {
 struct PluralCase {
   const char* language;
   const char* one;
+  const char* two;  // the language's own forms; nullptr where it has none
+  const char* few;
   const char* other;
-  const char* formsByCount;  // 'o' one, '-' other, for the counts below
+  const char* formsByCount;  // 'o' one, 't' two, 'f' few, '-' other, for the counts below
 };
 
+// Croatian says "2 teme" and "5 tema"; Slovenian "2 temi", "3 teme" and "5 tem".
 TEST_F(IntlTest, PluralFormFollowsTheCountPerLanguage) {
   const qint64 counts[] = {0, 1, 2, 3, 5, 11, 21, 101, 102, 111};
   const PluralCase cases[] = {
-      {"de", "%1 Thema durchsuchen...", "%1 Themen durchsuchen...", "-o--------"},
-      {"en", "Search %1 topic...", "Search %1 topics...", "-o--------"},
-      {"hr", "Pretraži %1 temu...", "Pretraži %1 tema...", "-o----oo--"},
-      {"sl", "Preišči %1 temo...", "Preišči %1 tem...", "-o-----o--"},
+      {"de", "%1 Thema durchsuchen...", nullptr, nullptr, "%1 Themen durchsuchen...", "-o--------"},
+      {"en", "Search %1 topic...", nullptr, nullptr, "Search %1 topics...", "-o--------"},
+      {"hr", "Pretraži %1 temu...", nullptr, "Pretraži %1 teme...", "Pretraži %1 tema...", "-off--oof-"},
+      {"sl", "Preišči %1 temo...", "Preišči %1 temi...", "Preišči %1 teme...", "Preišči %1 tem...", "-otf---ot-"},
   };
   for (const PluralCase& c : cases) {
     setLanguage(c.language);
     for (int i = 0; i < 10; ++i) {
-      const QString expected = QString::fromUtf8(c.formsByCount[i] == 'o' ? c.one : c.other).arg(counts[i]);
+      const char form = c.formsByCount[i];
+      const char* text = form == 'o' ? c.one : form == 't' ? c.two : form == 'f' ? c.few : c.other;
       EXPECT_EQ(IntlLocalizations::i18nPlural(QStringLiteral("{amount} Themen durchsuchen..."), counts[i],
                                               params({{"amount", counts[i]}})),
-                expected)
+                QString::fromUtf8(text).arg(counts[i]))
           << c.language << " " << counts[i];
     }
   }
+  setLanguage("hr");
+  EXPECT_EQ(IntlLocalizations::i18nPlural(QStringLiteral("{amount} Stunden gelernt"), 2, params({{"amount", "2"}})),
+            QString::fromUtf8("2 sata učenja"));
 }
 
 TEST_F(IntlTest, ZeroFormAndCountOnlyChooseTheForm) {
@@ -124,10 +131,10 @@ TEST_F(IntlTest, ZeroFormAndCountOnlyChooseTheForm) {
   EXPECT_EQ(IntlLocalizations::i18nPlural(modules, 2, params({{"amount", "2"}})), "2 Module ausgewählt");
   setLanguage("hr");
   const QString hours = QStringLiteral("{amount} Stunden gelernt");
-  EXPECT_EQ(IntlLocalizations::i18nPlural(hours, 21, params({{"amount", 21}})), "21 sat naučeno");
+  EXPECT_EQ(IntlLocalizations::i18nPlural(hours, 21, params({{"amount", 21}})), QString::fromUtf8("21 sat učenja"));
   setLanguage("sl");
-  EXPECT_EQ(IntlLocalizations::i18nPlural(hours, 21, params({{"amount", 21}})), "21 ur naučenih");
-  EXPECT_EQ(IntlLocalizations::i18nPlural(hours, 101, params({{"amount", 101}})), "101 ura naučena");
+  EXPECT_EQ(IntlLocalizations::i18nPlural(hours, 21, params({{"amount", 21}})), QString::fromUtf8("21 ur učenja"));
+  EXPECT_EQ(IntlLocalizations::i18nPlural(hours, 101, params({{"amount", 101}})), QString::fromUtf8("101 ura učenja"));
   const QString summary = QStringLiteral("{correct} richtig, {wrong} falsch und {amount} insgesamt");
   EXPECT_EQ(IntlLocalizations::i18nPlural(summary, 1, params({{"correct", 1}, {"wrong", 0}, {"amount", 1}})),
             " 1 pravilno, 0 napačno in 1 skupaj");

@@ -52,3 +52,14 @@ TEST(SignInFrame, ThreeEditionsHaveASlogan) {
 }
 
 }  // namespace
+
+TEST(SignInFrame, TheConfirmationShowsTheProductLogoWithoutAWhiteLabelSchool) {
+  WhitelabelState plain;
+  EXPECT_TRUE(confirmationShowsProductLogo(plain));
+  // a school without pictures of its own still is a white label
+  WhitelabelState school;
+  school.drivingSchool = nlohmann::ordered_json{{"name", "Fahrschule Sonnberg"}};
+  EXPECT_FALSE(confirmationShowsProductLogo(school));
+  school.bannerMode = WhitelabelImageMode::svg;
+  EXPECT_FALSE(confirmationShowsProductLogo(school));
+}

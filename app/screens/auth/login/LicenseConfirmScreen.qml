@@ -61,7 +61,7 @@ Page {
 
                 Image {
                     Layout.alignment: Qt.AlignHCenter
-                    visible: Edition.bannerIsProductLogo
+                    visible: SignInFrame.confirmationShowsProductLogo
                     source: "qrc:/qt/qml/Nuvra/Auth/assets/logo_circular_orange.svg"
                     sourceSize.width: 120
                     sourceSize.height: 120

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Nuvra.Animations
 import Nuvra.Auth
@@ -21,13 +22,19 @@ Page {
 
     LicenseSignInController {
         id: controller
-        onCodeTooShort: Dialogs.showBannerDialog("assets/banner/Banner_14_accident.webp",
-                                                 qsTr("Bitte gib einen gültigen Code ein."), qsTr("Code ist zu kurz"))
-        onTicketNotFound: Dialogs.showBannerDialog("assets/banner/Banner_14_accident.webp",
-                                                   qsTr("Dieses Ticket existiert nicht. Überprüfe ob du deinen Code richtig eingegeben hast."),
-                                                   qsTr("Ticket nicht gefunden"))
+        onCodeTooShort: screen.showCodeError(qsTr("Bitte gib einen gültigen Code ein."), qsTr("Code ist zu kurz"))
+        onTicketNotFound: screen.showCodeError(qsTr("Dieses Ticket existiert nicht. Überprüfe ob du deinen Code richtig eingegeben hast."),
+                                               qsTr("Ticket nicht gefunden"))
         onFailed: failure => DialogExtension.handle(failure)
         onConfirmationRequested: if (screen.ticketHeroItem) screen.ticketHeroItem.open()
+    }
+
+    // The code field, once built; it takes the keys again after a dialog about the code.
+    property Item codeField: null
+
+    function showCodeError(text: string, title: string) {
+        Dialogs.showBannerDialog("assets/banner/Banner_14_accident.webp", text, title)
+        Dialogs.untilFinished(DialogHost.top).then(() => { if (screen.codeField) screen.codeField.forceActiveFocus() })
     }
 
     // The learner's system language, once the first frame is on screen.
@@ -106,6 +113,7 @@ Page {
                                 LicenseCodeInput {
                                     Layout.fillWidth: true
                                     Layout.margins: 16
+                                    Component.onCompleted: screen.codeField = field
                                     value: controller.code
                                     onEdited: text => controller.code = text
                                     // Submitted one turn after the field took the scanned code.
@@ -116,11 +124,15 @@ Page {
                             Component.onCompleted: screen.ticketHeroItem = ticketHero
                         }
 
-                        QrHandoffCard {
-                            visible: screen.wider
+                        // Built only while shown: the card's channel could otherwise sign the
+                        // desktop in from a code nobody sees.
+                        Loader {
+                            active: screen.wider
+                            visible: active
                             Layout.fillWidth: true
                             Layout.preferredWidth: 3
                             Layout.fillHeight: true
+                            sourceComponent: QrHandoffCard {}
                         }
                     }
                 },
@@ -128,6 +140,9 @@ Page {
                     SimpleButton {
                         objectName: "ticket_sign_in_next"
                         implicitWidth: screen.columnWidth
+                        // The page stands on the primary colour: the button is the surface.
+                        color: Theme.colors.surface
+                        labelColor: Theme.primaryForeground
                         text: qsTr("Weiter")
                         pressAction: controller.busy ? null : () => controller.next()
                         BusyIndicator {
@@ -142,6 +157,8 @@ Page {
                     ColumnLayout {
                         implicitWidth: screen.columnWidth
                         spacing: 0
+                        // Text buttons on the primary colour.
+                        Material.foreground: Theme.colors.onPrimary
                         Button {
                             objectName: "ticket_sign_in_where"
                             Layout.alignment: Qt.AlignHCenter

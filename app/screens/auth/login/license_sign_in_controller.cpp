@@ -119,6 +119,8 @@ void LicenseSignInController::report(std::exception_ptr failure) {
 void LicenseSignInController::applyPreferredLanguage() {
   if (languageApplied_) return;
   languageApplied_ = true;
+  // After a sign-out the language in force stays for every page until the learner changes it.
+  if (services_->languageChosen()) return;
   services_->setLocale(getSupportedPreferredLocale());
 }
 

@@ -64,7 +64,8 @@ class LicenseSignInController : public QObject {
 
   // "Weiter": ignored while the last press is still running.
   Q_INVOKABLE void next();
-  // After the first frame: the system's language, once per screen.
+  // After the first frame: the system's language, once per screen, unless one was chosen
+  // before (a signed-out learner's stays).
   Q_INVOKABLE void applyPreferredLanguage();
 
   // Throws TicketCodeTooShort without asking when the code is not 19 characters long.

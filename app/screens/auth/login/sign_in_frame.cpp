@@ -24,6 +24,8 @@ AppBannerPicture appBannerPicture(WhitelabelImageMode logo, WhitelabelImageMode 
   return {u"assets/logo_white.svg"_qs, false};
 }
 
+bool confirmationShowsProductLogo(const WhitelabelState& whitelabel) { return !whitelabel.drivingSchool; }
+
 QString editionSlogan(Flavor flavor) {
   switch (flavor) {
     case Flavor::nuvra:

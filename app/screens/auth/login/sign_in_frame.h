@@ -24,6 +24,10 @@ struct AppBannerPicture {
 // The logo comes before the banner, SVG before PNG; the product's white logo without either.
 AppBannerPicture appBannerPicture(WhitelabelImageMode logo, WhitelabelImageMode banner);
 
+// The confirmation page shows the product's logo when the edition has no white-label school,
+// whatever pictures the edition ships.
+bool confirmationShowsProductLogo(const WhitelabelState& whitelabel);
+
 // The German source text of the edition's slogan; empty for the editions without one.
 QString editionSlogan(Flavor flavor);
 

@@ -37,6 +37,7 @@ QUrl SignInFrame::bannerSource() const {
 bool SignInFrame::bannerTinted() const { return picture().tinted; }
 QString SignInFrame::slogan() const { return editionSlogan(shownFlavor()); }
 bool SignInFrame::mainEdition() const { return shownFlavor() == Flavor::nuvra; }
+bool SignInFrame::confirmationShowsProductLogo() const { return morvik::confirmationShowsProductLogo(whitelabel()); }
 QString SignInFrame::editionTitle() const { return flavorTitle(shownFlavor()); }
 int SignInFrame::fadeDurationMs() const { return kStaggeredFadeInDurationMs; }
 int SignInFrame::delayOf(int index) const { return staggeredFadeInDelays(index + 1).back(); }

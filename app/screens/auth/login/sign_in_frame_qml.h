@@ -17,6 +17,7 @@ class SignInFrame : public QObject {
   Q_PROPERTY(bool bannerTinted READ bannerTinted CONSTANT)
   Q_PROPERTY(QString slogan READ slogan CONSTANT)  // German source text; empty without one
   Q_PROPERTY(bool mainEdition READ mainEdition CONSTANT)
+  Q_PROPERTY(bool confirmationShowsProductLogo READ confirmationShowsProductLogo CONSTANT)
   Q_PROPERTY(QString editionTitle READ editionTitle CONSTANT)
   Q_PROPERTY(int fadeDurationMs READ fadeDurationMs CONSTANT)
 
@@ -27,6 +28,7 @@ class SignInFrame : public QObject {
   bool bannerTinted() const;
   QString slogan() const;
   bool mainEdition() const;
+  bool confirmationShowsProductLogo() const;
   QString editionTitle() const;
   int fadeDurationMs() const;
 

@@ -36,6 +36,7 @@ class ProcessTicketSignInServices final : public TicketSignInServices {
     IntlLocalizations::setLocale({languageCode, {}, {}});
     ApiProvider::instance().notifyListeners();
   }
+  bool languageChosen() const override { return IntlLocalizations::localeChosen(); }
   std::optional<QString> debugLicense() override {
     Env& env = Env::instance();
     return env.isLoaded() ? env.debugLicense() : std::nullopt;  // test programs load no settings

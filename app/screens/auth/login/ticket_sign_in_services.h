@@ -30,6 +30,9 @@ class TicketSignInServices {
 
   // Switches the application's language and tells the store's watchers.
   virtual void setLocale(QString languageCode) = 0;
+  // Whether the language in force was chosen in this process (the learner's, kept after a
+  // sign-out) rather than taken from the system.
+  virtual bool languageChosen() const = 0;
   virtual std::optional<QString> debugLicense() = 0;
   virtual bool publicLearning() const = 0;
 

@@ -30,15 +30,14 @@ SimpleCard {
         spacing: 8
         Repeater {
             model: [qsTr("Gelernte Zeit"), qsTr("Gegebene Antworten")]
-            delegate: Button {
+            delegate: FilledButton {
                 required property string modelData
                 required property int index
                 objectName: "studyOption_" + index
                 readonly property bool selected: controller.option === index
                 text: modelData
-                flat: !selected
-                Material.background: selected ? Theme.colors.primary : "transparent"
-                Material.foreground: selected ? Theme.colors.onPrimary : Theme.colors.onSurface
+                fill: selected ? Theme.colors.primary : "transparent"
+                onFill: selected ? Theme.colors.onPrimary : Theme.colors.onSurface
                 onClicked: controller.selectedOptionChange(index)
             }
         }

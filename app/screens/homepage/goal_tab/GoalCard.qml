@@ -49,7 +49,7 @@ SimpleCard {
 
             PathIcon {
                 path: row.iconPath !== "" ? row.iconPath : "M12 2a10 10 0 1 0 0 20a10 10 0 1 0 0-20z"
-                color: Theme.colors.primary
+                color: Theme.primaryForeground
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
             }
@@ -71,13 +71,11 @@ SimpleCard {
         }
     }
 
-    Button {
+    FilledButton {
         objectName: "goal_tab_set_goal"
         Layout.alignment: Qt.AlignRight
         Layout.margins: 16
         text: qsTr("Lernziel setzen")
-        Material.background: Theme.colors.primary
-        Material.foreground: Theme.colors.onPrimary
         onClicked: card.setGoal()
     }
 }

@@ -13,7 +13,7 @@ Item {
     objectName: "goalTab"
 
     readonly property alias controller: controller
-    readonly property color onHeader: "#FFFFFBFF"
+    readonly property color onHeader: Theme.colors.onPrimary
 
     function navigateToGoalSettings() {
         Navigation.push(tab, "GoalSettingsTab")

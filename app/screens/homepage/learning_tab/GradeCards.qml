@@ -60,7 +60,7 @@ Rectangle {
                         y: 10
                         text: card.title
                         font.bold: true
-                        color: "#FFFFFBFF"
+                        color: Theme.textOn(card.color)
                     }
                     Label {
                         x: 10
@@ -68,7 +68,7 @@ Rectangle {
                         anchors.bottomMargin: 10
                         text: card.questionCount + " " + (card.questionCount === 1 ? qsTr("Frage") : qsTr("Fragen"))
                         font.pixelSize: 14
-                        color: "#FFFFFBFF"
+                        color: Theme.textOn(card.color)
                     }
                     Label {
                         anchors.right: parent.right
@@ -77,7 +77,7 @@ Rectangle {
                         anchors.bottomMargin: 10
                         text: card.percentage + "%"
                         font.pixelSize: 14
-                        color: "#FFFFFBFF"
+                        color: Theme.textOn(card.color)
                     }
                     TapHandler {
                         onTapped: cards.controller.openGradeCard(card.index)

@@ -61,7 +61,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     path: icons.of(entry.icon)
                     size: 24
-                    color: "white"
+                    color: Theme.colors.onPrimary
                 }
                 Label {
                     anchors.left: kind.right
@@ -71,7 +71,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: entry.title
                     font.bold: true
-                    color: "white"
+                    color: Theme.colors.onPrimary
                     elide: Text.ElideRight
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 12
@@ -86,7 +86,7 @@ Rectangle {
                           ? "M12 2a10 10 0 1 0 0 20 10 10 0 1 0 0-20zm-2 15l-5-5 1.4-1.4 3.6 3.6 7.6-7.6L19 8z"
                           : "M12 2a10 10 0 1 0 0 20 10 10 0 1 0 0-20zm0 2a8 8 0 1 1 0 16 8 8 0 1 1 0-16z"
                     size: 24
-                    color: "white"
+                    color: Theme.colors.onPrimary
                 }
                 TapHandler {
                     onTapped: controller.open(entry.index)

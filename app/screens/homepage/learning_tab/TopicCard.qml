@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Theme
 import QtQuick.Controls
 import Nuvra.Animations
 import Nuvra.Widgets
@@ -10,7 +11,7 @@ import Nuvra.LearningTab
 AnimatedHeroContainer {
     id: topic
 
-    required property ExamModelScreenController controller
+    required property TopicListController controller
     required property int index
     required property string title
     required property string designation
@@ -68,7 +69,7 @@ AnimatedHeroContainer {
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
-                color: "#FFFFFBFF"
+                color: Theme.textOn(topic.color)
             }
             Item {
                 width: parent.width
@@ -77,13 +78,13 @@ AnimatedHeroContainer {
                     id: designationLabel
                     text: topic.designation
                     font.pixelSize: 14
-                    color: "#FFFFFBFF"
+                    color: Theme.textOn(topic.color)
                 }
                 Label {
                     anchors.right: parent.right
                     text: topic.percentage
                     font.pixelSize: 14
-                    color: "#FFFFFBFF"
+                    color: Theme.textOn(topic.color)
                 }
             }
         }

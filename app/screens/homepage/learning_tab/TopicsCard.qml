@@ -156,7 +156,7 @@ Item {
                 actions: [
                     TopicSortButton {
                         controller: card.controller
-                        iconColor: Theme.colors.primary
+                        iconColor: Theme.primaryForeground
                     }
                 ]
             }

@@ -7,6 +7,7 @@
 #include "utils/navigation/navigator.h"
 #include "grade_cards_figures.h"
 #include "goal_lists.h"
+#include "topic_list_controller.h"
 
 #include "provider/learning/catalog_index.h"
 
@@ -20,7 +21,7 @@ namespace morvik {
 
 class ApiProvider;
 
-class ExamModelScreenController : public QObject {
+class ExamModelScreenController : public TopicListController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -77,8 +78,8 @@ class ExamModelScreenController : public QObject {
   Q_INVOKABLE void openGradeCard(int row);
   Q_INVOKABLE void learnGradeCard(int row);
   // The ids of a listed topic's questions, for its overview; none for a row out of range.
-  Q_INVOKABLE QVariantList topicQuestionIds(int row) const;
-  Q_INVOKABLE void learnTopic(int row);
+  QVariantList topicQuestionIds(int row) const override;
+  void learnTopic(int row) override;
   Q_INVOKABLE void learnRandomTopic();
   Q_INVOKABLE void learnAllTopics();
 

@@ -65,11 +65,11 @@ SettingsPage {
         onClicked: page.askForDeletion()
         contentItem: Row {
             spacing: 16
-            PathIcon { anchors.verticalCenter: parent.verticalCenter; path: SettingsIcons.path("delete"); color: "#FF3B30" }
+            PathIcon { anchors.verticalCenter: parent.verticalCenter; path: SettingsIcons.path("delete"); color: Theme.colors.error }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                Label { text: qsTr("Account löschen"); color: "#FF3B30"; font: Theme.text.bodyLarge.font }
-                Label { text: qsTr("Lösche dein Benutzerkonto permanent"); color: "#FF3B30"; font: Theme.text.bodySmall.font }
+                Label { text: qsTr("Account löschen"); color: Theme.colors.error; font: Theme.text.bodyLarge.font }
+                Label { text: qsTr("Lösche dein Benutzerkonto permanent"); color: Theme.colors.error; font: Theme.text.bodySmall.font }
             }
         }
     }

@@ -10,6 +10,6 @@ Label {
     leftPadding: 16
     rightPadding: 16
     font: Theme.text.titleMedium.font
-    color: Theme.colors.primary
+    color: Theme.primaryForeground
     wrapMode: Text.Wrap
 }

@@ -16,7 +16,7 @@ Item {
     property color cardColor: Theme.cardColor
     property color dividerColor: Theme.scaffoldBackgroundColor
     readonly property alias controller: controller
-    readonly property color signOutRed: "#FF3B30"
+    readonly property color signOutRed: Theme.colors.error
 
     implicitHeight: controller.error.length > 0 ? 400 : content.implicitHeight
 
@@ -109,7 +109,7 @@ Item {
             width: parent.width
             padding: 16
             text: controller.footer
-            color: "grey"
+            color: Theme.colors.onSurfaceVariant
             opacity: 0.5
             font: Theme.text.bodySmall.font
         }

@@ -15,7 +15,7 @@ SimpleCard {
     RowLayout {
         Layout.margins: 16
         spacing: 12
-        PathIcon { path: SettingsIcons.path("ticket"); color: Theme.colors.primary }
+        PathIcon { path: SettingsIcons.path("ticket"); color: Theme.primaryForeground }
         Label { text: qsTr("Dein Ticket"); font: Theme.text.titleMedium.font }
     }
     Repeater {

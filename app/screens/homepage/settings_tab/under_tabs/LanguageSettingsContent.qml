@@ -41,13 +41,13 @@ Column {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
-                cardColor: "#E53935"
+                cardColor: Theme.colors.errorContainer
                 title: qsTr("Achtung!")
                 Label {
                     Layout.fillWidth: true
                     Layout.margins: 16
                     wrapMode: Text.Wrap
-                    color: "white"
+                    color: Theme.colors.onErrorContainer
                     text: qsTr("Die Prüfungsfragen für Moped gibt es in der offiziellen Prüfung nur in Deutsch.")
                 }
             }
@@ -65,7 +65,11 @@ Column {
             }
         }
 
-        SettingsHeader { visible: !content.compact; text: qsTr("Offizielle Prüfungssprache") }
+        SettingsHeader {
+            objectName: "examLanguageHeader"
+            visible: !content.compact
+            text: qsTr("Offizielle Prüfungssprache")
+        }
         Repeater {
             model: controller.examLanguages
             delegate: RadioRow {
@@ -85,7 +89,7 @@ Column {
             delegate: RadioRow {
                 required property var model
                 objectName: "translation_" + (model.languageId.length > 0 ? model.languageId : "none")
-                title: model.languageId.length > 0 ? model.emoji + " " + model.title : model.title
+                title: model.languageId.length > 0 ? model.emoji + " " + model.title : qsTr("Keine Übersetzung anzeigen")
                 subtitle: model.subtitle
                 selected: model.selected
                 onClicked: controller.changeSecondaryLanguage(model.languageId)
