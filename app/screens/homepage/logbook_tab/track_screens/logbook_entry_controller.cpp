@@ -68,33 +68,33 @@ std::vector<LogbookChoice> offered(const std::vector<Condition>& conditions, con
 // The editor's own navigator, the home page's nested one.
 class NestedEntryNavigation : public EntryScreenNavigation {
  public:
-  NestedEntryNavigation(DesktopNavigatorProviderState* state, int routeId) : state_(state), routeId_(routeId) {}
+  NestedEntryNavigation(Navigator* navigator, int routeId) : navigator_(navigator), routeId_(routeId) {}
 
   void guardBack(std::function<bool()> guarded, std::function<void()> onBack) override {
-    if (!state_) return;
-    state_->navigator()->setBackGuard(routeId_, [guarded = std::move(guarded), onBack = std::move(onBack)] {
+    if (!navigator_) return;
+    navigator_->setBackGuard(routeId_, [guarded = std::move(guarded), onBack = std::move(onBack)] {
       if (!guarded()) return false;
       onBack();
       return true;
     });
   }
   void popToFirst() override {
-    if (!state_) return;
-    state_->navigator()->setBackGuard(routeId_, {});
-    while (state_->navigator()->depth() > 1 && state_->navigator()->pop()) {
+    if (!navigator_) return;
+    navigator_->setBackGuard(routeId_, {});
+    while (navigator_->depth() > 1 && navigator_->pop()) {
     }
   }
   void popOne() override {
-    if (!state_) return;
-    state_->navigator()->setBackGuard(routeId_, {});
-    if (state_->navigator()->topRouteId() == routeId_) state_->navigator()->pop();
+    if (!navigator_) return;
+    navigator_->setBackGuard(routeId_, {});
+    if (navigator_->topRouteId() == routeId_) navigator_->pop();
   }
   void push(const QString& page) override {
-    if (state_) state_->push(page);
+    if (navigator_) navigator_->push(page);
   }
 
  private:
-  QPointer<DesktopNavigatorProviderState> state_;
+  QPointer<Navigator> navigator_;
   int routeId_;
 };
 
@@ -126,9 +126,8 @@ void LogbookEntryController::useNavigation(std::unique_ptr<EntryScreenNavigation
   navigation_->guardBack([this] { return changed_ && !leaving_; }, [this] { emit leaveRequested(); });
 }
 
-void LogbookEntryController::attach(QObject* navigatorState, int routeId) {
-  useNavigation(std::make_unique<NestedEntryNavigation>(qobject_cast<DesktopNavigatorProviderState*>(navigatorState),
-                                                        routeId));
+void LogbookEntryController::attach(QObject* navigator, int routeId) {
+  useNavigation(std::make_unique<NestedEntryNavigation>(qobject_cast<Navigator*>(navigator), routeId));
 }
 
 bool LogbookEntryController::locked() const {

@@ -107,7 +107,7 @@ class LogbookEntryController : public QObject {
 
   // Where the editor sits; the view hands over its navigator.
   void useNavigation(std::unique_ptr<EntryScreenNavigation> navigation);
-  Q_INVOKABLE void attach(QObject* navigatorState, int routeId);
+  Q_INVOKABLE void attach(QObject* navigator, int routeId);
 
   Q_INVOKABLE void chooseCar(const QString& carId);
   Q_INVOKABLE void chooseCompanion(const QString& companionId);
