@@ -84,7 +84,9 @@ StackView {
     pushExit: enteringKind === "openContainer" ? stayCovered : fadeThroughOut
     replaceEnter: pushEnter
     replaceExit: pushExit
-    popEnter: exitingKind === "openContainer" ? stayUncovered : fadeThroughIn
+    // The page under a closing container comes back as under any other page: the shrinking
+    // card is drawn over it.
+    popEnter: fadeThroughIn
     popExit: exitingKind === "openContainer" ? stayCovered : fadeThroughOut
 
     Transition {
@@ -94,13 +96,6 @@ StackView {
     Transition {
         id: stayCovered
         PauseAnimation { duration: stack.transitionMs }
-    }
-    Transition {
-        id: stayUncovered
-        ParallelAnimation {
-            PropertyAction { property: "opacity"; value: 1 }
-            PropertyAction { property: "scale"; value: 1 }
-        }
     }
 
     Transition {

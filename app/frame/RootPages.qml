@@ -48,6 +48,7 @@ Item {
         "VotingScreen": votingScreen,
         "ExamSetupScreen": examSetupScreen,
         "ExamHomeScreen": examHomeScreen,
+        "ExamGreetingScreen": examGreetingScreen,
         "ExamSettingsScreen": examSettingsScreen,
         "HelpScreen": helpScreen,
         "HelpArticleDetailScreen": helpArticleDetailScreen,
@@ -125,6 +126,11 @@ Item {
     Component {
         id: examHomeScreen
         ExamHomeScreen {}
+    }
+
+    Component {
+        id: examGreetingScreen
+        ExamGreetingScreen {}
     }
 
     Component {

@@ -121,13 +121,25 @@ Item {
                 const text = findChild(Overlay.overlay, "snackBarText") || findChild(DialogHost.root, "snackBarText")
                 return text && text.text === "Falsches Geburtsdatum, bitte versuche es erneut."
             }, 5000, "the wrong-birthday snack bar")
-            compare(home.controller.greetingRow, -1)
+            compare(home.controller.greetingSession, "")
             shoot("04_wrong_birthday")
             birthday(home, "02.06.2008")
-            tryCompare(home.controller, "greetingRow", 0)
-            const greeting = findChild(home, "examGreetingScreen")
-            tryVerify(() => greeting.visible)
+            tryCompare(home.controller, "greetingSession", "ls-a2e5f3c8-exam1")
+            // The greeting is a page of its own, over the exam home.
+            const greeting = topPage("examGreetingScreen")
+            compare(greeting.name, "Jonas Beispiel")
             shoot("05_greeting")
+
+            // The school sends its list again, in another order, while Jonas is greeted: the
+            // greeting stays his, and so does the exam it starts.
+            Journey.clearRequests()
+            Journey.delayAnswers("GET", sessionsPath, "exam_computer_open_sessions_swapped.json", 0)
+            Journey.refreshExamComputers()
+            tryVerify(() => Journey.requestBodies("GET", sessionsPath).length >= 1, 10000, "the list reloaded")
+            tryVerify(() => findChild(home, "openExamCard0").name === "Mira Probst", 10000, "the list in its new order")
+            compare(greeting.name, "Jonas Beispiel")
+            compare(topPage("examGreetingScreen"), greeting)
+            shoot("05b_greeting_after_refresh")
 
             // "Prüfung starten": the exam in the official layout, every page answered.
             Journey.clearRequests()

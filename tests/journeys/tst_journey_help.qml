@@ -36,6 +36,7 @@ Item {
 
         function test_searchAndReadAnArticle() {
             verify(Journey.loadLearner())
+            verify(Journey.loadLearningResources())
             Journey.loadHelp()
             AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
             tryCompare(app.navigator, "busy", false)
@@ -86,6 +87,87 @@ Item {
             verify(body.text.length > 0)
             tryVerify(() => findChild(body, "markdownFlickable").contentHeight > 100, 5000, "the article's blocks")
             shoot("03_article")
+
+            // Its link card puts the linked article in its place, in the home page's column;
+            // back leads to the help page before it.
+            const depth = navigator.depth
+            let link = null
+            tryVerify(() => (link = findChild(page, "articleInkWell")) !== null && link.visible, 5000, "the link card")
+            reveal(link)
+            mouseClick(link)
+            let linked = null
+            tryVerify(() => {
+                const top = navigator.currentItem ? navigator.currentItem.pageItem : null
+                linked = top && top.objectName === "helpArticleDetailScreen" && top !== page ? top : null
+                return linked !== null && !navigator.busy
+            }, 5000, "the linked article")
+            compare(linked.controller.articleId, "kontakt")
+            compare(navigator.depth, depth)
+            compare(app.navigator.currentItem.pageItem, home, "the home page stays")
+            shoot("04_linked_article")
+            mouseClick(findChild(linked, "desktopCloseAction"))
+            tryVerify(() => navigator.currentItem.pageItem === help && !navigator.busy, 5000, "back on the help page")
+            shoot("05_back_to_help")
+
+            // A video in a module's learning resource: its card opens the video page in the
+            // column, and back returns to the resource's section.
+            mouseClick(findChild(home, "drawerEntry_examModel_10"))
+            let resources = null
+            tryVerify(() => (resources = findChild(home, "learningResourcesCard")) !== null && resources.visible
+                      && resources.controller.resources.count > 0, 5000, "the module's resources")
+            let row = null
+            for (let index = 0; index < resources.controller.resources.count && !row; ++index) {
+                const candidate = findChild(resources, "learningResource" + index)
+                if (candidate && candidate.title === "Vorrangregeln auf einen Blick")
+                    row = candidate
+            }
+            verify(row, "the priority rules")
+            // Below the fold: the wheel brings it up.
+            for (let turn = 0; turn < 40 && row.mapToItem(app, 0, row.height).y > app.height - 16; ++turn) {
+                mouseWheel(app, app.width / 2, app.height / 2, 0, -120)
+                verify(Journey.settle(app))
+            }
+            mouseClick(row)
+            let resource = null
+            tryVerify(() => (resource = navigator.currentItem.pageItem).objectName === "learningResourceScreen"
+                      && !navigator.busy, 5000, "the resource in the column")
+            let section = null
+            // The video stands in the last section.
+            tryVerify(() => {
+                const list = findChild(resource, "learningResourceSections")
+                return list && list.count > 0
+                       && (section = findChild(list, "learningResourceSection" + (list.count - 1))) !== null
+            }, 5000, "its sections")
+            mouseClick(section)
+            let sectionPage = null
+            tryVerify(() => (sectionPage = navigator.currentItem.pageItem).objectName === "markdownSectionScreen"
+                      && !navigator.busy, 5000, "the section")
+            let video = null
+            tryVerify(() => (video = findChild(sectionPage, "videoInkWell")) !== null && video.visible, 5000, "the video card")
+            shoot("06_section_with_video")
+            reveal(video)
+            mouseClick(video)
+            let player = null
+            tryVerify(() => (player = navigator.currentItem.pageItem).objectName === "videoScreen" && !navigator.busy,
+                      5000, "the video page")
+            compare(player.title, "So bildest du die Rettungsgasse")
+            compare(app.navigator.currentItem.pageItem, home, "the home page stays")
+            shoot("07_video")
+            mouseClick(findChild(player, "desktopCloseAction"))
+            tryVerify(() => navigator.currentItem.pageItem === sectionPage && !navigator.busy, 5000, "back on the section")
+            shoot("08_back_to_section")
+        }
+
+        // Scrolls the flickable around the item until the item is inside it.
+        function reveal(item) {
+            let flick = item.parent
+            while (flick && flick.contentY === undefined)
+                flick = flick.parent
+            if (!flick)
+                return
+            const top = item.mapToItem(flick.contentItem, 0, 0).y
+            flick.contentY = Math.max(flick.originY, Math.min(top - 16, flick.originY + flick.contentHeight - flick.height))
+            verify(Journey.settle(app))
         }
     }
 }

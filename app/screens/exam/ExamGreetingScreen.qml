@@ -2,23 +2,30 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Nuvra.Exam
+import Nuvra.Frame
 import Nuvra.Intl
 import Nuvra.Question
 import Nuvra.Theme
 import Nuvra.Widgets
 
-// The greeting before a planned exam: the learner's name and the exam models, then the start.
-Rectangle {
+// The page greeting a planned exam's learner: the name and the exam models, then the start,
+// which puts the exam in the page's place. It closes when the exam leaves the list meanwhile.
+Page {
     id: greeting
     objectName: "examGreetingScreen"
 
-    property string name
+    required property ExamHomeController controller
+    readonly property string name: controller.greetingName
     // [{ label, iconPath }]
-    property var examModels: []
-    property var startAction: null
-    property var backAction: null
+    readonly property var examModels: controller.greetingModels
 
-    color: Theme.colors.primary
+    background: Rectangle { color: Theme.colors.primary }
+
+    Connections {
+        target: greeting.controller
+        function onGreetedExamGone() { Navigation.pop(greeting) }
+    }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -60,7 +67,7 @@ Rectangle {
             text: qsTr("Prüfung starten")
             color: "white"
             labelColor: Theme.colors.primary
-            pressAction: () => { if (greeting.startAction) greeting.startAction() }
+            pressAction: () => greeting.controller.startExam()
         }
         Button {
             objectName: "examGreetingBack"
@@ -68,7 +75,7 @@ Rectangle {
             flat: true
             text: qsTr("Zurück zur Auswahl")
             Material.foreground: "white"
-            onClicked: if (greeting.backAction) greeting.backAction()
+            onClicked: Navigation.pop(greeting)
         }
     }
 }

@@ -18,7 +18,8 @@ Page {
     ExamHomeController {
         id: controller
         onFailed: failure => DialogExtension.handle(failure)
-        onBirthdayRequested: row => birthdayDialog.ask(row)
+        onBirthdayRequested: sessionId => birthdayDialog.ask(sessionId)
+        onGreetingOpened: Navigation.push(screen, "ExamGreetingScreen", { controller: controller })
         onWrongBirthday: {
             const bar = SnackBars.bar.createObject(DialogHost.requireRoot(), {
                 text: qsTr("Falsches Geburtsdatum, bitte versuche es erneut."), duration: 5000,
@@ -117,24 +118,15 @@ Page {
         }
     }
 
-    ExamGreetingScreen {
-        anchors.fill: parent
-        visible: controller.greetingRow >= 0
-        name: controller.greetingName
-        examModels: controller.greetingModels
-        startAction: () => controller.startExam()
-        backAction: () => controller.closeGreeting()
-    }
-
     BirthdayDialog {
         id: birthdayDialog
-        property int row: -1
-        function ask(examRow) {
-            row = examRow
+        property string sessionId
+        function ask(session: string) {
+            sessionId = session
             clear()
             open()
         }
         pickable: text => controller.pickableDate(text)
-        onPicked: date => controller.confirmBirthday(row, date)
+        onPicked: date => controller.confirmBirthday(sessionId, date)
     }
 }

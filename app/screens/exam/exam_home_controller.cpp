@@ -56,8 +56,11 @@ void ExamHomeController::rebuild() {
     exams.push_back(std::move(exam));
   }
   exams_.setExams(std::move(exams));
-  if (greetingRow_ >= int(exams_.exams().size())) closeGreeting();
   emit examsChanged();
+  if (!greetingSession_.isEmpty() && !planned(greetingSession_)) {
+    closeGreeting();
+    emit greetedExamGone();
+  }
 }
 
 void ExamHomeController::firstShow() {
@@ -72,6 +75,7 @@ void ExamHomeController::firstShow() {
 }
 
 void ExamHomeController::returned() {
+  closeGreeting();
   services_->setLocale(u"de"_qs);
   rebuild();
 }
@@ -104,20 +108,26 @@ void ExamHomeController::openExam(int row) {
   if (row < 0 || row >= int(exams_.exams().size())) return;
   const PlannedExam& exam = exams_.exams()[size_t(row)];
   if (exam.birthday && services_->examComputer().birthdayPromptOnStart) {
-    emit birthdayRequested(row);
+    emit birthdayRequested(exam.sessionId);
     return;
   }
-  greet(row);
+  greet(exam);
 }
 
-void ExamHomeController::confirmBirthday(int row, QDate picked) {
-  if (row < 0 || row >= int(exams_.exams().size())) return;
-  const PlannedExam& exam = exams_.exams()[size_t(row)];
-  if (exam.birthday && !isBirthday(*exam.birthday, picked)) {
+void ExamHomeController::confirmBirthday(const QString& sessionId, QDate picked) {
+  const PlannedExam* exam = planned(sessionId);
+  if (!exam) return;  // gone from the list meanwhile
+  if (exam->birthday && !isBirthday(*exam->birthday, picked)) {
     emit wrongBirthday();
     return;
   }
-  greet(row);
+  greet(*exam);
+}
+
+const PlannedExam* ExamHomeController::planned(const QString& sessionId) const {
+  const auto& exams = exams_.exams();
+  const auto found = std::find_if(exams.begin(), exams.end(), [&](const PlannedExam& e) { return e.sessionId == sessionId; });
+  return found == exams.end() ? nullptr : &*found;
 }
 
 QDate ExamHomeController::pickableDate(const QString& typed) const {
@@ -126,20 +136,24 @@ QDate ExamHomeController::pickableDate(const QString& typed) const {
   return date;
 }
 
-void ExamHomeController::greet(int row) {
-  services_->setLocale(exams_.exams()[size_t(row)].languageId);
-  greetingRow_ = row;
+void ExamHomeController::greet(const PlannedExam& exam) {
+  services_->setLocale(exam.languageId);
+  const bool opening = greetingSession_.isEmpty();
+  greetingSession_ = exam.sessionId;
   emit greetingChanged();
+  if (opening) emit greetingOpened();
 }
 
 QString ExamHomeController::greetingName() const {
-  return greetingRow_ < 0 ? QString() : exams_.exams()[size_t(greetingRow_)].name;
+  const PlannedExam* exam = planned(greetingSession_);
+  return exam ? exam->name : QString();
 }
 
 QVariantList ExamHomeController::greetingModels() const {
   QVariantList models;
-  if (greetingRow_ < 0) return models;
-  for (V2ExamModel* examModel : exams_.exams()[size_t(greetingRow_)].examModels) {
+  const PlannedExam* exam = planned(greetingSession_);
+  if (!exam) return models;
+  for (V2ExamModel* examModel : exam->examModels) {
     const ExamModelInfo info = additionalInfo(*examModel);
     models << QVariantMap{{u"label"_qs, services_->abbreviation(*examModel)}, {u"iconPath"_qs, info.iconPath}};
   }
@@ -147,20 +161,20 @@ QVariantList ExamHomeController::greetingModels() const {
 }
 
 void ExamHomeController::closeGreeting() {
-  if (greetingRow_ < 0) return;
-  greetingRow_ = -1;
+  if (greetingSession_.isEmpty()) return;
+  greetingSession_.clear();
   services_->setLocale(u"de"_qs);
   emit greetingChanged();
 }
 
 void ExamHomeController::startExam() {
-  if (greetingRow_ < 0) return;
-  const PlannedExam& exam = exams_.exams()[size_t(greetingRow_)];
-  if (exam.modelsMissing || !services_->startPlannedExam(exam.sessionId, exam.examModels)) {
+  const PlannedExam* exam = planned(greetingSession_);
+  if (!exam) return;
+  if (exam->modelsMissing || !services_->startPlannedExam(exam->sessionId, exam->examModels)) {
     emit nothingDrawn();
     return;
   }
-  greetingRow_ = -1;
+  greetingSession_.clear();
   emit greetingChanged();
   // So that the started exam leaves the list.
   services_->after(std::chrono::seconds(5), [self = QPointer(this)] {

@@ -22,8 +22,9 @@ class ExamHomeController : public ActionController {
   QML_ELEMENT
   Q_PROPERTY(QAbstractListModel* exams READ exams CONSTANT)
   Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY examsChanged)
-  // The greeting of the exam about to start; -1 while none is shown.
-  Q_PROPERTY(int greetingRow READ greetingRow NOTIFY greetingChanged)
+  // The planned session greeted before its start, by id (a refresh rebuilds the list); empty
+  // while no greeting is shown.
+  Q_PROPERTY(QString greetingSession READ greetingSession NOTIFY greetingChanged)
   Q_PROPERTY(QString greetingName READ greetingName NOTIFY greetingChanged)
   // [{ label, iconPath }] of the greeting's exam models.
   Q_PROPERTY(QVariantList greetingModels READ greetingModels NOTIFY greetingChanged)
@@ -34,13 +35,13 @@ class ExamHomeController : public ActionController {
 
   QAbstractListModel* exams() { return &exams_; }
   QString logoUrl() const;
-  int greetingRow() const { return greetingRow_; }
+  QString greetingSession() const { return greetingSession_; }
   QString greetingName() const;
   QVariantList greetingModels() const;
 
   // Once per screen: the channel, German, the list, the station's current session cleared.
   Q_INVOKABLE void firstShow();
-  // A screen above the home was closed.
+  // A screen above the home was closed: the greeting too.
   Q_INVOKABLE void returned();
   Q_INVOKABLE void refresh();
   Q_INVOKABLE void openSettings();
@@ -48,7 +49,7 @@ class ExamHomeController : public ActionController {
   Q_INVOKABLE void manualExam();
   // A card: the birthday check when the station asks for it, else the greeting.
   Q_INVOKABLE void openExam(int row);
-  Q_INVOKABLE void confirmBirthday(int row, QDate picked);
+  Q_INVOKABLE void confirmBirthday(const QString& sessionId, QDate picked);
   // The picker's typed date ("dd.MM.yyyy", from 1 January 1900 to today); invalid: nothing.
   Q_INVOKABLE QDate pickableDate(const QString& typed) const;
   Q_INVOKABLE void closeGreeting();
@@ -57,18 +58,22 @@ class ExamHomeController : public ActionController {
  signals:
   void examsChanged();
   void greetingChanged();
-  void birthdayRequested(int row);
+  // The greeting page is to be shown; and the greeted exam has left the list: it is to close.
+  void greetingOpened();
+  void greetedExamGone();
+  void birthdayRequested(const QString& sessionId);
   void wrongBirthday();
   void nothingDrawn();
 
  private:
   void rebuild();
-  void greet(int row);
+  void greet(const PlannedExam& exam);
+  const PlannedExam* planned(const QString& sessionId) const;
   QCoro::Task<> fetchData();
 
   std::shared_ptr<ExamStationServices> services_;
   PlannedExamsModel exams_;
-  int greetingRow_ = -1;
+  QString greetingSession_;
   bool shown_ = false;
 };
 

@@ -62,8 +62,8 @@ class ExamStationServices {
 
   virtual void openSettings() = 0;
   virtual void openManualExam() = 0;
-  // Draws the planned exam and opens it; false (nothing opened) when a model is missing or
-  // cannot be drawn.
+  // Draws the planned exam and opens it in place of the greeting; false (nothing opened) when a
+  // model is missing or cannot be drawn.
   virtual bool startPlannedExam(QString sessionId, std::vector<V2ExamModel*> examModels) = 0;
   // After an exam start: the wait before the list is reloaded.
   virtual void after(std::chrono::milliseconds delay, std::function<void()> run) = 0;

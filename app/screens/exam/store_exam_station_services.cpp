@@ -108,7 +108,8 @@ class StoreExamStationServices final : public ExamStationServices {
     request.learningSessionType = u"simulated_exam"_qs;
     PageRoute route = questionScreenRoute(request);
     route.properties.insert(u"openLearningSession"_qs, sessionId);
-    NuvraApp::context().push(std::move(route));
+    // In place of the greeting, which is on top.
+    NuvraApp::context().push(std::move(route), [](int depthBefore) { return std::min(depthBefore, 1); });
     return true;
   }
   void after(std::chrono::milliseconds delay, std::function<void()> run) override {

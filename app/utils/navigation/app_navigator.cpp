@@ -17,6 +17,8 @@ Navigator& NuvraApp::context() {
   return *navigator;
 }
 
+Navigator& NuvraApp::context(Navigator* nearest) { return nearest ? *nearest : context(); }
+
 void AppNavigator::pushNamed(NavigationRoute route, const QVariant& args) {
   Navigator& navigator = NuvraApp::context();
   if (route == NavigationRoute::fetcher && navigator.topRouteName() == NavigationRoute::fetcher) return;

@@ -33,6 +33,8 @@ struct NuvraApp {
   static NavigatorKey& navigatorKey();
   // The root navigator; throws std::logic_error before the root view has built it.
   static Navigator& context();
+  // The page's nearest navigator where its view gave one, else the root navigator.
+  static Navigator& context(Navigator* nearest);
 };
 
 struct AppNavigator {

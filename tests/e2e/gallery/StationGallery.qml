@@ -22,6 +22,8 @@ ApplicationWindow {
     Material.foreground: Theme.colors.onSurface
 
     property Item page: null
+    // The greeting's own page, over the exam home.
+    property Item greeting: null
 
     Component.onCompleted: DialogHost.root = window.contentItem
 
@@ -37,7 +39,9 @@ ApplicationWindow {
             // Popups live in the window's overlay, beside the page.
             findChild(window.contentItem.parent, "birthdayField").text = "02.06.2008"
         } else if (state === "station_greeting") {
-            page.controller.confirmBirthday(0, new Date(2008, 5, 2))
+            const exams = page.controller.exams
+            page.controller.confirmBirthday(exams.data(exams.index(0, 0), sessionIdRole), new Date(2008, 5, 2))
+            greeting = greetingPage.createObject(window.contentItem, { controller: page.controller })
         } else if (state === "station_password_error") {
             Dialogs.showPasswordDialog(null)
             const dialog = DialogHost.top
@@ -49,6 +53,9 @@ ApplicationWindow {
     function hide() {
         if (DialogHost.top)
             DialogHost.top.close()
+        if (greeting)
+            greeting.destroy()
+        greeting = null
         if (page)
             page.destroy()
         page = null
@@ -70,4 +77,6 @@ ApplicationWindow {
     Component { id: setupPage; ExamSetupScreen { anchors.fill: parent } }
     Component { id: homePage; ExamHomeScreen { anchors.fill: parent } }
     Component { id: settingsPage; ExamSettingsScreen { anchors.fill: parent } }
+    Component { id: greetingPage; ExamGreetingScreen { anchors.fill: parent } }
+    readonly property int sessionIdRole: Qt.UserRole + 3  // PlannedExamsModel's SessionIdRole
 }

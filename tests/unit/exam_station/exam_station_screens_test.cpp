@@ -234,20 +234,24 @@ TEST(ExamHomeTest, BirthdayCheckInLocalTimeThenGreetingAndStart) {
   QSignalSpy asked(&controller, &ExamHomeController::birthdayRequested);
   QSignalSpy wrong(&controller, &ExamHomeController::wrongBirthday);
 
+  QSignalSpy opened(&controller, &ExamHomeController::greetingOpened);
+
   controller.openExam(0);
   ASSERT_EQ(asked.size(), 1);
-  EXPECT_EQ(controller.greetingRow(), -1);
+  EXPECT_EQ(asked[0][0].toString(), u"s-1"_qs);
+  EXPECT_EQ(controller.greetingSession(), QString());
   // Sent as 23:00 UTC on the 14th: the 15th in Vienna.
-  controller.confirmBirthday(0, QDate(2007, 3, 14));
+  controller.confirmBirthday(u"s-1"_qs, QDate(2007, 3, 14));
   EXPECT_EQ(wrong.size(), 1);
-  controller.confirmBirthday(0, QDate(2007, 3, 15));
-  EXPECT_EQ(controller.greetingRow(), 0);
+  controller.confirmBirthday(u"s-1"_qs, QDate(2007, 3, 15));
+  EXPECT_EQ(controller.greetingSession(), u"s-1"_qs);
+  EXPECT_EQ(opened.size(), 1);
   EXPECT_EQ(controller.greetingName(), u"Lena Muster"_qs);
   EXPECT_EQ(controller.greetingModels().size(), 2);
   EXPECT_TRUE(services->events.contains(u"locale en"_qs));
 
   controller.startExam();
-  EXPECT_EQ(controller.greetingRow(), -1);
+  EXPECT_EQ(controller.greetingSession(), QString());
   EXPECT_TRUE(services->events.contains(u"start s-1 with 2 models"_qs));
   EXPECT_EQ(services->events.back(), u"after 5000"_qs);
 
@@ -255,10 +259,45 @@ TEST(ExamHomeTest, BirthdayCheckInLocalTimeThenGreetingAndStart) {
   QSignalSpy nothing(&controller, &ExamHomeController::nothingDrawn);
   controller.openExam(1);
   EXPECT_EQ(asked.size(), 1);
-  EXPECT_EQ(controller.greetingRow(), 1);
+  EXPECT_EQ(controller.greetingSession(), u"s-2"_qs);
   controller.startExam();
   EXPECT_EQ(nothing.size(), 1);
-  EXPECT_EQ(controller.greetingRow(), 1);
+  EXPECT_EQ(controller.greetingSession(), u"s-2"_qs);
+}
+
+// The list is made anew on every refresh: the greeting holds its session, not its row.
+TEST(ExamHomeTest, ARefreshUnderTheGreetingStartsTheGreetedLearnersExam) {
+  static IntlConfig config;
+  IntlLocalizations::init(config, [] { return QStringLiteral("de_AT"); });
+  const struct {
+    const char* name;
+    std::vector<const char*> sessions;  // after the refresh
+    QString started;                    // empty: the greeting closed, nothing started
+  } rows[] = {
+      {"kept", {R"({"id": "s-1", "exam_model_ids": [1]})", R"({"id": "s-2", "exam_model_ids": [2]})"}, u"s-1"_qs},
+      {"moved down", {R"({"id": "s-4", "exam_model_ids": [2]})", R"({"id": "s-1", "exam_model_ids": [1]})"}, u"s-1"_qs},
+      {"removed", {R"({"id": "s-2", "exam_model_ids": [2]})"}, QString()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto services = stationWithTwoExams();
+    ExamHomeController controller(services);
+    QSignalSpy gone(&controller, &ExamHomeController::greetedExamGone);
+    controller.openExam(0);
+    ASSERT_EQ(controller.greetingSession(), u"s-1"_qs);
+    services->sessions.clear();
+    for (const char* json : row.sessions) services->sessions.push_back(session(json));
+    controller.refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.busy(); }, 2000));
+    EXPECT_EQ(controller.greetingSession(), row.started);
+    EXPECT_EQ(gone.size(), row.started.isEmpty() ? 1 : 0);
+    services->events.clear();
+    controller.startExam();
+    const bool startedOne = std::any_of(services->events.begin(), services->events.end(),
+                                        [](const QString& event) { return event.startsWith(u"start "_qs); });
+    EXPECT_EQ(startedOne, !row.started.isEmpty());
+    if (!row.started.isEmpty()) EXPECT_TRUE(services->events.contains(u"start s-1 with 1 models"_qs));
+  }
 }
 
 TEST(ExamHomeTest, ThePickerTakesGermanDatesFrom1900ToToday) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Frame
 import QtQuick.Controls
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -17,6 +18,7 @@ Page {
     ExamModelScreenController {
         id: controller
         examModelId: screen.examModelId
+        navigator: Navigation.of(screen)
         cardColor: Theme.cardColor
         light: !Theme.dark
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Frame
 import QtQuick.Controls
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -17,6 +18,7 @@ Item {
 
     LearningResourceScreenController {
         id: controller
+        navigator: Navigation.of(screen)
         paused: screen.Window.window !== null
                 && (screen.Window.window.visibility === Window.Minimized
                     || screen.Window.window.visibility === Window.Hidden)

@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Frame
 import QtQuick.Controls
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -19,6 +20,7 @@ Rectangle {
 
     LearningResourcesController {
         id: controller
+        navigator: Navigation.of(card)
         onSnackbarRequested: text => SnackBars.showNuvraSnackbar(text)
         onFailed: failure => DialogExtension.handle(failure)
     }

@@ -170,7 +170,7 @@ void ExamModelScreenController::refreshTopics(const V2ExamModel& examModel) {
 
 void ExamModelScreenController::openGradeCard(int row) {
   if (row < 0 || size_t(row) >= gradeFigures_.size()) return;
-  NuvraApp::context().push(questionOverviewRoute(gradeCards_.rows()[size_t(row)][0].toString(), gradeFigures_[size_t(row)].questions, false, QString()));
+  NuvraApp::context(navigator_).push(questionOverviewRoute(gradeCards_.rows()[size_t(row)][0].toString(), gradeFigures_[size_t(row)].questions, false, QString()));
 }
 
 void ExamModelScreenController::learnGradeCard(int row) {

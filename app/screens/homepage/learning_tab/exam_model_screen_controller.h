@@ -4,6 +4,7 @@
 // lists only the topics its search finds.
 // Rebuilt on every store change; the grade cards only when the answers or questions change.
 
+#include "utils/navigation/navigator.h"
 #include "grade_cards_figures.h"
 #include "goal_lists.h"
 #include "topic_list_controller.h"
@@ -13,6 +14,7 @@
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace morvik {
@@ -24,6 +26,8 @@ class ExamModelScreenController : public TopicListController {
   QML_ELEMENT
 
   Q_PROPERTY(int examModelId READ examModelId WRITE setExamModelId NOTIFY changed)
+  // The nearest navigator of the view, which the pages it opens go on.
+  Q_PROPERTY(morvik::Navigator* navigator MEMBER navigator_)
   // The theme the compartment colours are blended over.
   Q_PROPERTY(QColor cardColor MEMBER cardColor_ WRITE setCardColor NOTIFY changed)
   Q_PROPERTY(bool light MEMBER light_ WRITE setLight NOTIFY changed)
@@ -88,6 +92,7 @@ class ExamModelScreenController : public TopicListController {
   void changed();
 
  private:
+  QPointer<Navigator> navigator_;
   void refresh();
   void refreshGradeCards(const std::vector<V2Question*>& questions);
   void refreshTopics(const V2ExamModel& examModel);

@@ -133,7 +133,7 @@ void LearningResourceScreenController::openFile(int row) {
 void LearningResourceScreenController::openSection(int row) {
   if (row < 0 || size_t(row) >= sections_.rows().size()) return;
   const GoalRowsModel::Row& section = sections_.rows()[size_t(row)];
-  NuvraApp::context().push(materialPageRoute(QStringLiteral("MarkdownSectionScreen"),
+  NuvraApp::context(navigator_).push(materialPageRoute(QStringLiteral("MarkdownSectionScreen"),
                                              {{u"title"_qs, section[0]}, {u"text"_qs, section[1]}}));
 }
 

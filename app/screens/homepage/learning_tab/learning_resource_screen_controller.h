@@ -4,6 +4,7 @@
 // goes (a failed report is logged and dropped). The view tells whether the window is paused
 // (minimised or hidden).
 
+#include "utils/navigation/navigator.h"
 #include "goal_lists.h"
 #include "visible_time.h"
 
@@ -11,6 +12,7 @@
 
 #include <QStringList>
 #include <QVariantMap>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -24,6 +26,8 @@ class LearningResourceScreenController : public ActionController {
   QML_ELEMENT
 
   Q_PROPERTY(QString resourceId READ resourceId WRITE setResourceId NOTIFY changed)
+  // The nearest navigator of the view, which the pages it opens go on.
+  Q_PROPERTY(morvik::Navigator* navigator MEMBER navigator_)
   Q_PROPERTY(bool paused READ paused WRITE setPaused NOTIFY pausedChanged)
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(int page READ page NOTIFY changed)
@@ -75,6 +79,7 @@ class LearningResourceScreenController : public ActionController {
   void pausedChanged();
 
  private:
+  QPointer<Navigator> navigator_;
   ApiProvider& store_;
   Clock now_;
   VisibleTime visible_;

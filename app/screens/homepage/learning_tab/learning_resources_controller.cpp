@@ -61,7 +61,7 @@ void LearningResourcesController::open(int row) {
     runAction(downloadPdf(store_, pdf->url, pdf->name), "downloading a document");
     return;
   }
-  NuvraApp::context().push(materialPageRoute(QStringLiteral("LearningResourceScreen"), {{u"resourceId"_qs, resource->id}}));
+  NuvraApp::context(navigator_).push(materialPageRoute(QStringLiteral("LearningResourceScreen"), {{u"resourceId"_qs, resource->id}}));
 }
 
 }  // namespace morvik

@@ -3,11 +3,13 @@
 // is built, each with its icon and tick. A tap downloads a resource's one PDF and offers to save
 // it (a failed download goes to the error dialog), or opens the resource's page.
 
+#include "utils/navigation/navigator.h"
 #include "goal_lists.h"
 
 #include "widgets/nuvra/action_controller.h"
 
 #include <QStringList>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace morvik {
@@ -19,6 +21,8 @@ class LearningResourcesController : public ActionController {
   QML_ELEMENT
 
   Q_PROPERTY(int examModelId READ examModelId WRITE setExamModelId NOTIFY changed)
+  // The nearest navigator of the view, which the pages it opens go on.
+  Q_PROPERTY(morvik::Navigator* navigator MEMBER navigator_)
   // title, icon (ResourceIcon), viewed
   Q_PROPERTY(morvik::GoalRowsModel* resources READ resources CONSTANT)
 
@@ -40,6 +44,7 @@ class LearningResourcesController : public ActionController {
   void snackbarRequested(const QString& text);
 
  private:
+  QPointer<Navigator> navigator_;
   void refresh();
 
   ApiProvider& store_;

@@ -30,6 +30,7 @@ Page {
 
     SearchScreenController {
         id: searchController
+        navigator: Navigation.of(screen)
         cardColor: Theme.cardColor
         light: !Theme.dark
         // A new sort brings the list in again.

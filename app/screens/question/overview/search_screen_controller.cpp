@@ -205,7 +205,7 @@ void SearchScreenController::learn(bool shuffle, bool groupByTopic) {
 
 void SearchScreenController::openGradeCard(int row) {
   if (row < 0 || size_t(row) >= gradeFigures_.size()) return;
-  NuvraApp::context().push(questionOverviewRoute(gradeCards_.rows()[size_t(row)][0].toString(),
+  NuvraApp::context(navigator_).push(questionOverviewRoute(gradeCards_.rows()[size_t(row)][0].toString(),
                                                  gradeFigures_[size_t(row)].questions, false, QString()));
 }
 

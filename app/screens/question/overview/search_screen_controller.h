@@ -4,6 +4,7 @@
 // questions and the practice over them. The listing is worked out again only when one of its
 // three keys changes; the store's changes only refresh what the cards show.
 
+#include "utils/navigation/navigator.h"
 #include "question_listing.h"
 #include "question_overview_model.h"
 
@@ -12,6 +13,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -34,6 +36,8 @@ class SearchScreenController : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QString source MEMBER source_)
   Q_PROPERTY(QVariantList questionIds MEMBER questionIds_)
   Q_PROPERTY(QVariant resultData MEMBER resultData_)
+  // The nearest navigator of the view, which the pages it opens go on.
+  Q_PROPERTY(morvik::Navigator* navigator MEMBER navigator_)
   Q_PROPERTY(bool showGradeCards MEMBER showGradeCards_ NOTIFY inputsChanged)
   Q_PROPERTY(QString heroTagPrefix MEMBER heroTagPrefix_)
   // The first sort by name ("progressAsc" when empty or unknown).
@@ -108,6 +112,7 @@ class SearchScreenController : public QObject, public QQmlParserStatus {
   void refreshed();
 
  private:
+  QPointer<Navigator> navigator_;
   void takeSource();
   void relist();
   void refresh();
