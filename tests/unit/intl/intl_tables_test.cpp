@@ -47,7 +47,7 @@ QVariantMap selfMarks(int row) {
 }
 
 TEST(IntlTables, RowsKindsAndKeys) {
-  ASSERT_EQ(kRows.size(), 755u);
+  ASSERT_EQ(kRows.size(), 759u);
   std::map<RowKind, int> kinds;
   std::map<std::pair<RowKind, std::size_t>, int> parameterCounts;
   QSet<quint32> keys;
@@ -56,21 +56,22 @@ TEST(IntlTables, RowsKindsAndKeys) {
     ++parameterCounts[{kRows[row].kind, kRows[row].parameters.size()}];
     keys.insert(intlKeyHash(source(int(row))));
   }
-  EXPECT_EQ(kinds[RowKind::plain], 712);
-  EXPECT_EQ(kinds[RowKind::parameterised], 34);
+  EXPECT_EQ(kinds[RowKind::plain], 713);
+  EXPECT_EQ(kinds[RowKind::parameterised], 37);
   EXPECT_EQ(kinds[RowKind::plural], 9);
   EXPECT_EQ((parameterCounts[{RowKind::parameterised, 1}]), 25);
   EXPECT_EQ((parameterCounts[{RowKind::parameterised, 2}]), 8);
-  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 3}]), 1);
+  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 3}]), 3);
+  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 5}]), 1);
   EXPECT_EQ((parameterCounts[{RowKind::plural, 1}]), 7);
   EXPECT_EQ((parameterCounts[{RowKind::plural, 3}]), 2);
   // Distinct keys: no two texts differ only in spaces, tabs or line feeds.
-  EXPECT_EQ(keys.size(), 755);
+  EXPECT_EQ(keys.size(), 759);
 }
 
 TEST(IntlTables, SourceListIsCompleteAndTranslated) {
   const QJsonArray rows = sourceList();
-  ASSERT_EQ(rows.size(), 755);
+  ASSERT_EQ(rows.size(), 759);
   for (const QJsonValue& value : rows) {
     const QJsonObject row = value.toObject();
     const QString kind = row[u"kind"].toString();
