@@ -47,7 +47,7 @@ QVariantMap selfMarks(int row) {
 }
 
 TEST(IntlTables, RowsKindsAndKeys) {
-  ASSERT_EQ(kRows.size(), 759u);
+  ASSERT_EQ(kRows.size(), 761u);
   std::map<RowKind, int> kinds;
   std::map<std::pair<RowKind, std::size_t>, int> parameterCounts;
   QSet<quint32> keys;
@@ -57,21 +57,21 @@ TEST(IntlTables, RowsKindsAndKeys) {
     keys.insert(intlKeyHash(source(int(row))));
   }
   EXPECT_EQ(kinds[RowKind::plain], 713);
-  EXPECT_EQ(kinds[RowKind::parameterised], 37);
+  EXPECT_EQ(kinds[RowKind::parameterised], 39);
   EXPECT_EQ(kinds[RowKind::plural], 9);
   EXPECT_EQ((parameterCounts[{RowKind::parameterised, 1}]), 25);
-  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 2}]), 8);
+  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 2}]), 10);
   EXPECT_EQ((parameterCounts[{RowKind::parameterised, 3}]), 3);
   EXPECT_EQ((parameterCounts[{RowKind::parameterised, 5}]), 1);
   EXPECT_EQ((parameterCounts[{RowKind::plural, 1}]), 7);
   EXPECT_EQ((parameterCounts[{RowKind::plural, 3}]), 2);
   // Distinct keys: no two texts differ only in spaces, tabs or line feeds.
-  EXPECT_EQ(keys.size(), 759);
+  EXPECT_EQ(keys.size(), 761);
 }
 
 TEST(IntlTables, SourceListIsCompleteAndTranslated) {
   const QJsonArray rows = sourceList();
-  ASSERT_EQ(rows.size(), 759);
+  ASSERT_EQ(rows.size(), 761);
   for (const QJsonValue& value : rows) {
     const QJsonObject row = value.toObject();
     const QString kind = row[u"kind"].toString();
@@ -250,6 +250,7 @@ TEST_F(IntlTest, TextsThatATranslatorCannotInfer) {
       {"sl", u"HKfD 2025", u"HKfD 2025"},
       {"hr", u"Auto", u"Auto"},
       {"en", u"Auto", u"Car"},
+      {"en", u"Verkehrszeichen", u"Traffic signs"},
       {"hr", u"Kontakt zu Nuvra", u"Kontakt s Nuvrom"},
       {"sl", u"", u""},
   };
