@@ -47,7 +47,7 @@ QVariantMap selfMarks(int row) {
 }
 
 TEST(IntlTables, RowsKindsAndKeys) {
-  ASSERT_EQ(kRows.size(), 761u);
+  ASSERT_EQ(kRows.size(), 764u);
   std::map<RowKind, int> kinds;
   std::map<std::pair<RowKind, std::size_t>, int> parameterCounts;
   QSet<quint32> keys;
@@ -56,7 +56,7 @@ TEST(IntlTables, RowsKindsAndKeys) {
     ++parameterCounts[{kRows[row].kind, kRows[row].parameters.size()}];
     keys.insert(intlKeyHash(source(int(row))));
   }
-  EXPECT_EQ(kinds[RowKind::plain], 713);
+  EXPECT_EQ(kinds[RowKind::plain], 716);
   EXPECT_EQ(kinds[RowKind::parameterised], 39);
   EXPECT_EQ(kinds[RowKind::plural], 9);
   EXPECT_EQ((parameterCounts[{RowKind::parameterised, 1}]), 25);
@@ -66,12 +66,12 @@ TEST(IntlTables, RowsKindsAndKeys) {
   EXPECT_EQ((parameterCounts[{RowKind::plural, 1}]), 7);
   EXPECT_EQ((parameterCounts[{RowKind::plural, 3}]), 2);
   // Distinct keys: no two texts differ only in spaces, tabs or line feeds.
-  EXPECT_EQ(keys.size(), 761);
+  EXPECT_EQ(keys.size(), 764);
 }
 
 TEST(IntlTables, SourceListIsCompleteAndTranslated) {
   const QJsonArray rows = sourceList();
-  ASSERT_EQ(rows.size(), 761);
+  ASSERT_EQ(rows.size(), 764);
   for (const QJsonValue& value : rows) {
     const QJsonObject row = value.toObject();
     const QString kind = row[u"kind"].toString();
@@ -251,6 +251,7 @@ TEST_F(IntlTest, TextsThatATranslatorCannotInfer) {
       {"hr", u"Auto", u"Auto"},
       {"en", u"Auto", u"Car"},
       {"en", u"Verkehrszeichen", u"Traffic signs"},
+      {"sl", u"Samstag - Sonntag", u"Sobota - nedelja"},
       {"hr", u"Kontakt zu Nuvra", u"Kontakt s Nuvrom"},
       {"sl", u"", u""},
   };
