@@ -165,7 +165,9 @@ TEST(IntlTables, NoPhraseStaysGerman) {
       for (const QString& form : plural ? german.toObject().keys() : QStringList{QString()}) {
         const QString de = plural ? german[form].toString() : german.toString();
         const QString other = plural ? translated[form].toString() : translated.toString();
-        if (other == de) EXPECT_TRUE(mayReadTheSame(de)) << language << ": " << de.toStdString();
+        if (other == de) {
+          EXPECT_TRUE(mayReadTheSame(de)) << language << ": " << de.toStdString();
+        }
       }
     }
   }
