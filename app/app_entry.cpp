@@ -6,6 +6,8 @@
 #include "frame/root_view/process_start_effects.h"
 #include "frame/root_view_qml.h"
 #include "intl_setup.h"
+#include "logbook_tracking_install.h"
+#include "utils/config/asset_bundle.h"
 #include "utils/navigation/app_link_navigation_service.h"
 #include "utils/navigation/app_navigator.h"
 #include "utils/networking/http_client_setup.h"
@@ -59,6 +61,7 @@ QCoro::Task<> start(AppEntryContext context, std::shared_ptr<Shown> shown) {
     shown->ok = morvik::showInitializationError(*context.engine, *context.window, *error);
   } else {
     pushRoutesOnTheRootNavigator();
+    morvik::installLogbookTracking(morvik::AssetBundle::app());
     morvik::RootView::setStartEffectServices(morvik::processStartEffectServices());
     shown->ok = morvik::showRootView(*context.engine, *context.window);
     if (shown->ok) {

@@ -4,15 +4,16 @@ import Nuvra.Theme
 
 // The StackView of a nested navigator (the home page's, beside its drawer): follows the
 // navigator of `provider` and builds each route's page: "/" from `firstPage`, every other
-// page from `pages` (page name → Component), or `placeholderPage` when it is not registered.
-// Pages come and go with the fade-through, over the page background.
+// page from `pages` (page name → Component), or `placeholderPage` when it is not registered;
+// a route may bring its own page (the container transform's route does). Pages come and go with
+// the fade-through over the page background; a container transform draws its morph itself.
 StackView {
     id: stack
 
     // The nested navigator's state: `navigator`, `depth`, `canPop`, `pop()`.
     property var provider: null
-    // What the page app bars inside pop: the nested navigator.
-    readonly property var navigatorModel: provider
+    // The navigator of the pages inside: what they push on and their app bars pop.
+    readonly property var navigatorModel: provider ? provider.navigator : null
     property var pages: ({})
     property Component firstPage: null
     property Component placeholderPage: null
@@ -26,15 +27,21 @@ StackView {
         const destination = properties.destination ?? null
         delete properties.destination
         if (name === stack.firstPageName)
-            return { routeId: routeId, destination: null, page: stack.firstPage, pageProperties: {} }
-        const registered = stack.pages[name]
+            return { routeId: routeId, kind: "page", destination: null, page: stack.firstPage, pageProperties: {} }
+        const own = properties.pageComponent ?? null
+        const registered = own ?? stack.pages[name]
         return {
             routeId: routeId,
+            kind: navigator.kindOf(routeId),
             destination: destination,
             page: registered ?? stack.placeholderPage,
             pageProperties: registered ? properties : { pageName: name, arguments: properties }
         }
     }
+
+    // The kinds of the routes that the running transition moves.
+    property string enteringKind
+    property string exitingKind
 
     clip: true
     background: Rectangle { color: Theme.scaffoldBackgroundColor }
@@ -44,6 +51,8 @@ StackView {
 
         function onPushed(routeId: int, removedBelow: int) {
             const removed = Math.min(removedBelow, stack.depth)
+            stack.enteringKind = stack.provider.navigator.kindOf(routeId)
+            stack.exitingKind = ""
             const properties = stack.hostProperties(routeId)
             const operation = stack.depth > 0 ? StackView.Transition : StackView.Immediate
             if (removed === 0)
@@ -54,8 +63,11 @@ StackView {
 
         function onPopped(routeId: int) {
             const top = stack.currentItem as NestedRouteHost
-            if (top && top.routeId === routeId)
-                stack.pop(StackView.Transition)
+            if (!top || top.routeId !== routeId)
+                return
+            stack.exitingKind = top.kind
+            stack.enteringKind = ""
+            stack.pop(StackView.Transition)
         }
     }
 
@@ -68,12 +80,28 @@ StackView {
 
     // The fade-through: the outgoing page fades out over the first 30 % of the run, then the
     // incoming one fades in and grows from 92 %.
-    pushEnter: fadeThroughIn
-    pushExit: fadeThroughOut
-    replaceEnter: fadeThroughIn
-    replaceExit: fadeThroughOut
-    popEnter: fadeThroughIn
-    popExit: fadeThroughOut
+    pushEnter: enteringKind === "openContainer" ? appearAtOnce : fadeThroughIn
+    pushExit: enteringKind === "openContainer" ? stayCovered : fadeThroughOut
+    replaceEnter: pushEnter
+    replaceExit: pushExit
+    popEnter: exitingKind === "openContainer" ? stayUncovered : fadeThroughIn
+    popExit: exitingKind === "openContainer" ? stayCovered : fadeThroughOut
+
+    Transition {
+        id: appearAtOnce
+        PropertyAction { property: "opacity"; value: 1 }
+    }
+    Transition {
+        id: stayCovered
+        PauseAnimation { duration: stack.transitionMs }
+    }
+    Transition {
+        id: stayUncovered
+        ParallelAnimation {
+            PropertyAction { property: "opacity"; value: 1 }
+            PropertyAction { property: "scale"; value: 1 }
+        }
+    }
 
     Transition {
         id: fadeThroughIn

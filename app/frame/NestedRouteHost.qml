@@ -6,6 +6,7 @@ Item {
     id: host
 
     required property int routeId
+    required property string kind
     required property var destination
     required property Component page
     required property var pageProperties

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Auth
 import Nuvra.Frame
+import Nuvra.LogbookTracking
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.WidgetSupport
@@ -141,6 +142,8 @@ Control {
     // The station's password prompts.
     PasswordPromptHost {}
     SaveFileDialogHost {}
+    // The drive recorder's dialogs (location permission, leaving Austria).
+    LogbookTrackingDialogHost {}
 
     Component {
         id: dataFetcherScreen

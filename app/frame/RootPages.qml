@@ -1,6 +1,7 @@
 import QtQuick
 import Nuvra.Auth
 import Nuvra.Developer
+import Nuvra.DrivingSchoolTab
 import Nuvra.Exam
 import Nuvra.Frame
 import Nuvra.GoalTab
@@ -8,9 +9,16 @@ import Nuvra.Question
 import Nuvra.QuestionOverview
 import Nuvra.Homepage
 import Nuvra.LearningTab
+import Nuvra.LogbookExport
+import Nuvra.LogbookTab
+import Nuvra.LegacyLessons
 import Nuvra.Settings
 import Nuvra.SettingDialog
+import Nuvra.TrackScreens
+import Nuvra.Teacher
 import Nuvra.Widgets
+import Nuvra.WidgetSupport
+import Nuvra.Theme
 
 // The root view's pages beyond the start screen, with the failure reports of their screens. The
 // root view loads them once its first frame is drawn (NuvraApp): the first frame needs none.
@@ -45,12 +53,25 @@ Item {
         "ExamModelScreen": examModelScreen,
         "FeedbackScreen": feedbackScreen,
         "DrivingSchoolInfoScreen": drivingSchoolInfoScreen,
+        "DrivingSchoolTab": drivingSchoolTab,
         "PracticeAreas": practiceAreas,
         "QuestionOverviewScreen": questionOverviewScreen,
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
         "LearningResourceScreen": learningResourceScreen,
         "MarkdownSectionScreen": markdownSectionScreen,
-        "DebugScreen": debugScreen
+        "DebugScreen": debugScreen,
+        "FinishedListScreen": finishedListScreen,
+        "LogbookTab": logbookTab,
+        "VideoScreen": videoScreen,
+        "EmployeeAppointmentsTab": employeeAppointmentsTab,
+        "TeacherAppointmentSearch": teacherAppointmentSearch,
+        "TeacherAppointmentView": teacherAppointmentView,
+        "TeacherStudentAppointmentView": teacherStudentAppointmentView,
+        "LegacyCourseLessonScreen": legacyCourseLessonScreen,
+        "LegacyDrivingLessonScreen": legacyDrivingLessonScreen,
+        "CourseLessonAttendanceScanner": courseLessonAttendanceScanner,
+        "PhotoGallery": photoGallery,
+        "LogbookEntryScreen": logbookEntryScreen
     })
 
     // The question pages' failures that outlive their page.
@@ -59,10 +80,37 @@ Item {
         function onFailed(failure) { DialogExtension.handle(failure) }
     }
 
+    // The logbook's document is asked for and saved after its dialog has closed.
+    Connections {
+        target: LogbookExports
+        function onFailed(failure) { DialogExtension.handle(failure) }
+        function onSnackbarRequested(text) { SnackBars.showNuvraSnackbar(text) }
+    }
+
+    // A drive is deleted after its editor has closed.
+    Connections {
+        target: LogbookWriteFailures
+        function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
     // Feedback is sent after its dialog or page has closed.
     Connections {
         target: FeedbackSubmissions
         function onFailed(failure) { DialogExtension.handle(failure) }
+    }
+
+    // Work that outlived its page, and choices that could not be stored.
+    Connections {
+        target: Widgets
+        function onLateFailure(failure) { DialogExtension.handle(failure) }
+    }
+    Connections {
+        target: ThemeChoices
+        function onStoreFailed(message) { DialogExtension.handle({ type: "other", text: message }) }
+    }
+    Connections {
+        target: QuestionPreferences
+        function onStoreFailed(message) { DialogExtension.handle({ type: "other", text: message }) }
     }
 
     Component {
@@ -111,8 +159,18 @@ Item {
     }
 
     Component {
+        id: drivingSchoolTab
+        DrivingSchoolTab {}
+    }
+
+    Component {
         id: examModelScreen
         ExamModelScreen {}
+    }
+
+    Component {
+        id: videoScreen
+        VideoScreen {}
     }
 
     Component {
@@ -216,6 +274,11 @@ Item {
     }
 
     Component {
+        id: finishedListScreen
+        FinishedListScreen {}
+    }
+
+    Component {
         id: helpScreen
         HelpScreen {}
     }
@@ -238,5 +301,56 @@ Item {
     Component {
         id: loginScreen
         LoginScreen {}
+    }
+
+    Component {
+        id: logbookTab
+        LogbookTab {}
+    }
+
+    Component {
+        id: employeeAppointmentsTab
+        EmployeeAppointmentsTab {}
+    }
+
+    Component {
+        id: teacherAppointmentSearch
+        TeacherAppointmentSearch {}
+    }
+
+    Component {
+        id: teacherAppointmentView
+        TeacherAppointmentView {}
+    }
+
+    Component {
+        id: teacherStudentAppointmentView
+        TeacherStudentAppointmentView {}
+    }
+
+    // The lesson pages the employee calendars open, and what they open.
+    Component {
+        id: legacyCourseLessonScreen
+        LegacyCourseLessonScreen {}
+    }
+
+    Component {
+        id: legacyDrivingLessonScreen
+        LegacyDrivingLessonScreen {}
+    }
+
+    Component {
+        id: courseLessonAttendanceScanner
+        CourseLessonAttendanceScanner {}
+    }
+
+    Component {
+        id: photoGallery
+        PhotoGallery {}
+    }
+
+    Component {
+        id: logbookEntryScreen
+        LogbookEntryScreen {}
     }
 }

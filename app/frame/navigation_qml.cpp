@@ -45,19 +45,6 @@ void guarded(const QString& route, Operation operation) {
   }
 }
 
-PageRoute pageRoute(const QString& page, const QVariantMap& properties, const QString& kind) {
-  if (kind == QLatin1String("fade")) return fadePageRoute(page, properties);
-  if (kind == QLatin1String("noForwardAnimation")) return noForwardAnimationMaterialPageRoute(page, properties);
-  PageRoute route = materialPageRoute(page, properties);
-  if (kind == QLatin1String("fullscreenDialog"))
-    route.kind = RouteKind::fullscreenDialog;
-  else if (kind == QLatin1String("openContainer"))
-    route.kind = RouteKind::openContainer;
-  else if (kind != QLatin1String("page"))
-    qCWarning(lcNavigationQml) << "unknown route kind" << kind << "for" << page;
-  return route;
-}
-
 }  // namespace
 
 Navigator* RootNavigatorForeign::create(QQmlEngine*, QJSEngine*) { return processWide(rootNavigator()); }
@@ -77,16 +64,16 @@ void AppNavigatorQml::clearAllAndNavigateNamed(const QString& route) {
 }
 
 void AppNavigatorQml::push(const QString& page, const QVariantMap& properties, const QString& kind) {
-  NuvraApp::context().push(pageRoute(page, properties, kind));
+  NuvraApp::context().push(page, properties, kind);
 }
 
 void AppNavigatorQml::pushReplacement(const QString& page, const QVariantMap& properties, const QString& kind) {
-  NuvraApp::context().push(pageRoute(page, properties, kind), [](int depthBefore) { return depthBefore > 0 ? 1 : 0; });
+  NuvraApp::context().pushReplacement(page, properties, kind);
 }
 
 void AppNavigatorQml::clearUntilFirstAndNavigate(const QString& page, const QVariantMap& properties,
                                                  const QString& kind) {
-  AppNavigator::clearUntilFirstAndNavigate(pageRoute(page, properties, kind));
+  AppNavigator::clearUntilFirstAndNavigate(pageRouteOfKind(page, properties, kind));
 }
 
 }  // namespace morvik

@@ -38,7 +38,6 @@ struct DesktopNavigatorProviderStateForeign {
   Q_GADGET
   QML_FOREIGN(morvik::DesktopNavigatorProviderState)
   QML_NAMED_ELEMENT(DesktopNavigatorProviderState)
-  QML_UNCREATABLE("each home page makes its own")
 };
 
 // AppNavigator for views: routes are given by name ("NavigationRoute.fetcher").

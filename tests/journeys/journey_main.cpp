@@ -1,14 +1,21 @@
 // The journeys' runner: the whole root view against the sample back-end in this process, with
 // the settings pointed at it, temporary XDG folders and credentials kept in memory.
 
+#include "austria_state_border.h"
+#include "calendar_samples.h"
+#include "austrian_location_autocomplete.h"
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
+#include "logbook_pdf_renderer.h"
+#include "form_parts.h"
+#include "sample_logbook.h"
 #include "handoff_phone.h"
 #include "help_article_links.h"
 #include "help_notifier.h"
 #include "identity_toolkit_client.h"
 #include "intl_setup.h"
+#include "logbook_tracking_install.h"
 #include "memory_credential_protector.h"
 #include "persistent_preference_backend.h"
 #include "qr_test_tools.h"
@@ -36,6 +43,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -75,6 +83,13 @@ QCoro::Task<> loadStoreLearner() {
   co_await store.getV2StudentQuestionCatalogs();
   co_await store.getV2StudentQuestionProgress();
   co_await store.questionCalculator().updateQuestionAnswers();
+}
+
+QCoro::Task<> loadStoreStaff() {
+  morvik::ApiProvider& store = morvik::ApiProvider::instance();
+  co_await store.getUser();
+  co_await store.getUserCourses();
+  co_await store.getEmployeeColleagues();
 }
 
 // The key the journeys' QR texts are scrambled with, in place of the build's.
@@ -242,6 +257,25 @@ class Journey : public QObject {
   Q_INVOKABLE void clearRequests() const {
     if (backend_) backend_->clearRequests();
   }
+  // The signed-in account as an employee's: its user record (with the employee), its courses
+  // and its colleagues, as the start decision loads them; false on a failure.
+  Q_INVOKABLE bool loadStaff() {
+    try {
+      morvik::test::runTask(loadStoreStaff());
+      return true;
+    } catch (const std::exception& failure) {
+      qWarning("loading the staff failed: %s", failure.what());
+      return false;
+    }
+  }
+  // The part names of each multipart request of this method and path, in the order they came.
+  Q_INVOKABLE QVariantList formParts(const QString& method, const QString& path) const {
+    QVariantList requests;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path == path)
+        requests.append(morvik::test::partNames(morvik::test::formParts(request)));
+    return requests;
+  }
   // The learner's education, which the start decision would load.
   Q_INVOKABLE void loadEducation() const {
     morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation());
@@ -256,6 +290,23 @@ class Journey : public QObject {
     morvik::setSaveFileDialog(saveDialog_.get());
   }
   Q_INVOKABLE QStringList savesAsked() const { return saveDialog_ ? saveDialog_->asked : QStringList(); }
+  // The text of a saved PDF file (pdftotext -layout), empty when there is none.
+  Q_INVOKABLE QString pdfText(const QString& name) const {
+    QProcess process;
+    process.start(u"pdftotext"_qs, {u"-layout"_qs, saves_.filePath(name), u"-"_qs});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+  // The sample learner's logbook, which the logbook tab shows; false on a failure.
+  Q_INVOKABLE bool loadLogbook() const {
+    try {
+      morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook());
+      return true;
+    } catch (const std::exception& failure) {
+      qWarning("loading the logbook failed: %s", failure.what());
+      return false;
+    }
+  }
   Q_INVOKABLE qint64 savedBytes(const QString& name) const {
     return QFileInfo::exists(saves_.filePath(name)) ? QFileInfo(saves_.filePath(name)).size() : -1;
   }
@@ -351,6 +402,9 @@ class Setup : public QObject {
     backend_.start();
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleCalendars(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLogbook(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);
@@ -358,6 +412,14 @@ class Setup : public QObject {
                                              u"sample-key"_qs});
     morvik::F::setAppFlavor(morvik::Flavor::nuvra);
     morvik::HelpNotifier::useAssets(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
+    // The drive recorder and the shipped border, as the start installs them.
+    morvik::installLogbookTracking(morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)));
+    morvik::geodata::AustrianBorder::use(std::make_shared<morvik::geodata::AustriaStateBorder>([] {
+      return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR))
+          .read(QString::fromLatin1(morvik::geodata::AustriaStateBorder::kAsset));
+    }));
+    morvik::geodata::AustrianLocationAutocomplete::useSource(
+        [] { return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)).read(u"assets/austria-locations.txt.gz"_qs); });
     morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(
         std::make_shared<morvik::storage::PersistentPreferenceBackend>(folders_.filePath(u"preferences.json"_qs),
                                                                          std::make_shared<morvik::test::MemoryCredentialProtector>())));

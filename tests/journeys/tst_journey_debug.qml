@@ -49,12 +49,14 @@ Item {
                       && !app.navigator.busy, 5000)
             const map = debug.tool
             compare(map.objectName, "borderCheckMapWidget")
-            verify(!findChild(map, "borderLoadingOverlay").visible)
+            tryVerify(() => !findChild(map, "borderLoadingOverlay").visible, 3000)
+            verify(map.controller.ringCount > 0)
             shoot("01_border_map")
+            // The middle of Austria.
             mouseClick(map, map.width / 2, map.height / 2)
-            tryVerify(() => SnackBars.current !== null && SnackBars.current.text === "Keine Grenzdaten geladen", 3000)
-            verify(!findChild(map, "borderMarker").visible)
-            shoot("02_no_border_data")
+            tryVerify(() => SnackBars.current !== null && SnackBars.current.text.startsWith("Dahoam ✅ ("), 3000)
+            verify(findChild(map, "borderMarker").visible)
+            shoot("02_inside_austria")
 
             mouseClick(findChild(debug, "debugMenuButton"))
             tryVerify(() => debug.drawer.position === 1, 3000)

@@ -106,8 +106,15 @@ Item {
             topPage("splashScreen")
             tryCompare(holder.app.navigator, "busy", false)  // the root stack takes no press while it moves
             mouseClick(waitFor("splash_next"))
+            // Narrow, the card is not there, and neither is its channel.
+            host.width = 900
             const page = topPage("licenseSignInScreen")
             tryVerify(() => !page.animateEntrance, 10000, "the entrance has run")
+            verify(Journey.settle(holder), "the view came to rest")
+            compare(find(holder, "qrHandoffCard"), null)
+            compare(Journey.handoffConnections(), 0)
+            compare(Journey.handoffTokens().length, 0)
+            host.width = 1280
             card = waitFor("qrHandoffCard")
             tryVerify(() => Journey.handoffTokens().length === 1, 10000, "the server issued a token")
             compare(shownToken("01_code"), latestToken())

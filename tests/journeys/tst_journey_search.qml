@@ -86,13 +86,15 @@ Item {
             tryVerify(() => (topics = findChild(home, "topicsCard")) !== null && topics.controller.topics.count > 0, 5000)
             findChild(topics, "topicCard0").open()
 
+            // It grows within the home page's own navigator, beside the drawer.
+            const nested = findChild(home, "homeNavigator")
             let overview = null
             tryVerify(() => {
-                const grown = app.navigator.currentItem.pageItem
+                const grown = nested.currentItem ? nested.currentItem.pageItem : null
                 overview = grown && grown.completed ? grown.page : null
                 return overview !== null && overview.objectName === "questionOverviewScreen"
             }, 5000, "the topic's overview")
-            tryCompare(app.navigator, "busy", false)
+            tryCompare(nested, "busy", false)
             const controller = overview.controller
             const all = controller.listedCount
             verify(all > 1)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Nuvra.Frame
 import Nuvra.Homepage
+import Nuvra.Intl
 import Nuvra.Testing
 
 // The home page with the sample learner (exam models GW, B and A, the logbook and the
@@ -68,6 +69,13 @@ TestCase {
         verify(goal.selected)
         compare(findChild(goal, "badgeCount").text, "2")
         compare(findChild(findChild(home, "drawerEntry_logbook").parent, "drawerDivider").visible, true)
+        // The modules by the exam-model table's names and icons, in the current language.
+        const modules = ["examModel_10", "examModel_11"].map(key => findChild(home, "drawerEntry_" + key).parent)
+        compare(modules.map(entry => entry.shownLabel), ["Grundwissen", "Auto"])
+        verify(modules[0].iconPath !== modules[1].iconPath)
+        IntlState.setLocale("en")
+        compare(modules[1].shownLabel, "car")
+        IntlState.setLocale("de")
     }
 
     function test_anEntryIsChosenByKeyboard() {

@@ -4,6 +4,7 @@ import QtTest
 import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.LearningTab
+import Nuvra.QuestionOverview
 import Nuvra.Testing
 
 // The module's topics card on a page of the root navigator, over the sample learner: its topic
@@ -17,7 +18,12 @@ Item {
         id: navigatorView
         anchors.fill: parent
         initialRoute: "NavigationRoute.homepage"
-        pages: ({ "HomePageScreen": modulePage })
+        pages: ({ "HomePageScreen": modulePage, "QuestionOverviewScreen": overviewPage })
+    }
+
+    Component {
+        id: overviewPage
+        QuestionOverviewScreen {}
     }
 
     Component {
@@ -130,9 +136,10 @@ Item {
             verify(first.container.isVisible)
         }
 
-        // Whether the card's colour shows a few pixels in from its corner.
+        // Whether the card's colour shows a few pixels in from its right-hand corner (the left
+        // one may hold the topic's picture).
         function drawnAtCorner(topicCard, top) {
-            const corner = topicCard.mapToItem(root, 2, top ? 2 : topicCard.height - 2)
+            const corner = topicCard.mapToItem(root, topicCard.width - 3, top ? 2 : topicCard.height - 2)
             return Qt.colorEqual(grabImage(root).pixel(corner.x, corner.y), topicCard.color)
         }
 

@@ -18,6 +18,26 @@ Item {
     }
     Component { id: ratingComponent; StarRating { size: 24 } }
     Component { id: errorScreenComponent; ErrorScreen { width: 800; height: 600 } }
+    Component {
+        id: refreshedListComponent
+        Item {
+            width: 300; height: 400
+            property alias list: list
+            property alias refresher: refresher
+            property int refreshes: 0
+            ListView {
+                id: list
+                anchors.fill: parent
+                model: 30
+                delegate: Label { text: index; height: 40 }
+            }
+            PullToRefresh {
+                id: refresher
+                flickable: list
+                onRefresh: { refreshes++; refreshing = true }
+            }
+        }
+    }
     Component { id: filledButtonComponent; FilledButton { x: 20; y: 20; text: "Lernziel setzen"; fill: "#00696e"; onFill: "#ffffff" } }
 
     TestCase {
@@ -79,6 +99,34 @@ Item {
             // the compiled-in version and build number, the whole text
             tryVerify(() => version.text.length > 0)
             verify(/^Version: \d+\.\d+\.\d+\nBuild: [1-9]\d*$/.test(version.text), version.text)
+        }
+
+        function pull(list, distance) {
+            mousePress(list, 150, 50)
+            for (let y = 60; y <= 50 + distance; y += 10) mouseMove(list, 150, y)
+            mouseRelease(list, 150, 50 + distance)
+        }
+
+        function test_pullToRefreshAsksOnceUntilTheRefreshEnds() {
+            const page = createTemporaryObject(refreshedListComponent, root)
+            pull(page.list, 40)
+            tryVerify(() => page.list.verticalOvershoot === 0)
+            compare(page.refreshes, 0, "a short pull")
+            pull(page.list, 200)
+            compare(page.refreshes, 1)
+            verify(findChild(page.refresher, "pullToRefreshSpinner").running)
+            keyClick(Qt.Key_F5)
+            tryVerify(() => page.list.verticalOvershoot === 0)
+            pull(page.list, 200)
+            compare(page.refreshes, 1, "one refresh at a time")
+            page.refresher.refreshing = false
+            tryVerify(() => !findChild(page.refresher, "pullToRefreshIndicator").visible)
+            keyClick(Qt.Key_F5)
+            compare(page.refreshes, 2)
+            page.refresher.refreshing = false
+            page.refresher.active = false
+            keyClick(Qt.Key_F5)
+            compare(page.refreshes, 2, "F5 only while active")
         }
 
         function test_avatarInitialsOrPicture() {

@@ -2,6 +2,7 @@
 
 #include "fixture_dates.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,6 +120,14 @@ void FakeBackend::loadFixtures(const QString& routesFile) {
       QStringList keys;
       for (const QJsonValue& key : shift.value(u"keys").toArray()) keys << key.toString();
       response.body = shiftedDates(response.body, daysSinceStoryDay(storyDay), keys);
+    }
+    // Like a real server, a JSON answer to a read carries a validator, so that the app's
+    // response cache keeps it for a start without the back-end.
+    const QByteArray method = route.value(u"method").toString(u"GET"_qs).toUtf8();
+    if (method == "GET" && response.status == 200 && !headers.contains(u"ETag") &&
+        response.headers.contains(QPair<QByteArray, QByteArray>("Content-Type", "application/json"))) {
+      const QByteArray hash = QCryptographicHash::hash(response.body, QCryptographicHash::Sha1).toHex().left(16);
+      response.headers.emplaceBack("ETag", '"' + hash + '"');
     }
     response.delay = std::chrono::milliseconds(route.value(u"delayMs").toInt(0));
     response.failure = failureFrom(route.value(u"failure").toString());

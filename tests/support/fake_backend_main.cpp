@@ -1,20 +1,25 @@
 // The sample back-end as a program: serves the fixture routes on 127.0.0.1 until it is stopped.
 // Usage: fake-backend [--fixtures routes.json]... [--port N]; a later routes file's routes win.
 
+#include "calendar_samples.h"
 #include "exam_computer_peer.h"
 #include "fake_backend.h"
 #include "google_endpoint.h"
 #include "handoff_phone.h"
+#include "logbook_pdf_renderer.h"
+#include "sample_logbook.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <stdexcept>
 
 int main(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
+  // The logbook documents need fonts, never a screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
   QCommandLineParser parser;
   parser.addHelpOption();
   parser.addOption({u"fixtures"_qs, u"Routes file; may be given more than once."_qs, u"file"_qs,
@@ -49,6 +54,22 @@ int main(int argc, char* argv[]) {
     });
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fake-backend: no exam-computer channel: %s\n", error.what());
+  }
+  try {
+    morvik::test::addSampleLogbook(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: no logbook writes: %s\n", error.what());
+  }
+  try {
+    morvik::test::addSampleLogbookPdfs(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: no logbook documents: %s\n", error.what());
+  }
+  // The colleagues' calendars, the learners to search and the learner's calendar feed.
+  try {
+    morvik::test::addSampleCalendars(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: no calendars: %s\n", error.what());
   }
   // Google's side of the browser sign-in, for the sample client.
   morvik::test::addSampleGoogleEndpoint(backend);

@@ -28,8 +28,9 @@ class FakeExamServices : public ExamServices {
     events.push_back("open");
     opened.push_back(std::move(request));
   }
-  void reopenQuestionScreen(QuestionScreenRequest request) override {
+  void reopenQuestionScreen(QuestionScreenRequest request, Navigator* holder) override {
     events.push_back("reopen");
+    holders.push_back(holder);
     opened.push_back(std::move(request));
   }
   void openFeedback() override { events.push_back("feedback"); }
@@ -66,6 +67,7 @@ class FakeExamServices : public ExamServices {
 
   std::vector<std::string> events;
   std::vector<QuestionScreenRequest> opened;
+  std::vector<Navigator*> holders;  // of each reopening
   std::function<void()> passwordAccepted;
 };
 

@@ -15,6 +15,9 @@ Item {
     // The page: a ready component, or a builder given `heroKey` (this card); none: an empty page.
     property Component page
     property Component pageBuilder
+    // Or a page registered with the navigator view, which outlives the card (see OpenContainer).
+    property string pageName
+    property var pageProperties: ({})
     property Component closedChild
     property real closedRadius: 8
     property color closedColor: Theme.cardColor
@@ -48,6 +51,8 @@ Item {
         transitionDuration: 300
         closedBuilder: closedCard
         openBuilder: hero.page ?? hero.pageBuilder ?? emptyPage
+        openPageName: hero.pageName
+        openPageProperties: hero.pageProperties
     }
 
     Component {

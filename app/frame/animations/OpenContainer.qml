@@ -1,10 +1,12 @@
 import QtQuick
 import Nuvra.Frame
 
-// A card that grows out of its place into a page on the navigator and shrinks back into the
-// card when the page is closed. While the page is open the card's place keeps an empty box of
-// the card's size. The closed builder's item gets `openContainer`, the open builder's item
-// `closeContainer` (both functions).
+// A card that grows out of its place into a page on its nearest navigator, over that
+// navigator's area, and shrinks back into the card when the page is closed. While the page is
+// open the card's place keeps an empty box of the card's size. The closed builder's item gets
+// `openContainer`, the page `closeContainer` (both functions). The page is the navigator view's
+// registered `openPageName` when given, else the open builder's: a registered page outlives the
+// card (a list may rebuild its cards while the page is open), a builder's dies with it.
 Item {
     id: container
 
@@ -16,10 +18,12 @@ Item {
     property real closedRadius: 8
     property Component closedBuilder
     property Component openBuilder
+    property string openPageName
+    property var openPageProperties: ({})
     property bool tappable: true
     property int transitionDuration: 300
-    // The area the page fills: the navigator's view (the window's content by default).
-    property Item navigatorArea: Window.contentItem
+    // The area the page fills: the nearest navigator's view (found when the card opens).
+    property Item navigatorArea: null
 
     // The hideable: an empty box of this size while set, and whether the card shows in place.
     property size placeholderSize: Qt.size(0, 0)
@@ -40,8 +44,16 @@ Item {
     function openContainer() {
         if (route)
             return
+        const view = Navigation.viewOf(container)
+        navigatorArea = view ?? Window.contentItem
+        const registered = openPageName !== "" && view && view.pages ? view.pages[openPageName] : undefined
         takeMeasurements()
-        AppNavigator.push("OpenContainerRoute", { container: container, pageComponent: routePage }, "openContainer")
+        Navigation.push(container, "OpenContainerRoute", {
+            container: container,
+            pageComponent: ContainerRoutePage.page,
+            openPage: registered ?? openBuilder,
+            openPageProperties: registered ? openPageProperties : {}
+        }, "openContainer")
     }
 
     // The card's rectangle in the navigator's area; the card's place keeps its size from now on.
@@ -85,10 +97,5 @@ Item {
             enabled: container.tappable
             onTapped: container.openContainer()
         }
-    }
-
-    Component {
-        id: routePage
-        OpenContainerRoute {}
     }
 }

@@ -4,25 +4,42 @@ import Nuvra.Animations
 
 // The page of an open-container route: the morph from the card to the page over a scrim, then
 // the page itself. The page item is made once, so it keeps its state through and after the morph.
+// The card may go while the page is open (its list rebuilt): the route then keeps the card's
+// last looks and closes into its last place.
 Item {
     id: route
 
-    // The OpenContainer, untyped: that type names this route, and the two cannot name each other.
-    required property var container
+    // The OpenContainer, as an Item: that type names this route, and the two cannot name each
+    // other. Null once the card is destroyed.
+    required property Item container
     property Component pageComponent
+    // The page and its properties: a registered page, or the card's open builder.
+    required property Component openPage
+    property var openPageProperties: ({})
     property real progress: 0
     property Item page: null
     readonly property int routeId: parent && parent.routeId !== undefined ? parent.routeId : -1 // qmllint disable type property
+    // The navigator the route was pushed on.
+    property var navigator: null
+
+    // The card's looks, taken when the route opens.
+    property color closedColor
+    property color openColor
+    property real closedRadius: 8
+    property real closedElevation: 0
+    property real openElevation: 4
+    property int transitionDuration: 300
+    property rect beginRect
 
     ContainerTransformAnimation {
         id: morph
-        beginRect: route.container.measuredBegin
+        beginRect: route.beginRect
         endRect: Qt.rect(0, 0, route.width, route.height)
-        closedColor: route.container.closedColor
-        openColor: route.container.openColor
-        closedRadius: route.container.closedRadius
-        closedElevation: route.container.closedElevation
-        openElevation: route.container.openElevation
+        closedColor: route.closedColor
+        openColor: route.openColor
+        closedRadius: route.closedRadius
+        closedElevation: route.closedElevation
+        openElevation: route.openElevation
         progress: route.progress
     }
 
@@ -42,15 +59,15 @@ Item {
         y: route.completed ? 0 : morph.rect.y
         width: route.completed ? route.width : morph.rect.width
         height: route.completed ? route.height : morph.rect.height
-        color: route.completed ? route.container.openColor : morph.surface
+        color: route.completed ? route.openColor : morph.surface
         radius: route.completed ? 0 : morph.radius
         clip: true
 
         ShaderEffectSource {
             id: closedSlot
             objectName: "openContainerClosedSlot"
-            visible: !route.completed && route.container.hasPlaceholder
-            sourceItem: visible ? route.container.closedCard : null
+            visible: !route.completed && route.container !== null && route.container.hasPlaceholder // qmllint disable type
+            sourceItem: visible ? route.container.closedCard : null // qmllint disable type
             live: true
             width: morph.beginRect.width
             height: morph.beginRect.height
@@ -74,13 +91,17 @@ Item {
         target: route
         property: "progress"
         onFinished: {
+            const card = route.container
             if (route.progress >= 1) {
                 morph.status = ContainerTransformAnimation.Completed
-                route.container.toggleHideable(true)
+                if (card)
+                    card.toggleHideable(true)
             } else {
                 morph.status = ContainerTransformAnimation.Dismissed
-                route.container.toggleHideable(false)
-                route.container.route = null
+                if (card) {
+                    card.toggleHideable(false)
+                    card.route = null
+                }
             }
         }
     }
@@ -89,18 +110,19 @@ Item {
         run.stop()
         run.from = progress
         run.to = target
-        run.duration = route.container.transitionDuration * Math.abs(target - progress)
+        run.duration = route.transitionDuration * Math.abs(target - progress)
         morph.status = target > progress ? ContainerTransformAnimation.Forward : ContainerTransformAnimation.Reverse
         run.start()
     }
 
-    // The close action handed to the page: pops the route through the navigator.
+    // The close action handed to the page: pops the route through its navigator.
     function closeContainer() {
-        RootNavigator.pop()
+        if (route.navigator)
+            route.navigator.pop()
     }
 
     Connections {
-        target: RootNavigator
+        target: route.navigator
         function onPopped(routeId: int) {
             if (routeId !== route.routeId)
                 return
@@ -113,16 +135,29 @@ Item {
         id: closeAfterLayout
         interval: 0
         onTriggered: {
-            route.container.takeMeasurements()
+            const card = route.container
+            if (card) {
+                card.takeMeasurements()
+                route.beginRect = card.measuredBegin
+            }
             route.runTo(0)
         }
     }
 
     Component.onCompleted: {
-        container.route = route
-        page = container.openBuilder ? container.openBuilder.createObject(openSlot, { width: Qt.binding(() => openSlot.width),
-                                                                                      height: Qt.binding(() => openSlot.height) })
-                                     : null
+        const card = container
+        navigator = Navigation.of(card)
+        closedColor = card.closedColor
+        openColor = card.openColor
+        closedRadius = card.closedRadius
+        closedElevation = card.closedElevation
+        openElevation = card.openElevation
+        transitionDuration = card.transitionDuration
+        beginRect = card.measuredBegin
+        card.route = route
+        const properties = Object.assign({ width: Qt.binding(() => openSlot.width),
+                                           height: Qt.binding(() => openSlot.height) }, openPageProperties)
+        page = openPage ? openPage.createObject(openSlot, properties) : null
         if (page && "closeContainer" in page)
             page.closeContainer = route.closeContainer
         runTo(1)

@@ -66,6 +66,6 @@ Rectangle {
         radius: 8
         interactive: card.shown
         visible: interactive
-        onTapped: AppNavigator.pushReplacement("HelpArticleDetailScreen", { articleId: card.link.id })
+        onTapped: Navigation.pushReplacement(card, "HelpArticleDetailScreen", { articleId: card.link.id })
     }
 }

@@ -36,7 +36,7 @@ Rectangle {
         anchors.fill: parent
         radius: 8
         interactive: true
-        onTapped: AppNavigator.push("VideoScreen", {
+        onTapped: Navigation.push(card, "VideoScreen", {
             title: card.label,
             video: { id: "0", url: card.target, width: 1920, height: 1080, durationSeconds: 0.0, size: 0 }
         }, "fade")

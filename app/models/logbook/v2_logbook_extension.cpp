@@ -79,3 +79,51 @@ void recalculateLogbookKilometers(V2Logbook& logbook) {
 }
 
 }  // namespace V2LogbookExtension
+
+namespace LogbookCalcs {
+
+const V2LogbookInspectionTrip* lastTripBeforeToday(const V2Logbook& logbook, const DateTime& now) {
+  const V2LogbookInspectionTrip* latest = nullptr;
+  for (const auto& trip : logbook.inspectionTrips) {
+    if (trip.date && *trip.date < now && (!latest || *latest->date <= *trip.date)) latest = &trip;
+  }
+  return latest;
+}
+
+double distanceInCurrentLogbook(const V2Logbook& logbook, const DateTime& now) {
+  const V2LogbookInspectionTrip* trip = lastTripBeforeToday(logbook, now);
+  double sum = 0.0;
+  for (const auto& entry : logbook.entries) {
+    if (!trip || *trip->date < entry.date) sum += LogbookEntryCalculations::totalKilometers(entry);
+  }
+  return sum;
+}
+
+}  // namespace LogbookCalcs
+
+namespace OldestElementExtension {
+
+const V2LogbookEntry* findOldestElement(const std::vector<const V2LogbookEntry*>& entries) {
+  const V2LogbookEntry* oldest = nullptr;
+  for (const V2LogbookEntry* entry : entries) {
+    if (!oldest || entry->date <= oldest->date) oldest = entry;
+  }
+  return oldest;
+}
+
+}  // namespace OldestElementExtension
+
+namespace LogbookCarExtension {
+
+QString displayName(const V2LogbookCar& car) {
+  if (car.name && !car.name->trimmed().isEmpty()) return *car.name;
+  return car.licensePlate;
+}
+
+}  // namespace LogbookCarExtension
+
+namespace LogbookCompanionExtension {
+
+QString name(const V2LogbookCompanion& companion) { return companion.firstname + u' ' + companion.surname; }
+
+}  // namespace LogbookCompanionExtension

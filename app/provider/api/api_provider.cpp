@@ -68,6 +68,7 @@ Task<void> ApiProvider::resetLearnerState() {
   setNotifications({});
   logbook_.reset();
   studentEducation_.reset();
+  ++educationRevision_;
   educationLoading_ = true;
   learningResources_.clear();
   startedExamSessionIds_.clear();

@@ -156,6 +156,7 @@ class ApiProvider : public ApiProviderBase {
   // The fields, in the order of the store's table. Views read them; only the store's own
   // operations (and the two restoring setters above) change them.
   LearningEngine& questionCalculator() { return *services_.questionCalculator; }
+  const LearningEngine& questionCalculator() const { return *services_.questionCalculator; }
   const std::optional<V2Student>& student() const { return student_; }
   // The learner's goal for the goal settings, which change it in place before they store it;
   // null without a learner.
@@ -172,6 +173,8 @@ class ApiProvider : public ApiProviderBase {
   const List<V2LearningSession>& examComputerOpenLearningSessions() const { return examComputerOpenLearningSessions_; }
   const QSet<QString>& startedExamSessionIds() const { return startedExamSessionIds_; }
   bool educationLoading() const { return educationLoading_; }
+  // Counts the education views stored, so that a page rebuilds what it derived only for a new one.
+  quint64 educationRevision() const { return educationRevision_; }
   const List<V2FeedbackOptionCategory>& feedbackOptionCategories() const { return feedbackOptionCategories_; }
   const QSet<QString>& clearingNotificationTopics() const { return clearingNotificationTopics_; }
   const std::optional<V2ColorScheme>& whiteLabelLightColorScheme() const { return whiteLabelLightColorScheme_; }
@@ -209,6 +212,7 @@ class ApiProvider : public ApiProviderBase {
   List<V2LearningSession> examComputerOpenLearningSessions_;
   QSet<QString> startedExamSessionIds_;
   bool educationLoading_ = true;
+  quint64 educationRevision_ = 0;
   List<V2FeedbackOptionCategory> feedbackOptionCategories_;
   QSet<QString> clearingNotificationTopics_;
   std::optional<V2ColorScheme> whiteLabelLightColorScheme_;

@@ -15,7 +15,7 @@ void ApiProviderBase::notifyListeners() { emit changed(); }
 
 net::RestParser& ApiProviderBase::api() {
   if (!api_) {
-    api_ = std::make_unique<net::RestParser>(client_ ? *client_ : net::httpClient(), net::apiEndpoint() + "/");
+    api_ = std::make_unique<net::RestParser>(client_ ? *client_ : net::httpClient(), net::apiEndpoint());
     api_->addListener([this] { notifyListeners(); });
   }
   return *api_;

@@ -82,15 +82,21 @@ Task<V2StudentEducation> ApiProvider::getV2StudentEducation() {
   const quint64 started = generation_;
   std::exception_ptr failure;
   try {
-    V2StudentEducation education =
-        co_await fetchNotifyListeners(ApiProviderBase::getV2StudentEducation(),
-                                      [this](const V2StudentEducation& record) { studentEducation_ = record.clone(); });
-    if (started == generation_) educationLoading_ = false;
-    co_return education;
+    // The flag clears before the watchers hear of the view.
+    co_return co_await fetchNotifyListeners(ApiProviderBase::getV2StudentEducation(),
+                                            [this](const V2StudentEducation& record) {
+                                              studentEducation_ = record.clone();
+                                              ++educationRevision_;
+                                              educationLoading_ = false;
+                                            });
   } catch (...) {
     failure = std::current_exception();
   }
-  if (started == generation_) educationLoading_ = false;
+  // A failed first load is announced too: the pages waiting on the flag show the failure.
+  if (started == generation_ && educationLoading_) {
+    educationLoading_ = false;
+    notifyListeners();
+  }
   std::rethrow_exception(failure);
 }
 

@@ -6,6 +6,7 @@
 #include "api_provider_support.h"
 #include "provider/learning/learning_engine.h"
 #include "provider/learning/recommended_questions.h"
+#include "utils/networking/custom_offline_queue_interceptor.h"
 
 #include "models/runtime/model_clone.h"
 #include "models/v2_goal.h"
@@ -83,14 +84,21 @@ Task<void> ApiProvider::deleteV2StudentQuestionSave(qint64 questionId) {
 
 Task<void> ApiProvider::postV2StudentQuestionAnswers(const V2QuestionAnswersPost& body) {
   // The answers count at once; the question screen never waits for the server. A request that
-  // fails keeps them (a lost connection has the write queued for later) and is logged; any
-  // other failure is a fault and reaches the caller.
+  // fails keeps them here; a lost connection or a server error has the write queued for later,
+  // a refusal is final. Any other failure is a fault and reaches the caller.
   try {
     questionCalculator().updateQuestionAnswersPost(body);
     QTimer::singleShot(0, this, [this] { notifyListeners(); });
     co_await ApiProviderBase::postV2StudentQuestionAnswers(body);
   } catch (const net::RequestException& failure) {
-    qCWarning(lcApiProvider) << "sending answers failed:" << failure.what();
+    if (net::queuesFailure(failure)) {
+      qCInfo(lcApiProvider) << "answers kept for sending later:" << failure.what();
+    } else if (failure.response()) {
+      qCWarning(lcApiProvider) << "answers refused with status" << failure.statusCode() << "and not sent again:"
+                               << failure.what();
+    } else {
+      qCWarning(lcApiProvider) << "sending answers failed:" << failure.what();
+    }
   }
 }
 

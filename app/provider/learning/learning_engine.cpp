@@ -66,6 +66,9 @@ void LearningEngine::updateCatalog(std::shared_ptr<QuestionCatalogSet> catalogs)
   ++generation_;
   ++answerState_;
   index_ = buildCatalogIndex(std::move(catalogs));
+  // The grades name questions of the replaced set; the next recomputation makes them anew.
+  examModelGrades_.clear();
+  examModelUnanswered_.clear();
   updateSavedQuestions();
 }
 

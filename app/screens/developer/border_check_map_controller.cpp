@@ -1,6 +1,9 @@
 #include "border_check_map_controller.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcBorderMap, "morvik.developer.border", QtInfoMsg)
 
 namespace morvik {
 
@@ -48,9 +51,15 @@ void BorderCheckMapController::start() {
 
 QCoro::Task<> BorderCheckMapController::loadRings(QPointer<BorderCheckMapController> self,
                                                   std::shared_ptr<geodata::AustrianBorder> border) {
-  co_await border->load();
+  std::vector<geodata::GeoRing> rings;
+  try {
+    co_await border->load();
+    rings = border->outerRings();
+  } catch (const std::exception& error) {
+    qCWarning(lcBorderMap) << "The border could not be loaded:" << error.what();
+  }
   if (!self) co_return;
-  self->rings_ = border->outerRings();
+  self->rings_ = std::move(rings);
   self->loading_ = false;
   emit self->ringsChanged();
   emit self->loadingChanged();
@@ -69,7 +78,13 @@ QCoro::Task<> BorderCheckMapController::test(QPointer<BorderCheckMapController> 
                                              std::shared_ptr<geodata::AustrianBorder> border, Clock clock,
                                              double latitude, double longitude) {
   const std::chrono::nanoseconds started = clock();
-  const bool inside = co_await border->isPointInAustria(latitude, longitude);
+  bool inside = false;
+  try {
+    inside = co_await border->isPointInAustria(latitude, longitude);
+  } catch (const std::exception& error) {
+    qCWarning(lcBorderMap) << "The border could not test the point:" << error.what();
+    co_return;
+  }
   const std::chrono::nanoseconds elapsed = clock() - started;
   if (!self) co_return;
   self->marker_ = geodata::GeoPoint{latitude, longitude};

@@ -18,6 +18,7 @@ Column {
     required property string label
     required property bool labelTranslated
     required property string icon
+    required property string iconPath
     required property bool dividerAfter
     property bool selected: false
     property bool collapsed: false
@@ -69,7 +70,7 @@ Column {
                     enabled: entry.icon === "goal"
                     count: entry.badgeCount
                     PathIcon {
-                        path: HomeIcons.path(entry.icon)
+                        path: entry.iconPath !== "" ? entry.iconPath : HomeIcons.path(entry.icon)
                         color: entry.selected ? Theme.colors.onSecondaryContainer : Theme.colors.onSurfaceVariant
                     }
                 }

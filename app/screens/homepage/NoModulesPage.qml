@@ -38,7 +38,7 @@ Page {
                 primaryButton: BannerDialogButton {
                     text: qsTr("Kontakt zur Fahrschule")
                     // false: the learner's own driving school
-                    action: () => AppNavigator.push("DrivingSchoolInfoScreen", { isDeveloperCard: false }, "page")
+                    action: () => Navigation.push(page, "DrivingSchoolInfoScreen", { isDeveloperCard: false })
                 }
                 secondaryButton: BannerDialogButton {
                     text: qsTr("App neuladen")

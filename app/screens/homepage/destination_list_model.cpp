@@ -19,6 +19,8 @@ QVariant DestinationListModel::data(const QModelIndex& index, int role) const {
       return destination.labelTranslated;
     case IconRole:
       return destination.icon;
+    case IconPathRole:
+      return destination.iconPath;
     case PageRole:
       return destination.page;
     case ArgumentsRole:
@@ -32,7 +34,7 @@ QVariant DestinationListModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> DestinationListModel::roleNames() const {
   return {{KeyRole, "key"},   {LabelRole, "label"},         {LabelTranslatedRole, "labelTranslated"},
-          {IconRole, "icon"}, {PageRole, "page"},           {ArgumentsRole, "arguments"},
+          {IconRole, "icon"}, {IconPathRole, "iconPath"}, {PageRole, "page"},           {ArgumentsRole, "arguments"},
           {DividerAfterRole, "dividerAfter"}};
 }
 

@@ -23,6 +23,7 @@ class DestinationListModel : public QAbstractListModel {
     LabelRole,
     LabelTranslatedRole,
     IconRole,
+    IconPathRole,
     PageRole,
     ArgumentsRole,
     DividerAfterRole,

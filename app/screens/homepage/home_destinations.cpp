@@ -31,9 +31,10 @@ std::vector<Destination> buildDestinations(const DestinationInputs& inputs) {
     destinations.back().dividerAfter = true;
   }
   for (const DestinationInputs::ExamModel& model : inputs.examModels) {
-    Destination entry = destination(u"examModel_"_qs + QString::number(model.id), model.abbreviation, u"examModel"_qs,
+    Destination entry = destination(u"examModel_"_qs + QString::number(model.id), model.label, u"examModel"_qs,
                                     u"ExamModelScreen"_qs, {{u"examModelId"_qs, model.id}});
-    entry.labelTranslated = false;
+    entry.labelTranslated = model.labelTranslated;
+    entry.iconPath = model.iconPath;
     destinations.push_back(std::move(entry));
   }
   if (hasModules) destinations.back().dividerAfter = true;

@@ -11,12 +11,14 @@ namespace morvik {
 
 struct Destination {
   QString key;
-  // The German source text, looked up at each build; an exam model's label is its abbreviation.
+  // The German source text, looked up at each build; an exam model's is its description.
   QString label;
   bool labelTranslated = true;
   // The icon's name: calendar, school, summary, examModel, quiz, search, bookmark,
   // bookmarkOutlined, goal, avatar.
   QString icon;
+  // An exam model's own icon (path data), drawn in place of the named one.
+  QString iconPath;
   // The page's registered name and its construction parameters.
   QString page;
   QVariantMap arguments;
@@ -28,7 +30,10 @@ struct Destination {
 struct DestinationInputs {
   struct ExamModel {
     qint64 id = 0;
-    QString abbreviation;  // the model's first one; empty without any
+    // From the exam-model information table: the description and its icon.
+    QString label;
+    bool labelTranslated = true;
+    QString iconPath;
   };
 
   bool employee = false;

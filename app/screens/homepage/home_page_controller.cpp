@@ -6,6 +6,7 @@
 #include "provider/learning/learning_engine.h"
 #include "recommended_practice.h"
 #include "root_navigator.h"
+#include "screens/question/exam_model_info.h"
 #include "utils/themes/surface_tint.h"
 
 #include "models/v2_exam_model.h"
@@ -41,8 +42,10 @@ DestinationInputs destinationInputsOf(ApiProvider& store) {
   inputs.drivingSchoolTab = store.isFeatureEnabled(MappedFeature::drivingSchoolTabStudents);
   inputs.logbook = store.isFeatureEnabled(MappedFeature::logbook);
   LearningEngine& engine = store.questionCalculator();
-  for (const V2ExamModel* model : engine.index().examModels)
-    inputs.examModels.push_back({model->id, model->abbreviations.isEmpty() ? QString() : model->abbreviations.valueAt(0)});
+  for (const V2ExamModel* model : engine.index().examModels) {
+    const ExamModelInfo info = additionalInfo(*model);
+    inputs.examModels.push_back({model->id, info.descriptionSource, info.translatable, info.iconPath});
+  }
   inputs.hasSavedQuestions = !engine.savedQuestions().empty();
   return inputs;
 }

@@ -2,8 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.Question
+import Nuvra.QuestionOverview
+import Nuvra.HomeWidgets
 import Nuvra.Widgets
 
 // The result of a session: the verdict, the figures, one card per module, every question with
@@ -28,6 +31,7 @@ Page {
         examModels: page.examModels
         currentTry: page.currentTry
         learningSession: page.learningSession
+        navigator: Navigation.of(page)
         windowWidth: page.width
         onConfettiRequested: {
             const root = DialogHost.root
@@ -41,31 +45,33 @@ Page {
     }
     Component.onCompleted: controller.shown()
 
-    header: SimpleAppBar {
-        objectName: "resultAppBar"
-        title: controller.title
-    }
-
     ErrorCard {
         anchors.centerIn: parent
         visible: controller.languageMissing
         message: "language is null"
     }
 
-    ListView {
-        id: list
-        objectName: "resultList"
-        visible: !controller.languageMissing
+    // The questions with the answers given, under the verdict: the overview's list in its
+    // result form (tints, the choice against the solution, search, sorts and filters).
+    SearchScreen {
+        id: search
+        objectName: "resultSearch"
         anchors.fill: parent
-        clip: true
-        bottomMargin: 96
-        model: controller.questions
-        onContentYChanged: controller.setScrollOffset(contentY - originY)
+        visible: !controller.languageMissing
+        title: controller.title
+        resultData: page.resultData
+        showGradeCards: false
+        heroTagPrefix: ""
+        listHeader: resultHeader
+        listBottomMargin: 96
+        onListScrolled: offset => controller.setScrollOffset(offset)
+    }
 
-        header: ColumnLayout {
-            width: list.width
+    Component {
+        id: resultHeader
+        ColumnLayout {
             spacing: 8
-            Item { implicitHeight: 16 }
+            Item { implicitHeight: 4 }
             Loader {
                 Layout.alignment: Qt.AlignHCenter
                 sourceComponent: controller.headlineEmoji.length > 0 ? emojiSign : iconSign
@@ -82,15 +88,15 @@ Page {
             Label {
                 objectName: "resultSummary"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: Math.min(500, list.width - 32)
+                Layout.maximumWidth: Math.min(500, parent.width)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: controller.summaryText
             }
             Flow {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: Math.min(500, list.width - 32)
-                Layout.preferredWidth: Math.min(500, list.width - 32)
+                Layout.maximumWidth: Math.min(500, parent.width)
+                Layout.preferredWidth: Math.min(500, parent.width)
                 spacing: 8
                 visible: page.exam
                 Repeater {
@@ -108,30 +114,14 @@ Page {
                     }
                 }
             }
-            Item { implicitHeight: 16 }
-        }
-
-        delegate: ItemDelegate {
-            id: row
-            required property int index
-            required property string questionLabel
-            required property string questionText
-            required property string answerState
-            objectName: "question_result_" + index
-            width: list.width
-            contentItem: RowLayout {
-                spacing: 12
-                PathIcon {
-                    path: row.answerState === "correct" ? QuestionIcons.check : row.answerState === "wrong" ? QuestionIcons.cross : ""
-                    size: 20
-                    color: row.answerState === "correct" ? controller.passedColor : controller.failedColor
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Label { text: row.questionLabel; font: Theme.text.labelMedium.font; opacity: 0.7 }
-                    Label { Layout.fillWidth: true; text: row.questionText; wrapMode: Text.Wrap }
-                }
+            LearnRecommendedCard {
+                objectName: "resultRecommendedPractice"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                visible: !controller.stationMode
+                progress: controller.judgingPercentage
+                withLearnReminder: false
+                compact: true
             }
         }
     }
@@ -178,6 +168,7 @@ Page {
     }
 
     RoundButton {
+        id: retryButton
         objectName: "retryExamButton"
         visible: controller.retryAvailable
         anchors.right: parent.right
@@ -186,6 +177,11 @@ Page {
         highlighted: true
         radius: 16
         text: controller.retryText
+        contentItem: RowLayout {
+            spacing: 8
+            PathIcon { path: QuestionIcons.repeat; size: 20; color: retryButton.palette.highlightedText }
+            Label { text: retryButton.text; color: retryButton.palette.highlightedText }
+        }
         onClicked: controller.retry()
     }
 }

@@ -40,9 +40,10 @@ Page {
     readonly property alias controller: screenController
     // The page shown (its QuestionView).
     readonly property Item currentView: pages.current
-    readonly property bool officialLayout: screenController.modeIndex === 3
-                                           || (screenController.modeIndex === 2 && ThemeChoices.desktopLayoutOption === 0)
-    readonly property bool showsAppBar: screenController.modeIndex !== 3
+    // Read through modeIndex: the rule's answer changes when the mode is prepared.
+    readonly property bool officialLayout: screenController.modeIndex >= 0
+                                           && screenController.isOfficialLayout(ThemeChoices.desktopLayoutOption)
+    readonly property bool showsAppBar: screenController.modeIndex !== QuestionScreenController.OfficialExam
 
     QuestionScreenController {
         id: screenController
@@ -66,6 +67,8 @@ Page {
             closePolicy: Popup.CloseOnEscape
         })
         onCurrentPageChanged: pages.rebuild()
+        // The page takes the keys once it takes input.
+        onCreatingSessionChanged: if (!creatingSession && pages.current) pages.current.forceActiveFocus()
     }
 
     // The session is announced once the first frame is up.
@@ -156,7 +159,7 @@ Page {
             },
             MenuButton {
                 objectName: "layoutMenu"
-                visible: screenController.modeIndex === 2
+                visible: screenController.modeIndex === QuestionScreenController.NuvraExam
                 iconPath: QuestionIcons.bento
                 cards: [{ kind: "layout", option: 0 }, { kind: "layout", option: 1 }]
             }
@@ -178,7 +181,7 @@ Page {
         Label {
             objectName: "remainingTime"
             anchors.centerIn: parent
-            visible: screenController.modeIndex === 2
+            visible: screenController.modeIndex === QuestionScreenController.NuvraExam
             text: screenController.remainingTime
             color: Theme.primaryForeground
             font: Theme.appBarTitle.font

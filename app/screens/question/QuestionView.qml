@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Nuvra.Frame
+import Nuvra.Animations
 import Nuvra.Question
 import Nuvra.Theme
 import Nuvra.WidgetSupport
@@ -157,16 +158,15 @@ FocusScope {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                Label {
+                AutoSizeText {
                     objectName: "questionText"
                     Layout.fillWidth: true
                     text: controller.questionText
-                    wrapMode: Text.Wrap
                     maximumLineCount: 6
-                    elide: Text.ElideRight
                     font.family: Theme.text.titleMedium.font.family
                     font.weight: Theme.text.titleMedium.font.weight
-                    font.pixelSize: Theme.text.titleMedium.font.pixelSize * questionBlock.textScale
+                    pixelSize: Theme.text.titleMedium.font.pixelSize * questionBlock.textScale
+                    minimumPixelSize: 12
                 }
                 Label {
                     visible: text.length > 0
@@ -179,7 +179,7 @@ FocusScope {
                 }
                 Label {
                     objectName: "questionLabel"
-                    visible: view.screen.modeIndex !== 2
+                    visible: view.screen.modeIndex !== QuestionScreenController.NuvraExam
                     Layout.topMargin: 4
                     text: controller.questionLabel
                     elide: Text.ElideRight
@@ -187,15 +187,11 @@ FocusScope {
                     font.pixelSize: Theme.text.titleSmall.font.pixelSize * questionBlock.textScale
                 }
             }
-            ToolButton {
+            HintIconButton {
                 objectName: "hintButton"
                 visible: controller.showHintButton
                 focusPolicy: Qt.NoFocus
-                implicitWidth: 40
-                implicitHeight: 40
-                contentItem: PathIcon { path: QuestionIcons.lightbulb; size: 24; color: Theme.primaryForeground }
-                onClicked: Dialogs.showBannerDialog("assets/banner/banner_22_learning_algorithm.webp",
-                                                    controller.hint, qsTr("Hinweis"))
+                hint: controller.hint
             }
             TtsButton {
                 objectName: "readQuestion"
@@ -255,36 +251,60 @@ FocusScope {
                 text: (view.symbols && controller.revealed ? (controller.isCorrect ? "✓  " : "✕  ") : "")
                       + view.buttonText
                 pressAction: () => controller.revealClicked()
-                focusPolicy: Qt.NoFocus
+                // Reachable with Tab; the page's own keys still reach the page through it.
+                focusPolicy: Qt.TabFocus
             }
             NextButton { visible: view.compactLandscape }
         }
         Item { implicitHeight: 32 }
-        Rectangle {
-            objectName: "explanation"
+        // Takes its space before the reveal; then shows, gliding in when animations are on.
+        Loader {
+            objectName: "explanationSlot"
             visible: controller.showExplanation
             Layout.fillWidth: true
-            implicitHeight: explanationColumn.implicitHeight + 16
-            opacity: controller.revealed ? 1 : 0
-            radius: 12
-            color: "#FFE3F2FD"
-            border.color: "#FF64B5F6"
-            ColumnLayout {
-                id: explanationColumn
-                x: 8
-                y: 8
-                width: parent.width - 16
-                Label { text: qsTr("Erklärung"); color: "#FF0D47A1"; font.weight: Font.DemiBold }
-                Label {
-                    Layout.fillWidth: true
-                    text: controller.hint
-                    wrapMode: Text.Wrap
-                    color: "#FF0D47A1"
-                    lineHeight: 1.2
-                }
-            }
+            sourceComponent: !controller.revealed ? hiddenExplanation
+                           : QuestionPreferences.animations ? movingExplanation : shownExplanation
         }
         Item { implicitHeight: 16 }
+    }
+
+    component Explanation: Rectangle {
+        objectName: "explanation"
+        implicitHeight: explanationColumn.implicitHeight + 16
+        radius: 12
+        color: "#FFE3F2FD"
+        border.color: "#FF64B5F6"
+        ColumnLayout {
+            id: explanationColumn
+            x: 8
+            y: 8
+            width: parent.width - 16
+            Label { text: qsTr("Erklärung"); color: "#FF0D47A1"; font.weight: Font.DemiBold }
+            Label {
+                Layout.fillWidth: true
+                text: controller.hint
+                wrapMode: Text.Wrap
+                color: "#FF0D47A1"
+                lineHeight: 1.2
+            }
+        }
+    }
+    Component {
+        id: hiddenExplanation
+        Explanation { opacity: 0 }
+    }
+    Component {
+        id: shownExplanation
+        Explanation {}
+    }
+    Component {
+        id: movingExplanation
+        FadeMoveIn {
+            objectName: "explanationFadeIn"
+            duration: 200
+            offset: 30
+            Explanation { width: parent.width }
+        }
     }
 
     component ContentColumn: ColumnLayout {
@@ -711,7 +731,7 @@ FocusScope {
                 width: parent.width
                 OfficialExitButton {
                     objectName: "officialExit"
-                    visible: view.screen.modeIndex === 3
+                    visible: view.screen.modeIndex === QuestionScreenController.OfficialExam
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 4

@@ -169,12 +169,20 @@ QString examModelIconPath(ExamModelIcon icon) {
 
 ExamModelInfo additionalInfo(const V2ExamModel& examModel) {
   // The first abbreviation as received; the current language plays no part in the choice.
-  if (examModel.abbreviations.isEmpty())
-    return {I::unknown, examModelIconPath(I::unknown), IntlLocalizations::i18n(u"Unbekannt"_qs)};
+  const auto looked = [](ExamModelIcon icon, const QString& source) {
+    return ExamModelInfo{icon, examModelIconPath(icon), IntlLocalizations::i18n(source), source, true};
+  };
+  if (examModel.abbreviations.isEmpty()) return looked(I::unknown, u"Unbekannt"_qs);
   const QString abbreviation = examModel.abbreviations.valueAt(0);
   const auto found = examModelInfo().constFind(abbreviation);
-  if (found == examModelInfo().constEnd()) return {I::unknown, examModelIconPath(I::unknown), abbreviation};
-  return {found->icon, examModelIconPath(found->icon), IntlLocalizations::i18n(QString::fromUtf8(found->description))};
+  if (found == examModelInfo().constEnd())
+    return {I::unknown, examModelIconPath(I::unknown), abbreviation, abbreviation, false};
+  return looked(found->icon, QString::fromUtf8(found->description));
+}
+
+QString examModelIconPathFor(const QString& abbreviation) {
+  const auto found = examModelInfo().constFind(abbreviation);
+  return found == examModelInfo().constEnd() ? QString() : examModelIconPath(found->icon);
 }
 
 }  // namespace morvik

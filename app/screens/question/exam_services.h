@@ -18,6 +18,8 @@
 
 namespace morvik {
 
+class Navigator;
+
 class ExamServices {
  public:
   virtual ~ExamServices() = default;
@@ -40,8 +42,9 @@ class ExamServices {
   virtual ExamQuestionList draw(V2ExamModel& examModel) = 0;
   // Pushes the question screen on the root navigator as a full-screen dialog.
   virtual void openQuestionScreen(QuestionScreenRequest request) = 0;
-  // Returns the root navigator to its first route, then opens the question screen.
-  virtual void reopenQuestionScreen(QuestionScreenRequest request) = 0;
+  // Returns the navigator that holds the result (the root one when none is given) to its first
+  // route, then opens the question screen on the root navigator.
+  virtual void reopenQuestionScreen(QuestionScreenRequest request, Navigator* holder) = 0;
   virtual void openFeedback() = 0;
   virtual void setLocale(const QString& languageId) = 0;
   // The station's password prompt: runs onSuccess after the right password, else nothing.

@@ -196,11 +196,13 @@ void QuestionResultController::retryExam() {
                                   .currentTry = currentTry_ + 1,
                                   .retryLearningSessionId = learningSessionValue_.isValid() && !learningSessionValue_.isNull()
                                                                 ? std::optional<QString>(learningSessionValue_.toString())
-                                                                : std::nullopt});
+                                                                : std::nullopt},
+                                 navigator_);
 }
 
 void QuestionResultController::retryWrongQuestions() {
-  services_.reopenQuestionScreen({.mode = QuestionScreenMode::nuvra, .questions = wrongQuestions_, .reorder = false});
+  services_.reopenQuestionScreen({.mode = QuestionScreenMode::nuvra, .questions = wrongQuestions_, .reorder = false},
+                                 navigator_);
 }
 
 }  // namespace morvik

@@ -5,7 +5,10 @@
 #include "exam_services.h"
 #include "result_lists.h"
 
+#include "utils/navigation/navigator.h"
+
 #include <QCoroTask>
+#include <QPointer>
 #include <QColor>
 #include <QQmlParserStatus>
 #include <QVariant>
@@ -25,6 +28,8 @@ class QuestionResultController : public QObject, public QQmlParserStatus {
   Q_PROPERTY(int currentTry MEMBER currentTry_)
   Q_PROPERTY(QVariant examModels MEMBER examModelsValue_)
   Q_PROPERTY(QVariant learningSession MEMBER learningSessionValue_)
+  // The navigator that holds the page: a retry returns it to its first route.
+  Q_PROPERTY(morvik::Navigator* navigator MEMBER navigator_)
   // The window's width: from 600 on a tablet or desktop window.
   Q_PROPERTY(qreal windowWidth MEMBER windowWidth_ NOTIFY wrongButtonChanged)
   Q_PROPERTY(QColor passedColor READ passedColor CONSTANT)
@@ -99,6 +104,7 @@ class QuestionResultController : public QObject, public QQmlParserStatus {
   QVariant resultDataValue_;
   QVariant examModelsValue_;
   QVariant learningSessionValue_;
+  QPointer<Navigator> navigator_;
   bool exam_ = false;
   bool finishedSession_ = false;
   int currentTry_ = 0;

@@ -3,6 +3,7 @@
 #include "exam_question_result_data.h"
 #include "system_ui.h"
 
+#include "provider/desktop_layout_option.h"
 #include "utils/navigation/page_route.h"
 #include "widgets/nuvra/request_failure_report.h"
 
@@ -188,8 +189,7 @@ QCoro::Task<> QuestionScreenController::createLearningSession(QPointer<QuestionS
   QuestionScreenServices& services = self->services_;
   self->setCreatingSession(true);
   const QString type = self->sessionType_.isEmpty() ? QStringLiteral("learning") : self->sessionType_;
-  QList<qint64> examModelIds;
-  for (const V2ExamModel* model : self->examModels_) examModelIds.append(model->id);
+  const QList<qint64> examModelIds = self->sessionExamModelIds();
   std::vector<DrawnQuestion> drawn;
   drawn.reserve(self->pages_.size());
   const CatalogIndex& catalog = self->index();
@@ -277,6 +277,17 @@ void QuestionScreenController::recordAnswer(int at, AnswerState state, const QLi
 
 void QuestionScreenController::requestExit() { emit exitDialogRequested(services_.stationMode()); }
 
+QList<qint64> QuestionScreenController::sessionExamModelIds() const {
+  if (session_) return session_->examModelIDs;
+  QList<qint64> ids;
+  for (const V2ExamModel* model : examModels_) ids.append(model->id);
+  return ids;
+}
+
+bool QuestionScreenController::isOfficialLayout(int desktopLayoutOption) const {
+  return CrossCheckState::isOfficialLayout(static_cast<DesktopLayoutOptions>(desktopLayoutOption), mode_);
+}
+
 void QuestionScreenController::tick() {
   emit clockTicked();
   if (DateTime::now().millisecondsSinceEpoch() <= endTime_) return;
@@ -324,9 +335,11 @@ void QuestionScreenController::navigateToExamResult(bool finishedSession) {
   clock_.stop();
   ExamQuestionResultData data;
   data.passPercentage = passPercentage_;
+  data.catalogue = index_;
   for (const SessionPage& page : pages_) {
     data.questions.push_back(page.question);
     data.answers.push_back(page.state);
+    data.selections.push_back(page.selection);
   }
   PageRoute result = fadePageRoute(
       QStringLiteral("QuestionResultScreen"),

@@ -63,6 +63,15 @@ class QuestionScreenController : public ActionController, public QQmlParserStatu
   Q_PROPERTY(bool exitNeedsPassword READ exitNeedsPassword NOTIFY prepared)
 
  public:
+  // The modes by name, for the view (the values of QuestionScreenMode).
+  enum Mode {
+    Nuvra = int(QuestionScreenMode::nuvra),
+    NuvraCorrectPreview = int(QuestionScreenMode::nuvraCorrectPreview),
+    NuvraExam = int(QuestionScreenMode::nuvraExam),
+    OfficialExam = int(QuestionScreenMode::officialExam),
+  };
+  Q_ENUM(Mode)
+
   explicit QuestionScreenController(QObject* parent = nullptr);
   QuestionScreenController(QuestionScreenServices& services, QObject* parent = nullptr);
   ~QuestionScreenController() override;
@@ -83,6 +92,9 @@ class QuestionScreenController : public ActionController, public QQmlParserStatu
   bool stationMode() const { return services_.stationMode(); }
   QuestionScreenMode modeValue() const { return mode_; }
   int modeIndex() const { return int(mode_); }
+  // Whether this session shows the official exam's layout under the desktop layout option
+  // (a DesktopLayoutOptions value).
+  Q_INVOKABLE bool isOfficialLayout(int desktopLayoutOption) const;
   int pageCount() const { return int(pages_.size()); }
   int currentPage() const { return currentPage_; }
   int pageViewGeneration() const { return pageViewGeneration_; }
@@ -91,6 +103,8 @@ class QuestionScreenController : public ActionController, public QQmlParserStatu
   bool hasSession() const { return session_ != nullptr; }
   const V2LearningSession* session() const { return session_.get(); }
   std::shared_ptr<const V2LearningSession> sharedSession() const { return session_; }
+  // The session's exam models, known before it is announced: the ones it is announced with.
+  QList<qint64> sessionExamModelIds() const;
   bool resultShown() const { return resultShown_; }
   int passPercentage() const { return passPercentage_; }
   QString remainingTime() const;

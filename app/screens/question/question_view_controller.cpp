@@ -143,9 +143,9 @@ QString QuestionViewController::officialLearnerName() const {
 
 std::vector<QuestionViewController::FooterModel> QuestionViewController::footerModels() const {
   std::vector<FooterModel> models;
-  const V2LearningSession* session = screen_ ? screen_->session() : nullptr;
-  if (!session || !services_) return models;
-  for (qint64 id : session->examModelIDs)
+  if (!screen_ || !services_) return models;
+  // The same for the whole exam: before the session is announced, the models it is announced with.
+  for (qint64 id : screen_->sessionExamModelIds())
     for (const V2QuestionCatalog& catalog : services_->catalogs())
       for (const V2ExamModel& model : catalog.examModels)
         if (model.id == id && model.abbreviations.size() > 0) models.push_back({&catalog, model.abbreviations.valueAt(0)});
@@ -204,7 +204,8 @@ int QuestionViewController::buttonLabel() const {
 
 void QuestionViewController::clickedAnswer(int position) {
   if (inert_ || position < 0 || position >= selection_.size()) return;
-  if (content_ && position >= qsizetype(content_->answers.size())) return;
+  // Without content in the learner's languages there is nothing to choose: the page can only be skipped.
+  if (!content_ || position >= qsizetype(content_->answers.size())) return;
   selection_[position] = !selection_[position];
   screen_->setSelection(index_, selection_);
   answers_.setSelection(selection_);

@@ -93,8 +93,10 @@ void StoreExamServices::openQuestionScreen(QuestionScreenRequest request) {
   NuvraApp::context().push(questionScreenRoute(request));
 }
 
-void StoreExamServices::reopenQuestionScreen(QuestionScreenRequest request) {
-  AppNavigator::clearUntilFirstAndNavigate(questionScreenRoute(request));
+void StoreExamServices::reopenQuestionScreen(QuestionScreenRequest request, Navigator* holder) {
+  Navigator& root = NuvraApp::context();
+  (holder ? *holder : root).popUntilFirst();
+  root.push(questionScreenRoute(request));
 }
 
 void StoreExamServices::openFeedback() { AppNavigator::pushNamed(NavigationRoute::feedback); }

@@ -32,7 +32,7 @@ class StoreExamServices : public ExamServices {
   bool isFeedbackDialogEnabled() const override;
   ExamQuestionList draw(V2ExamModel& examModel) override;
   void openQuestionScreen(QuestionScreenRequest request) override;
-  void reopenQuestionScreen(QuestionScreenRequest request) override;
+  void reopenQuestionScreen(QuestionScreenRequest request, Navigator* holder) override;
   void openFeedback() override;
   void setLocale(const QString& languageId) override;
   void askPassword(std::function<void()> onSuccess) override;

@@ -176,9 +176,8 @@ QString contactMailBodyText(const ApiProvider& store, const V2Student* student, 
 
 QString getContactMailBody(const ApiProvider& store, const V2Student* student, const std::optional<QString>& reason,
                            MailContact contact) {
-  // Like a full-URI encoding: reserved characters stay as they are.
-  return QString::fromLatin1(
-      QUrl::toPercentEncoding(contactMailBodyText(store, student, reason, contact), "!#$&'()*+,/:;=?@"));
+  // Encoded as a query value, as mailtoUrl does: a kept "&" or "#" would end the body there.
+  return QString::fromLatin1(QUrl::toPercentEncoding(contactMailBodyText(store, student, reason, contact)));
 }
 
 }  // namespace morvik

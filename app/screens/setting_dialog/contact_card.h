@@ -74,8 +74,7 @@ QString socialLink(SocialService service, const ContactLinkHosts& hosts, const Q
 enum class MailContact { drivingSchool, korvat };
 
 QString contactMailSubject(const ContactCard& card);
-// The body as text; getContactMailBody gives it percent-encoded for a mailto link (the
-// reserved characters stay).
+// The body as text; getContactMailBody gives it percent-encoded as a mailto link's query value.
 QString contactMailBodyText(const ApiProvider& store, const V2Student* student,
                             const std::optional<QString>& reason = std::nullopt,
                             MailContact contact = MailContact::drivingSchool);

@@ -85,6 +85,13 @@ QString Env::mapTileUserAgent() const {
 QString Env::mapTileAttribution() const { return value("MAP_TILE_ATTRIBUTION").value_or(QString()); }
 
 QString Env::mapSearchHost() const { return value("MAP_SEARCH_HOST").value_or(QStringLiteral("www.google.com")); }
+QString Env::messagingChatHost() const { return value("MESSAGING_CHAT_HOST").value_or(QStringLiteral("wa.me")); }
+
+QString Env::signaturePadUrl() const {
+  return value("SIGNATURE_PAD_URL").value_or(QStringLiteral("wss://127.0.0.1:49494"));
+}
+
+QString Env::signaturePadCaFile() const { return value("SIGNATURE_PAD_CA_FILE").value_or(QString()); }
 
 QString Env::linkWebAddress() const { return value("LINK_WEB_ADDRESS").value_or(QString()); }
 
@@ -115,6 +122,19 @@ QString Env::googleAuthorizationUrl() const {
 QString Env::googleTokenUrl() const { return value("GOOGLE_TOKEN_URL").value_or(QStringLiteral(MORVIK_GOOGLE_TOKEN_URL)); }
 
 QString Env::webAddress() const { return value("WEB_ADDRESS").value_or(QStringLiteral(MORVIK_WEB_ADDRESS)); }
+
+QString Env::calendarHelpGoogle() const {
+  return value("CALENDAR_HELP_GOOGLE").value_or(QStringLiteral("https://support.google.com/calendar/answer/37100?hl=de"));
+}
+
+QString Env::calendarHelpApple() const {
+  return value("CALENDAR_HELP_APPLE").value_or(QStringLiteral("https://support.apple.com/de-at/guide/iphone/iph3d1110d4/ios"));
+}
+
+QString Env::calendarHelpOutlook() const {
+  return value("CALENDAR_HELP_OUTLOOK")
+      .value_or(QStringLiteral("https://support.microsoft.com/de-de/office/importieren-oder-abonnieren-eines-kalenders-in-outlook-im-web-503ffaf6-7b86-44fe-8dd6-8099d95f38df"));
+}
 
 Env& Env::instance() {
   static Env env;

@@ -43,6 +43,8 @@ class Env {
   QString mapTileUserAgent() const;
   QString mapTileAttribution() const;
   QString mapSearchHost() const;
+  // MESSAGING_CHAT_HOST: the messaging service's click-to-chat host (default "wa.me").
+  QString messagingChatHost() const;
   // LINK_WEB_ADDRESS: the product's web address whose question links the app opens ("https://…/");
   // none: only "nuvra://" links are opened. Empty before load().
   QString linkWebAddress() const;
@@ -66,6 +68,16 @@ class Env {
   // QR_CODEC_KEY: the 60 printable ASCII characters that scramble the app's QR texts, else the
   // build's own; load() rejects a key of another form. It only scrambles: nothing secret.
   QString qrCodecKey() const;
+  // CALENDAR_HELP_GOOGLE, CALENDAR_HELP_APPLE, CALENDAR_HELP_OUTLOOK: the vendors' pages on
+  // subscribing to a calendar link, each else the vendor's German page.
+  QString calendarHelpGoogle() const;
+  QString calendarHelpApple() const;
+  QString calendarHelpOutlook() const;
+
+  // The local signature-pad service: SIGNATURE_PAD_URL (default wss://127.0.0.1:49494) and
+  // SIGNATURE_PAD_CA_FILE (a PEM file of trust anchors beside the system's; none by default).
+  QString signaturePadUrl() const;
+  QString signaturePadCaFile() const;
 
   static Env& instance();
 

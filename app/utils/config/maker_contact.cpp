@@ -25,7 +25,7 @@ MakerContact makerContact() {
 ContactLinkHosts contactLinkHosts() {
   return {
       .mapSearch = Env::instance().mapSearchHost(),
-      .chat = QStringLiteral("wa.me"),
+      .chat = Env::instance().messagingChatHost(),
       .facebook = QStringLiteral("www.facebook.com"),
       .instagram = QStringLiteral("www.instagram.com"),
       .youtube = QStringLiteral("www.youtube.com"),

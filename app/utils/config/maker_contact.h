@@ -1,6 +1,7 @@
 #pragma once
 // The maker's contact card and the web hosts of the services the contact page links to. The
-// mail address is the .env's CONTACT_MAIL and the map search's host its MAP_SEARCH_HOST.
+// mail address is the .env's CONTACT_MAIL, the map search's host its MAP_SEARCH_HOST and the chat
+// host its MESSAGING_CHAT_HOST.
 
 #include <QString>
 #include <QUrl>

@@ -1,5 +1,7 @@
 #include "austrian_border.h"
 
+#include "austria_state_border.h"
+
 #include <algorithm>
 
 namespace morvik::geodata {
@@ -36,20 +38,15 @@ QCoro::Task<bool> RingBorder::isPointInAustria(double latitude, double longitude
 }
 
 bool RingBorder::contains(double latitude, double longitude) const {
-  const auto holds = [&](const GeoRing& ring) { return ringContains(ring, latitude, longitude); };
+  const auto holds = [&](const GeoRing& ring) {
+    std::vector<double> lats, lons;
+    for (const GeoPoint& point : ring) {
+      lats.push_back(point.latitude);
+      lons.push_back(point.longitude);
+    }
+    return pointInPolyData(buildPolyData(std::move(lats), std::move(lons)), latitude, longitude);
+  };
   return std::any_of(outerRings_.begin(), outerRings_.end(), holds) && std::none_of(holes_.begin(), holes_.end(), holds);
-}
-
-bool ringContains(const GeoRing& ring, double latitude, double longitude) {
-  bool inside = false;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-    const GeoPoint& a = ring[i];
-    const GeoPoint& b = ring[j];
-    if ((a.latitude > latitude) != (b.latitude > latitude) &&
-        longitude < (b.longitude - a.longitude) * (latitude - a.latitude) / (b.latitude - a.latitude) + a.longitude)
-      inside = !inside;
-  }
-  return inside;
 }
 
 }  // namespace morvik::geodata

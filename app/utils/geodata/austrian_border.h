@@ -1,7 +1,7 @@
 #pragma once
 // The Austrian state border as the logbook and the debug map test points against it: loaded
-// once per process, drawn by its outer rings, tested against the rings and their holes. Until
-// the border's data ships, the process-wide border is a stand-in without data.
+// once per process, drawn by its outer rings, tested against the rings and their holes. The
+// process-wide border is a stand-in without data until the start-up installs the shipped one.
 
 #include <QCoroTask>
 
@@ -49,8 +49,5 @@ class RingBorder : public AustrianBorder {
   std::vector<GeoRing> outerRings_;
   std::vector<GeoRing> holes_;
 };
-
-// Even-odd ray test, longitude as x and latitude as y.
-bool ringContains(const GeoRing& ring, double latitude, double longitude);
 
 }  // namespace morvik::geodata

@@ -13,6 +13,13 @@ namespace {
 // Web Mercator stops short of the poles.
 constexpr double kMaxLatitude = 85.05112878;
 
+// The location at a pixel of the world at zoom 0.
+std::pair<double, double> locationOfWorldPixel(QPointF world) {
+  const double longitude = world.x() / kTileSize * 360 - 180;
+  const double mercator = std::numbers::pi * (1 - 2 * world.y() / kTileSize);
+  return {std::atan(std::sinh(mercator)) * 180 / std::numbers::pi, longitude};
+}
+
 }  // namespace
 
 QPointF worldPixel(double latitude, double longitude, int zoom) {
@@ -41,12 +48,21 @@ QPointF viewPoint(double latitude, double longitude, double centreLatitude, doub
 std::pair<double, double> locationAt(QPointF point, double centreLatitude, double centreLongitude, double zoom,
                                      QSizeF viewSize) {
   const double scale = std::exp2(zoom);
-  const QPointF world = worldPixel(centreLatitude, centreLongitude, 0) +
-                        (point - QPointF(viewSize.width() / 2, viewSize.height() / 2)) / scale;
-  const double longitude = world.x() / kTileSize * 360 - 180;
-  const double mercator = std::numbers::pi * (1 - 2 * world.y() / kTileSize);
-  const double latitude = std::atan(std::sinh(mercator)) * 180 / std::numbers::pi;
-  return {latitude, longitude};
+  return locationOfWorldPixel(worldPixel(centreLatitude, centreLongitude, 0) +
+                              (point - QPointF(viewSize.width() / 2, viewSize.height() / 2)) / scale);
+}
+
+Camera fitCamera(double minLatitude, double minLongitude, double maxLatitude, double maxLongitude, QSizeF viewSize,
+                 double padding, double maxZoom) {
+  const QPointF southWest = worldPixel(minLatitude, minLongitude, 0);
+  const QPointF northEast = worldPixel(maxLatitude, maxLongitude, 0);
+  const auto [latitude, longitude] = locationOfWorldPixel((southWest + northEast) / 2);
+  // A box of no size in one direction leaves the other to decide, and one of no size at all maxZoom.
+  const double width = std::max(viewSize.width() - 2 * padding, 1.0);
+  const double height = std::max(viewSize.height() - 2 * padding, 1.0);
+  const double scaleX = width / std::abs(northEast.x() - southWest.x());
+  const double scaleY = height / std::abs(northEast.y() - southWest.y());
+  return {latitude, longitude, std::min(maxZoom, std::log2(std::min(scaleX, scaleY)))};
 }
 
 std::vector<PlacedTile> tilesCovering(double latitude, double longitude, double zoom, QSizeF viewSize) {

@@ -30,6 +30,18 @@ QPointF viewPoint(double latitude, double longitude, double centreLatitude, doub
 std::pair<double, double> locationAt(QPointF point, double centreLatitude, double centreLongitude, double zoom,
                                      QSizeF viewSize);
 
+struct Camera {
+  double latitude = 0;
+  double longitude = 0;
+  double zoom = 0;
+};
+
+// The camera that shows the box from (minLatitude, minLongitude) to (maxLatitude,
+// maxLongitude) in a view of viewSize with `padding` pixels free on every side: centred on the
+// box's middle in the projection, at the largest zoom that fits, at most maxZoom.
+Camera fitCamera(double minLatitude, double minLongitude, double maxLatitude, double maxLongitude, QSizeF viewSize,
+                 double padding, double maxZoom);
+
 struct PlacedTile {
   TileId id;
   QPointF topLeft;  // in the view's pixels

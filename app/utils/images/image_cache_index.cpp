@@ -1,6 +1,7 @@
 #include "image_cache_index.h"
 
 #include "images_logging.h"
+#include "owner_only_files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,8 +21,9 @@ constexpr auto kSchema =
 
 ImageCacheIndex::ImageCacheIndex(QString indexPath, QString folder, qint64 stalePeriodMs)
     : indexPath_(std::move(indexPath)), folder_(std::move(folder)), stalePeriodMs_(stalePeriodMs) {
-  QDir().mkpath(folder_);
-  QDir().mkpath(QFileInfo(indexPath_).absolutePath());
+  // The pictures and tiles tell what the learner studied and where they drove: the user's alone.
+  storage::makeOwnerOnlyFolder(folder_);
+  storage::makeOwnerOnlyFolder(QFileInfo(indexPath_).absolutePath());
   try {
     open();
     db_->prepare(QStringLiteral("SELECT count(*) FROM files")).step();
@@ -34,6 +36,14 @@ ImageCacheIndex::ImageCacheIndex(QString indexPath, QString folder, qint64 stale
 ImageCacheIndex::~ImageCacheIndex() = default;
 
 void ImageCacheIndex::open() {
+  // SQLite gives the -wal and -shm files the database file's mode: created private first,
+  // and those of an earlier version mended.
+  QFile file(indexPath_);
+  if (!file.exists()) {
+    file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner);
+    file.close();
+  }
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) storage::restrictToOwner(indexPath_ + QLatin1String(suffix));
   db_ = std::make_unique<net::SqliteDatabase>(indexPath_);
   db_->execute(QString::fromLatin1(kSchema));
 }

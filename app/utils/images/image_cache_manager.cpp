@@ -136,7 +136,9 @@ QCoro::Task<> ImageCacheManager::download(QUrl url, QString name, std::shared_pt
     // co_await expression's temporaries twice.
     const QFuture<void> stored = onIndexThread([&written, path, name, entry, body](ImageCacheIndex& index) {
       QSaveFile file(path);
-      if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) return;
+      if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+          file.write(body) != body.size() || !file.commit())
+        return;
       index.put(name, entry);
       written = true;
     });

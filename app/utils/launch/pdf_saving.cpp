@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <exception>
+
 namespace morvik {
 namespace {
 Q_LOGGING_CATEGORY(lcPdf, "morvik.launch.pdf", QtInfoMsg)
@@ -11,30 +13,56 @@ Q_LOGGING_CATEGORY(lcPdf, "morvik.launch.pdf", QtInfoMsg)
 QString pathOf(const QString& place) {
   return place.startsWith(u"file://") ? QUrl(place).toLocalFile() : place;
 }
+
+QString saveFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    return file.errorString().isEmpty() ? QStringLiteral("could not write %1").arg(path) : file.errorString();
+  return {};
+}
 }  // namespace
 
-QCoro::Task<> downloadAndSavePdf(QByteArray bytes, QString fileName, SaveFileDialog* dialog, UrlLauncher* launcher) {
+QString suggestedPdfName(const QString& fileName) {
+  QString name = fileName;
+  for (QChar& character : name)
+    if (character.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(character))
+      character = u'_';
+  if (!name.endsWith(u".pdf", Qt::CaseInsensitive)) name += u".pdf";
+  return name;
+}
+
+QCoro::Task<PdfSaveOutcome> downloadAndSavePdf(std::optional<QByteArray> bytes, QString fileName,
+                                               SaveFileDialog* dialog, UrlLauncher* launcher) {
+  if (!bytes) {
+    qCWarning(lcPdf).noquote() << "Save failed: no document";
+    co_return PdfSaveOutcome::failed;
+  }
   if (!dialog) dialog = saveFileDialog();
   if (!dialog) {
-    qCWarning(lcPdf) << "no save dialog for" << fileName;
-    co_return;
+    qCWarning(lcPdf).noquote() << "Save failed: no save dialog for" << fileName;
+    co_return PdfSaveOutcome::failed;
   }
   std::optional<QString> place;
   try {
-    place = co_await dialog->askSavePlace(fileName, QStringLiteral("application/pdf"));
+    place = co_await dialog->askSavePlace(suggestedPdfName(fileName), QStringLiteral("application/pdf"));
   } catch (const std::exception& failure) {
-    qCWarning(lcPdf) << "the save dialog failed:" << failure.what();
-    co_return;
+    qCWarning(lcPdf).noquote() << "Save failed:" << failure.what();
+    co_return PdfSaveOutcome::failed;
   }
-  if (!place || place->isEmpty()) co_return;
+  if (!place || place->isEmpty()) {
+    qCInfo(lcPdf).noquote() << "Saved file to path null";
+    co_return PdfSaveOutcome::cancelled;
+  }
   const QString path = pathOf(*place);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    qCWarning(lcPdf) << "could not save" << path << file.errorString();
-    co_return;
+  if (const QString failure = saveFile(path, *bytes); !failure.isEmpty()) {
+    qCWarning(lcPdf).noquote() << "Save failed:" << failure;
+    co_return PdfSaveOutcome::failed;
   }
-  if (!(launcher ? *launcher : urlLauncher()).openUrl(QUrl::fromLocalFile(path)))
-    qCWarning(lcPdf) << "could not open" << path;
+  // The file is saved whether or not a program opens it.
+  const bool opened = (launcher ? *launcher : urlLauncher()).openUrl(QUrl::fromLocalFile(path));
+  qCInfo(lcPdf).noquote() << (opened ? u"OpenFile: done – opened"_qs : u"OpenFile: error – no program opened "_qs + path);
+  qCInfo(lcPdf).noquote() << "Saved file to path" << path;
+  co_return PdfSaveOutcome::saved;
 }
 
 }  // namespace morvik

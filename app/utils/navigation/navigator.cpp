@@ -41,6 +41,29 @@ int Navigator::push(PageRoute route, const RemovalRule& removal) {
   return add(std::nullopt, std::move(route), removal);
 }
 
+void Navigator::push(const QString& page, const QVariantMap& properties, const QString& kind) {
+  push(pageRouteOfKind(page, properties, kind));
+}
+
+void Navigator::pushReplacement(const QString& page, const QVariantMap& properties, const QString& kind) {
+  push(pageRouteOfKind(page, properties, kind), [](int depthBefore) { return std::min(depthBefore, 1); });
+}
+
+void Navigator::popUntilFirst() {
+  if (entries_.size() < 2) return;
+  while (entries_.size() > 1) {
+    const int id = entries_.takeLast().id;
+    emit popped(id);
+    // Only the first route comes back to the top; the ones between go with the rest.
+    if (!observer_) continue;
+    if (entries_.size() == 1)
+      observer_->didPop(id, entries_.last().id);
+    else
+      observer_->didRemove(id);
+  }
+  emit depthChanged();
+}
+
 int Navigator::add(std::optional<NavigationRoute> name, PageRoute route, const RemovalRule& removal) {
   const int depthBefore = depth();
   const int removed = removal ? std::clamp(removal(depthBefore), 0, depthBefore) : 0;

@@ -30,7 +30,7 @@ class Navigator : public QObject {
   ~Navigator() override;
 
   int depth() const { return static_cast<int>(entries_.size()); }
-  QVector<int> routeIds() const;  // bottom first
+  Q_INVOKABLE QVector<int> routeIds() const;  // bottom first
   std::optional<int> topRouteId() const;
   // The named route the top entry was pushed as, if it was pushed by name.
   std::optional<NavigationRoute> topRouteName() const;
@@ -39,6 +39,14 @@ class Navigator : public QObject {
   Q_INVOKABLE void start(const QString& initialRoute);
   int pushNamed(NavigationRoute name, const QVariant& argument = {}, const RemovalRule& removal = {});
   int push(PageRoute route, const RemovalRule& removal = {});
+  // For the pages on this navigator: a page by its registered name, with a route of `kind`
+  // (see pageRouteOfKind).
+  Q_INVOKABLE void push(const QString& page, const QVariantMap& properties = {}, const QString& kind = "page");
+  // Puts the page in place of the top one: going back returns to the page below it.
+  Q_INVOKABLE void pushReplacement(const QString& page, const QVariantMap& properties = {},
+                                   const QString& kind = "page");
+  // Pops every route above the first one, top down, past their back guards.
+  Q_INVOKABLE void popUntilFirst();
   // A back request: the top route's guard may take it (true, nothing popped here); otherwise pops
   // the top route unless it is the only one. False when nothing was popped or taken.
   Q_INVOKABLE bool pop();

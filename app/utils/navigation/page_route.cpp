@@ -1,5 +1,7 @@
 #include "page_route.h"
 
+#include <QLoggingCategory>
+
 namespace morvik {
 
 int PageRoute::transitionDuration() {
@@ -33,6 +35,18 @@ PageRoute materialPageRoute(QString page, QVariantMap properties) {
 
 PageRoute noForwardAnimationMaterialPageRoute(QString page, QVariantMap properties) {
   return pageRoute(std::move(page), std::move(properties), RouteKind::noForwardAnimation);
+}
+
+PageRoute pageRouteOfKind(QString page, QVariantMap properties, const QString& kind) {
+  if (kind == QLatin1String("fade")) return fadePageRoute(std::move(page), std::move(properties));
+  if (kind == QLatin1String("noForwardAnimation"))
+    return noForwardAnimationMaterialPageRoute(std::move(page), std::move(properties));
+  if (kind == QLatin1String("fullscreenDialog"))
+    return pageRoute(std::move(page), std::move(properties), RouteKind::fullscreenDialog);
+  if (kind == QLatin1String("openContainer"))
+    return pageRoute(std::move(page), std::move(properties), RouteKind::openContainer);
+  if (kind != QLatin1String("page")) qWarning() << "unknown route kind" << kind << "for" << page;
+  return materialPageRoute(std::move(page), std::move(properties));
 }
 
 }  // namespace morvik

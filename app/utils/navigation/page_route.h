@@ -36,5 +36,8 @@ struct PageRoute {
 PageRoute fadePageRoute(QString page, QVariantMap properties = {}, RouteCurve curve = RouteCurve::easeInOut);
 PageRoute materialPageRoute(QString page, QVariantMap properties = {});
 PageRoute noForwardAnimationMaterialPageRoute(QString page, QVariantMap properties = {});
+// A route by the name of its kind, as views give it: "fade", "page", "fullscreenDialog",
+// "noForwardAnimation" or "openContainer"; an unknown name gives a standard page route.
+PageRoute pageRouteOfKind(QString page, QVariantMap properties, const QString& kind);
 
 }  // namespace morvik

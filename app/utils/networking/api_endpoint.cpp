@@ -20,4 +20,10 @@ QString apiEndpoint() {
   return *storedEndpoint();
 }
 
+QString joinedUrl(QStringView base, QStringView path) {
+  while (base.endsWith(u'/')) base.chop(1);
+  while (path.startsWith(u'/')) path = path.mid(1);
+  return base.toString() + u'/' + path.toString();
+}
+
 }  // namespace morvik::net

@@ -17,4 +17,8 @@ void setApiEndpoint(const QString& address);
 // Throws NotInitializedError until setApiEndpoint has run.
 QString apiEndpoint();
 
+// The base address and a path with exactly one "/" between them, whether the base ends in one
+// and the path begins with one or not: some servers refuse a path with an empty segment.
+QString joinedUrl(QStringView base, QStringView path);
+
 }  // namespace morvik::net

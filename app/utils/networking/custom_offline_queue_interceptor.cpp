@@ -13,7 +13,8 @@ bool isWrite(const QByteArray& method) {
 }
 
 // Runs on its own; the failure it stores is already on its way to the caller.
-QCoro::Task<> store(std::shared_ptr<OfflineReqQueue> queue, QString id, HttpRequest request) {
+QCoro::Task<> store(std::shared_ptr<OfflineReqQueue> queue, std::shared_ptr<OfflineStatus> status, QString id,
+                    HttpRequest request) {
   const QString url = request.url.toString();
   try {
     co_await queue->addRequest(id, std::move(request));
@@ -21,9 +22,30 @@ QCoro::Task<> store(std::shared_ptr<OfflineReqQueue> queue, QString id, HttpRequ
     qCWarning(lcNet).noquote() << "OfflineReqQueue: Request " + id + u' ' + url +
                                       " not queued: " + QString::fromUtf8(failure.what());
   }
+  if (status) co_await refreshPendingWrites(queue, status);
+}
+
+// Runs on its own, like the storing.
+QCoro::Task<> removeStale(std::shared_ptr<OfflineReqQueue> queue, std::shared_ptr<OfflineStatus> status,
+                          HttpRequest request) {
+  try {
+    co_await queue->removeSuperseded(request);
+  } catch (const std::exception& failure) {
+    qCWarning(lcNet).noquote() << "OfflineReqQueue: stale writes to " + request.url.toString() +
+                                      " not removed: " + QString::fromUtf8(failure.what());
+  }
+  if (status) co_await refreshPendingWrites(queue, status);
 }
 
 }  // namespace
+
+QCoro::Task<> refreshPendingWrites(std::shared_ptr<OfflineReqQueue> queue, std::shared_ptr<OfflineStatus> status) {
+  try {
+    status->setPendingWrites(co_await queue->countRequests());
+  } catch (const std::exception& failure) {
+    qCWarning(lcNet).noquote() << "OfflineReqQueue: cannot count the waiting writes: " + QString::fromUtf8(failure.what());
+  }
+}
 
 bool isQueueingFailure(RequestFailureKind kind) {
   switch (kind) {
@@ -41,8 +63,24 @@ bool isQueueingFailure(RequestFailureKind kind) {
   return false;
 }
 
-CustomOfflineQueueInterceptor::CustomOfflineQueueInterceptor(std::shared_ptr<OfflineReqQueue> queue)
-    : queue_(std::move(queue)) {}
+bool isNeverQueued(const HttpRequest& request) {
+  const QString path = request.path();
+  return (request.method == "POST" && path.endsWith(u"/text-to-speech")) ||
+         (request.method == "DELETE" && path.endsWith(u"/v2/exam-computer/current-learning-session"));
+}
+
+bool isRetriedAfterServerError(const HttpRequest& request) {
+  return request.method == "POST" && request.path().endsWith(u"/v2/student/question/answers");
+}
+
+bool queuesFailure(const RequestException& failure) {
+  if (isQueueingFailure(failure.kind())) return true;
+  return failure.response() && failure.statusCode() >= 500 && isRetriedAfterServerError(failure.request());
+}
+
+CustomOfflineQueueInterceptor::CustomOfflineQueueInterceptor(std::shared_ptr<OfflineReqQueue> queue,
+                                                             std::shared_ptr<OfflineStatus> status)
+    : queue_(std::move(queue)), status_(std::move(status)) {}
 
 QCoro::Task<std::optional<HttpResponse>> CustomOfflineQueueInterceptor::onRequest(HttpRequest& request) {
   if (isWrite(request.method) && !request.headers.contains("X-Request-ID")) {
@@ -51,12 +89,28 @@ QCoro::Task<std::optional<HttpResponse>> CustomOfflineQueueInterceptor::onReques
   co_return std::nullopt;
 }
 
+QCoro::Task<> CustomOfflineQueueInterceptor::onResponse(const HttpRequest& request, HttpResponse&) {
+  if (status_) status_->noteAnswer();
+  // The state the server now has is newer than any queued one; a queued replay would undo it.
+  if (request.headers.contains("X-Request-ID") && isStateWrite(request)) removeStale(queue_, status_, request);
+  co_return;
+}
+
 QCoro::Task<std::optional<HttpResponse>> CustomOfflineQueueInterceptor::onError(const RequestException& failure) {
   const HttpRequest& request = failure.request();
+  if (status_ && failure.kind() != RequestFailureKind::cancel) {
+    if (failure.response()) {
+      status_->noteAnswer();
+    } else {
+      status_->noteNoAnswer();
+    }
+  }
   // A credential is never written to disk: such a write simply fails.
-  if (request.headers.contains("X-Request-ID") && isQueueingFailure(failure.kind()) &&
-      !request.headers.contains("X-Request-Retry") && !carriesCredential(request)) {
-    store(queue_, QString::fromLatin1(request.headers.value("X-Request-ID")), request);
+  if (request.headers.contains("X-Request-ID") && queuesFailure(failure) &&
+      !request.headers.contains("X-Request-Retry") && !carriesCredential(request) && !isNeverQueued(request)) {
+    store(queue_, status_, QString::fromLatin1(request.headers.value("X-Request-ID")), request);
+  } else if (status_ && !failure.response()) {
+    refreshPendingWrites(queue_, status_);  // the notice shows what waits from earlier
   }
   co_return std::nullopt;
 }

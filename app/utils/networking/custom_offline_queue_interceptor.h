@@ -5,6 +5,7 @@
 
 #include "http_interceptor.h"
 #include "offline_req_queue.h"
+#include "offline_status.h"
 
 #include <memory>
 
@@ -12,15 +13,33 @@ namespace morvik::net {
 
 class CustomOfflineQueueInterceptor : public HttpInterceptor {
  public:
-  explicit CustomOfflineQueueInterceptor(std::shared_ptr<OfflineReqQueue> queue);
+  // status, when given, hears of every answer and every request without one, and of the queue's size.
+  explicit CustomOfflineQueueInterceptor(std::shared_ptr<OfflineReqQueue> queue,
+                                         std::shared_ptr<OfflineStatus> status = {});
 
   QCoro::Task<std::optional<HttpResponse>> onRequest(HttpRequest& request) override;
+  QCoro::Task<> onResponse(const HttpRequest& request, HttpResponse& response) override;
   QCoro::Task<std::optional<HttpResponse>> onError(const RequestException& failure) override;
 
  private:
   std::shared_ptr<OfflineReqQueue> queue_;
+  std::shared_ptr<OfflineStatus> status_;
 };
 
 bool isQueueingFailure(RequestFailureKind kind);
+
+// Writes that are never sent again: a read sent as a POST ("text-to-speech"), and the end of the
+// exam computer's current session, whose later replay would end the exam running then.
+bool isNeverQueued(const HttpRequest& request);
+
+// The learner's answers: a server error keeps them for later like a lost connection, as they
+// are work that must not be lost.
+bool isRetriedAfterServerError(const HttpRequest& request);
+
+// Whether the failure of the write keeps it for a later replay.
+bool queuesFailure(const RequestException& failure);
+
+// Reads the queue's size into the status; runs on its own.
+QCoro::Task<> refreshPendingWrites(std::shared_ptr<OfflineReqQueue> queue, std::shared_ptr<OfflineStatus> status);
 
 }  // namespace morvik::net

@@ -33,6 +33,7 @@ HttpClientSetup defaultSetup() {
   setup.auth.clientVersion = getAppVersion;
   setup.auth.pushRoute = [](const QString& route) { qCWarning(lcNet) << "no navigator to push" << route; };
   setup.offlineQueue = OfflineReqQueue::instance();
+  setup.offlineStatus = processOfflineStatus();
   return setup;
 }
 
@@ -62,11 +63,15 @@ AuthStageServices liveAuthServices() {
 
 std::unique_ptr<HttpClient> assemble(std::shared_ptr<CustomLanguageInterceptor> language,
                                      std::shared_ptr<CustomAuthInterceptor> auth, HttpTimeouts timeouts,
-                                     std::shared_ptr<OfflineReqQueue> offlineQueue) {
+                                     std::shared_ptr<OfflineReqQueue> offlineQueue,
+                                     std::shared_ptr<OfflineStatus> offlineStatus) {
   auto client = std::make_unique<HttpClient>(timeouts);
   client->appendInterceptor(std::move(language));
   client->appendInterceptor(std::move(auth));
-  if (offlineQueue) client->appendInterceptor(std::make_shared<CustomOfflineQueueInterceptor>(std::move(offlineQueue)));
+  if (offlineQueue) {
+    client->appendInterceptor(
+        std::make_shared<CustomOfflineQueueInterceptor>(std::move(offlineQueue), std::move(offlineStatus)));
+  }
   return client;
 }
 
@@ -75,7 +80,7 @@ std::unique_ptr<HttpClient> assemble(std::shared_ptr<CustomLanguageInterceptor> 
 std::unique_ptr<HttpClient> buildHttpClient(HttpClientSetup setup) {
   return assemble(std::make_shared<CustomLanguageInterceptor>(std::move(setup.language)),
                   std::make_shared<CustomAuthInterceptor>(std::move(setup.auth)), setup.timeouts,
-                  std::move(setup.offlineQueue));
+                  std::move(setup.offlineQueue), std::move(setup.offlineStatus));
 }
 
 HttpClientSetup& processHttpClientSetup() {
@@ -91,7 +96,8 @@ std::shared_ptr<CustomAuthInterceptor> processAuthStage() {
 HttpClient& httpClient() {
   static const std::unique_ptr<HttpClient> client =
       assemble(std::make_shared<CustomLanguageInterceptor>(std::make_shared<LiveLanguage>()), processAuthStage(),
-               processHttpClientSetup().timeouts, processHttpClientSetup().offlineQueue);
+               processHttpClientSetup().timeouts, processHttpClientSetup().offlineQueue,
+               processHttpClientSetup().offlineStatus);
   return *client;
 }
 

@@ -7,6 +7,7 @@
 #include "http_timeouts.h"
 #include "language_source.h"
 #include "offline_req_queue.h"
+#include "offline_status.h"
 
 #include <memory>
 
@@ -18,6 +19,8 @@ struct HttpClientSetup {
   HttpTimeouts timeouts;
   // Where the last stage keeps writes that failed for lack of a connection; none: no such stage.
   std::shared_ptr<OfflineReqQueue> offlineQueue;
+  // What that stage tells of the back-end's reachability and the queue's size; none: nobody.
+  std::shared_ptr<OfflineStatus> offlineStatus;
 };
 
 // Creates the client: the content-type stage, then the language, authentication and offline

@@ -1,5 +1,6 @@
 #include "offline_queue_flusher.h"
 
+#include "custom_offline_queue_interceptor.h"
 #include "net_logging.h"
 #include "request_exception.h"
 
@@ -33,6 +34,7 @@ QCoro::Task<> OfflineQueueFlusher::flush() {
     }
   } while (runAgain_);
   running_ = false;
+  if (services_.status) co_await refreshPendingWrites(services_.queue, services_.status);
 }
 
 QCoro::Task<> OfflineQueueFlusher::flushOnce() {
@@ -73,10 +75,10 @@ QCoro::Task<bool> OfflineQueueFlusher::replay(QueuedRequest queued) {
   } catch (const RequestException& error) {
     failure = error;
   }
-  if (!failure || failure->response()) {
+  if (!failure || (failure->response() && !queuesFailure(*failure))) {
     co_await services_.queue->removeRequest(queued.id);
-    if (failure && failure->statusCode() >= 500) {
-      qCWarning(lcNet).noquote() << prefix + ": Rejected " + describe(queued) + " with status " +
+    if (failure) {
+      qCWarning(lcNet).noquote() << prefix + ": Refused " + describe(queued) + " with status " +
                                         QString::number(failure->statusCode());
     } else {
       qCDebug(lcNet).noquote() << prefix + ": Success " + describe(queued);
@@ -84,8 +86,9 @@ QCoro::Task<bool> OfflineQueueFlusher::replay(QueuedRequest queued) {
     co_await QCoro::sleepFor(services_.pause);
     co_return true;
   }
-  qCDebug(lcNet).noquote() << prefix + ": Failed " + describe(queued) + " because of " +
-                                  requestFailureKindName(failure->kind());
+  const QString cause = failure->response() ? QStringLiteral("status ") + QString::number(failure->statusCode())
+                                            : requestFailureKindName(failure->kind());
+  qCDebug(lcNet).noquote() << prefix + ": Failed " + describe(queued) + " because of " + cause;
   if (attempt >= maximumAttempts) {
     const QString reason = QStringLiteral("no answer after %1 attempts").arg(attempt);
     co_await drop(queued, reason);

@@ -1,7 +1,8 @@
 #pragma once
-// Sends the queued writes again. A write leaves the queue once the server answered it (any
-// status); one that finds no connection again stays, with its retry count raised, and the
-// run ends there. After 10 attempts or 7 days a write is dropped with a warning. Only rows of
+// Sends the queued writes again. A write leaves the queue once the server answered it (a
+// refusal is logged with its status); one that finds no connection again (or a server error,
+// for the writes the queue keeps after one) stays, with its retry count raised, and the run
+// ends there. After 10 attempts or 7 days a write is dropped with a warning. Only rows of
 // the current account are sent, and only while the device reports a connection. One run at
 // a time: a flush asked for during a run makes one more run after it.
 
@@ -10,6 +11,7 @@
 #include "http_response.h"
 #include "offline_clock.h"
 #include "offline_req_queue.h"
+#include "offline_status.h"
 
 #include <QCoroTask>
 
@@ -31,6 +33,8 @@ struct OfflineFlushServices {
   std::shared_ptr<const Connectivity> connectivity;
   NowFunction now = systemNow;
   std::chrono::milliseconds pause{200};  // after each write the server answered
+  // Told the queue's size after each run; none: nobody.
+  std::shared_ptr<OfflineStatus> status;
 };
 
 class OfflineQueueFlusher {

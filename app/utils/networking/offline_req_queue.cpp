@@ -1,5 +1,6 @@
 #include "offline_req_queue.h"
 
+#include "account_fingerprint.h"
 #include "net_logging.h"
 #include "offline_requests_sql.h"
 #include "owner_only_files.h"
@@ -42,6 +43,8 @@ StoredRequestRow rowOf(const SqliteStatement& select) {
 }
 
 }  // namespace
+
+bool isStateWrite(const HttpRequest& request) { return request.method == "PUT" || request.method == "PATCH"; }
 
 OfflineReqQueue::OfflineReqQueue(QString databasePath, NowFunction now)
     : path_(std::move(databasePath)), now_(std::move(now)) {
@@ -99,7 +102,8 @@ QCoro::Task<> OfflineReqQueue::onDatabase(DatabaseWork work) {
 QCoro::Task<> OfflineReqQueue::addRequest(QString id, HttpRequest request) {
   qCDebug(lcNet).noquote() << "OfflineReqQueue: Saving request " + id + u' ' + request.url.toString();
   const StoredRequestRow row = toStoredRow(id, request, now_());
-  const DatabaseWork work = [row](SqliteDatabase& db) {
+  const bool supersedes = isStateWrite(request);
+  const DatabaseWork work = [row, supersedes](SqliteDatabase& db) {
     db.prepare(sql("insert"))
         .bind(1, row.id)
         .bind(2, row.method)
@@ -110,6 +114,21 @@ QCoro::Task<> OfflineReqQueue::addRequest(QString id, HttpRequest request) {
         .bind(7, row.account)
         .bind(8, row.queuedAtMs)
         .run();
+    if (supersedes) {
+      db.prepare(sql("delete_superseded")).bind(1, row.method).bind(2, row.path).bind(3, row.account).bind(4, row.id).run();
+    }
+  };
+  co_await onDatabase(work);
+}
+
+QCoro::Task<> OfflineReqQueue::removeSuperseded(HttpRequest request) {
+  // The columns as toStoredRow writes them; the body plays no part (it may be a form).
+  const QString method = QString::fromLatin1(request.method);
+  const QString path = request.url.toString(QUrl::FullyEncoded);
+  const QString account = accountFingerprint(request.headers);
+  const QString id = QString::fromLatin1(request.headers.value("X-Request-ID"));
+  const DatabaseWork work = [method, path, account, id](SqliteDatabase& db) {
+    db.prepare(sql("delete_superseded")).bind(1, method).bind(2, path).bind(3, account).bind(4, id).run();
   };
   co_await onDatabase(work);
 }
@@ -139,6 +158,16 @@ QCoro::Task<QList<QueuedRequest>> OfflineReqQueue::getQueuedRequests() {
   }
   for (const QString& id : damaged) co_await removeRequest(id);
   co_return queued;
+}
+
+QCoro::Task<int> OfflineReqQueue::countRequests() {
+  int count = 0;
+  const DatabaseWork work = [&count](SqliteDatabase& db) {
+    SqliteStatement select = db.prepare(sql("count_all"));
+    if (select.step()) count = int(select.integer(0));
+  };
+  co_await onDatabase(work);
+  co_return count;
 }
 
 QCoro::Task<> OfflineReqQueue::setRetryCount(QString id, int retryCount) {

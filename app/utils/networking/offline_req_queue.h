@@ -18,6 +18,10 @@ namespace morvik::net {
 
 class SqliteDatabase;
 
+// PUT and PATCH set a state; a newer one to the same address makes an older one stale. A POST
+// or DELETE records work (an answer, a session, a view) and is sent again as it is.
+bool isStateWrite(const HttpRequest& request);
+
 class OfflineQueueError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -31,11 +35,17 @@ class OfflineReqQueue {
   // The process's queue, in the application's data folder.
   static std::shared_ptr<OfflineReqQueue> instance();
 
+  // A state write (isStateWrite) replaces the queued writes of its account to the same method
+  // and path: only the newest state is sent again.
   QCoro::Task<> addRequest(QString id, HttpRequest request);
+  // A state write succeeded: the older ones of its account to the same method and path go.
+  QCoro::Task<> removeSuperseded(HttpRequest request);
   QCoro::Task<> removeRequest(QString id);
   // In the order of storing. A row that cannot be read back is logged and deleted.
   QCoro::Task<QList<QueuedRequest>> getQueuedRequests();
   QCoro::Task<> setRetryCount(QString id, int retryCount);
+  // The writes waiting, of every account.
+  QCoro::Task<int> countRequests();
   // At sign-out and when public learning starts.
   QCoro::Task<> removeAccountRequests(QString account);
   QCoro::Task<> removeAllRequests();

@@ -21,8 +21,14 @@ VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, ?7, ?8);
 SELECT id, method, path, headers, queryParameters, data, retryCount, account, queuedAt
 FROM offline_requests ORDER BY rowid;
 
+-- name: count_all
+SELECT COUNT(*) FROM offline_requests;
+
 -- name: delete_one
 DELETE FROM offline_requests WHERE id = ?1;
+
+-- name: delete_superseded
+DELETE FROM offline_requests WHERE method = ?1 AND path = ?2 AND account = ?3 AND id <> ?4;
 
 -- name: set_retry_count
 UPDATE offline_requests SET retryCount = ?2 WHERE id = ?1;

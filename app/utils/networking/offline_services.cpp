@@ -26,6 +26,7 @@ OfflineQueueFlusher& processFlusher() {
       .currentAccount = currentAccountFingerprint,
       .credentialParameter = currentCredentialParameter,
       .connectivity = processConnectivity(),
+      .status = processOfflineStatus(),
   });
   return flusher;
 }

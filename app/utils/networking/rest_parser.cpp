@@ -1,5 +1,7 @@
 #include "rest_parser.h"
 
+#include "api_endpoint.h"
+
 namespace morvik::net {
 
 RestParser::RestParser(HttpClient& client, QString baseAddress)
@@ -19,9 +21,7 @@ void RestParser::notifyListeners() const {
 }
 
 QCoro::Task<std::optional<QByteArray>> RestParser::getBinary(QString pathOrUrl, Json query) {
-  // The base ends in "/"; a path as the back-end gives it may begin with one.
-  const QStringView path = pathOrUrl.startsWith(u'/') ? QStringView(pathOrUrl).mid(1) : QStringView(pathOrUrl);
-  const QUrl url(pathOrUrl.startsWith(u"http") ? pathOrUrl : baseAddress_ + path.toString());
+  const QUrl url(pathOrUrl.startsWith(u"http") ? pathOrUrl : joinedUrl(baseAddress_, pathOrUrl));
   removeNullValues(&query);
   const HttpResponse response = co_await sendTo(HttpRequest("GET", url, std::move(query)));
   if (response.data.isEmpty()) co_return std::nullopt;
@@ -39,7 +39,7 @@ QCoro::Task<HttpResponse> RestParser::send(QByteArray method, QString path, Json
                                            RequestOptions options) {
   removeNullValues(&query);
   co_return co_await sendTo(
-      HttpRequest(std::move(method), QUrl(baseAddress_ + path), std::move(query), std::move(body), options));
+      HttpRequest(std::move(method), QUrl(joinedUrl(baseAddress_, path)), std::move(query), std::move(body), options));
 }
 
 QCoro::Task<HttpResponse> RestParser::sendTo(HttpRequest request) {

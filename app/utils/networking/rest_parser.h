@@ -33,7 +33,7 @@ class RestParser {
  public:
   using Listener = std::function<void()>;
 
-  // baseAddress is the API address followed by "/"; paths are appended to it as they are.
+  // Paths are joined to baseAddress with one "/" between them (see joinedUrl).
   RestParser(HttpClient& client, QString baseAddress);
 
   int addListener(Listener listener);

@@ -6,6 +6,7 @@
 #include "identity_account_service.h"
 #include "notifications_service.h"
 #include "scheme_registry.h"
+#include "signopad.h"
 #include "startup_logging.h"
 #include "provider/auth/google_sign_in_settings.h"
 #include "provider/exam.h"
@@ -13,6 +14,7 @@
 #include "utils/config/asset_bundle.h"
 #include "utils/config/env.h"
 #include "utils/config/whitelabel.h"
+#include "utils/geodata/austria_state_border.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -34,6 +36,16 @@ void loadBundledFonts(const QString& folder) {
     const QString file = it.next();
     if (QFontDatabase::addApplicationFont(file) < 0) qCWarning(lcStartup) << "Font not loaded:" << file;
   }
+}
+
+// Read when the pad client connects. An address off the loopback host is refused: the channel
+// carries signatures.
+net::SignopadSettings signopadSettingsFromEnv() {
+  const Env& env = Env::instance();
+  const auto address = net::signopadAddress(env.signaturePadUrl());
+  if (!address) qCWarning(lcStartup) << "SIGNATURE_PAD_URL is refused: only wss on the loopback address";
+  const QString caFile = env.signaturePadCaFile();
+  return {address.value_or(QUrl()), caFile.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(caFile)};
 }
 
 }  // namespace
@@ -69,9 +81,13 @@ QCoro::Task<> AppStartupSteps::registerHttpInterceptors() { return net::register
 
 QCoro::Task<> AppStartupSteps::loadEnv() {
   Env::instance().load(AssetBundle::app());
+  // The border is read from the assets on its first use.
+  geodata::AustrianBorder::use(std::make_shared<geodata::AustriaStateBorder>(
+      [] { return AssetBundle::app().read(QString::fromLatin1(geodata::AustriaStateBorder::kAsset)); }));
   net::setApiEndpoint(Env::instance().apiEndpoint());
   net::setIdentityServiceSettings({QUrl(Env::instance().identitySignInBase()),
                                    QUrl(Env::instance().identityTokenBase()), Env::instance().identityApiKey()});
+  net::Signopad::setInstanceSettings(&signopadSettingsFromEnv);
   co_return;
 }
 

@@ -17,8 +17,13 @@ Pane {
     Material.elevation: 1
     background: Rectangle { color: Theme.cardColor; radius: 12 }
 
-    // Shown once after the first frame, as the card first appears without it.
-    Component.onCompleted: Qt.callLater(() => card.versionText = Widgets.versionText)
+    // Shown once after the first frame, as the card first appears without it. A timer of the
+    // card's own: a card gone before it fires (a sign-out) leaves nothing behind to run.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: card.versionText = Widgets.versionText
+    }
 
     contentItem: ColumnLayout {
         spacing: 0

@@ -1,5 +1,6 @@
 #include "action_controller.h"
 
+#include "late_failures.h"
 #include "request_failure_report.h"
 
 #include <QLoggingCategory>
@@ -10,15 +11,18 @@ Q_LOGGING_CATEGORY(lcActions, "morvik.actions", QtInfoMsg)
 
 namespace morvik {
 
-void ActionController::runAction(QCoro::Task<> action, const char* what) { guarded(std::move(action), what); }
+void ActionController::runAction(QCoro::Task<> action, const char* what) {
+  guarded(QPointer<ActionController>(this), std::move(action), what);
+}
 
 void ActionController::reportFailure(const std::exception& failure, const char* what) {
   qCInfo(lcActions) << what << "failed:" << failure.what();
   emit failed(failureForQml(failure));
 }
 
-QCoro::Task<> ActionController::guarded(QCoro::Task<> action, const char* what) {
-  if (running_++ == 0) emit busyChanged();
+QCoro::Task<> ActionController::guarded(QPointer<ActionController> controller, QCoro::Task<> action,
+                                        const char* what) {
+  if (controller->running_++ == 0) emit controller->busyChanged();
   std::optional<QVariantMap> failure;
   try {
     co_await std::move(action);
@@ -29,9 +33,16 @@ QCoro::Task<> ActionController::guarded(QCoro::Task<> action, const char* what) 
     qCWarning(lcActions) << what << "failed without an exception type";
     failure = QVariantMap{{"type", "other"}, {"text", QString()}};
   }
+  if (!controller) {
+    if (failure) {
+      qCWarning(lcActions) << what << "failed after its page closed";
+      emit LateFailures::instance().failed(*failure);
+    }
+    co_return;
+  }
   // Not busy any more by the time the screen shows the failure.
-  if (--running_ == 0) emit busyChanged();
-  if (failure) emit failed(*failure);
+  if (--controller->running_ == 0) emit controller->busyChanged();
+  if (failure) emit controller->failed(*failure);
 }
 
 }  // namespace morvik

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 
 #include <exception>
@@ -32,7 +33,8 @@ class ActionController : public QObject {
   void reportFailure(const std::exception& failure, const char* what);
 
  private:
-  QCoro::Task<> guarded(QCoro::Task<> action, const char* what);
+  // Static: the controller may be freed while the action runs (its page closed).
+  static QCoro::Task<> guarded(QPointer<ActionController> controller, QCoro::Task<> action, const char* what);
 
   int running_ = 0;
 };

@@ -11,8 +11,12 @@ SaveFileDialogBridge::~SaveFileDialogBridge() {
 }
 
 QCoro::Task<std::optional<QString>> SaveFileDialogBridge::askSavePlace(QString suggestedName, QString mimeType) {
+  while (asking_) co_await qCoro(this, &SaveFileDialogBridge::turnEnded);
+  asking_ = true;
   emit asked(suggestedName, mimeType);
   const QString place = co_await qCoro(this, &SaveFileDialogBridge::answered);
+  asking_ = false;
+  emit turnEnded();
   if (place.isEmpty()) co_return std::nullopt;
   co_return place;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The window's save-as dialog behind the save-dialog seam: an ask goes to the view, which opens
-// its file dialog and answers with the chosen place (empty when cancelled). Registered as the
-// process's dialog while it lives.
+// its file dialog and answers with the chosen place (empty when cancelled). Asks take turns, so
+// each answer goes to its own ask. Registered as the process's dialog while it lives.
 
 #include "utils/launch/save_file_dialog.h"
 
@@ -25,6 +25,10 @@ class SaveFileDialogBridge : public QObject, public SaveFileDialog {
  signals:
   void asked(const QString& suggestedName, const QString& mimeType);
   void answered(const QString& place);
+  void turnEnded();
+
+ private:
+  bool asking_ = false;
 };
 
 }  // namespace morvik

@@ -2,6 +2,7 @@
 
 #include "avatar_text.h"
 #include "error_classification.h"
+#include "late_failures.h"
 #include "provider/exam.h"
 #include "provider/public_learning.h"
 #include "utils/config/app_version.h"
@@ -21,6 +22,10 @@ double linear(double channel) {
 }
 
 }  // namespace
+
+WidgetSupport::WidgetSupport(QObject* parent) : QObject(parent) {
+  connect(&LateFailures::instance(), &LateFailures::failed, this, &WidgetSupport::lateFailure);
+}
 
 bool WidgetSupport::examActivated() { return Exam::activated(); }
 bool WidgetSupport::publicLearning() { return PublicLearning::active(); }

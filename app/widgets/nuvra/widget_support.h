@@ -20,7 +20,7 @@ class WidgetSupport : public QObject {
   Q_PROPERTY(QString versionText READ versionText CONSTANT)
 
  public:
-  using QObject::QObject;
+  explicit WidgetSupport(QObject* parent = nullptr);
 
   // Exam mode of the station, decided at start-up.
   static bool examActivated();
@@ -37,6 +37,10 @@ class WidgetSupport : public QObject {
   Q_INVOKABLE double luminance(const QColor& color) const;
   // The colour a over b with the given opacity of a.
   Q_INVOKABLE QColor blend(const QColor& a, const QColor& b, double opacityOfA) const;
+
+ signals:
+  // A failure of work whose page has closed (LateFailures), for the central error dialog.
+  void lateFailure(const QVariantMap& failure);
 };
 
 }  // namespace morvik

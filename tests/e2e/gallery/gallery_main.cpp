@@ -6,7 +6,10 @@
 #include "question_gallery.h"
 #include "overview_gallery.h"
 #include "qr_handoff_gallery.h"
+#include "logbook_gallery.h"
 #include "module_gallery.h"
+#include "logbook_export_gallery.h"
+#include "drivingschool_gallery.h"
 #include "settings_gallery.h"
 #include "station_gallery.h"
 #include "fake_backend.h"
@@ -325,7 +328,10 @@ int main(int argc, char** argv) {
       {"home", shootHomeGallery},         {"settings", shootSettingsGallery},
       {"sign_in", shootSignInGallery},    {"qr_handoff", shootQrHandoffGallery},
       {"goal", shootGoalGallery},         {"overview", shootOverviewGallery},
-      {"station", shootStationGallery},   {"module", shootModuleGallery}};
+      {"station", shootStationGallery},   {"module", shootModuleGallery},
+      {"logbook_export", shootLogbookExportGallery},
+      {"drivingschool", shootDrivingSchoolGallery},
+      {"logbook", shootLogbookGallery}};
   std::vector<std::string_view> chosen(argv + 2, argv + argc);
   if (chosen.empty())
     for (const auto& [name, shootPage] : pages) chosen.push_back(name);

@@ -54,6 +54,8 @@ class LogbookStoreTest : public HttpClientTest {
     ApiProviderServices services;
     services.logbookKilometers = std::move(recording);
     services.accountTraces = std::make_unique<NoAccountTraces>();
+    // Reading a learner hands her question progress to the engine.
+    services.questionCalculator = std::make_unique<LearningEngine>();
     store = std::make_unique<ApiProvider>(std::move(services), client.get());
     QObject::connect(store.get(), &ApiProvider::changed, [this] { shown << describeLogbook(); });
   }

@@ -91,17 +91,25 @@ TEST_F(StoreTest, AnswerThatCannotBeReadKeepsTheField) {
   EXPECT_EQ(notifications, 1);  // the answer arrived; nothing was stored
 }
 
-TEST_F(StoreTest, EducationStopsLoadingEitherWay) {
+TEST_F(StoreTest, EducationStopsLoadingEitherWayAndSaysSo) {
   answer("GET", u"/v2/student/education"_qs, R"({"error":"down"})", 503);
   EXPECT_TRUE(store->educationLoading());
+  notifications = 0;
 
   EXPECT_THROW(run(store->getV2StudentEducation()), net::RequestException);
   EXPECT_FALSE(store->educationLoading());
+  EXPECT_EQ(notifications, 1);  // the flag cleared
+  EXPECT_THROW(run(store->getV2StudentEducation()), net::RequestException);
+  EXPECT_EQ(notifications, 1);  // nothing changed
 
   answer("GET", u"/v2/student/education"_qs, R"({})");
+  const quint64 revision = store->educationRevision();
+  bool loadingWhenTold = true;
+  QObject::connect(store.get(), &ApiProviderBase::changed, [&] { loadingWhenTold = store->educationLoading(); });
   run(store->getV2StudentEducation());
-  EXPECT_FALSE(store->educationLoading());
+  EXPECT_FALSE(loadingWhenTold);
   EXPECT_TRUE(store->studentEducation().has_value());
+  EXPECT_EQ(store->educationRevision(), revision + 1);
 }
 
 TEST_F(StoreTest, DrivingLessonsAreOnlyReturned) {

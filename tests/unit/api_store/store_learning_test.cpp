@@ -191,20 +191,51 @@ class WarningLog {
   QtMessageHandler previous_;
 };
 
-TEST_F(StoreTest, AnswersWhileOfflineStayAndAreLogged) {
-  net::setApiEndpoint(u"http://127.0.0.1:9"_qs);  // nothing listens on the discard port
-  const WarningLog warnings;
+// The answers count at once whatever the server says; a lost connection or a server error keeps
+// the write for later, a refusal is final and logged with its status.
+TEST_F(StoreTest, FailedAnswersStayAndAreQueuedUnlessRefused) {
+  struct Case {
+    const char* name;
+    int status;  // 0: the connection closes without an answer
+    bool queued;
+    const char* warning;  // empty: none
+  };
+  const Case cases[] = {
+      {"no connection", 0, true, ""},
+      {"server error", 503, true, ""},
+      {"refused", 422, false, "refused with status 422"},
+  };
   const V2QuestionAnswersPost body = V2QuestionAnswersPost::fromJsonText(R"({"answers":[{"question_id":100}]})");
+  int posts = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.status == 0) {
+      ScriptedResponse closed;
+      closed.failure = ScriptedResponse::Failure::AbruptClose;
+      backend.addRoute("POST", u"/v2/student/question/answers"_qs, closed);
+    } else {
+      answer("POST", u"/v2/student/question/answers"_qs, "{}", c.status);
+    }
+    const WarningLog warnings;
+    notifications = 0;
 
-  run(store->postV2StudentQuestionAnswers(body));
+    run(store->postV2StudentQuestionAnswers(body));
 
-  EXPECT_EQ(calculator->answerPosts, 1);
-  ASSERT_EQ(calculator->questionProgress().questionAnswers.size(), 1u);
+    EXPECT_EQ(calculator->answerPosts, ++posts);
+    EXPECT_EQ(run(queue->getQueuedRequests()).size(), c.queued ? 1 : 0);
+    run(queue->removeAllRequests());
+    const QStringList& lines = WarningLog::lines();
+    if (*c.warning) {
+      ASSERT_EQ(lines.size(), 1);
+      EXPECT_TRUE(lines[0].contains(QString::fromLatin1(c.warning))) << lines[0].toStdString();
+    } else {
+      EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+    }
+    waitUntil([&] { return notifications > 0; });
+    EXPECT_EQ(notifications, 1);  // the local answers only
+  }
+  ASSERT_EQ(calculator->questionProgress().questionAnswers.size(), 3u);
   EXPECT_EQ(calculator->questionProgress().questionAnswers[0].questionID, 100);
-  ASSERT_EQ(WarningLog::lines().size(), 1);
-  EXPECT_TRUE(WarningLog::lines()[0].contains(u"sending answers failed"_qs)) << WarningLog::lines()[0].toStdString();
-  waitUntil([&] { return notifications > 0; });
-  EXPECT_EQ(notifications, 1);  // the local answers only
 }
 
 // Question ids of a draw, in order.

@@ -79,7 +79,7 @@ TEST(RingBorder, APointInAHoleIsOutsideAlthoughItsOuterRingHoldsIt) {
   EXPECT_FALSE(inside(50, 11));
   EXPECT_FALSE(inside(47.5, 9));
   EXPECT_EQ(border.outerRings().size(), 1u);
-  EXPECT_FALSE(ringContains({}, 47, 13));
+  EXPECT_FALSE(RingBorder({GeoRing{}}, {}).contains(47, 13));
 }
 
 TEST(MapsUrl, WritesTheShortestPlainDecimals) {

@@ -113,7 +113,7 @@ TEST_F(GoalEngineTest, CardRowsFollowTheEnginesOrderAndSkipUnknownModels) {
   EXPECT_TRUE(goalCardRows(engine, goalOf({{1, false}})).empty());
 }
 
-TEST_F(GoalEngineTest, ProgressIsKeptUntilTheAnswersOrQuestionsChange) {
+TEST_F(GoalEngineTest, ProgressIsKeptUntilTheAnswersQuestionsOrStudiedModulesChange) {
   GoalProgressMemo memo;
   const V2Goal goal = goalOf({{1, true}});
   EXPECT_EQ(memo.progress(engine, goal), 0);
@@ -122,8 +122,12 @@ TEST_F(GoalEngineTest, ProgressIsKeptUntilTheAnswersOrQuestionsChange) {
   const double after = memo.progress(engine, goal);
   EXPECT_GT(after, 0);
   EXPECT_DOUBLE_EQ(after, engine.totalPercentage(goal.examModelSettings));
-  // Another goal with the same answers still reads the kept figure.
-  EXPECT_DOUBLE_EQ(memo.progress(engine, goalOf({{2, true}})), after);
+  // The same modules in a goal of its own: the kept figure.
+  EXPECT_DOUBLE_EQ(memo.progress(engine, goalOf({{1, true}, {2, false}})), after);
+  // Another module studied with the same answers: worked out again.
+  const V2Goal other = goalOf({{2, true}});
+  EXPECT_DOUBLE_EQ(memo.progress(engine, other), engine.totalPercentage(other.examModelSettings));
+  EXPECT_NE(memo.progress(engine, other), after);
 }
 
 TEST_F(GoalEngineTest, ModulePercentageIsTheTruncatedMean) {

@@ -18,7 +18,8 @@ QStringList drawn(const std::vector<Destination>& destinations) {
   return keys;
 }
 
-const std::vector<DestinationInputs::ExamModel> kTwoModels{{7, u"GW"_qs}, {9, u"B"_qs}};
+const std::vector<DestinationInputs::ExamModel> kTwoModels{{7, u"Grundwissen"_qs, true, u"M1 1h22"_qs},
+                                                           {9, u"XY"_qs, false, u"M2 2h20"_qs}};
 
 }  // namespace
 
@@ -70,12 +71,17 @@ TEST(HomeDestinationsTest, TheDrawerFollowsTheUserAndTheSchool) {
   }
 }
 
-TEST(HomeDestinationsTest, ExamModelEntriesShowTheirAbbreviationUntranslated) {
+TEST(HomeDestinationsTest, ExamModelEntriesTakeNameAndIconFromTheTable) {
   const std::vector<Destination> destinations = buildDestinations({.examModels = kTwoModels});
   ASSERT_EQ(destinations[0].key, u"examModel_7"_qs);
-  EXPECT_EQ(destinations[0].label, u"GW"_qs);
-  EXPECT_FALSE(destinations[0].labelTranslated);
+  EXPECT_EQ(destinations[0].label, u"Grundwissen"_qs);
+  EXPECT_TRUE(destinations[0].labelTranslated);
+  EXPECT_EQ(destinations[0].iconPath, u"M1 1h22"_qs);
   EXPECT_EQ(destinations[0].arguments.value(u"examModelId"_qs).toLongLong(), 7);
+  // A model outside the table shows its abbreviation as it is.
+  EXPECT_EQ(destinations[1].label, u"XY"_qs);
+  EXPECT_FALSE(destinations[1].labelTranslated);
+  EXPECT_EQ(destinations[1].iconPath, u"M2 2h20"_qs);
   EXPECT_EQ(destinations[2].label, u"Prüfung"_qs);
   EXPECT_TRUE(destinations[2].labelTranslated);
   EXPECT_EQ(destinations[2].arguments, (QVariantMap{{u"preselect"_qs, true}}));

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+
+#include <sys/stat.h>
 
 namespace morvik::images {
 namespace {
@@ -88,6 +91,22 @@ TEST_F(ImageCacheTest, StoresAPictureOnceAndAnswersLaterFetchesFromDisk) {
   EXPECT_EQ(requestsTo("/media/q1.png"), 1);
   EXPECT_FALSE(backend.requests().first().hasHeader("Authorization"));
   EXPECT_FALSE(backend.requests().first().hasHeader("Cookie"));
+}
+
+// Pictures and map tiles tell what the learner studied and where they drove.
+TEST_F(ImageCacheTest, FolderIndexAndPicturesAreTheUsersAlone) {
+  const QString picture = runTask(cache()->getSingleFile(url("/media/q1.png")));
+  const auto mode = [](const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+  };
+  EXPECT_EQ(mode(root.filePath("imageCache")), 0700);
+  EXPECT_EQ(mode(picture), 0600);
+  for (const QString& suffix : {QString(), u"-wal"_qs, u"-shm"_qs}) {
+    const QString index = root.filePath("imageCache.db" + suffix);
+    if (QFileInfo::exists(index)) EXPECT_EQ(mode(index), 0600) << index.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo::exists(root.filePath("imageCache.db")));
 }
 
 TEST_F(ImageCacheTest, NeverOpensMoreThanTheLimitAndAsksOnceForTwoWaiters) {

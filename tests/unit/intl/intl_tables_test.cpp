@@ -46,32 +46,30 @@ QVariantMap selfMarks(int row) {
   return params;
 }
 
+// The generator takes every row of the list, each with its kind and the marks of its German text.
 TEST(IntlTables, RowsKindsAndKeys) {
-  ASSERT_EQ(kRows.size(), 764u);
-  std::map<RowKind, int> kinds;
-  std::map<std::pair<RowKind, std::size_t>, int> parameterCounts;
+  const QJsonArray rows = sourceList();
+  ASSERT_FALSE(rows.isEmpty());
+  ASSERT_EQ(qsizetype(kRows.size()), rows.size());
   QSet<quint32> keys;
   for (std::size_t row = 0; row < kRows.size(); ++row) {
-    ++kinds[kRows[row].kind];
-    ++parameterCounts[{kRows[row].kind, kRows[row].parameters.size()}];
+    const QJsonObject stored = rows[qsizetype(row)].toObject();
+    const QString kind = stored[u"kind"].toString();
+    SCOPED_TRACE(source(int(row)).toStdString());
+    EXPECT_EQ(kRows[row].kind, kind == u"plural"     ? RowKind::plural
+                               : kind == u"template" ? RowKind::parameterised
+                                                     : RowKind::plain);
+    const QString german = kind == u"plural" ? stored[u"de"][u"other"].toString() : stored[u"de"].toString();
+    if (kind == u"template") EXPECT_EQ(kRows[row].parameters.size(), markCounts(german).size());
     keys.insert(intlKeyHash(source(int(row))));
   }
-  EXPECT_EQ(kinds[RowKind::plain], 716);
-  EXPECT_EQ(kinds[RowKind::parameterised], 39);
-  EXPECT_EQ(kinds[RowKind::plural], 9);
-  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 1}]), 25);
-  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 2}]), 10);
-  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 3}]), 3);
-  EXPECT_EQ((parameterCounts[{RowKind::parameterised, 5}]), 1);
-  EXPECT_EQ((parameterCounts[{RowKind::plural, 1}]), 7);
-  EXPECT_EQ((parameterCounts[{RowKind::plural, 3}]), 2);
   // Distinct keys: no two texts differ only in spaces, tabs or line feeds.
-  EXPECT_EQ(keys.size(), 764);
+  EXPECT_EQ(qsizetype(keys.size()), rows.size());
 }
 
 TEST(IntlTables, SourceListIsCompleteAndTranslated) {
   const QJsonArray rows = sourceList();
-  ASSERT_EQ(rows.size(), 764);
+  ASSERT_FALSE(rows.isEmpty());
   for (const QJsonValue& value : rows) {
     const QJsonObject row = value.toObject();
     const QString kind = row[u"kind"].toString();

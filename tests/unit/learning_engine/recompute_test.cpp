@@ -98,6 +98,14 @@ TEST_F(RecomputeTest, GradesTopicMeansAndUnansweredFollowTheAnswers) {
   EXPECT_EQ(engine.getExamModelUnansweredQuestions(model)[0]->id, 4);
   EXPECT_DOUBLE_EQ(engine.getTopicPercentageCount(1).percentage, 125.0 / 4);
   EXPECT_EQ(engine.getTopicPercentageCount(1).count, 4);
+
+  // A new catalogue set: nothing of the old one's questions is kept until the next recomputation.
+  engine.updateCatalog(oneTopicCatalogue(4));
+  EXPECT_TRUE(engine.examModelGrades().empty());
+  EXPECT_TRUE(engine.examModelUnansweredQuestions().empty());
+  engine.updateQuestionAnswers();
+  const V2ExamModel& again = *engine.index().examModels[0];
+  EXPECT_EQ(engine.getExamModelGrades(again)[0].questions[0], engine.index().questionById(1));
 }
 
 TEST_F(RecomputeTest, YieldsAfterEveryFiveHundredAnsweredQuestions) {

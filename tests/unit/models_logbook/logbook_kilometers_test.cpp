@@ -1,9 +1,12 @@
 // The division of the drives into segments and the recalculated segment totals, as a table:
 // each case lists its inspection trips and drives, the segments the division gives and every
-// trip's total after the recalculation.
+// trip's total after the recalculation. Then the kilometres since the last trip taken, the first
+// drive and the names of cars and companions.
 
 #include "models/logbook/v2_logbook_extension.h"
 #include "models/runtime/date_time.h"
+#include "models/v2_logbook_car.h"
+#include "models/v2_logbook_companion.h"
 #include "models/v2_logbook_edit_locked_entries.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +158,97 @@ TEST(LogbookSplit, DividesOnlyTheGivenDrives) {
   const auto lists = V2LogbookExtension::splitLogbookEntriesIntoLists(logbook, {&logbook.entries[1]});
   EXPECT_EQ(describe(lists), "first: mar01");
   EXPECT_EQ(lists.front().trip, &logbook.inspectionTrips[0]);
+}
+
+struct CurrentCase {
+  const char* name;
+  std::vector<Trip> trips;
+  std::vector<Drive> drives;
+  const char* lastTrip;  // null: none has taken place
+  double distance;
+};
+
+void PrintTo(const CurrentCase& currentCase, std::ostream* out) { *out << currentCase.name; }
+
+// Now is 2026-06-01 12:00 local time.
+const CurrentCase kCurrentCases[] = {
+    {"drives_after_the_latest_past_trip",
+     {{"second", "2026-05-01T12:00:00+02:00", std::nullopt}, {"first", "2026-02-01T12:00:00+01:00", std::nullopt}},
+     {{"jan", "2026-01-10T12:00:00Z", 0.0, 100.0},
+      {"mar", "2026-03-10T12:00:00Z", 100.0, 130.0},
+      {"may", "2026-05-10T12:00:00Z", 130.0, 170.0, true}},
+     "second",
+     40.0},
+    {"future_and_undated_trips_are_not_taken",
+     {{"planned", nullptr, std::nullopt}, {"future", "2026-07-01T12:00:00+02:00", std::nullopt}},
+     {{"jan", "2026-01-10T12:00:00Z", 0.0, 100.0}, {"mar", "2026-03-10T12:00:00Z", 100.0, 130.0}},
+     nullptr,
+     130.0},
+    {"drive_at_the_trip_instant_is_not_counted",
+     {{"first", "2026-03-10T11:00:00Z", std::nullopt}},
+     {{"at", "2026-03-10T12:00:00+01:00", 0.0, 100.0}, {"later", "2026-03-10T12:00:01+01:00", 100.0, 110.0}},
+     "first",
+     10.0},
+    {"trip_at_now_has_not_taken_place",
+     {{"now", "2026-06-01T12:00:00+02:00", std::nullopt}},
+     {{"jan", "2026-01-10T12:00:00Z", 0.0, 100.0}},
+     nullptr,
+     100.0},
+    {"drive_with_one_reading_adds_nothing",
+     {},
+     {{"start_only", "2026-03-01T12:00:00Z", 100.0, std::nullopt},
+      {"end_only", "2026-03-02T12:00:00Z", std::nullopt, 80.0},
+      {"both", "2026-03-03T12:00:00Z", 80.0, 95.0}},
+     nullptr,
+     15.0},
+};
+
+class LogbookCurrent : public ::testing::TestWithParam<CurrentCase> {};
+
+TEST_P(LogbookCurrent, CountsSinceTheLastTripTaken) {
+  const CurrentCase& currentCase = GetParam();
+  KilometersCase shape{currentCase.name, currentCase.trips, currentCase.drives, "", {}};
+  const V2Logbook logbook = logbookOf(shape);
+  const DateTime now = at("2026-06-01T12:00:00+02:00");
+  const V2LogbookInspectionTrip* trip = LogbookCalcs::lastTripBeforeToday(logbook, now);
+  EXPECT_EQ(trip ? trip->designation.toStdString() : "none", currentCase.lastTrip ? currentCase.lastTrip : "none");
+  EXPECT_DOUBLE_EQ(LogbookCalcs::distanceInCurrentLogbook(logbook, now), currentCase.distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LogbookCurrent, ::testing::ValuesIn(kCurrentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LogbookOldest, TakesTheLastOfTheEarliest) {
+  KilometersCase shape{"oldest", {}, {{"b", "2026-03-02T12:00:00Z", {}, {}},
+                                      {"a1", "2026-03-01T12:00:00Z", {}, {}},
+                                      {"c", "2026-03-03T12:00:00Z", {}, {}},
+                                      {"a2", "2026-03-01T13:00:00+01:00", {}, {}}}, "", {}};
+  const V2Logbook logbook = logbookOf(shape);
+  std::vector<const V2LogbookEntry*> drives;
+  for (const auto& entry : logbook.entries) drives.push_back(&entry);
+  EXPECT_EQ(OldestElementExtension::findOldestElement(drives)->id, u"a2"_qs);
+  EXPECT_EQ(OldestElementExtension::findOldestElement({}), nullptr);
+}
+
+TEST(LogbookNames, CarsByNameOrPlateAndCompanionsUntrimmed) {
+  const struct {
+    std::optional<QString> name;
+    QString shown;
+  } cars[] = {{u"Familienauto"_qs, u"Familienauto"_qs},
+              {u" Golf "_qs, u" Golf "_qs},
+              {u"   "_qs, u"G-1 AB"_qs},
+              {std::nullopt, u"G-1 AB"_qs}};
+  for (const auto& car : cars) {
+    V2LogbookCar record;
+    record.name = car.name;
+    record.licensePlate = u"G-1 AB"_qs;
+    EXPECT_EQ(LogbookCarExtension::displayName(record), car.shown);
+  }
+  V2LogbookCompanion companion;
+  companion.firstname = u"Andrea"_qs;
+  EXPECT_EQ(LogbookCompanionExtension::name(companion), u"Andrea "_qs);
+  companion.surname = u"Muster"_qs;
+  EXPECT_EQ(LogbookCompanionExtension::name(companion), u"Andrea Muster"_qs);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class OfflineTest : public HttpClientTest {
     HttpClientTest::SetUp();
     queue = std::make_shared<net::OfflineReqQueue>(dir.path() + "/offline_requests.db", clock());
     setup.offlineQueue = queue;
+    setup.offlineStatus = status;
     // A copy: GCC 12 moves from a member named in co_return, which would empty the token.
     setup.auth.storedToken = [this]() -> QCoro::Task<std::optional<QString>> {
       std::optional<QString> token = storedToken;
@@ -40,6 +41,7 @@ class OfflineTest : public HttpClientTest {
         .connectivity = connectivity,
         .now = clock(),
         .pause = std::chrono::milliseconds(0),
+        .status = status,
     };
   }
 
@@ -73,6 +75,7 @@ class OfflineTest : public HttpClientTest {
   QTemporaryDir dir;
   QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
   std::shared_ptr<net::OfflineReqQueue> queue;
+  std::shared_ptr<net::OfflineStatus> status = std::make_shared<net::OfflineStatus>();
   std::shared_ptr<net::ResponseCacheStore> cache;
   std::shared_ptr<FakeConnectivity> connectivity = std::make_shared<FakeConnectivity>();
   std::optional<QString> examCode;

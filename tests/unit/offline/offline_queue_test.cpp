@@ -1,6 +1,7 @@
 // The offline queue stage: which failed writes become rows, and what a row keeps.
 
 #include "offline_fixture.h"
+#include "rest_parser.h"
 
 #include <QDirIterator>
 #include <QUuid>
@@ -41,6 +42,38 @@ TEST_F(OfflineQueueTest, WriteFailingForLackOfConnectionBecomesARowWithItsId) {
   EXPECT_FALSE(row.request.headers.contains("Authorization"));
 }
 
+// The address sent, downloaded from and stored for a replay has one "/" between the base and
+// the path, whichever of the two brings its own.
+TEST_F(OfflineQueueTest, BaseAndPathAreJoinedWithOneSlash) {
+  const QString root = backend.baseUrl().toString();
+  ASSERT_TRUE(root.endsWith(u'/'));
+  const QString bare = root.chopped(1);
+  const std::vector<std::pair<QString, QString>> forms = {
+      {root, u"v2/student/question/answers"_qs},
+      {root, u"/v2/student/question/answers"_qs},
+      {bare, u"v2/student/question/answers"_qs},
+      {bare, u"/v2/student/question/answers"_qs},
+  };
+  backend.addJsonRoute("POST", "/v2/student/question/answers", 200, "{}");
+  backend.addRoute("GET", "/v2/student/question/answers", ScriptedResponse{200, {}, "%PDF"});
+  for (const auto& [base, path] : forms) {
+    SCOPED_TRACE((base + u" + "_qs + path).toStdString());
+    net::RestParser parser(*client, base);
+    runTask(parser.post<void>(path, net::Json{{"answer", 1}}));
+    EXPECT_EQ(lastRequest().path, "/v2/student/question/answers");
+    EXPECT_EQ(runTask(parser.getBinary(path)), "%PDF");
+    EXPECT_EQ(lastRequest().path, "/v2/student/question/answers");
+  }
+  goOffline("POST", "/v2/student/question/answers");
+  for (const auto& [base, path] : forms) {
+    net::RestParser parser(*client, base);
+    EXPECT_THROW(runTask(parser.post<void>(path, net::Json{{"answer", 1}})), net::RequestException);
+  }
+  const QList<net::QueuedRequest> rows = queued();
+  ASSERT_EQ(rows.size(), 4);
+  for (const net::QueuedRequest& row : rows) EXPECT_EQ(row.request.url, url("v2/student/question/answers"));
+}
+
 TEST_F(OfflineQueueTest, OnlyWritesWithoutAnAnswerAreQueued) {
   backend.addJsonRoute("PUT", "/v2/student", 500, "{}");
   EXPECT_EQ(failureOf(client->put(url("v2/student"), net::Json::object())).statusCode(), 500);
@@ -53,6 +86,70 @@ TEST_F(OfflineQueueTest, OnlyWritesWithoutAnAnswerAreQueued) {
   failureOf(client->post(url("v2/student/image"), form));
 
   EXPECT_TRUE(queued().isEmpty());
+}
+
+// Which failed writes stay for a replay: the failure kind, what the write is, and a newer state.
+TEST_F(OfflineQueueTest, WhatTheQueueKeepsByMethodPathAndFailure) {
+  struct Case {
+    const char* name;
+    QByteArray method;
+    QString path;
+    int status;  // 0: the connection closes without an answer
+    bool queued;
+  };
+  const Case cases[] = {
+      {"answers offline", "POST", u"v2/student/question/answers"_qs, 0, true},
+      {"answers after a server error", "POST", u"v2/student/question/answers"_qs, 502, true},
+      {"answers refused", "POST", u"v2/student/question/answers"_qs, 400, false},
+      {"a session after a server error", "POST", u"v2/student/learning-session"_qs, 500, false},
+      {"a goal offline", "PATCH", u"v2/student/goal"_qs, 0, true},
+      {"a read sent as a POST", "POST", u"text-to-speech"_qs, 0, false},
+      {"the exam's present session", "DELETE", u"v2/exam-computer/current-learning-session"_qs, 0, false},
+      {"a saved question's removal", "DELETE", u"v2/student/question/5/save"_qs, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.status == 0) {
+      goOffline(c.method, '/' + c.path);
+    } else {
+      backend.addJsonRoute(c.method, '/' + c.path, c.status, "{}");
+    }
+    failureOf(client->request(net::HttpRequest(c.method, url(c.path), net::Json::object(), net::Json{{"a", 1}})));
+    const QList<net::QueuedRequest> rows = queued();
+    EXPECT_EQ(rows.size(), c.queued ? 1 : 0);
+    runTask(queue->removeAllRequests());
+  }
+}
+
+// A newer state makes a queued one stale, whether it is queued too or reaches the server; work
+// (answers) is never merged, and another account's state is its own.
+TEST_F(OfflineQueueTest, ANewerStateReplacesTheQueuedOne) {
+  storedToken = "learner-a";
+  goOffline("PATCH", "/v2/student/goal");
+  goOffline("PUT", "/v2/student/goal");
+  goOffline("POST", "/v2/student/question/answers");
+  for (int goal = 1; goal <= 3; ++goal) {
+    failureOf(client->patch(url("v2/student/goal"), net::Json{{"goal", goal}}));
+    failureOf(client->post(url("v2/student/question/answers"), net::Json{{"answer", goal}}));
+  }
+  failureOf(client->put(url("v2/student/goal"), net::Json{{"goal", 9}}));  // another method
+  storedToken = "learner-b";
+  failureOf(client->patch(url("v2/student/goal"), net::Json{{"goal", 7}}));
+
+  QStringList rows;
+  for (const net::QueuedRequest& row : queued())
+    rows << QString::fromLatin1(row.request.method) + u' ' + QString::fromStdString(std::get<net::Json>(row.request.body).dump());
+  EXPECT_EQ(rows, QStringList({u"POST {\"answer\":1}"_qs, u"POST {\"answer\":2}"_qs, u"PATCH {\"goal\":3}"_qs,
+                               u"POST {\"answer\":3}"_qs, u"PUT {\"goal\":9}"_qs, u"PATCH {\"goal\":7}"_qs}));
+
+  storedToken = "learner-a";
+  backend.addJsonRoute("PATCH", "/v2/student/goal", 200, "{}");
+  runTask(client->patch(url("v2/student/goal"), net::Json{{"goal", 4}}));
+  rows.clear();
+  for (const net::QueuedRequest& row : queued())
+    rows << QString::fromLatin1(row.request.method) + u' ' + QString::fromStdString(std::get<net::Json>(row.request.body).dump());
+  EXPECT_EQ(rows, QStringList({u"POST {\"answer\":1}"_qs, u"POST {\"answer\":2}"_qs, u"POST {\"answer\":3}"_qs,
+                               u"PUT {\"goal\":9}"_qs, u"PATCH {\"goal\":7}"_qs}));
 }
 
 TEST_F(OfflineQueueTest, DatabaseHoldsNoCredential) {

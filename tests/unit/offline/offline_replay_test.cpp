@@ -2,66 +2,140 @@
 
 #include "offline_fixture.h"
 
+#include <QElapsedTimer>
+
 using namespace morvik;
 using namespace morvik::test;
 
 namespace {
 
-const QString goalPath = QStringLiteral("/v2/student/goal");
+// A write that records work: every one is sent again.
+const QString viewPath = QStringLiteral("/v2/student/learning-resources/7/view");
 
 class OfflineReplayTest : public OfflineTest {
  protected:
-  QString queueGoal() {
-    goOffline("PATCH", goalPath);
-    const net::RequestException failure = failureOf(client->patch(url("v2/student/goal"), net::Json{{"goal", 5}}));
+  QString queueView() {
+    goOffline("POST", viewPath);
+    const net::RequestException failure = failureOf(client->post(url(viewPath.mid(1)), net::Json{{"seconds", 5}}));
     return QString::fromLatin1(failure.request().headers.value("X-Request-ID"));
   }
-  void answerGoal(int status) { backend.addJsonRoute("PATCH", goalPath, status, "{}"); }
+  void answerView(int status) { backend.addJsonRoute("POST", viewPath, status, "{}"); }
   void flush() { runTask(flusher->flush()); }
 };
 
 TEST_F(OfflineReplayTest, ReplayCarriesTheSameIdAndTheAttemptAndEmptiesTheQueue) {
   storedToken = "learner";
-  const QString id = queueGoal();
-  answerGoal(200);
+  const QString id = queueView();
+  answerView(200);
   flush();
 
-  const RecordedRequest replay = requestsTo(goalPath).back();
+  const RecordedRequest replay = requestsTo(viewPath).back();
   EXPECT_EQ(replay.header("X-Request-ID"), id.toLatin1());
   EXPECT_EQ(replay.header("X-Request-Retry"), "1");
   EXPECT_EQ(replay.header("Authorization"), "AuthToken learner");
-  EXPECT_EQ(replay.body, R"({"goal":5})");
+  EXPECT_EQ(replay.body, R"({"seconds":5})");
   EXPECT_TRUE(queued().isEmpty());
 }
 
-TEST_F(OfflineReplayTest, AnyAnswerOfTheServerEndsTheRow) {
-  for (const int status : {409, 422, 500, 503}) {
-    queueGoal();
-    answerGoal(status);
+// The warnings of the networking category while it lives.
+class NetWarnings {
+ public:
+  NetWarnings() {
+    lines().clear();
+    previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+      if (type == QtWarningMsg && qstrcmp(context.category, "morvik.net") == 0) lines() << text;
+    });
+  }
+  ~NetWarnings() { qInstallMessageHandler(previous_); }
+  static QStringList& lines() {
+    static QStringList recorded;
+    return recorded;
+  }
+
+ private:
+  QtMessageHandler previous_;
+};
+
+TEST_F(OfflineReplayTest, AnyAnswerOfTheServerEndsTheRowAndARefusalIsLoggedWithItsStatus) {
+  for (const int status : {200, 409, 422, 500, 503}) {
+    const QString id = queueView();
+    answerView(status);
+    const NetWarnings warnings;
     flush();
     EXPECT_TRUE(queued().isEmpty()) << status;
+    if (status == 200) {
+      EXPECT_TRUE(NetWarnings::lines().isEmpty());
+      continue;
+    }
+    ASSERT_EQ(NetWarnings::lines().size(), 1) << status;
+    EXPECT_EQ(NetWarnings::lines()[0], u"FlushOfflineQueue: Retry #1: Refused "_qs + id + u' ' +
+                                           url(viewPath.mid(1)).toString() + u" with status "_qs +
+                                           QString::number(status));
   }
 }
 
+// What the offline notice shows: no answer makes the back-end unreachable, with the writes that
+// wait; any answer of the server, or a flush that empties the queue, ends it.
+TEST_F(OfflineReplayTest, StatusFollowsTheAnswersAndTheQueue) {
+  int changes = 0;
+  QObject::connect(status.get(), &net::OfflineStatus::changed, [&changes] { ++changes; });
+  queueView();
+  queueView();
+  // The count follows the rows once they are stored.
+  QElapsedTimer timer;
+  timer.start();
+  while (status->pendingWrites() != 2 && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(status->backendUnreachable());
+  EXPECT_EQ(status->pendingWrites(), 2);
+
+  goOffline("GET", "/v2/student");
+  failureOf(client->get(url("v2/student")));  // a read without an answer keeps it
+  EXPECT_TRUE(status->backendUnreachable());
+
+  backend.addJsonRoute("GET", "/v2/student", 404, "{}");
+  failureOf(client->get(url("v2/student")));  // an error status is an answer
+  EXPECT_FALSE(status->backendUnreachable());
+  EXPECT_EQ(status->pendingWrites(), 2);
+
+  answerView(200);
+  flush();
+  EXPECT_FALSE(status->backendUnreachable());
+  EXPECT_EQ(status->pendingWrites(), 0);
+  EXPECT_GT(changes, 0);
+}
+
+TEST_F(OfflineReplayTest, AnswersMeetingAServerErrorStayForTheNextRun) {
+  const QString path = QStringLiteral("/v2/student/question/answers");
+  goOffline("POST", path);
+  failureOf(client->post(url(path.mid(1)), net::Json{{"answers", 1}}));
+  backend.addJsonRoute("POST", path, 503, "{}");
+  flush();
+  ASSERT_EQ(queued().size(), 1);
+  EXPECT_EQ(queued().front().retryCount, 1);
+  backend.addJsonRoute("POST", path, 400, "{}");
+  flush();
+  EXPECT_TRUE(queued().isEmpty());
+}
+
 TEST_F(OfflineReplayTest, NoConnectionAgainKeepsTheRowWithItsCountRaised) {
-  const QString id = queueGoal();
+  const QString id = queueView();
   flush();  // still offline
   ASSERT_EQ(queued().size(), 1);
   EXPECT_EQ(queued().front().retryCount, 1);
   flush();
   EXPECT_EQ(queued().front().retryCount, 2);
 
-  answerGoal(200);
+  answerView(200);
   flush();
-  const RecordedRequest replay = requestsTo(goalPath).back();
+  const RecordedRequest replay = requestsTo(viewPath).back();
   EXPECT_EQ(replay.header("X-Request-Retry"), "3");
   EXPECT_EQ(replay.header("X-Request-ID"), id.toLatin1());
   EXPECT_TRUE(queued().isEmpty());
 }
 
 TEST_F(OfflineReplayTest, RunEndsAtTheFirstWriteThatFindsNoConnection) {
-  queueGoal();
-  queueGoal();
+  queueView();
+  queueView();
   flush();
   const QList<net::QueuedRequest> rows = queued();
   ASSERT_EQ(rows.size(), 2);
@@ -70,29 +144,29 @@ TEST_F(OfflineReplayTest, RunEndsAtTheFirstWriteThatFindsNoConnection) {
 }
 
 TEST_F(OfflineReplayTest, DroppedAfterTenAttemptsOrSevenDays) {
-  queueGoal();
+  queueView();
   for (int attempt = 1; attempt < net::OfflineQueueFlusher::maximumAttempts; ++attempt) flush();
   ASSERT_EQ(queued().size(), 1);
   EXPECT_EQ(queued().front().retryCount, 9);
   flush();
   EXPECT_TRUE(queued().isEmpty());
 
-  queueGoal();
-  answerGoal(200);
+  queueView();
+  answerView(200);
   backend.clearRequests();
   now = now.addDays(7);
   flush();
   EXPECT_TRUE(queued().isEmpty());
-  EXPECT_TRUE(requestsTo(goalPath).isEmpty());
+  EXPECT_TRUE(requestsTo(viewPath).isEmpty());
 }
 
 TEST_F(OfflineReplayTest, OverlappingFlushesSendEachRowOnce) {
-  queueGoal();
-  queueGoal();
+  queueView();
+  queueView();
   ScriptedResponse slow;
   slow.body = "{}";
   slow.delay = std::chrono::milliseconds(50);
-  backend.addRoute("PATCH", goalPath, slow);
+  backend.addRoute("POST", viewPath, slow);
   backend.clearRequests();
 
   auto first = flusher->flush();
@@ -103,36 +177,36 @@ TEST_F(OfflineReplayTest, OverlappingFlushesSendEachRowOnce) {
   runTask(std::move(second));
   runTask(std::move(third));
 
-  EXPECT_EQ(requestsTo(goalPath).size(), 2);
+  EXPECT_EQ(requestsTo(viewPath).size(), 2);
   EXPECT_TRUE(queued().isEmpty());
   EXPECT_FALSE(flusher->isRunning());
 }
 
 TEST_F(OfflineReplayTest, OnlyTheCurrentAccountsRowsAreReplayed) {
   storedToken = "learner-a";
-  queueGoal();
+  queueView();
   storedToken = "learner-b";
-  answerGoal(200);
+  answerView(200);
   backend.clearRequests();
   flush();
-  EXPECT_TRUE(requestsTo(goalPath).isEmpty());
+  EXPECT_TRUE(requestsTo(viewPath).isEmpty());
   EXPECT_EQ(queued().size(), 1);
 
   storedToken = "learner-a";
   flush();
-  EXPECT_EQ(requestsTo(goalPath).size(), 1);
+  EXPECT_EQ(requestsTo(viewPath).size(), 1);
   EXPECT_TRUE(queued().isEmpty());
 }
 
 TEST_F(OfflineReplayTest, RowsOfAnotherAccountExpireToo) {
   storedToken = "learner-a";
-  queueGoal();
+  queueView();
   storedToken = "learner-b";
   backend.clearRequests();
   now = now.addDays(7);
   flush();
   EXPECT_TRUE(queued().isEmpty());
-  EXPECT_TRUE(requestsTo(goalPath).isEmpty());
+  EXPECT_TRUE(requestsTo(viewPath).isEmpty());
 }
 
 TEST_F(OfflineReplayTest, JsonStringBodyIsSentAgainAsJson) {
@@ -146,12 +220,12 @@ TEST_F(OfflineReplayTest, JsonStringBodyIsSentAgainAsJson) {
 }
 
 TEST_F(OfflineReplayTest, NothingIsSentWithoutAConnection) {
-  queueGoal();
-  answerGoal(200);
+  queueView();
+  answerView(200);
   backend.clearRequests();
   connectivity->current = {net::ConnectionKind::none};
   flush();
-  EXPECT_TRUE(requestsTo(goalPath).isEmpty());
+  EXPECT_TRUE(requestsTo(viewPath).isEmpty());
   EXPECT_EQ(queued().front().retryCount, 0);
 }
 

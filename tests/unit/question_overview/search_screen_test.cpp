@@ -3,6 +3,8 @@
 #include "overview_fixture.h"
 #include "saved_question_controller.h"
 #include "search_screen_controller.h"
+#include "exam_question_result_data.h"
+#include "question_listing.h"
 
 #include "store_fixture.h"
 #include "store_records.h"
@@ -189,3 +191,51 @@ TEST_F(SearchScreenTest, BookmarkMarksThenUnmarksAndReportsAFailure) {
 }
 
 }  // namespace
+
+// A session's result: its questions in their order with the answer given to each, the tint of
+// its verdict and the choice against the solution, through search and sort.
+TEST_F(SearchScreenTest, AResultShowsEachAnswerGivenThroughSearchAndSort) {
+  loadAll();
+  const CatalogIndex& index = store->questionCalculator().index();
+  ExamQuestionResultData result;
+  for (const qint64 id : {3, 4, 2}) result.questions.push_back({index.questionById(id), nullptr});
+  // Each question's answers: the right one first, then the wrong one.
+  result.answers = {AnswerState::correct, AnswerState::wrong, AnswerState::notAnswered};
+  result.selections = {{true, false}, {false, true}, {false, false}};
+  auto screen = std::make_unique<SearchScreenController>(*store);
+  screen->setProperty("resultData", QVariant::fromValue(result));
+  screen->componentComplete();
+  QAbstractItemModelTester tester(screen->questions(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+  const auto shown = [&](int row) {
+    const QVariantList boxes = role(*screen, row, "boxes").toList();
+    QStringList marks;  // per box: ticked, right, revealed
+    for (const QVariant& box : boxes) {
+      const QVariantMap map = box.toMap();
+      marks << QString::fromLatin1("%1%2%3")
+                   .arg(map.value(u"selected"_qs).toBool() ? 'x' : '-')
+                   .arg(map.value(u"correct"_qs).toBool() ? 'r' : 'w')
+                   .arg(map.value(u"revealed"_qs).toBool() ? 'v' : 'h');
+    }
+    return std::make_tuple(role(*screen, row, "tintColor").value<QColor>().rgba(),
+                           role(*screen, row, "cardOpacity").toDouble(), marks.join(u' '));
+  };
+  const auto right = std::make_tuple(0x2034C759u, 1.0, u"xrv -wv"_qs);
+  const auto wrong = std::make_tuple(0x20FF3B30u, 1.0, u"-rv xwv"_qs);
+  const auto skipped = std::make_tuple(QColor(Qt::transparent).rgba(), 0.5, u"-rh -wh"_qs);
+
+  EXPECT_EQ(listedIds(*screen), (std::vector<qint64>{3, 4, 2}));  // the session's order
+  EXPECT_EQ(shown(0), right);
+  EXPECT_EQ(shown(1), wrong);
+  EXPECT_EQ(shown(2), skipped);
+
+  screen->setSearchText(u"Vorrang"_qs);
+  ASSERT_EQ(listedIds(*screen), std::vector<qint64>{4});
+  EXPECT_EQ(shown(0), wrong);
+
+  screen->setSearchText(QString());
+  screen->setSort(int(QuestionSort::questionNrAsc));
+  ASSERT_EQ(listedIds(*screen), (std::vector<qint64>{2, 4, 3}));
+  EXPECT_EQ(shown(0), skipped);
+  EXPECT_EQ(shown(2), right);
+}

@@ -121,18 +121,22 @@ TEST(ExamModelInfoTest, TheFirstAbbreviationDecidesAndAnythingElseShowsAsReceive
     const char* abbreviations;
     ExamModelIcon icon;
     QString description;
+    bool translatable;
   } rows[] = {
-      {R"({"de": "B", "en": "B"})", I::car, u"Auto"_qs},
-      {R"({"en": "A", "de": "B"})", I::motorcycle, u"Motorrad"_qs},
-      {R"({"de": "b"})", I::unknown, u"b"_qs},
-      {R"({"de": "B "})", I::unknown, u"B "_qs},
-      {R"({})", I::unknown, u"Unbekannt"_qs},
+      {R"({"de": "B", "en": "B"})", I::car, u"Auto"_qs, true},
+      {R"({"en": "A", "de": "B"})", I::motorcycle, u"Motorrad"_qs, true},
+      {R"({"de": "b"})", I::unknown, u"b"_qs, false},
+      {R"({"de": "B "})", I::unknown, u"B "_qs, false},
+      {R"({})", I::unknown, u"Unbekannt"_qs, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.abbreviations);
     const ExamModelInfo info = additionalInfo(withAbbreviations(row.abbreviations));
     EXPECT_EQ(info.icon, row.icon);
     EXPECT_EQ(info.description, row.description);
+    // The German source: the description above is German too.
+    EXPECT_EQ(info.descriptionSource, row.description);
+    EXPECT_EQ(info.translatable, row.translatable);
     EXPECT_FALSE(info.iconPath.isEmpty());
   }
 }

@@ -185,7 +185,11 @@ TEST_F(ResultScreenTest, TheWrongQuestionsButtonAppearsWhenUseful) {
   many->setProperty("windowWidth", 800);
   EXPECT_TRUE(many->wrongButtonRaised());
 
+  // The navigator that holds the page goes back to its first route.
+  Navigator holder;
+  many->setProperty("navigator", QVariant::fromValue(&holder));
   many->retryWrongQuestions();
+  EXPECT_EQ(services.holders, std::vector<Navigator*>{&holder});
   ASSERT_EQ(services.opened.size(), 1u);
   EXPECT_EQ(services.opened[0].mode, QuestionScreenMode::nuvra);
   EXPECT_EQ(services.opened[0].questions.size(), 4u);

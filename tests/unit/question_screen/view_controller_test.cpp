@@ -186,3 +186,27 @@ TEST_F(QuestionViewTest, SecondLanguageAndOfficialFooter) {
 
 }  // namespace
 }  // namespace morvik::test
+
+namespace morvik::test {
+namespace {
+
+// Without content in the learner's languages a page offers nothing to choose: answer keys and
+// the check do nothing, and Space only skips it.
+TEST_F(QuestionViewTest, APageWithoutContentCanOnlyBeSkipped) {
+  services.german.id = QStringLiteral("fr");
+  auto screen = this->screen(Mode::nuvra, {102, 103});
+  screen->start();
+  auto page = view(*screen, 0);
+  ASSERT_TRUE(page->contentMissing());
+  for (const int key : {Qt::Key_1, Qt::Key_B, Qt::Key_3}) page->handleKey(key, 0);
+  page->clickedAnswer(0);
+  EXPECT_FALSE(page->anySelected());
+  page->handleKey(Qt::Key_Space, 0);
+  EXPECT_FALSE(page->revealed());
+  EXPECT_EQ(screen->currentPage(), 1);
+  page.reset();
+  EXPECT_TRUE(services.sent("POST answers").empty());
+}
+
+}  // namespace
+}  // namespace morvik::test

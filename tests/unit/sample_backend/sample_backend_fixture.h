@@ -2,6 +2,7 @@
 // The sample back-end as scripts/run starts it: every route of the fixture files, on 127.0.0.1.
 
 #include "fake_backend.h"
+#include "logbook_pdf_renderer.h"
 #include "run_task.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ class SampleBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_THROW(backend.loadFixtures(fixturesDir().filePath(u"routes.json"_qs)));
+    ASSERT_NO_THROW(addSampleLogbookPdfs(backend, fixturesDir().path()));
     ASSERT_NE(backend.start(), 0);
   }
 

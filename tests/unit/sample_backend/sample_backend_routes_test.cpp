@@ -78,6 +78,8 @@ const Call kCatalogue[] = {
     {"deleteV2StudentFcmToken", [](auto& c) { return reads(c.deleteV2StudentFcmToken(body<V2FcmToken>())); }},
     {"getV2StudentEducation", [](auto& c) { return reads(c.getV2StudentEducation()); }},
     {"getV2StudentEducationTrack", [](auto& c) { return reads(c.getV2StudentEducationTrack(7001)); }},
+    // The lesson whose recording holds no point.
+    {"getV2StudentEducationTrack", [](auto& c) { return reads(c.getV2StudentEducationTrack(7002)); }},
     {"getV2StudentNotifications", [](auto& c) { return reads(c.getV2StudentNotifications()); }},
     {"patchV2StudentNotificationsRead",
      [](auto& c) {
@@ -229,6 +231,7 @@ class SampleCatalogueTest : public HttpClientTest {
   void SetUp() override {
     HttpClientTest::SetUp();
     ASSERT_NO_THROW(backend.loadFixtures(fixturesDir().filePath(u"routes.json"_qs)));
+    ASSERT_NO_THROW(addSampleLogbookPdfs(backend, fixturesDir().path()));
     QString address = backend.baseUrl().toString();
     address.chop(1);  // the catalogue appends "/" itself
     net::setApiEndpoint(address);

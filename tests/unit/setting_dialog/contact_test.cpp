@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QUrlQuery>
 
 using namespace morvik;
 using namespace morvik::test;
@@ -185,7 +186,12 @@ TEST_F(ContactTest, TheMailBodyGreetsItsRecipientAndListsTheModules) {
   EXPECT_EQ(contactMailBodyText(*store, &learner, u"Ich habe 1000 km erreicht."_qs, MailContact::korvat),
             u"Liebes Team der Firma Korvat,\n\nUnter dieser Telefonnummer könnt ihr mich erreichen:\n\n"
             u"Ich habe 1000 km erreicht.\nMit freundlichen Grüßen\nLena Muster\n\nLernmodule N/A"_qs);
-  // Encoded for a link, reserved characters kept.
-  EXPECT_TRUE(getContactMailBody(*store, &learner).startsWith(u"Liebes%20Team%20der%20Fahrschule%20Fahrschule,%0A%0A"_qs));
-  EXPECT_TRUE(getContactMailBody(*store, &learner).endsWith(u"Lena%20Muster%0A%0ALernmodule%20N/A"_qs));
+  // Encoded as a link's query value: "&" and "#" would otherwise end the body.
+  EXPECT_TRUE(getContactMailBody(*store, &learner).startsWith(u"Liebes%20Team%20der%20Fahrschule%20Fahrschule%2C%0A%0A"_qs));
+  EXPECT_TRUE(getContactMailBody(*store, &learner).endsWith(u"Lena%20Muster%0A%0ALernmodule%20N%2FA"_qs));
+  const QString reason = u"Fragen & Antworten #3?"_qs;
+  const QString encoded = getContactMailBody(*store, &learner, reason);
+  EXPECT_FALSE(encoded.contains(u'&') || encoded.contains(u'#') || encoded.contains(u'?'));
+  const QUrlQuery query(QUrl(u"mailto:a@b.at?body="_qs + encoded));
+  EXPECT_EQ(query.queryItemValue(u"body"_qs, QUrl::FullyDecoded), contactMailBodyText(*store, &learner, reason));
 }

@@ -7,6 +7,7 @@
 
 #include "notifications_service.h"
 #include "provider/learning/learning_engine.h"
+#include "parse_by_type.h"
 #include "request_exception.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ namespace morvik::test {
 class FakeStartServices : public StartDecisionServices {
  public:
   QStringList log;
-  QHash<QString, int> failWith;  // request → status (0: no connection)
+  QHash<QString, int> failWith;  // request → status (0: no connection, -1: an unreadable answer)
   QHash<QString, int> delayMs;
   std::optional<QString> storedToken;
   bool signedIn = false;
@@ -57,6 +58,7 @@ class FakeStartServices : public StartDecisionServices {
       const int status = failWith.value(name);
       net::HttpRequest sent("GET", QUrl(u"http://127.0.0.1/"_qs + name));
       if (status == 0) throw net::RequestException(net::RequestFailureKind::connectionError, sent);
+      if (status < 0) throw net::ResponseTypeError("expected an object");
       net::HttpResponse answer;
       answer.statusCode = status;
       throw net::RequestException(net::RequestFailureKind::badResponse, sent, answer);

@@ -18,7 +18,10 @@ class StartDecisionTest : public ::testing::Test {
  protected:
   StartOutcome decide(std::optional<QString> ticket = std::nullopt) {
     std::optional<StartOutcome> outcome;
-    StartDecision(services).start(std::move(ticket), [&outcome](StartOutcome o) { outcome = o; });
+    StartDecision(services).start(std::move(ticket), [this, &outcome](StartOutcome o, std::exception_ptr c) {
+      outcome = o;
+      cause = c;
+    });
     QElapsedTimer timer;
     timer.start();
     while (!outcome && timer.elapsed() < 5000) settle(10);
@@ -36,6 +39,7 @@ class StartDecisionTest : public ::testing::Test {
   }
 
   std::shared_ptr<FakeStartServices> services = std::make_shared<FakeStartServices>();
+  std::exception_ptr cause;  // of the last decision
 };
 
 TEST_F(StartDecisionTest, SignedInLearnerLoadsInOrderAndOpensTheHomePage) {
@@ -168,12 +172,66 @@ TEST_F(StartDecisionTest, MissingExamModelsAreToldOnceAndSilenceTheLaterFailures
 
 TEST_F(StartDecisionTest, LaterLoadFailureShowsTheDialogIntoTheStartRoute) {
   signInByToken();
-  services->failWith[u"v2/student/notifications"_qs] = 0;
+  services->failWith[u"v2/student/notifications"_qs] = 500;
   services->failWith[u"v2/student/question/progress"_qs] = 500;  // ignored
   EXPECT_EQ(decide(), StartOutcome::dialog);
   ASSERT_EQ(services->failureDialogs.size(), 1);
   ASSERT_TRUE(services->failureDialogs[0]);
   EXPECT_TRUE(navigations().isEmpty());
+}
+
+// The response cache answers a load it holds as a success while the back-end cannot be reached;
+// what reaches the decision is what it lacks (status 0: no connection) or what the server refused.
+TEST_F(StartDecisionTest, WithoutTheBackEndTheLearnerFromTheCacheStartsAndOnlyARefusalOrNothingStops) {
+  struct Row {
+    const char* name;
+    QHash<QString, int> failures;
+    StartOutcome outcome;
+    QStringList navigations;
+    std::optional<int> causeStatus;  // the failure the start's card names; 0 for no connection
+  };
+  const QHash<QString, int> restUncached = {{u"v2/student/notifications"_qs, 0},
+                                            {u"v2/student/logbook"_qs, 0},
+                                            {u"v2/student/learning-resources"_qs, 0},
+                                            {u"v2/student/question/progress"_qs, 0}};
+  QHash<QString, int> nothingCached = restUncached;
+  nothingCached.insert(u"v2/student"_qs, 0);
+  QHash<QString, int> refusedWhileOffline = restUncached;
+  refusedWhileOffline.insert(u"v2/student"_qs, 500);
+  QHash<QString, int> unreadable = restUncached;
+  unreadable.insert(u"v2/student"_qs, -1);
+  const Row rows[] = {
+      {"learner cached, the rest partly", restUncached, StartOutcome::navigated, {kHome}, std::nullopt},
+      {"nothing cached", nothingCached, StartOutcome::dialog, {}, 0},
+      {"server error", refusedWhileOffline, StartOutcome::dialog, {}, 500},
+      {"unreadable learner", unreadable, StartOutcome::dialog, {}, -1},
+      {"refused sign-in", {{u"v2/student"_qs, 401}}, StartOutcome::navigated,
+       {u"replace NavigationRoute.fetcher"_qs}, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    services = std::make_shared<FakeStartServices>();
+    signInByToken();
+    services->failWith = row.failures;
+    EXPECT_EQ(decide(), row.outcome);
+    EXPECT_EQ(navigations(), row.navigations);
+    EXPECT_EQ(services->failureDialogs.size(), row.causeStatus ? 1 : 0);
+    if (!row.causeStatus) {
+      EXPECT_FALSE(cause);
+      continue;
+    }
+    ASSERT_TRUE(cause);
+    try {
+      std::rethrow_exception(cause);
+    } catch (const net::RequestException& failure) {
+      EXPECT_EQ(failure.response() ? failure.statusCode() : 0, *row.causeStatus);
+    } catch (const std::exception& failure) {
+      EXPECT_EQ(*row.causeStatus, -1) << failure.what();
+    }
+    // "Neuladen" starts again.
+    services->failureDialogs[0]();
+    EXPECT_EQ(navigations(), QStringList({u"clear NavigationRoute.fetcher"_qs}));
+  }
 }
 
 TEST_F(StartDecisionTest, TicketUnderGermanReopensTheStartScreenWithTheStoredToken) {
@@ -207,7 +265,7 @@ TEST_F(StartDecisionTest, SupersededRunFinishesButNoLongerNavigates) {
   signInByToken();
   services->delayMs[u"v2/student"_qs] = 50;
   std::optional<StartOutcome> first;
-  StartDecision(services).start(std::nullopt, [&first](StartOutcome o) { first = o; });
+  StartDecision(services).start(std::nullopt, [&first](StartOutcome o, std::exception_ptr) { first = o; });
   services->delayMs[u"v2/student"_qs] = 0;
   EXPECT_EQ(decide(), StartOutcome::navigated);
   settle(150);

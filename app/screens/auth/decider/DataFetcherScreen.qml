@@ -3,6 +3,7 @@ import Nuvra.Auth
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Nuvra.Widgets
+import Nuvra.Intl
 
 // The start screen, in the sign-in frame and always light: a progress indicator while the start
 // decision runs; the error card when the decision ended at a dialog.
@@ -52,7 +53,9 @@ Page {
                             active: controller.endedAtDialog
                             sourceComponent: ErrorCard {
                                 objectName: "startErrorCard"
-                                message: qsTr("Der Start wurde abgebrochen.")
+                                // The cause, as the error dialog names it.
+                                message: controller.failureTitle ? Intl.tr(controller.failureTitle, {})
+                                                                 : qsTr("Der Start wurde abgebrochen.")
                             }
                         }
                     }

@@ -25,6 +25,17 @@ QCoro::Task<> discardedTask(QCoro::Task<bool> task) { co_await std::move(task); 
 
 }  // namespace
 
+QString failureTitleOf(std::exception_ptr failure) {
+  if (!failure) return {};
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    return classifyFailure(FailureReport::fromVariant(failureForQml(error)), {}).title;
+  } catch (...) {
+  }
+  return {};
+}
+
 LogoutServices processLogoutServices() {
   LogoutServices services;
   services.pushToken = [] { return push::NotificationsService::getFirebaseToken(); };
@@ -64,8 +75,9 @@ void DataFetcherController::start() {
   PublicLearning::configure([] { return logout(processLogoutServices()); });
   QPointer<DataFetcherController> screen(this);  // the jobs never keep the screen
   StartDecision(processStartServices())
-      .start(ticketCode_.isEmpty() ? std::nullopt : std::optional<QString>(ticketCode_), [screen](StartOutcome outcome) {
+      .start(ticketCode_.isEmpty() ? std::nullopt : std::optional<QString>(ticketCode_), [screen](StartOutcome outcome, std::exception_ptr cause) {
         if (!screen || outcome != StartOutcome::dialog) return;
+        screen->failureTitle_ = failureTitleOf(cause);
         screen->endedAtDialog_ = true;
         emit screen->endedAtDialogChanged();
       });

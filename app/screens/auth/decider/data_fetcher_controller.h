@@ -5,9 +5,14 @@
 #include "provider/auth/logout.h"
 
 #include <QObject>
+
+#include <exception>
 #include <QtQml/qqml.h>
 
 namespace morvik {
+
+// The central error dialog's title for the failure.
+QString failureTitleOf(std::exception_ptr failure);
 
 // The process's services of the one sign-out.
 LogoutServices processLogoutServices();
@@ -17,6 +22,9 @@ class DataFetcherController : public QObject {
   QML_ELEMENT
   Q_PROPERTY(QString ticketCode READ ticketCode WRITE setTicketCode NOTIFY ticketCodeChanged)
   Q_PROPERTY(bool endedAtDialog READ endedAtDialog NOTIFY endedAtDialogChanged)
+  // The title of the failure that stopped the start ("Keine Internetverbindung"), a German source
+  // text; empty when a notice ended it.
+  Q_PROPERTY(QString failureTitle READ failureTitle NOTIFY endedAtDialogChanged)
 
  public:
   using QObject::QObject;
@@ -24,6 +32,7 @@ class DataFetcherController : public QObject {
   QString ticketCode() const { return ticketCode_; }
   void setTicketCode(const QString& code);
   bool endedAtDialog() const { return endedAtDialog_; }
+  QString failureTitle() const { return failureTitle_; }
 
   // After the first build; later calls do nothing.
   Q_INVOKABLE void start();
@@ -36,6 +45,7 @@ class DataFetcherController : public QObject {
   QString ticketCode_;
   bool started_ = false;
   bool endedAtDialog_ = false;
+  QString failureTitle_;
 };
 
 // The sign-out for views and the start decision's dialogs for the root view's dialog host.

@@ -40,6 +40,18 @@ int statusOf(const std::exception_ptr& failure) {
   }
 }
 
+// No answer arrived: the back-end could not be reached, which the response cache answers for
+// where it can. An error status is a refusal.
+bool isConnectionFailure(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const net::RequestException& error) {
+    return !error.response() && error.kind() != net::RequestFailureKind::cancel;
+  } catch (...) {
+    return false;
+  }
+}
+
 bool isRequestFailure(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
@@ -88,6 +100,14 @@ struct StartDecision::Run {
   std::shared_ptr<StartDecisionServices> services;
   quint64 generation = 0;
   bool examModelNoticeShown = false;
+  std::exception_ptr cause;  // what ended the run at the central error dialog
+
+  // The central error dialog that ends the run, with "Neuladen" into a new start.
+  void stop(std::exception_ptr failure, const char* what) {
+    qCWarning(lcStart).noquote() << "the start stopped:" << what << "failed:" << describe(failure);
+    cause = failure;
+    services->handleFailure(failure, restart());
+  }
 
   bool current() const { return services->runState().latestRun == generation; }
   // A superseded run and a run behind the update page leave the screen alone.
@@ -145,7 +165,7 @@ QCoro::Task<> StartDecision::decide(std::shared_ptr<Run> run, std::optional<QStr
     qCWarning(lcStart) << "start decision failed:" << error.what();
   }
   if (!run->current()) outcome = StartOutcome::superseded;
-  if (ended) ended(outcome);
+  if (ended) ended(outcome, outcome == StartOutcome::dialog ? run->cause : std::exception_ptr());
 }
 
 QCoro::Task<StartOutcome> StartDecision::examMode(std::shared_ptr<Run> run) {
@@ -220,7 +240,8 @@ QCoro::Task<StartOutcome> StartDecision::normalMode(std::shared_ptr<Run> run, st
       if (run->mayNavigate()) services->replaceRouteNamed(NavigationRoute::fetcher);
       co_return StartOutcome::navigated;
     }
-    services->handleFailure(failure.error, run->restart());
+    // Nothing of the learner is cached, or the server refused: a start without the learner is none.
+    run->stop(failure.error, "the learner's record");
     co_return StartOutcome::dialog;
   }
   if (const std::optional<QString> language = services->languageId()) services->setLocale(*language);
@@ -250,7 +271,7 @@ QCoro::Task<StartOutcome> StartDecision::normalMode(std::shared_ptr<Run> run, st
   const Failure failure = co_await failureOf(completeLoad(run, std::move(rest)));
   if (failure) {
     if (run->current() && !run->examModelNoticeShown) {
-      services->handleFailure(failure.error, run->restart());
+      run->stop(failure.error, "loading the learner's data");
     } else {
       qCDebug(lcStart) << "loading the learner's data failed:" << describe(failure.error);
     }
@@ -275,7 +296,12 @@ QCoro::Task<> StartDecision::completeLoad(std::shared_ptr<Run> run, QCoro::Task<
       co_await services.questionCalculator().updateQuestionAnswers();
     }
   }
-  co_await std::move(rest);
+  // The learner came from the back-end or from the cache; what the cache lacks while the
+  // back-end cannot be reached is missing from its page, not a reason to stay at the start.
+  if (const Failure failure = co_await failureOf(std::move(rest))) {
+    if (!isConnectionFailure(failure.error)) std::rethrow_exception(failure.error);
+    qCWarning(lcStart).noquote() << "starting without the back-end:" << describe(failure.error);
+  }
   if (run->mayNavigate()) services.clearAllAndNavigateNamed(NavigationRoute::homepage);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCoroTask>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@ enum class StartOutcome { navigated, dialog, superseded };
 
 class StartDecision {
  public:
-  using Ended = std::function<void(StartOutcome)>;
+  // cause: the failure that ended the decision at the central error dialog, else empty.
+  using Ended = std::function<void(StartOutcome, std::exception_ptr cause)>;
 
   // The services outlive every run (the process's are never destroyed).
   explicit StartDecision(std::shared_ptr<StartDecisionServices> services);

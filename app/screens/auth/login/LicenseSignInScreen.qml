@@ -124,11 +124,15 @@ Page {
                             Component.onCompleted: screen.ticketHeroItem = ticketHero
                         }
 
-                        QrHandoffCard {
-                            visible: screen.wider
+                        // Built only while shown: the card's channel could otherwise sign the
+                        // desktop in from a code nobody sees.
+                        Loader {
+                            active: screen.wider
+                            visible: active
                             Layout.fillWidth: true
                             Layout.preferredWidth: 3
                             Layout.fillHeight: true
+                            sourceComponent: QrHandoffCard {}
                         }
                     }
                 },

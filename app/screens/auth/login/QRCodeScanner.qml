@@ -11,7 +11,7 @@ Page {
     id: page
     objectName: "qrCodeScanner"
 
-    // 0: a ticket link, 1: a barrier module.
+    // 0: a ticket link, 1: a barrier module, 2: learners' codes (the page stays open).
     property int scannerType: 0
     property var resultCallback: null
     // Set by the container the page grows out of; without one the navigator closes it.
@@ -37,7 +37,8 @@ Page {
         onAccepted: text => {
             if (page.resultCallback)
                 page.resultCallback(text)
-            page.leave()
+            if (page.scannerType !== 2)
+                page.leave()
         }
     }
 
@@ -106,8 +107,8 @@ Page {
         id: scannerBar
         anchors.top: parent.top
         width: parent.width
-        // German in every language.
-        title: "Code scannen"
+        // German in every language, unless the page names its own.
+        title: page.title.length > 0 ? page.title : "Code scannen"
         centerTitle: true
         lightForeground: true
         backgroundColor: "transparent"

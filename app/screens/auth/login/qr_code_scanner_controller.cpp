@@ -48,7 +48,7 @@ QrCodeScannerController::~QrCodeScannerController() {
 }
 
 void QrCodeScannerController::setScannerType(int type) {
-  const ScannerType next = type == 1 ? ScannerType::BARRIER_MODULE : ScannerType::LICENSE;
+  const ScannerType next = type == 2 ? ScannerType::ATTENDANCE : type == 1 ? ScannerType::BARRIER_MODULE : ScannerType::LICENSE;
   if (next == type_) return;
   type_ = next;
   emit scannerTypeChanged();
@@ -126,6 +126,12 @@ void QrCodeScannerController::handle(const QString& text) {
   if (handled_) return;
   const std::optional<QString> result = acceptScannedText(type_, text, downloadHost_);
   if (!result) return;
+  if (type_ == ScannerType::ATTENDANCE) {
+    if (*result == lastHanded_) return;
+    lastHanded_ = *result;
+    emit accepted(*result);
+    return;
+  }
   handled_ = true;
   ticks_.stop();
   emit accepted(*result);

@@ -17,7 +17,7 @@ class QrCodeScannerController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
-  // 0: a ticket link (LICENSE), 1: a barrier module (BARRIER_MODULE).
+  // 0: a ticket link (LICENSE), 1: a barrier module (BARRIER_MODULE), 2: learners' codes (ATTENDANCE).
   Q_PROPERTY(int scannerType READ scannerType WRITE setScannerType NOTIFY scannerTypeChanged)
   // The camera runs and shows its preview.
   Q_PROPERTY(bool scanning READ scanning NOTIFY scanningChanged)
@@ -53,7 +53,7 @@ class QrCodeScannerController : public QObject, public QQmlParserStatus {
   void scannerTypeChanged();
   void scanningChanged();
   void videoOutputChanged();
-  // The caller's text; the page then closes.
+  // The caller's text; the page then closes, except for an attendance scan.
   void accepted(const QString& text);
 
  private:
@@ -69,6 +69,7 @@ class QrCodeScannerController : public QObject, public QQmlParserStatus {
   bool ready_ = false;
   bool busy_ = false;
   bool handled_ = false;
+  QString lastHanded_;  // an attendance scan hands each code on once in a row
 };
 
 }  // namespace morvik

@@ -7,6 +7,7 @@ namespace morvik {
 
 std::optional<QString> acceptScannedText(ScannerType type, const QString& text, const QString& downloadHost) {
   if (text.isEmpty()) return std::nullopt;
+  if (type == ScannerType::ATTENDANCE) return text;
   if (type == ScannerType::BARRIER_MODULE)
     return text.contains(u"Android GUID") ? std::optional(text) : std::nullopt;
   const QUrl link(text, QUrl::StrictMode);

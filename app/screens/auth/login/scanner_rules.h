@@ -11,6 +11,7 @@ namespace morvik {
 enum class ScannerType {
   LICENSE,         // a ticket link of the download host; its "c" is handed on
   BARRIER_MODULE,  // the code on a barrier module, handed on whole
+  ATTENDANCE,      // a learner's code in a lesson: every new text handed on, scanning goes on
 };
 
 // The text for the caller, or none when the scanned text does not suit the scan.

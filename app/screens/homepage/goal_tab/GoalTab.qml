@@ -15,19 +15,8 @@ Item {
     readonly property alias controller: controller
     readonly property color onHeader: Theme.colors.onPrimary
 
-    // Opens the goal settings on the navigator this tab lives in, not the root one.
     function navigateToGoalSettings() {
-        for (let item = tab.parent; item; item = item.parent) {
-            const navigator = item.navigatorModel
-            if (navigator === undefined)
-                continue
-            if (navigator && navigator !== RootNavigator) {
-                navigator.push("GoalSettingsTab", {})
-                return
-            }
-            break
-        }
-        AppNavigator.push("GoalSettingsTab", {}, "page")
+        Navigation.push(tab, "GoalSettingsTab")
     }
 
     GoalTabController {

@@ -62,10 +62,14 @@ std::vector<GoalCardRow> goalCardRows(const LearningEngine& engine, const V2Goal
 double GoalProgressMemo::progress(const LearningEngine& engine, const V2Goal& goal) {
   const void* questions = engine.catalogIndex().get();
   const qsizetype answers = engine.questionAnswersAmount();
-  if (!known_ || questions != questions_ || answers != answers_) {
+  std::vector<qint64> studied;
+  for (const auto& setting : goal.examModelSettings)
+    if (setting.currentlyStudying) studied.push_back(setting.examModelID);
+  if (!known_ || questions != questions_ || answers != answers_ || studied != studied_) {
     known_ = true;
     questions_ = questions;
     answers_ = answers;
+    studied_ = std::move(studied);
     value_ = engine.totalPercentage(goal.examModelSettings);
   }
   return value_;

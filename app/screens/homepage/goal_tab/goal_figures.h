@@ -33,8 +33,8 @@ struct GoalCardRow {
 // One row per exam model of the engine that the goal studies, in the engine's order.
 std::vector<GoalCardRow> goalCardRows(const LearningEngine& engine, const V2Goal& goal);
 
-// The goal's overall progress, worked out again only when the engine's questions are replaced
-// or the number of answers changes.
+// The goal's overall progress, worked out again only when the engine's questions are replaced,
+// the number of answers changes or the goal studies other modules.
 class GoalProgressMemo {
  public:
   double progress(const LearningEngine& engine, const V2Goal& goal);
@@ -43,6 +43,7 @@ class GoalProgressMemo {
   bool known_ = false;
   const void* questions_ = nullptr;
   qsizetype answers_ = -1;
+  std::vector<qint64> studied_;  // the studied exam models, in the goal's order
   double value_ = 0;
 };
 

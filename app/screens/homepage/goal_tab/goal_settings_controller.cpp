@@ -14,6 +14,7 @@
 #include "models/v2_learning_algorithm.h"
 #include "models/v2_goal_exam_model_setting.h"
 #include "models/v2_weekday.h"
+#include "widgets/nuvra/late_failures.h"
 
 #include <QPointer>
 #include <QDateTime>
@@ -39,7 +40,12 @@ GoalSettingsController::GoalSettingsController(ApiProvider& store,
       store_(store),
       saver_({[&store]() -> const V2Goal* { return store.editableGoal(); }, std::move(send),
               [self = QPointer<GoalSettingsController>(this)](const std::exception& failure) {
-                if (self) self->reportFailure(failure, "storing the goal");
+                // The save outlives its page: a failure after it closed still reaches the dialog.
+                if (self) {
+                  self->reportFailure(failure, "storing the goal");
+                } else {
+                  LateFailures::instance().report(failure);
+                }
               }}),
       modules_({"examModelId", "name", "percentage", "questions", "studying"}),
       weekdays_({"weekday", "letter", "selected"}) {

@@ -2,7 +2,7 @@ import QtQuick
 import Nuvra.Theme
 import QtQuick.Controls
 import Nuvra.Animations
-import Nuvra.QuestionOverview
+import Nuvra.Widgets
 import Nuvra.LearningTab
 
 // One topic on its progress colour: preview picture, short title, "n Fragen - B" and the
@@ -11,7 +11,7 @@ import Nuvra.LearningTab
 AnimatedHeroContainer {
     id: topic
 
-    required property ExamModelScreenController controller
+    required property TopicListController controller
     required property int index
     required property string title
     required property string designation
@@ -29,14 +29,14 @@ AnimatedHeroContainer {
     closedRadius: Math.max(topic.topRadius, topic.bottomRadius)
     tappable: topic.questionCount > 0
     longPressAction: () => topic.controller.learnTopic(topic.index)
-    page: Component {
-        QuestionOverviewScreen {
-            title: topic.title
-            questionIds: topic.controller.topicQuestionIds(topic.index)
-            showGradeCards: true
-            heroTagPrefix: "topic_"
-        }
-    }
+    // By name: the grid is made anew when the answers change, and the page stays open.
+    pageName: "QuestionOverviewScreen"
+    pageProperties: ({
+        title: topic.title,
+        questionIds: topic.controller ? topic.controller.topicQuestionIds(topic.index) : [],
+        showGradeCards: true,
+        heroTagPrefix: "topic_"
+    })
     closedChild: Item {
         implicitHeight: 60
 
@@ -49,12 +49,13 @@ AnimatedHeroContainer {
             radius: Math.min(topic.topRadius, topic.bottomRadius)
             color: topic.color
         }
-        Image {
+        SimpleNetworkImage {
             id: preview
+            objectName: "topicPreview"
             visible: topic.previewUrl !== ""
             width: visible ? 90 : 0
             height: 60
-            source: topic.previewUrl
+            address: topic.previewUrl
             fillMode: Image.PreserveAspectCrop
         }
         Column {

@@ -23,22 +23,13 @@ namespace {
 
 QColor qcolor(color::Argb argb) { return QColor::fromRgba(argb); }
 
-// A learning session over the questions, mixed or in the given order.
-void learn(const std::vector<V2Question*>& questions, bool shuffle) {
-  if (questions.empty()) return;
-  QuestionScreenRequest request;
-  request.shuffle = shuffle;
-  for (V2Question* question : questions) request.questions.push_back({question, nullptr});
-  NuvraApp::context().push(questionScreenRoute(request));
-}
-
 }  // namespace
 
 ExamModelScreenController::ExamModelScreenController(QObject* parent)
     : ExamModelScreenController(ApiProvider::instance(), parent) {}
 
 ExamModelScreenController::ExamModelScreenController(ApiProvider& store, QObject* parent)
-    : QObject(parent),
+    : TopicListController(parent),
       store_(store),
       gradeCards_({"title", "color", "percentage", "questionCount", "regular", "first", "last"}),
       topics_({"title", "designation", "percentage", "color", "questionCount", "previewUrl"}) {
@@ -164,28 +155,15 @@ void ExamModelScreenController::refreshTopics(const V2ExamModel& examModel) {
     return ascending ? figure(a) < figure(b) : figure(a) > figure(b);
   });
 
-  const V2LearningAlgorithm& algorithm = *store_.student()->drivingSchool->learningAlgorithm;
   const CardTheme theme{cardColor_.rgba(), light_};
   std::vector<GoalRowsModel::Row> rows;
   listedTopics_.clear();
   const QString search = searchForm(topicSearch_);
   for (const ViewTopic* topic : sortedTopics_) {
-    const auto figures = engine.getTopicPercentageCount(topic->id);
-    const auto models = engine.getTopicExamModels(topic->id);
-    const std::optional<QString> abbreviation =
-        models.empty() ? std::nullopt : store_.localize(models.front()->abbreviations);
-    const QString title = generateTitle(topic->designations ? store_.localize(*topic->designations) : std::nullopt,
-                                        models.empty() ? std::optional<QString>() : abbreviation.value_or(QString()));
-    const QString designation = generateExamModelDesignation(
-        figures.count, models.empty() ? std::nullopt : std::optional(abbreviation.value_or(QString())));
-    if (!search.isEmpty() && !searchForm(title + u' ' + designation).contains(search)) continue;
+    GoalRowsModel::Row row = topicCardRow(store_, *topic, theme);
+    if (!search.isEmpty() && !searchForm(row[0].toString() + u' ' + row[1].toString()).contains(search)) continue;
     listedTopics_.push_back(topic);
-    rows.push_back({title,
-                    designation,
-                    QString::number(int(figures.percentage)) + u'%',
-                    qcolor(DrivingSchoolColors::gradeColor(algorithm, figures.percentage, theme)),
-                    qsizetype(topic->questions.size()),
-                    topic->previewImage ? topic->previewImage->url : QString()});
+    rows.push_back(std::move(row));
   }
   topics_.setRows(std::move(rows));
 }
@@ -197,7 +175,7 @@ void ExamModelScreenController::openGradeCard(int row) {
 
 void ExamModelScreenController::learnGradeCard(int row) {
   if (row < 0 || size_t(row) >= gradeFigures_.size()) return;
-  learn(gradeFigures_[size_t(row)].questions, true);
+  learnQuestions(gradeFigures_[size_t(row)].questions, true);
 }
 
 QVariantList ExamModelScreenController::topicQuestionIds(int row) const {
@@ -207,19 +185,19 @@ QVariantList ExamModelScreenController::topicQuestionIds(int row) const {
 
 void ExamModelScreenController::learnTopic(int row) {
   if (row < 0 || size_t(row) >= listedTopics_.size()) return;
-  learn(listedTopics_[size_t(row)]->questions, true);
+  learnQuestions(listedTopics_[size_t(row)]->questions, true);
 }
 
 void ExamModelScreenController::learnRandomTopic() {
   Rng rng = Rng::fromClock();
   const qsizetype index = randomTopicIndex(qsizetype(sortedTopics_.size()), rng);
-  if (index >= 0) learn(sortedTopics_[size_t(index)]->questions, false);
+  if (index >= 0) learnQuestions(sortedTopics_[size_t(index)]->questions, false);
 }
 
 void ExamModelScreenController::learnAllTopics() {
   std::vector<V2Question*> all;
   for (const ViewTopic* topic : sortedTopics_) all.insert(all.end(), topic->questions.begin(), topic->questions.end());
-  learn(all, false);
+  learnQuestions(all, false);
 }
 
 }  // namespace morvik

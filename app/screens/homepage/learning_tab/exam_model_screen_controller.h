@@ -6,6 +6,7 @@
 
 #include "grade_cards_figures.h"
 #include "goal_lists.h"
+#include "topic_list_controller.h"
 
 #include "provider/learning/catalog_index.h"
 
@@ -18,7 +19,7 @@ namespace morvik {
 
 class ApiProvider;
 
-class ExamModelScreenController : public QObject {
+class ExamModelScreenController : public TopicListController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -73,8 +74,8 @@ class ExamModelScreenController : public QObject {
   Q_INVOKABLE void openGradeCard(int row);
   Q_INVOKABLE void learnGradeCard(int row);
   // The ids of a listed topic's questions, for its overview; none for a row out of range.
-  Q_INVOKABLE QVariantList topicQuestionIds(int row) const;
-  Q_INVOKABLE void learnTopic(int row);
+  QVariantList topicQuestionIds(int row) const override;
+  void learnTopic(int row) override;
   Q_INVOKABLE void learnRandomTopic();
   Q_INVOKABLE void learnAllTopics();
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
+import Nuvra.Frame
 import Nuvra.Settings
 import Nuvra.SettingDialog
 
@@ -21,20 +22,20 @@ Item {
 
     function open(key: string) {
         switch (key) {
-        case "header": SettingsNavigation.push(list, "ProfileScreen", {}); break
-        case "drivingSchool": SettingsNavigation.push(list, "DrivingSchoolInfoScreen", { isDeveloperCard: false }); break
+        case "header": Navigation.push(list, "ProfileScreen", {}); break
+        case "drivingSchool": Navigation.push(list, "DrivingSchoolInfoScreen", { isDeveloperCard: false }); break
         case "practiceArea": PracticeAreaSheets.showOnlyPracticeArea(); break
-        case "practiceAreas": SettingsNavigation.push(list, "PracticeAreas", {}); break
-        case "voting": SettingsNavigation.push(list, "VotingScreen", {}); break
-        case "language": SettingsNavigation.push(list, "LanguageSettingsTab", {}); break
-        case "notifications": SettingsNavigation.push(list, "NotificationSettingsTab", {}); break
-        case "catalog": SettingsNavigation.push(list, "CatalogSettingsTab", {}); break
-        case "design": SettingsNavigation.push(list, "ThemeSettingsTab", {}); break
+        case "practiceAreas": Navigation.push(list, "PracticeAreas", {}); break
+        case "voting": Navigation.push(list, "VotingScreen", {}); break
+        case "language": Navigation.push(list, "LanguageSettingsTab", {}); break
+        case "notifications": Navigation.push(list, "NotificationSettingsTab", {}); break
+        case "catalog": Navigation.push(list, "CatalogSettingsTab", {}); break
+        case "design": Navigation.push(list, "ThemeSettingsTab", {}); break
         case "feedback": FeedbackDialogs.openFeedback(); break
         case "contact": controller.contact(); break
-        case "help": SettingsNavigation.push(list, "HelpScreen", { viewType: "signedIn" }); break
+        case "help": Navigation.push(list, "HelpScreen", { viewType: "signedIn" }); break
         case "privacy": controller.openPrivacy(); break
-        case "debug": SettingsNavigation.push(list, "DebugScreen", {}); break
+        case "debug": Navigation.push(list, "DebugScreen", {}); break
         case "logout":
             Dialogs.confirmDialog(qsTr("Möchtest du dich wirklich abmelden?"), () => controller.logout(), null)
             break

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.Widgets
+import Nuvra.Question
 import Nuvra.Questions
 import Nuvra.QuestionOverview
 
@@ -133,15 +134,11 @@ Item {
                     }
                 }
 
-                ToolButton {
+                HintIconButton {
                     id: hintButton
                     objectName: "overviewCardHint"
                     visible: card.open && card.hint.length > 0
-                    implicitWidth: 40
-                    implicitHeight: 40
-                    contentItem: PathIcon { path: OverviewIcons.lightbulb; size: 24; color: Theme.primaryForeground }
-                    onClicked: Dialogs.showBannerDialog("assets/banner/banner_22_learning_algorithm.webp", card.hint,
-                                                        qsTr("Hinweis"))
+                    hint: card.hint
                 }
             }
         }

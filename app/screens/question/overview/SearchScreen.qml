@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+import Nuvra.Frame
 import Nuvra.Intl
+import Nuvra.WidgetSupport
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.LearningTab
@@ -19,7 +21,11 @@ Page {
     property alias heroTagPrefix: searchController.heroTagPrefix
     property alias initialSort: searchController.initialSort
     property Component listHeader: null
+    // Room under the last card, for a page's floating buttons.
+    property real listBottomMargin: 80
     readonly property alias controller: searchController
+    // The list's scroll offset, each time it moves.
+    signal listScrolled(real offset)
     readonly property real columnWidth: Math.min(768, width - 32)
 
     SearchScreenController {
@@ -34,6 +40,8 @@ Page {
         objectName: "searchAppBar"
         title: searchController.error === "" ? screen.title : qsTr("Fehler")
         centerTitle: true
+        // On an exam computer back leads to the navigator's first page.
+        backAction: Widgets.examActivated ? () => Navigation.of(screen).popUntilFirst() : null
         actions: [
             ToolButton {
                 objectName: "expandAll"
@@ -133,8 +141,9 @@ Page {
         visible: searchController.error === ""
         clip: true
         model: searchController.questions
-        bottomMargin: 80
+        bottomMargin: screen.listBottomMargin
         ScrollBar.vertical: ScrollBar {}
+        onContentYChanged: screen.listScrolled(contentY - originY)
 
         NumberAnimation on opacity {
             id: fadeIn

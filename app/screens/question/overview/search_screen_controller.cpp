@@ -55,7 +55,9 @@ void SearchScreenController::takeSource() {
     const auto data = resultData_.value<ExamQuestionResultData>();
     for (const V2ExamQuestion& question : data.questions) questions.push_back(question.question);
     resultQuestions_ = questions;
-    for (AnswerState state : data.answers) resultAnswers_.push_back({state, {}});
+    resultCatalogue_ = data.catalogue;
+    for (size_t i = 0; i < data.answers.size(); ++i)
+      resultAnswers_.push_back({data.answers[i], i < data.selections.size() ? data.selections[i] : QList<bool>()});
     keepGivenOrder = true;
   } else if (source_ == u"all"_qs) {
     questions = engine.index().questions;

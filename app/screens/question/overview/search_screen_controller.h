@@ -125,6 +125,7 @@ class SearchScreenController : public QObject, public QQmlParserStatus {
 
   std::unique_ptr<QuestionListing> listing_;
   std::vector<V2Question*> resultQuestions_;
+  std::shared_ptr<const CatalogIndex> resultCatalogue_;  // keeps the result's questions alive
   std::vector<GivenAnswer> resultAnswers_;
   QString searchText_;
   QuestionSort sort_ = QuestionSort::progressAsc;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Nuvra.Theme
 import Nuvra.Widgets
+import Nuvra.Frame
 import Nuvra.Settings
 import Nuvra.SettingDialog
 
@@ -100,7 +101,7 @@ Page {
             width: parent.width
             topPadding: 6
             bottomPadding: 6
-            onClicked: SettingsNavigation.push(page, "HelpArticleDetailScreen", { articleId: articleId })
+            onClicked: Navigation.push(page, "HelpArticleDetailScreen", { articleId: articleId })
             contentItem: Row {
                 spacing: 12
                 CustomIconWidget {
@@ -137,7 +138,7 @@ Page {
         anchors.bottom: parent.bottom
         anchors.margins: 16
         z: 2
-        onContactRequested: isDeveloperCard => SettingsNavigation.push(page, "DrivingSchoolInfoScreen",
+        onContactRequested: isDeveloperCard => Navigation.push(page, "DrivingSchoolInfoScreen",
                                                                         { isDeveloperCard: isDeveloperCard })
     }
 }

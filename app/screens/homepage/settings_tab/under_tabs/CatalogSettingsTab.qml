@@ -1,4 +1,5 @@
 import QtQuick
+import Nuvra.Frame
 import Nuvra.Settings
 
 // The page "Prüfungsfragen"; a version the server took returns to the settings list.
@@ -8,6 +9,6 @@ SettingsPage {
     title: qsTr("Prüfungsfragen")
 
     CatalogSettingsContent {
-        onChosen: SettingsNavigation.pop(page)
+        onChosen: Navigation.pop(page)
     }
 }

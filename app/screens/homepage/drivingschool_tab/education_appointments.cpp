@@ -1,0 +1,367 @@
+#include "education_appointments.h"
+
+#include "exam_model_info.h"
+
+#include "intl_localizations.h"
+#include "provider/api/api_provider.h"
+#include "provider/learning/compartment_colors.h"
+#include "utils/themes/color/blend.h"
+#include "utils/themes/color_parsing.h"
+#include "utils/themes/readable_colors.h"
+
+#include "models/core/mapped_feature.h"
+#include "models/v2_driving_school.h"
+#include "models/v2_student.h"
+#include "models/v2_student_education.h"
+#include "models/v2_student_education_course_lesson.h"
+#include "models/v2_student_education_curriculum.h"
+#include "models/v2_student_education_driving_lesson.h"
+#include "models/v2_student_exam.h"
+#include "models/v2_student_multiphase_training.h"
+#include "models/v2_white_label.h"
+#include "models/v2_white_label_appointments_color_scheme.h"
+
+#include <QColor>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace morvik {
+
+namespace {
+
+// 24 x 24 path data, as PathIcon draws it.
+const QString kMenuBookIcon =
+    u"M21 5c-1.1-.35-2.3-.5-3.5-.5-1.95 0-4.05.4-5.5 1.5-1.45-1.1-3.55-1.5-5.5-1.5S2.45 4.9 1 6v14.65"
+    u"c1.45-1.1 3.55-1.5 5.5-1.5s4.05.4 5.5 1.5c1.35-.85 3.8-1.5 5.5-1.5 1.65 0 3.35.3 4.75 1.05V6"
+    u"c-.6-.45-1.25-.75-2-1zM21 18.5c-1.1-.35-2.3-.5-3.5-.5-1.7 0-4.15.65-5.5 1.5V8c1.35-.85 3.8-1.5"
+    u" 5.5-1.5 1.2 0 2.4.15 3.5.5z"_qs;
+const QString kDesktopIcon = u"M2 3h20v14h-8v2h3v2H7v-2h3v-2H2z M4 5v10h16V5z"_qs;
+const QString kAssignmentIcon =
+    u"M5 3h4.2a3 3 0 0 1 5.6 0H19v18H5z M7 5v14h10V5h-2v2H9V5z M8 10h8v2H8z M8 14h6v2H8z"_qs;
+
+QString lookedUp(const char16_t* text) { return IntlLocalizations::i18n(QString::fromUtf16(text)); }
+
+QString classIcon(const QString& abbreviation) { return examModelIconPathFor(abbreviation); }
+
+bool isDone(const V2StudentEducationCourseLesson& lesson) { return lesson.done; }
+bool isReservedOrDone(const V2StudentEducationCourseLesson& lesson) {
+  return lesson.type == u"reserved" || lesson.type == u"completed" || lesson.done;
+}
+bool covers(const V2StudentEducationCourseLesson& lesson) {
+  return lesson.done || lesson.type == u"completed" || (lesson.type == u"reserved" && !isMissed(lesson));
+}
+
+QString drivingLessonTitle(const V2StudentEducationDrivingLesson& lesson) {
+  const QString lower = lesson.description.toLower();
+  if (lower.contains(u"fahrlektion") || lower.contains(u"fahrstunde") || lower.contains(u"fahrt"))
+    return lesson.description;
+  return lookedUp(u"Fahrlektion") + u" ("_qs + lesson.description + u')';
+}
+
+QString courseLessonTitle(const V2StudentEducationCourseLesson& lesson, const V2StudentEducation& education) {
+  std::vector<const V2StudentEducationCurriculum*> curricula;
+  for (const V2StudentEducationCurriculum& curriculum : education.curricula)
+    if (lesson.curriculaIDs.contains(curriculum.id)) curricula.push_back(&curriculum);
+  QString title;
+  if (curricula.size() == 1) {
+    title = curricula.front()->description;
+  } else if (curricula.size() > 1) {
+    QStringList abbreviations;
+    for (const V2StudentEducationCurriculum* curriculum : curricula) abbreviations << curriculum->abbreviation;
+    std::sort(abbreviations.begin(), abbreviations.end());
+    title = abbreviations.join(u", "_qs);
+  }
+  const QString course = lookedUp(u"Kurs");
+  if (title.isEmpty()) title = course;
+  if (!title.toLower().contains(course.toLower())) title = course + u" ("_qs + title + u')';
+  return title;
+}
+
+QString examTitle(const V2StudentExam& exam) {
+  QString title = lookedUp(u"Prüfung") + u' ' + exam.type;
+  if (!exam.drivingLicenseClasses.isEmpty()) title += u" ("_qs + exam.drivingLicenseClasses.join(u", "_qs) + u')';
+  return title;
+}
+
+std::optional<color::Argb> colorOf(const std::optional<QString>& text) {
+  return text ? parseColor(*text) : std::nullopt;
+}
+
+void applySchemeColors(Appointment& entry, const V2WhiteLabelAppointmentsColorScheme& scheme) {
+  const bool specific = scheme.useLessonSpecificColors;
+  const auto setFrom = [&entry](const std::optional<QString>& background, const std::optional<QString>& foreground) {
+    entry.backgroundColor = colorOf(background);
+    if (foreground) entry.foregroundColor = colorOf(foreground);
+  };
+  if (entry.courseLesson && entry.courseLesson->backgroundColor && specific)
+    return setFrom(entry.courseLesson->backgroundColor, entry.courseLesson->foregroundColor);
+  if (entry.drivingLesson && entry.drivingLesson->backgroundColor && specific)
+    return setFrom(entry.drivingLesson->backgroundColor, entry.drivingLesson->foregroundColor);
+  if (entry.exam && entry.exam->backgroundColor && specific) {
+    entry.backgroundColor = colorOf(entry.exam->backgroundColor);
+    return;
+  }
+  const std::optional<QString>* defaultColor = nullptr;
+  switch (entry.type) {
+    case AppointmentType::drivingLesson: defaultColor = &scheme.defaultDrivingLessonColor; break;
+    case AppointmentType::courseLesson: defaultColor = &scheme.defaultCourseLessonColor; break;
+    case AppointmentType::mpa: defaultColor = &scheme.defaultMultiplePhaseTrainingColor; break;
+    case AppointmentType::exam:
+      if (entry.exam->type == u"Theorie") defaultColor = &scheme.defaultTheoreticalExamColor;
+      else if (entry.exam->type == u"Praxis") defaultColor = &scheme.defaultPracticalExamColor;
+      break;
+    case AppointmentType::todayNothing: break;
+  }
+  if (defaultColor && *defaultColor) entry.backgroundColor = colorOf(*defaultColor);
+}
+
+const V2WhiteLabelAppointmentsColorScheme* schemeOf(const V2DrivingSchool* school) {
+  if (!school || !school->whiteLabel || !school->whiteLabel->appointmentsColorScheme) return nullptr;
+  return school->whiteLabel->appointmentsColorScheme.get();
+}
+
+void applyPastRule(Appointment& entry, const DateTime& now) {
+  const DateTime reference = entry.end.value_or(entry.start);
+  if (!(reference < now) || entry.state == AppointmentState::info) return;
+  entry.state = !entry.courseLesson || entry.courseLesson->done ? AppointmentState::done : AppointmentState::missed;
+}
+
+QString choiceKey(const Appointment& entry) {
+  return entry.courseLesson->designation + u'|' + entry.start.toUtcText() + u'|' + entry.courseLesson->description;
+}
+
+// WCAG 2 relative luminance, 0..1.
+double relativeLuminance(color::Argb argb) {
+  const auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(color::redOf(argb)) + 0.7152 * channel(color::greenOf(argb)) +
+         0.0722 * channel(color::blueOf(argb));
+}
+
+color::Argb lerp(color::Argb a, color::Argb b, double t) {
+  const auto mix = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
+  const int alpha = mix(int(a >> 24), int(b >> 24));
+  return (color::Argb(alpha & 0xFF) << 24) |
+         (color::argbFromRgb(mix(color::redOf(a), color::redOf(b)), mix(color::greenOf(a), color::greenOf(b)),
+                             mix(color::blueOf(a), color::blueOf(b))) & 0x00FFFFFFu);
+}
+
+}  // namespace
+
+bool isSameLocalDate(const DateTime& a, const DateTime& b) {
+  const DateTime x = a.toLocal();
+  const DateTime y = b.toLocal();
+  return x.year() == y.year() && x.month() == y.month() && x.day() == y.day();
+}
+
+bool isDateOnly(const DateTime& value) { return (value.hour() == 22 || value.hour() == 23) && value.minute() == 0; }
+
+bool isMissed(const V2StudentEducationCourseLesson& lesson) {
+  if (lesson.type != u"reserved" || lesson.done) return false;
+  const DateTime local = lesson.start.toLocal();
+  const std::optional<DateTime> midnight =
+      DateTime::fromParts(local.year(), local.month(), local.day(), 0, 0, 0, 0, false);
+  if (!midnight) return false;
+  return DateTime::now().microsecondsSinceEpoch() >= midnight->microsecondsSinceEpoch() + 86'400'000'000LL;
+}
+
+QString mappedTitle(const V2StudentEducationCurriculum& curriculum) {
+  static const QRegularExpression leadingCode(u"^[A-Z]\\d{2}\\b"_qs);
+  const QString description = curriculum.description.trimmed().remove(u' ');
+  const QString abbreviation = curriculum.abbreviation.trimmed().remove(u' ');
+  if (description.contains(abbreviation) || leadingCode.match(description).hasMatch()) return curriculum.description;
+  return curriculum.abbreviation + u' ' + curriculum.description;
+}
+
+std::vector<Appointment> parseAppointments(const ApiProvider& store, const V2StudentEducation& education,
+                                           bool markReserved) {
+  std::vector<Appointment> entries;
+  entries.reserve(education.multiphaseTrainings.size() * 2 + education.drivingLessons.size() +
+                  education.courseLessons.size() + education.exams.size());
+  for (const V2StudentMultiphaseTraining& training : education.multiphaseTrainings) {
+    if (!training.start) continue;
+    Appointment& entry = entries.emplace_back();
+    entry.type = AppointmentType::mpa;
+    entry.label = u"Frist Beginn"_qs;
+    entry.title = training.description;
+    entry.start = *training.start;
+    entry.iconPath = classIcon(training.drivingLicenseClass);
+    entry.state = AppointmentState::info;
+    entry.multiphaseTraining = &training;
+  }
+  for (const V2StudentMultiphaseTraining& training : education.multiphaseTrainings) {
+    if (!training.end) continue;
+    Appointment& entry = entries.emplace_back();
+    entry.type = AppointmentType::mpa;
+    entry.label = u"Frist Ende"_qs;
+    entry.title = training.description;
+    entry.start = *training.end;
+    entry.iconPath = classIcon(training.drivingLicenseClass);
+    entry.state = AppointmentState::info;
+  }
+  for (const V2StudentEducationDrivingLesson& lesson : education.drivingLessons) {
+    Appointment& entry = entries.emplace_back();
+    entry.type = AppointmentType::drivingLesson;
+    entry.title = drivingLessonTitle(lesson);
+    entry.start = lesson.start;
+    entry.end = lesson.end;
+    entry.iconPath = classIcon(lesson.drivingLicenseClass.value_or(u"B"_qs));
+    entry.drivingLesson = &lesson;
+  }
+  const bool showEndTime = store.isFeatureEnabled(MappedFeature::courseLessonShowEndTime);
+  for (const V2StudentEducationCourseLesson& lesson : education.courseLessons) {
+    Appointment& entry = entries.emplace_back();
+    entry.type = AppointmentType::courseLesson;
+    entry.title = courseLessonTitle(lesson, education);
+    if (markReserved && lesson.type == u"reserved") entry.reservedLabel = lookedUp(u"Reserviert");
+    if (isMissed(lesson)) entry.missedLabel = lookedUp(u"Verpasst");
+    entry.start = lesson.start;
+    if (showEndTime && lesson.end) {
+      const DateTime localEnd = lesson.end->toLocal();
+      if (localEnd.hour() != 0 || localEnd.minute() != 0) entry.end = lesson.end;
+    }
+    entry.iconPath = kMenuBookIcon;
+    entry.courseLesson = &lesson;
+  }
+  for (const V2StudentExam& exam : education.exams) {
+    Appointment& entry = entries.emplace_back();
+    entry.type = AppointmentType::exam;
+    entry.title = examTitle(exam);
+    entry.start = exam.start;
+    entry.iconPath = exam.type == u"Theorie" ? kDesktopIcon : kAssignmentIcon;
+    entry.exam = &exam;
+  }
+
+  const V2DrivingSchool* school = store.student() ? store.student()->drivingSchool.get() : nullptr;
+  const V2WhiteLabelAppointmentsColorScheme* scheme = schemeOf(school);
+  const DateTime now = DateTime::now();
+  for (Appointment& entry : entries) {
+    if (scheme) applySchemeColors(entry, *scheme);
+    applyPastRule(entry, now);
+  }
+  return entries;
+}
+
+std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> appointments,
+                                                     const V2StudentEducation& education, bool showAllCourseLessons,
+                                                     bool suggestForUncoveredCurricula) {
+  if (showAllCourseLessons) return appointments;
+  std::vector<Appointment> result;
+  std::vector<const Appointment*> reservedOrDone;
+  QSet<qint64> covered;
+  std::vector<const Appointment*> candidates;
+  for (const Appointment& entry : appointments) {
+    if (!entry.courseLesson) {
+      result.push_back(entry);
+      continue;
+    }
+    if (isReservedOrDone(*entry.courseLesson)) reservedOrDone.push_back(&entry);
+    if (covers(*entry.courseLesson))
+      for (qint64 id : entry.courseLesson->curriculaIDs) covered.insert(id);
+    if (entry.courseLesson->type == u"suggested") candidates.push_back(&entry);
+  }
+  for (const Appointment* entry : reservedOrDone) result.push_back(*entry);
+  if (!suggestForUncoveredCurricula) return result;
+
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Appointment* a, const Appointment* b) { return a->start < b->start; });
+  QSet<QString> chosenKeys;
+  for (const V2StudentEducationCurriculum& curriculum : education.curricula) {
+    if (covered.contains(curriculum.id)) continue;
+    const auto candidate = std::find_if(candidates.begin(), candidates.end(), [&curriculum](const Appointment* entry) {
+      return entry->courseLesson->curriculaIDs.contains(curriculum.id);
+    });
+    if (candidate == candidates.end()) continue;
+    const QString key = choiceKey(**candidate);
+    if (chosenKeys.contains(key)) continue;
+    chosenKeys.insert(key);
+    result.push_back(**candidate);
+  }
+  std::stable_sort(result.begin(), result.end(),
+                   [](const Appointment& a, const Appointment& b) { return a.start < b.start; });
+  return result;
+}
+
+std::vector<AppointmentGroup> groupAppointments(const QString& languageId, std::vector<Appointment> appointments) {
+  const DateTime now = DateTime::now();
+  const bool anyToday = std::any_of(appointments.begin(), appointments.end(),
+                                    [&now](const Appointment& entry) { return isSameLocalDate(entry.start, now); });
+  if (!anyToday) {
+    Appointment& placeholder = appointments.emplace_back();
+    placeholder.type = AppointmentType::todayNothing;
+    placeholder.state = AppointmentState::open;
+    placeholder.start = now;
+  }
+  std::stable_sort(appointments.begin(), appointments.end(),
+                   [](const Appointment& a, const Appointment& b) { return a.start < b.start; });
+  const QLocale locale(languageId.isEmpty() ? u"de"_qs : languageId);
+  std::vector<AppointmentGroup> groups;
+  for (Appointment& entry : appointments) {
+    const DateTime local = entry.start.toLocal();
+    const QString label = locale.standaloneMonthName(local.month(), QLocale::LongFormat) + u' ' +
+                          QString::number(local.year()).rightJustified(4, u'0');
+    // Sorted by start, so a month's entries follow one another.
+    if (groups.empty() || groups.back().label != label) groups.push_back({label, {}});
+    groups.back().appointments.push_back(std::move(entry));
+  }
+  return groups;
+}
+
+color::Argb foregroundFor(color::Argb background, color::Argb fallback) {
+  constexpr double kMinimum = 1.5;
+  if ((background >> 24) == 0) return fallback;
+  if (contrastRatio(background, 0xFFFFFFFF) >= kMinimum) return 0xFFFFFFFF;
+  const QColor base = QColor::fromRgba(background);
+  const bool light = relativeLuminance(background) > 0.5;
+  const float hue = std::max(0.0f, base.hslHueF());
+  const float saturation = std::clamp(base.hslSaturationF(), 0.3f, 0.8f);
+  float lightness = light ? 0.15f : 0.9f;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const color::Argb candidate = QColor::fromHslF(hue, saturation, lightness, base.alphaF()).rgba();
+    if (contrastRatio(candidate, background) >= kMinimum) return candidate;
+    lightness = std::clamp(lightness + (light ? -0.15f : 0.05f), 0.0f, 1.0f);
+  }
+  return contrastRatio(fallback, background) >= contrastRatio(0xFF000000, background) ? fallback : 0xFF000000;
+}
+
+AppointmentColors displayColors(const Appointment& appointment, const CalendarTheme& theme,
+                                const V2DrivingSchool& school) {
+  const CardTheme cardTheme{theme.cardColor, theme.light};
+  const color::Argb red = V2DrivingSchoolExtension::red(school, cardTheme);
+  const color::Argb orange = V2DrivingSchoolExtension::orange(school, cardTheme);
+  const color::Argb green = V2DrivingSchoolExtension::green(school, cardTheme);
+  AppointmentColors colors;
+  switch (appointment.state) {
+    case AppointmentState::done: colors.background = green; break;
+    case AppointmentState::open:
+      colors.background = appointment.courseLesson || appointment.exam ? lerp(orange, red, 0.5) : orange;
+      break;
+    case AppointmentState::missed: colors.background = red; break;
+    case AppointmentState::info: colors.background = 0x00000000; break;
+  }
+  colors.foreground = appointment.state == AppointmentState::info ? theme.onSurface : 0xFFFFFBFF;
+  const V2WhiteLabelAppointmentsColorScheme* scheme = schemeOf(&school);
+  if (appointment.backgroundColor) {
+    const color::Argb background = scheme && scheme->harmonizeColors
+                                       ? color::harmonize(*appointment.backgroundColor, theme.primary)
+                                       : *appointment.backgroundColor;
+    colors.background = background;
+    colors.foreground = appointment.foregroundColor.value_or(foregroundFor(background, theme.onSurface));
+  }
+  if (scheme && scheme->useLessonSpecificColors) {
+    if (appointment.state == AppointmentState::done) colors.background = lerp(0xFFBDBDBD, 0xFF9E9E9E, 0.5);
+    if (appointment.state == AppointmentState::missed) colors.background = red;
+    if (appointment.state == AppointmentState::done || appointment.state == AppointmentState::missed)
+      colors.foreground = foregroundFor(colors.background, theme.onSurface);
+  }
+  return colors;
+}
+
+}  // namespace morvik

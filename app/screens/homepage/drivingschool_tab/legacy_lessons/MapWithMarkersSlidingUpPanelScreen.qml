@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import Nuvra.Widgets
+
+// The frame of the lesson pages: the app bar without a title over a scrolling column that holds
+// the page's content.
+Page {
+    id: frame
+
+    default property alias content: column.data
+
+    header: SimpleAppBar { title: "" }
+
+    Flickable {
+        id: flick
+        objectName: "lessonPageFlick"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: column
+            width: flick.width
+        }
+    }
+}

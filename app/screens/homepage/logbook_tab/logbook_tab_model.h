@@ -1,0 +1,100 @@
+#pragma once
+// The logbook tab's drive cards, one row per card in list order, grouped into sections: first
+// the drives that fall into no segment ("Weitere Fahrten"), then the segments newest first. Each
+// row carries its section's header figures, its corner radii and whether its segment is closed.
+
+#include "widgets/nuvra/rows_list_model.h"
+
+#include "models/v2_logbook.h"
+#include "models/v2_logbook_entry.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace morvik {
+
+enum class LogbookSectionKind { others, closed, open };
+
+struct LogbookCardRow {
+  QString entryId;
+  QString section;  // "s0", "s1", … in list order
+  LogbookSectionKind sectionKind = LogbookSectionKind::open;
+  QString sectionTitle;       // the trip's designation; empty for the other drives
+  QString sectionKilometers;  // rounded
+  QString dateText;
+  QString waypointsText;
+  QString carName;        // empty: no car found
+  QString companionName;  // empty: no companion found
+  bool invalid = false;
+  QString invalidReason;
+  // "both", "companion", "student" or empty: whose signature is missing
+  QString missingSignatures;
+  QString companionFirstname;  // of the companion found; empty when none
+  QString kilometers;          // rounded
+  bool zeroKilometers = false;
+  QString roadCondition;  // first road-condition key, empty when none
+  int topRadius = 4;
+  int bottomRadius = 4;
+  bool completed = false;
+
+  bool operator==(const LogbookCardRow&) const = default;
+};
+
+// Whole kilometres, halves away from zero.
+QString roundedKilometers(double kilometers);
+
+// The card rows of the given drives (already filtered) of the logbook.
+std::vector<LogbookCardRow> logbookCardRows(const V2Logbook& logbook, const std::vector<const V2LogbookEntry*>& entries);
+
+class LogbookTabModel : public RowsListModel {
+  Q_OBJECT
+  QML_ANONYMOUS
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+ public:
+  enum Role {
+    EntryIdRole = Qt::UserRole + 1,
+    SectionRole,
+    SectionKindRole,
+    SectionTitleRole,
+    SectionKilometersRole,
+    DateTextRole,
+    WaypointsTextRole,
+    CarNameRole,
+    CompanionNameRole,
+    InvalidRole,
+    InvalidReasonRole,
+    MissingSignaturesRole,
+    CompanionFirstnameRole,
+    KilometersRole,
+    ZeroKilometersRole,
+    RoadConditionRole,
+    TopRadiusRole,
+    BottomRadiusRole,
+    CompletedRole,
+  };
+
+  using RowsListModel::RowsListModel;
+
+  void setRows(std::vector<LogbookCardRow> rows);
+  const std::vector<LogbookCardRow>& rows() const { return rows_; }
+  int count() const { return int(rows_.size()); }
+
+  // The header of a section: {kind: "others" | "closed" | "open", title, kilometers}.
+  Q_INVOKABLE QVariantMap header(const QString& section) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ signals:
+  void countChanged();
+
+ private:
+  std::vector<LogbookCardRow> rows_;
+};
+
+}  // namespace morvik

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Nuvra.Chips
+import Nuvra.Theme
+import Nuvra.TrackScreens
+
+// The route: every place a chip, the next one typed, up to four suggestions below (at most 200
+// high, as wide as the field). Enter takes the highlighted suggestion, or the typed place when
+// there is none. A list the caller sets (after a recording) is shown after the frame is drawn.
+FieldFrame {
+    id: field
+
+    property var waypoints: []
+    property bool enabled: true
+    property string hintText
+    readonly property alias input: chips
+    readonly property alias suggestions: state.options
+    signal edited(var waypoints)
+
+    onWaypointsChanged: Qt.callLater(() => state.setCallerWaypoints(field.waypoints))
+    Component.onCompleted: state.setCallerWaypoints(field.waypoints)
+
+    WaypointsFieldController {
+        id: state
+        onEdited: waypoints => field.edited(waypoints)
+    }
+
+    ChipsInput {
+        id: chips
+        objectName: "waypointsInput"
+        width: parent.width
+        enabled: field.enabled
+        values: state.waypoints
+        placeholderText: field.hintText
+        chipBuilder: Component {
+            Rectangle {
+                property var value
+                property var deleteAction
+                implicitWidth: chipRow.implicitWidth + 16
+                implicitHeight: 28
+                radius: 8
+                color: Theme.colors.secondaryContainer
+                Row {
+                    id: chipRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: parent.parent.value ?? ""
+                        color: Theme.colors.onSecondaryContainer
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: field.enabled
+                        text: "×"
+                        color: Theme.colors.onSecondaryContainer
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -4
+                            onClicked: parent.parent.parent.deleteAction()
+                        }
+                    }
+                }
+            }
+        }
+        onChipsChanged: values => state.chipsChanged(values)
+        onTextEdited: text => state.setQuery(text)
+        onSubmitted: (text, index) => state.submit(text, index)
+    }
+
+    Popup {
+        id: options
+        objectName: "waypointOptions"
+        y: chips.height
+        width: Math.min(chips.width > 0 ? chips.width : 300, chips.width)
+        height: Math.min(200, list.contentHeight + 2)
+        padding: 1
+        visible: state.options.length > 0 && chips.activeFocus
+        closePolicy: Popup.NoAutoClose
+        focus: false
+
+        ListView {
+            id: list
+            anchors.fill: parent
+            clip: true
+            model: state.options
+            currentIndex: state.highlighted
+            onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Center)
+            delegate: ItemDelegate {
+                required property string modelData
+                required property int index
+                objectName: "waypointOption_" + index
+                width: list.width
+                text: modelData
+                highlighted: index === state.highlighted
+                onClicked: state.chooseOption(modelData, chips.insertionIndex())
+            }
+        }
+    }
+}

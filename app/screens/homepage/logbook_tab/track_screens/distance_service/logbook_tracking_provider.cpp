@@ -1,0 +1,242 @@
+#include "logbook_tracking_provider.h"
+
+#include "alarm_player.h"
+#include "austrian_border.h"
+#include "coordinates.h"
+#include "intl_localizations.h"
+#include "permission_service.h"
+#include "place_namer.h"
+#include "qt_position_source.h"
+#include "tracking_prompts.h"
+#include "utils/push/notifications_service.h"
+
+#include <QCoroTimer>
+#include <QLoggingCategory>
+
+#include <cmath>
+#include <limits>
+
+Q_LOGGING_CATEGORY(lcTracking, "morvik.logbook.tracking", QtInfoMsg)
+
+namespace morvik {
+
+namespace {
+
+double distanceMeters(const PositionFix& from, const PositionFix& to) {
+  return geodata::calculateDistanceKilometers(*from.latitude, *from.longitude, *to.latitude, *to.longitude) * 1000;
+}
+
+void addWaypoint(LogbookTrackingResult& result, LogbookWaypoint waypoint) {
+  if (!result.waypoints.empty() && !waypoint.start) {
+    const LogbookWaypoint& last = result.waypoints.back();
+    result.distance +=
+        geodata::calculateDistanceKilometers(last.latitude, last.longitude, waypoint.latitude, waypoint.longitude);
+  }
+  result.waypoints.push_back(std::move(waypoint));
+}
+
+QCoro::Task<> notifyLeavingAustria() {
+  try {
+    co_await push::NotificationsService::sendSpecialLocalNotification(
+        IntlLocalizations::i18n(u"Du verlässt Österreich! ⚠️"_qs),
+        IntlLocalizations::i18n(u"Das ist verboten! Während deiner Ausbildung darfst du das Land nicht verlassen, da "
+                                u"dies als Fahren ohne Führerschein gilt."_qs));
+  } catch (const std::exception& error) {
+    qCDebug(lcTracking) << "The leaving-Austria notification was not shown:" << error.what();
+  }
+}
+
+QCoro::Task<> timerPause(std::chrono::milliseconds pause) {
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.start(pause);
+  co_await timer;
+}
+
+}  // namespace
+
+LogbookTrackingProvider::LogbookTrackingProvider(Services services, QObject* parent)
+    : DriveRecorder(parent), services_(std::move(services)) {
+  if (!services_.border) services_.border = [] { return geodata::AustrianBorder::current(); };
+  if (!services_.pause) services_.pause = timerPause;
+}
+
+LogbookTrackingProvider::~LogbookTrackingProvider() = default;
+
+QCoro::Task<bool> LogbookTrackingProvider::startTracking(StopAction stopAction) {
+  lastLocation_.reset();
+  cancelTracking_ = std::move(stopAction);
+  if (state_ == LogbookTrackingState::tracking || state_ == LogbookTrackingState::loading) co_return false;
+  state_ = LogbookTrackingState::loading;
+  emit changed();
+
+  QPointer<LogbookTrackingProvider> self = this;
+  const bool allowed = co_await checkLogbookPermissions();
+  if (!self) co_return false;
+  if (!allowed) {
+    state_ = LogbookTrackingState::initial;
+    emit changed();
+    co_return false;
+  }
+
+  state_ = LogbookTrackingState::tracking;
+  ++run_;
+  borderFailureShown_ = false;
+  emit changed();
+  std::exception_ptr failure;
+  try {
+    services_.positions->configure({});
+    // The background notification's options ("Fahrtenbuch Aufzeichnung") concern mobile
+    // systems only: the desktop shows none.
+    services_.positions->setBackgroundMode(true);
+    if (!subscribed_) {
+      connect(services_.positions.get(), &PositionSource::positionUpdated, this,
+              &LogbookTrackingProvider::handleLocation);
+      subscribed_ = true;
+    }
+    services_.positions->startUpdates();
+  } catch (const std::exception&) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    services_.prompts->showFailure(failure);
+    co_await stopTracking();
+    state_ = result_.waypoints.empty() ? LogbookTrackingState::initial : LogbookTrackingState::stopped;
+    emit changed();
+    co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<> LogbookTrackingProvider::stopTracking() {
+  if (state_ != LogbookTrackingState::tracking) co_return;
+  state_ = LogbookTrackingState::stopped;
+  emit changed();
+  ++run_;
+  fixes_.clear();
+  if (subscribed_) {
+    disconnect(services_.positions.get(), &PositionSource::positionUpdated, this,
+               &LogbookTrackingProvider::handleLocation);
+    subscribed_ = false;
+  }
+  services_.positions->stopUpdates();
+  services_.positions->setBackgroundMode(false);
+}
+
+QCoro::Task<> LogbookTrackingProvider::reset() {
+  co_await stopTracking();
+  result_ = {};
+  state_ = LogbookTrackingState::initial;
+  lastLocation_.reset();
+  emit changed();
+}
+
+QCoro::Task<std::optional<QString>> LogbookTrackingProvider::localizedName(LogbookWaypoint waypoint) {
+  if (!services_.places) co_return std::nullopt;
+  co_return co_await services_.places->nameAt(waypoint.latitude, waypoint.longitude);
+}
+
+QCoro::Task<bool> LogbookTrackingProvider::checkLogbookPermissions() {
+  PermissionService& permissions = *services_.permissions;
+  if (co_await permissions.status(Permission::location) != PermissionStatus::granted) {
+    if (!co_await services_.prompts->explainLocationAccess()) co_return false;
+  }
+  const PermissionStatus answer = co_await permissions.request(Permission::location);
+  if (answer == PermissionStatus::permanentlyDenied) {
+    if (co_await services_.prompts->locationBlocked()) co_await permissions.openAppSettings();
+    co_return false;
+  }
+  if (answer != PermissionStatus::granted) co_return false;
+  co_await permissions.status(Permission::locationAlways);
+  co_await permissions.request(Permission::locationAlways);
+  try {
+    services_.positions->setBackgroundMode(true);
+  } catch (const std::exception& error) {
+    qCDebug(lcTracking) << "Background mode could not be switched on:" << error.what();
+  }
+  co_return true;
+}
+
+void LogbookTrackingProvider::handleLocation(const PositionFix& fix) {
+  fixes_.push_back(fix);
+  if (!draining_) drainFixes(this);
+}
+
+// One fix after the other: each is measured against the fix accepted before it.
+QCoro::Task<> LogbookTrackingProvider::drainFixes(QPointer<LogbookTrackingProvider> self) {
+  self->draining_ = true;
+  while (self && !self->fixes_.empty()) {
+    PositionFix fix = self->fixes_.front();
+    self->fixes_.pop_front();
+    co_await self->maybeAddWaypoint(fix);
+  }
+  if (self) self->draining_ = false;
+}
+
+QCoro::Task<> LogbookTrackingProvider::maybeAddWaypoint(PositionFix fix) {
+  if (!fix.latitude || !fix.longitude) co_return;
+  const double accuracy = fix.accuracy.value_or(std::numeric_limits<double>::infinity());
+  if (accuracy > kMaxAccuracyMeters) co_return;
+  if (!lastLocation_) co_return co_await accept(fix, true);
+  const double d = distanceMeters(*lastLocation_, fix);
+  const double previousAccuracy = lastLocation_->accuracy.value_or(0);
+  const double speed = fix.speed.value_or(0);
+  if ((d > kMinDistanceMeters && d > previousAccuracy + accuracy) || (speed >= kMovingSpeed && d > kMovingMinDistanceMeters))
+    co_await accept(fix, false);
+}
+
+QCoro::Task<> LogbookTrackingProvider::accept(PositionFix fix, bool start) {
+  const DateTime time = fix.time ? DateTime::fromMicrosecondsSinceEpoch(qint64(std::trunc(*fix.time)) * 1000, false)
+                                 : DateTime::now();
+  const int run = run_;
+  QPointer<LogbookTrackingProvider> self = this;
+  bool inside = false;
+  std::exception_ptr failure;
+  try {
+    inside = co_await services_.border()->isPointInAustria(*fix.latitude, *fix.longitude);
+  } catch (const std::exception& error) {
+    qCWarning(lcTracking) << "The fix could not be tested against the border and is dropped:" << error.what();
+    failure = std::current_exception();
+  }
+  if (failure) {
+    if (self && !borderFailureShown_) {
+      borderFailureShown_ = true;
+      services_.prompts->showFailure(failure);
+    }
+    co_return;
+  }
+  if (!self || run != run_) co_return;
+  if (!inside) {
+    if (!alarmSounding_) countryError(cancelTracking_);
+    co_return;
+  }
+  addWaypoint(result_, {start, *fix.latitude, *fix.longitude, fix.accuracy, time});
+  lastLocation_ = fix;
+  emit changed();
+}
+
+QCoro::Task<> LogbookTrackingProvider::countryError(StopAction stopAction) {
+  QPointer<LogbookTrackingProvider> self = this;
+  alarmSounding_ = true;
+  if (stopAction) {
+    try {
+      co_await stopAction();
+    } catch (const std::exception& error) {
+      qCWarning(lcTracking) << "The drive could not be stopped at the border:" << error.what();
+    }
+  }
+  if (!self) co_return;
+  notifyLeavingAustria();
+  const std::shared_ptr<AlarmPlayer> alarm = services_.alarm;
+  const Pause pause = services_.pause;
+  services_.prompts->leavingAustria([self] {
+    if (self) self->alarmSounding_ = false;
+  });
+  for (int play = 0; play < kAlarmPlays && self && self->alarmSounding_; ++play) {
+    co_await alarm->playBeeps();
+    co_await pause(kAlarmPause);
+  }
+  if (self) self->alarmSounding_ = false;
+}
+
+}  // namespace morvik

@@ -1,0 +1,93 @@
+#pragma once
+// The drive recorder: asks for the location permission, runs the position stream, keeps the
+// fixes that moved far enough beyond their accuracy, tests each against the state border and,
+// when one lies outside Austria, ends the recording through the caller's stop action and sounds
+// the alarm. Fixes are handled one at a time, in the order they came.
+
+#include "drive_recorder.h"
+#include "position_source.h"
+
+#include <QPointer>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+
+namespace morvik {
+
+class AlarmPlayer;
+class PermissionService;
+class PlaceNamer;
+class TrackingPrompts;
+
+namespace geodata {
+class AustrianBorder;
+}
+
+class LogbookTrackingProvider : public DriveRecorder {
+  Q_OBJECT
+
+ public:
+  static constexpr double kMaxAccuracyMeters = 50;
+  static constexpr double kMinDistanceMeters = 20;
+  static constexpr double kMovingSpeed = 2;  // metres per second
+  static constexpr double kMovingMinDistanceMeters = 1;
+  static constexpr int kAlarmPlays = 11;
+  static constexpr std::chrono::milliseconds kAlarmPause{3000};
+
+  // Waits the alarm's pause; a test's timer may return at once.
+  using Pause = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+  // The border is read when a fix is tested, so the process's current one unless given.
+  using BorderLookup = std::function<std::shared_ptr<geodata::AustrianBorder>()>;
+
+  struct Services {
+    std::shared_ptr<PositionSource> positions;
+    std::shared_ptr<PermissionService> permissions;
+    std::shared_ptr<TrackingPrompts> prompts;
+    std::shared_ptr<AlarmPlayer> alarm;
+    std::shared_ptr<PlaceNamer> places;
+    BorderLookup border;
+    Pause pause;
+  };
+
+  explicit LogbookTrackingProvider(Services services, QObject* parent = nullptr);
+  ~LogbookTrackingProvider() override;
+
+  LogbookTrackingState state() const override { return state_; }
+  LogbookTrackingResult result() const override { return result_; }
+
+  QCoro::Task<bool> startTracking(StopAction stopAction) override;
+  QCoro::Task<> stopTracking() override;
+  QCoro::Task<> reset() override;
+  QCoro::Task<std::optional<QString>> localizedName(LogbookWaypoint waypoint) override;
+
+  // Whether recording may start; shows the location dialogs where the answer asks for them.
+  QCoro::Task<bool> checkLogbookPermissions();
+  // The leaving-Austria warning: ends the recording through the stop action, then the dialog
+  // and up to 11 plays of the sound, 3 s apart, until "ok".
+  QCoro::Task<> countryError(StopAction stopAction);
+  bool alarmSounding() const { return alarmSounding_; }
+
+ private:
+  void handleLocation(const PositionFix& fix);
+  static QCoro::Task<> drainFixes(QPointer<LogbookTrackingProvider> self);
+  QCoro::Task<> maybeAddWaypoint(PositionFix fix);
+  QCoro::Task<> accept(PositionFix fix, bool start);
+
+  Services services_;
+  LogbookTrackingState state_ = LogbookTrackingState::initial;
+  LogbookTrackingResult result_;
+  StopAction cancelTracking_;
+  std::optional<PositionFix> lastLocation_;
+  bool subscribed_ = false;
+  std::deque<PositionFix> fixes_;
+  bool draining_ = false;
+  // The generation of the recording run: a fix that waited for the border through a stop or a
+  // reset is dropped.
+  int run_ = 0;
+  bool alarmSounding_ = false;
+  bool borderFailureShown_ = false;
+};
+
+
+}  // namespace morvik

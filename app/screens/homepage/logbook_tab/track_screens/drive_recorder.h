@@ -1,0 +1,66 @@
+#pragma once
+// What the drive editor needs of the recorder that records a drive from position fixes: its
+// state, the recording so far, start, stop, reset, and the place name at a recorded point. One
+// recorder per process, read each time it is used; until position fixes can be had, it is a
+// stand-in that never starts.
+
+#include "models/runtime/date_time.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace morvik {
+
+enum class LogbookTrackingState { initial, loading, tracking, stopped };
+
+// One accepted position; `start` opens a new stretch of the route and adds no distance.
+struct LogbookWaypoint {
+  bool start = false;
+  double latitude = 0;
+  double longitude = 0;
+  std::optional<double> accuracy;  // metres, as the fix reported it
+  DateTime time;
+};
+
+struct LogbookTrackingResult {
+  std::vector<LogbookWaypoint> waypoints;
+  double distance = 0;  // kilometres
+};
+
+class DriveRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  // The caller's way to end a recording itself; the recorder runs it when the drive leaves Austria.
+  using StopAction = std::function<QCoro::Task<>()>;
+
+  using QObject::QObject;
+
+  virtual LogbookTrackingState state() const = 0;
+  virtual LogbookTrackingResult result() const = 0;
+
+  // True when a recording has started.
+  virtual QCoro::Task<bool> startTracking(StopAction stopAction) = 0;
+  // Ends a running recording and keeps its result.
+  virtual QCoro::Task<> stopTracking() = 0;
+  // Ends a running recording and discards its result.
+  virtual QCoro::Task<> reset() = 0;
+  // The name of the place at the point, or nothing when none is known.
+  virtual QCoro::Task<std::optional<QString>> localizedName(LogbookWaypoint waypoint) = 0;
+
+  // The process-wide recorder, created on first use.
+  static std::shared_ptr<DriveRecorder> current();
+  static void use(std::shared_ptr<DriveRecorder> recorder);
+
+ signals:
+  // The state or the result changed.
+  void changed();
+};
+
+}  // namespace morvik

@@ -1,0 +1,102 @@
+#pragma once
+// Behind a route map: the lines to draw, the start and finish markers, and where the camera
+// goes. The last point and the box around the points follow the number of lines, not of points,
+// so a recording that grows its line leaves the camera where the user put it.
+
+#include "map_preview.h"
+#include "web_mercator.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <vector>
+
+namespace morvik {
+
+struct RouteLine {
+  std::vector<QPointF> points;  // x latitude, y longitude
+  QColor color;
+  double width = 0;
+};
+
+// A line for QML and for C++ callers alike: {points: [Qt.point(latitude, longitude), …], color, width}.
+QVariantMap routeLine(const std::vector<QPointF>& points, const QColor& color, double width);
+std::vector<RouteLine> routeLinesOf(const QVariantList& lines);
+
+struct RouteBounds {
+  double minLatitude, minLongitude, maxLatitude, maxLongitude;
+};
+
+// The last point of the last line that has one.
+std::optional<QPointF> lastRoutePoint(const std::vector<RouteLine>& lines);
+std::optional<RouteBounds> routeBounds(const std::vector<RouteLine>& lines);
+
+class RouteMap : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QVariantList polylines READ polylines WRITE setPolylines NOTIFY polylinesChanged)
+  Q_PROPERTY(bool fitBounds READ fitBounds WRITE setFitBounds NOTIFY fitBoundsChanged)
+  // The map the camera moves; its view size decides the fit.
+  Q_PROPERTY(morvik::MapPreview* map READ map WRITE setMap NOTIFY mapChanged)
+  Q_PROPERTY(bool hasMarkers READ hasMarkers NOTIFY polylinesChanged)
+  Q_PROPERTY(QPointF start READ start NOTIFY polylinesChanged)
+  Q_PROPERTY(QPointF finish READ finish NOTIFY polylinesChanged)
+
+ public:
+  static constexpr double kPadding = 20;
+  static constexpr double kMaxFitZoom = 18;
+  static constexpr double kPointZoom = 13;
+  static constexpr double kMinZoom = 2;
+  static constexpr double kMaxZoom = 19;
+  static inline const QPointF kVienna{48.2082, 16.3738};
+
+  explicit RouteMap(QObject* parent = nullptr);
+
+  QVariantList polylines() const { return polylines_; }
+  void setPolylines(const QVariantList& polylines);
+  bool fitBounds() const { return fitBounds_; }
+  void setFitBounds(bool fitBounds);
+  MapPreview* map() const { return map_; }
+  void setMap(MapPreview* map);
+  bool hasMarkers() const { return markers_.has_value(); }
+  QPointF start() const { return markers_ ? markers_->first : QPointF(); }
+  QPointF finish() const { return markers_ ? markers_->second : QPointF(); }
+
+  const std::vector<RouteLine>& lines() const { return lines_; }
+  QPointF defaultCentre() const { return defaultCentre_; }
+  QPointF lastPoint() const { return lastPoint_; }
+  const std::optional<RouteBounds>& bounds() const { return bounds_; }
+  // Where the camera goes: the fit of the bounds, or the last point at zoom 13.
+  geodata::Camera camera() const;
+
+  // Moves the map to camera(); the map's size must be known.
+  Q_INVOKABLE void moveCamera();
+  // The user's moves: the map by a drag of `delta` pixels, the zoom by steps around the centre.
+  Q_INVOKABLE void pan(QPointF delta);
+  Q_INVOKABLE void zoomBy(double steps);
+
+ signals:
+  void polylinesChanged();
+  void fitBoundsChanged();
+  void mapChanged();
+
+ private:
+  void cameraMayHaveChanged();
+
+  QVariantList polylines_;
+  std::vector<RouteLine> lines_;
+  bool fitBounds_ = false;
+  QPointer<MapPreview> map_;
+  QPointF defaultCentre_;
+  QPointF lastPoint_;
+  std::optional<RouteBounds> bounds_;
+  std::optional<std::pair<QPointF, QPointF>> markers_;
+  bool cameraPending_ = false;
+  bool cameraPlaced_ = false;
+};
+
+}  // namespace morvik

@@ -1,0 +1,111 @@
+#include "signature_pad_controller.h"
+
+#include "signopad.h"
+
+#include <QCoroTimer>
+#include <QPointer>
+
+namespace morvik::signature {
+
+namespace {
+using namespace std::chrono_literals;
+
+QCoro::Task<> pauseFor(std::chrono::milliseconds delay) {
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.start(delay);
+  co_await timer;
+}
+
+QCoro::Task<> watch(QPointer<SignaturePadController> view) {
+  do {
+    co_await pauseFor(100ms);
+    if (!view) co_return;
+    view->mirrorPoints();
+  } while (view->pad().connected());
+  view->finish();
+  co_await pauseFor(100ms);
+  if (view) emit view->select(QStringLiteral("cancel"));
+}
+
+QCoro::Task<> beginSigning(QPointer<SignaturePadController> view, QString customText) {
+  view->pad().connect();
+  view->pad().openPad();
+  co_await pauseFor(100ms);
+  if (!view) co_return;
+  view->pad().startSignature(customText);
+  // The open-pad reply may not be in yet: then the area keeps what the client holds now.
+  view->takeArea();
+}
+
+QCoro::Task<> probe(QPointer<SignaturePadProbe> probe) {
+  net::Signopad& pad = net::Signopad::instance();
+  pad.connect();
+  pad.searchForPads();
+  co_await pauseFor(400ms);
+  if (probe) probe->setPadsConnected(pad.padsConnected());
+}
+}  // namespace
+
+SignaturePadController::SignaturePadController(QObject* parent)
+    : QObject(parent), pad_(&net::Signopad::instance()) {}
+
+SignaturePadController::~SignaturePadController() {
+  if (started_ && !ended_ && pad_->connected() && !pad_->confirming()) pad_->cancelSignature();
+}
+
+void SignaturePadController::start() {
+  if (started_) return;
+  started_ = true;
+  connect(pad_, &net::Signopad::imageMissing, this, [this] { imageMissing_ = true; });
+  watch(this);
+  beginSigning(this, customText_);
+}
+
+void SignaturePadController::mirrorPoints() {
+  points_ = pad_->paintedPoints();
+  emit pointsChanged();
+}
+
+void SignaturePadController::takeArea() {
+  areaWidth_ = pad_->dialogWidth();
+  areaHeight_ = pad_->dialogHeight();
+  xResolution_ = pad_->xResolution();
+  emit areaChanged();
+}
+
+void SignaturePadController::finish() {
+  ended_ = true;
+  if (pad_->hasImage()) {
+    emit signature(pad_->imageData());
+  } else if (imageMissing_) {
+    emit failed({{QStringLiteral("type"), QStringLiteral("localized")},
+                 {QStringLiteral("title"), QStringLiteral("Fehler")},
+                 {QStringLiteral("message"), QStringLiteral("Die Unterschrift konnte nicht vom Pad übernommen werden.")}});
+  }
+}
+
+// The channel closes once the image is in; the watch loop then hands it over and ends the selection.
+void SignaturePadController::confirm() { pad_->confirmSignature(); }
+
+void SignaturePadController::cancel() {
+  ended_ = true;
+  pad_->cancelSignature();
+  emit select(QStringLiteral("cancel"));
+}
+
+void SignaturePadController::retry() { pad_->retrySignature(); }
+
+void SignaturePadProbe::search() {
+  if (asked_) return;
+  asked_ = true;
+  probe(this);
+}
+
+void SignaturePadProbe::setPadsConnected(bool connected) {
+  if (connected == padsConnected_) return;
+  padsConnected_ = connected;
+  emit padsConnectedChanged();
+}
+
+}  // namespace morvik::signature

@@ -1,0 +1,149 @@
+// The logbook tab over a store on the fake back-end: the filters against the incomplete count,
+// the sections (drives in no segment first), the cards' corners and figures.
+
+#include "logbook_store_fixture.h"
+#include "logbook_tab_controller.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+
+namespace morvik::test {
+namespace {
+
+// Two closed trips; the two May drives come after the last one and so lie in no segment.
+constexpr const char* kTabLogbook = R"({
+  "cars": [{"id": "c1", "name": "Golf", "license_plate": "W-1"}, {"id": "c2", "name": " ", "license_plate": "W-2"}],
+  "companions": [{"id": "p1", "firstname": "Eva", "surname": "Lind"}],
+  "inspection_trips": [{"type": "first", "designation": "1. Ausbildungsfahrt", "date": "2026-03-10T10:00:00Z",
+                        "total_kilometers": 70.4},
+                       {"type": "second", "designation": "2. Ausbildungsfahrt", "date": "2026-04-10T10:00:00Z",
+                        "total_kilometers": 12.5}],
+  "entries": [
+    {"id": "e1", "start_kilometers": 0, "end_kilometers": 40, "date": "2026-03-01T10:00:00Z", "car_id": "c1",
+     "companion_id": "p1", "road_conditions": ["wet", "dry"],
+     "signature_student": {"id": "s", "url": "/s.png"}, "signature_companion": {"id": "s", "url": "/s.png"}},
+    {"id": "e2", "start_kilometers": 40, "end_kilometers": 70.4, "date": "2026-03-02T10:00:00Z", "car_id": "c2",
+     "companion_id": "p1", "signature_student": {"id": "s", "url": "/s.png"}},
+    {"id": "e3", "start_kilometers": 100, "end_kilometers": 112.5, "date": "2026-03-20T10:00:00Z", "car_id": "c1",
+     "companion_id": "gone", "signature_companion": {"id": "s", "url": "/s.png"}},
+    {"id": "e4", "start_kilometers": 200, "date": "2026-05-01T10:00:00Z", "invalid": true, "invalid_reason": "Doppelt"},
+    {"id": "e5", "start_kilometers": 300, "end_kilometers": 325, "date": "2026-05-02T10:00:00Z", "car_id": "c1",
+     "signature_student": {"id": "s", "url": "/s.png"}, "signature_companion": {"id": "s", "url": "/s.png"}}
+  ],
+  "edit_locked_entries": {}
+})";
+
+class LogbookTabTest : public LogbookStoreTest {
+ protected:
+  void loadLearner() {
+    QFile student(QDir(QStringLiteral(SAMPLE_FIXTURES_DIR)).filePath(u"student.json"_qs));
+    ASSERT_TRUE(student.open(QIODevice::ReadOnly));
+    backend.addJsonRoute("GET", "/v2/student", 200, student.readAll());
+    runTask(store->getV2Student());
+  }
+
+  static QString ids(const LogbookTabModel& cards) {
+    QStringList shown;
+    for (const LogbookCardRow& row : cards.rows()) shown << row.section + u':' + row.entryId;
+    return shown.join(u' ');
+  }
+};
+
+TEST_F(LogbookTabTest, ShowsWhatIsMissing) {
+  LogbookTabController missingBoth(*store);
+  EXPECT_EQ(missingBoth.error(), u"student is null"_qs);
+  loadLearner();
+  EXPECT_EQ(missingBoth.error(), u"logbook is null"_qs);
+  loadLogbook(kTabLogbook);
+  EXPECT_EQ(missingBoth.error(), QString());
+  EXPECT_TRUE(missingBoth.hasEntries());
+}
+
+TEST_F(LogbookTabTest, FiltersAllHoldAndTheCountIsOverAllDrives) {
+  loadLearner();
+  loadLogbook(kTabLogbook);
+  LogbookTabController tab(*store);
+  QAbstractItemModelTester tester(tab.cards(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+  const struct {
+    bool incomplete;
+    const char* car;
+    const char* companion;
+    const char* shown;
+  } cases[] = {
+      {false, "", "", "s0:e5 s0:e4 s1:e3 s2:e2 s2:e1"},
+      {true, "", "", "s0:e4 s1:e3 s2:e2"},
+      {false, "c1", "", "s0:e5 s1:e3 s2:e1"},
+      {true, "c1", "", "s0:e3"},
+      {false, "c1", "p1", "s0:e1"},
+      {false, "", "p1", "s0:e2 s0:e1"},
+      {true, "c2", "gone", ""},
+  };
+  int counter = tab.changeCounter();
+  for (const auto& filter : cases) {
+    tab.setIncompleteOnly(filter.incomplete);
+    tab.chooseCar(QString::fromLatin1(filter.car));
+    tab.chooseCompanion(QString::fromLatin1(filter.companion));
+    EXPECT_EQ(ids(*tab.cards()), QString::fromLatin1(filter.shown)) << filter.car << filter.companion;
+    EXPECT_EQ(tab.incompleteCount(), 3);
+    EXPECT_GT(tab.changeCounter(), counter);
+    counter = tab.changeCounter();
+  }
+}
+
+TEST_F(LogbookTabTest, SectionsCornersAndCardFigures) {
+  loadLearner();
+  loadLogbook(kTabLogbook);
+  LogbookTabController tab(*store);
+  const auto& rows = tab.cards()->rows();
+  ASSERT_EQ(rows.size(), 5u);
+
+  // The drives after the last trip lead, with their own valid kilometres.
+  EXPECT_EQ(tab.cards()->header(u"s0"_qs),
+            (QVariantMap{{u"kind"_qs, u"others"_qs}, {u"title"_qs, QString()}, {u"kilometers"_qs, u"25"_qs}}));
+  EXPECT_EQ(tab.cards()->header(u"s1"_qs), (QVariantMap{{u"kind"_qs, u"closed"_qs},
+                                                          {u"title"_qs, u"2. Ausbildungsfahrt"_qs},
+                                                          {u"kilometers"_qs, u"13"_qs}}));
+  EXPECT_EQ(tab.cards()->header(u"s2"_qs)[u"kilometers"_qs], u"70"_qs);
+
+  const std::vector<std::pair<int, int>> corners = {{12, 4}, {4, 12}, {12, 12}, {12, 4}, {4, 12}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(std::make_pair(rows[i].topRadius, rows[i].bottomRadius), corners[i]) << i;
+  }
+  EXPECT_FALSE(rows[0].completed);
+  EXPECT_TRUE(rows[2].completed);
+
+  const LogbookCardRow& invalid = rows[1];
+  EXPECT_EQ(invalid.entryId, u"e4"_qs);
+  EXPECT_EQ(invalid.kilometers, u"0"_qs);
+  EXPECT_TRUE(invalid.zeroKilometers);
+  EXPECT_EQ(invalid.invalidReason, u"Doppelt"_qs);
+  EXPECT_EQ(invalid.missingSignatures, u"both"_qs);
+  EXPECT_EQ(invalid.carName, QString());
+
+  const LogbookCardRow& unknownCompanion = rows[2];
+  EXPECT_EQ(unknownCompanion.kilometers, u"13"_qs);  // 12.5, half away from zero
+  EXPECT_EQ(unknownCompanion.companionName, QString());
+  EXPECT_EQ(unknownCompanion.missingSignatures, u"student"_qs);
+
+  const LogbookCardRow& blankName = rows[3];
+  EXPECT_EQ(blankName.carName, u"W-2"_qs);
+  EXPECT_EQ(blankName.companionName, u"Eva Lind"_qs);
+  EXPECT_EQ(blankName.companionFirstname, u"Eva"_qs);
+  EXPECT_EQ(blankName.missingSignatures, u"companion"_qs);
+  EXPECT_EQ(blankName.dateText, u"02.03.2026 11:00"_qs);
+  EXPECT_EQ(rows[4].roadCondition, u"wet"_qs);
+}
+
+TEST_F(LogbookTabTest, RebuildsWhenTheStoreChanges) {
+  loadLearner();
+  loadLogbook(kTabLogbook);
+  LogbookTabController tab(*store);
+  backend.addJsonRoute("DELETE", "/v2/student/logbook/entry/e5", 200, R"({"id": "e5"})");
+  runTask(store->deleteV2StudentLogbookEntry(u"e5"_qs));
+  EXPECT_EQ(ids(*tab.cards()), u"s0:e4 s1:e3 s2:e2 s2:e1"_qs);
+}
+
+}  // namespace
+}  // namespace morvik::test
