@@ -60,7 +60,9 @@ TEST(IntlTables, RowsKindsAndKeys) {
                                : kind == u"template" ? RowKind::parameterised
                                                      : RowKind::plain);
     const QString german = kind == u"plural" ? stored[u"de"][u"other"].toString() : stored[u"de"].toString();
-    if (kind == u"template") EXPECT_EQ(kRows[row].parameters.size(), markCounts(german).size());
+    if (kind == u"template") {
+      EXPECT_EQ(kRows[row].parameters.size(), markCounts(german).size());
+    }
     keys.insert(intlKeyHash(source(int(row))));
   }
   // Distinct keys: no two texts differ only in spaces, tabs or line feeds.
