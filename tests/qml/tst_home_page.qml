@@ -74,7 +74,7 @@ TestCase {
         compare(modules.map(entry => entry.shownLabel), ["Grundwissen", "Auto"])
         verify(modules[0].iconPath !== modules[1].iconPath)
         IntlState.setLocale("en")
-        compare(modules[1].shownLabel, "car")
+        compare(modules[1].shownLabel, "Car")  // the table's module name
         IntlState.setLocale("de")
     }
 
