@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Nuvra.Intl
+import Nuvra.Theme
 
 TestCase {
     id: testCase
@@ -64,6 +65,15 @@ TestCase {
         IntlState.setLocale("hr")
         compare(page.topics.text, "Pretraži 21 temu...")
         compare(page.title.text, "Kontakt s Nuvrom")
+    }
+
+    // Texts that C++ looks up, such as the theme choices' labels on the question screen's cards,
+    // follow the language too.
+    function test_labelsFromCppFollowTheLanguage() {
+        const label = createTemporaryQmlObject('import QtQuick; import Nuvra.Theme; Text { text: ThemeChoices.themeModeLabels[1] }', testCase)
+        compare(label.text, "Hell")
+        IntlState.setLocale("en")
+        compare(label.text, "Light")
     }
 
     function test_unsupportedLanguageShowsGerman() {

@@ -34,8 +34,8 @@ Rectangle {
                 color: "white"
                 font.pixelSize: 14
                 font.weight: Font.Medium
-                text: card.name + " " + qsTr("mit") + " " + card.percent + "% "
-                      + (card.passed ? qsTr("bestanden") : qsTr("nicht bestanden"))
+                text: card.passed ? Intl.tr("{name} mit {percent}% bestanden", { name: card.name, percent: card.percent })
+                                  : Intl.tr("{name} mit {percent}% nicht bestanden", { name: card.name, percent: card.percent })
             }
             Label {
                 color: "white"

@@ -7,6 +7,7 @@
 #include "intl_localizations.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 #include <algorithm>
 
@@ -72,18 +73,27 @@ QString getExamResultText(const ExamResult& result, const V2Language* language) 
       (ok ? passed : failed) << *name;
   }
 
-  QString text = QStringLiteral("Bei einer echten Prüfung hättest du %1 von %2 Punkten erreicht. Mit %3")
-                     .arg(result.points)
-                     .arg(result.totalPoints)
-                     .arg(result.percentage);
-  if (anyPassed && anyFailed)
-    text += QStringLiteral("% hast du ") + passed.join(QStringLiteral(", ")) + QStringLiteral(" bestanden und ") +
-            failed.join(QStringLiteral(", ")) + QStringLiteral(" nicht bestanden 📊");
-  else if (anyPassed)
-    text += QStringLiteral("% hättest du alle Module bestanden! 🎉");
-  else
-    text += QStringLiteral("% hättest du leider in allen Modulen nicht bestanden 😢");
-  return IntlLocalizations::i18n(text);
+  // One template per outcome, so that every language says the whole sentence its own way.
+  QVariantMap values{{QStringLiteral("points"), result.points},
+                     {QStringLiteral("total"), result.totalPoints},
+                     {QStringLiteral("percent"), result.percentage}};
+  if (anyPassed && anyFailed) {
+    values.insert(QStringLiteral("passed"), passed.join(QStringLiteral(", ")));
+    values.insert(QStringLiteral("failed"), failed.join(QStringLiteral(", ")));
+    return IntlLocalizations::i18n(
+        QStringLiteral("Bei einer echten Prüfung hättest du {points} von {total} Punkten erreicht. Mit {percent}% "
+                       "hast du {passed} bestanden und {failed} nicht bestanden 📊"),
+        values);
+  }
+  if (anyPassed)
+    return IntlLocalizations::i18n(
+        QStringLiteral("Bei einer echten Prüfung hättest du {points} von {total} Punkten erreicht. Mit {percent}% "
+                       "hättest du alle Module bestanden! 🎉"),
+        values);
+  return IntlLocalizations::i18n(
+      QStringLiteral("Bei einer echten Prüfung hättest du {points} von {total} Punkten erreicht. Mit {percent}% "
+                     "hättest du leider in allen Modulen nicht bestanden 😢"),
+      values);
 }
 
 }  // namespace morvik

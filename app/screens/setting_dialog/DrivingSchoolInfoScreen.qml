@@ -93,7 +93,8 @@ Page {
                         Label {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            text: Intl.tr(hoursRow.value)
+                            // times read the same in every language; only "geschlossen" is a text
+                            text: hoursRow.value === "geschlossen" ? qsTr("geschlossen") : hoursRow.value
                         }
                     }
                 }

@@ -3,6 +3,8 @@
 #include "provider/desktop_layout_option.h"
 #include "provider/theme_preferences.h"
 
+#include "intl_localizations.h"
+
 #include <QJSEngine>
 #include <QPointer>
 
@@ -25,6 +27,9 @@ ThemeChoices::ThemeChoices(QObject* parent) : QObject(parent) {
   connect(&themeUseWhitelabelPreferenceProvider(), &ThemeUseWhitelabelPreferenceNotifier::changed, this,
           &ThemeChoices::changed);
   connect(&desktopLayoutOptionsProvider(), &DesktopLayoutOptionProvider::changed, this, &ThemeChoices::changed);
+  // The labels follow the language: a binding to them is no translation call that the engine
+  // would evaluate again.
+  IntlLocalizations::stream().listen(this, [this](const IntlLocale&) { emit changed(); });
 }
 
 ThemeChoices* ThemeChoices::create(QQmlEngine*, QJSEngine*) {

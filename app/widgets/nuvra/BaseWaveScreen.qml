@@ -48,7 +48,7 @@ Page {
             WaveItem {
                 id: backWave
                 objectName: "backWave"
-                property real shift: 0
+                property real shift
                 x: -shift * period
                 lineWidth: header.width
                 width: header.width + period
@@ -61,7 +61,7 @@ Page {
             }
             WaveItem {
                 objectName: "frontWave"
-                property real shift: 0
+                property real shift
                 x: -shift * period
                 lineWidth: header.width
                 width: header.width + period

@@ -18,14 +18,10 @@ constexpr double kBaseSwell = 0.06;
 WaveItem::WaveItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
   connect(this, &WaveItem::shapeChanged, this, [this] { update(); });
-  // The period follows the item's width while lineWidth is 0.
-  connect(this, &QQuickItem::widthChanged, this, &WaveItem::shapeChanged);
 }
 
-double WaveItem::period() const {
-  const double line = lineWidth_ > 0 ? lineWidth_ : width();
-  return frequency_ > 0 ? line / frequency_ : line;
-}
+// From lineWidth alone: an item sized by its period must not see it change with its width.
+double WaveItem::period() const { return frequency_ > 0 ? lineWidth_ / frequency_ : lineWidth_; }
 
 double WaveItem::lineAt(double x, QSizeF size, double heightFactor, double amplitude, double phase, double frequency,
                         double progress) {

@@ -27,7 +27,7 @@ class WaveItem : public QQuickPaintedItem {
   Q_PROPERTY(double frequency MEMBER frequency_ NOTIFY shapeChanged)
   Q_PROPERTY(double progress MEMBER progress_ NOTIFY shapeChanged)
   Q_PROPERTY(double lineWidth MEMBER lineWidth_ NOTIFY shapeChanged)
-  // The length of one cycle in pixels.
+  // The length of one cycle over lineWidth in pixels; 0 while lineWidth is 0.
   Q_PROPERTY(double period READ period NOTIFY shapeChanged)
 
  public:

@@ -78,7 +78,9 @@ TEST(ThemeContrast, EveryTextOnItsBackgroundReadsInEveryLook) {
           << *background << ")";
     }
     const auto& button = look.theme.filledButton;
-    if (button.foreground) EXPECT_GE(contrastRatio(*button.foreground, button.background), kBodyTextContrast) << look.name;
+    if (button.foreground) {
+      EXPECT_GE(contrastRatio(*button.foreground, button.background), kBodyTextContrast) << look.name;
+    }
   }
 }
 

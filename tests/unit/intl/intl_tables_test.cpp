@@ -60,7 +60,9 @@ TEST(IntlTables, RowsKindsAndKeys) {
                                : kind == u"template" ? RowKind::parameterised
                                                      : RowKind::plain);
     const QString german = kind == u"plural" ? stored[u"de"][u"other"].toString() : stored[u"de"].toString();
-    if (kind == u"template") EXPECT_EQ(kRows[row].parameters.size(), markCounts(german).size());
+    if (kind == u"template") {
+      EXPECT_EQ(kRows[row].parameters.size(), markCounts(german).size());
+    }
     keys.insert(intlKeyHash(source(int(row))));
   }
   // Distinct keys: no two texts differ only in spaces, tabs or line feeds.
@@ -163,7 +165,9 @@ TEST(IntlTables, NoPhraseStaysGerman) {
       for (const QString& form : plural ? german.toObject().keys() : QStringList{QString()}) {
         const QString de = plural ? german[form].toString() : german.toString();
         const QString other = plural ? translated[form].toString() : translated.toString();
-        if (other == de) EXPECT_TRUE(mayReadTheSame(de)) << language << ": " << de.toStdString();
+        if (other == de) {
+          EXPECT_TRUE(mayReadTheSame(de)) << language << ": " << de.toStdString();
+        }
       }
     }
   }
@@ -248,6 +252,8 @@ TEST_F(IntlTest, TextsThatATranslatorCannotInfer) {
       {"sl", u"HKfD 2025", u"HKfD 2025"},
       {"hr", u"Auto", u"Auto"},
       {"en", u"Auto", u"Car"},
+      {"en", u"Verkehrszeichen", u"Traffic signs"},
+      {"sl", u"Samstag - Sonntag", u"Sobota - nedelja"},
       {"hr", u"Kontakt zu Nuvra", u"Kontakt s Nuvrom"},
       {"sl", u"", u""},
   };

@@ -143,6 +143,19 @@ TEST_F(ScoringTest, TheSummaryJudgesEveryModuleAgainst80) {
   EXPECT_EQ(getExamResultText(resultOf({{model(0), 1, 50}}), nullptr),
             QStringLiteral("Bei einer echten Prüfung hättest du 1 von 50 Punkten erreicht. Mit 2% hättest du leider in "
                            "allen Modulen nicht bestanden 😢"));
+
+  // Each outcome is one sentence of the tables, in every language.
+  IntlLocalizations::setLocale({QStringLiteral("en"), {}, {}});
+  EXPECT_EQ(getExamResultText(resultOf({{model(0), 40, 50}, {model(1), 39, 50}}), nullptr),
+            QStringLiteral("In a real exam you would have scored 79 of 100 points. With 79% you would have passed B and "
+                           "failed GW 📊"));
+  EXPECT_EQ(getExamResultText(resultOf({{model(0), 40, 50}, {model(1), 50, 50}}), nullptr),
+            QStringLiteral("In a real exam you would have scored 90 of 100 points. With 90% you would have passed every "
+                           "module! 🎉"));
+  IntlLocalizations::setLocale({QStringLiteral("hr"), {}, {}});
+  EXPECT_EQ(getExamResultText(resultOf({{model(0), 1, 50}}), nullptr),
+            QString::fromUtf8("Na pravom ispitu ostvario bi 1 od 50 bodova. S 2% nažalost ne bi položio nijedan modul 😢"));
+  IntlLocalizations::setLocale({QStringLiteral("de"), {}, {}});
 }
 
 TEST_F(ScoringTest, DifficultiesAreEasyMediumHard) {
