@@ -22,7 +22,7 @@ QString kindKey(LogbookSectionKind kind) {
 }
 
 template <class T>
-const T* byId(const List<T>& items, const std::optional<QString>& id) {
+const T* byId(const std::vector<T>& items, const std::optional<QString>& id) {
   if (!id) return nullptr;
   for (const T& item : items)
     if (item.id == *id) return &item;

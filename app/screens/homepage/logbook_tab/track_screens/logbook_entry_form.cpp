@@ -3,8 +3,11 @@
 #include "logbook_tab_model.h"
 
 #include "intl_localizations.h"
+#include "models/v2_logbook_car.h"
+#include "models/v2_logbook_companion.h"
 #include "models/v2_logbook_edit_locked_entries.h"
 #include "models/v2_logbook_entry_data_point.h"
+#include "models/v2_logbook_inspection_trip.h"
 
 #include <cmath>
 #include <limits>
@@ -17,14 +20,14 @@ QString entryText(const char* text) { return IntlLocalizations::i18n(QString::fr
 
 QString roundedText(std::optional<double> value) { return value ? roundedKilometers(*value) : QString(); }
 
-const V2LogbookEntry* latestDrive(const List<V2LogbookEntry>& entries) {
+const V2LogbookEntry* latestDrive(const std::vector<V2LogbookEntry>& entries) {
   const V2LogbookEntry* latest = nullptr;
   for (const auto& entry : entries)
     if (!latest || latest->date < entry.date) latest = &entry;
   return latest;
 }
 
-const V2LogbookEntry* lastDriveOfCar(const List<V2LogbookEntry>& entries, const QString& carId) {
+const V2LogbookEntry* lastDriveOfCar(const std::vector<V2LogbookEntry>& entries, const QString& carId) {
   const V2LogbookEntry* last = nullptr;
   for (const auto& entry : entries)
     if (entry.carID == carId && (!last || last->date <= entry.date)) last = &entry;
@@ -32,7 +35,7 @@ const V2LogbookEntry* lastDriveOfCar(const List<V2LogbookEntry>& entries, const 
 }
 
 template <class T>
-std::optional<QString> firstId(const List<T>& items) {
+std::optional<QString> firstId(const std::vector<T>& items) {
   if (items.empty()) return std::nullopt;
   return items.front().id;
 }
