@@ -3,8 +3,11 @@
 #include "logbook_tab_model.h"
 
 #include "intl_localizations.h"
+#include "models/v2_logbook_car.h"
+#include "models/v2_logbook_companion.h"
 #include "models/v2_logbook_edit_locked_entries.h"
 #include "models/v2_logbook_entry_data_point.h"
+#include "models/v2_logbook_inspection_trip.h"
 
 #include <cmath>
 #include <limits>
