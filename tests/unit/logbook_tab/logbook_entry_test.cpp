@@ -275,10 +275,14 @@ TEST_F(LogbookEntryTest, ARefusedSaveKeepsTheInput) {
 TEST_F(LogbookEntryTest, DeletingClosesFirst) {
   backend.addJsonRoute("DELETE", "/v2/student/logbook/entry/b", 200, R"({"id": "b"})");
   auto editor = open(u"b"_qs);
+  const qsizetype before = shown.size();
   editor->deleteEntry();
   EXPECT_EQ(navigation, QStringList{u"popOne after 0"_qs});
   QTRY_COMPARE_WITH_TIMEOUT(writes(backend), 1, 5000);
   EXPECT_EQ(backend.requests().back().method, "DELETE");
+  // The drive goes at once and the store tells again once the back-end has answered: the
+  // deletion has ended before the test does.
+  QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= before + 2, 5000);
 }
 
 TEST(LogbookMilestones, FirstCaseThatApplies) {
