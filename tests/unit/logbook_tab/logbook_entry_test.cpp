@@ -275,14 +275,14 @@ TEST_F(LogbookEntryTest, ARefusedSaveKeepsTheInput) {
 TEST_F(LogbookEntryTest, DeletingClosesFirst) {
   backend.addJsonRoute("DELETE", "/v2/student/logbook/entry/b", 200, R"({"id": "b"})");
   auto editor = open(u"b"_qs);
-  const qsizetype before = shown.size();
   editor->deleteEntry();
+  // The drive is out at once; the kilometres are worked out again when the back-end's answer has
+  // come, which ends the deletion before the test does.
+  const qsizetype recalculations = kilometers->calls.size();
   EXPECT_EQ(navigation, QStringList{u"popOne after 0"_qs});
   QTRY_COMPARE_WITH_TIMEOUT(writes(backend), 1, 5000);
   EXPECT_EQ(backend.requests().back().method, "DELETE");
-  // The drive goes at once and the store tells again once the back-end has answered: the
-  // deletion has ended before the test does.
-  QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= before + 2, 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(kilometers->calls.size() > recalculations, 5000);
 }
 
 TEST(LogbookMilestones, FirstCaseThatApplies) {
