@@ -9,6 +9,7 @@
 #include "fake_backend.h"
 #include "logbook_pdf_renderer.h"
 #include "form_parts.h"
+#include "fresh_user_folders.h"
 #include "sample_logbook.h"
 #include "handoff_phone.h"
 #include "lesson_samples.h"
@@ -53,6 +54,10 @@
 #include <QtQuickTest>
 
 namespace {
+
+// A sample load under the sanitizers on a machine busy with the rest of the suite can take well
+// over the ten seconds a unit test's task gets.
+constexpr std::chrono::seconds kSampleLoadLimit{60};
 
 // Takes every link instead of the system, which a journey must not reach.
 class RecordingLauncher : public morvik::UrlLauncher {
@@ -181,7 +186,7 @@ class Journey : public QObject {
   // decision does; false on a failure.
   Q_INVOKABLE bool loadLearner() {
     try {
-      morvik::test::runTask(loadStoreLearner());
+      morvik::test::runTask(loadStoreLearner(), kSampleLoadLimit);
       return true;
     } catch (const std::exception& failure) {
       qWarning("loading the learner failed: %s", failure.what());
@@ -266,7 +271,7 @@ class Journey : public QObject {
   // and its colleagues, as the start decision loads them; false on a failure.
   Q_INVOKABLE bool loadStaff() {
     try {
-      morvik::test::runTask(loadStoreStaff());
+      morvik::test::runTask(loadStoreStaff(), kSampleLoadLimit);
       return true;
     } catch (const std::exception& failure) {
       qWarning("loading the staff failed: %s", failure.what());
@@ -283,7 +288,7 @@ class Journey : public QObject {
   }
   // The learner's education, which the start decision would load.
   Q_INVOKABLE void loadEducation() const {
-    morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation());
+    morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation(), kSampleLoadLimit);
   }
   // From now on links are recorded, not opened; launched() lists them in order.
   Q_INVOKABLE void recordLaunches() { morvik::setUrlLauncher(std::make_unique<RecordingLauncher>(launched_)); }
@@ -305,7 +310,7 @@ class Journey : public QObject {
   // The sample learner's logbook, which the logbook tab shows; false on a failure.
   Q_INVOKABLE bool loadLogbook() const {
     try {
-      morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook());
+      morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook(), kSampleLoadLimit);
       return true;
     } catch (const std::exception& failure) {
       qWarning("loading the logbook failed: %s", failure.what());
@@ -318,7 +323,7 @@ class Journey : public QObject {
   // The learner's learning resources, which the start decision would load; false on a failure.
   Q_INVOKABLE bool loadLearningResources() const {
     try {
-      morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLearningResources());
+      morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLearningResources(), kSampleLoadLimit);
       return true;
     } catch (const std::exception& failure) {
       qWarning("loading the learning resources failed: %s", failure.what());
@@ -333,7 +338,7 @@ class Journey : public QObject {
     QFile marker(morvik::Exam::markerPath());
     if (!marker.open(QIODevice::WriteOnly)) return false;
     marker.close();
-    morvik::test::runTask(morvik::Exam::initialize());
+    morvik::test::runTask(morvik::Exam::initialize(), kSampleLoadLimit);
     return morvik::Exam::activated();
   }
   // The sample back-end's log of the exam-computer channel ("authenticated <token>", …).
@@ -429,11 +434,7 @@ class Setup : public QObject {
  public slots:
   void applicationAvailable() {
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
-      const QString path = folders_.filePath(QString::fromLatin1(name));
-      QDir().mkpath(path);
-      qputenv(name, path.toLocal8Bit());
-    }
+    morvik::test::useFreshUserFolders(folders_.path());
     backend_.loadFixtures(QStringLiteral(JOURNEY_FIXTURES_DIR "/routes.json"));
     backend_.start();
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));

@@ -1,5 +1,6 @@
 // The Qt Quick Test runner: the app's static QML modules are importable from qrc:/qt/qml.
 
+#include "fresh_user_folders.h"
 #include "intl_setup.h"
 #include "sample_learner.h"
 
@@ -11,13 +12,13 @@
 class Setup : public QObject {
   Q_OBJECT
 
-  QTemporaryDir cache_;
+  QTemporaryDir folders_;
 
  public slots:
   void applicationAvailable() {
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    // The picture caches of the views live in a folder of this run.
-    qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
+    // Preferences, stored sign-ins and picture caches of the views live in a folder of this run.
+    morvik::test::useFreshUserFolders(folders_.path());
   }
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -6,6 +6,8 @@
 // of its own, and --morvik_cases=<patterns> adds the cases whose full names match (for a case
 // table written elsewhere: '*' any text, '?' one character).
 
+#include "fresh_user_folders.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -116,11 +118,7 @@ std::optional<std::string> filterOf(const Selection& selection) {
 int main(int argc, char** argv) {
   QTemporaryDir home;
   if (!home.isValid()) return 1;
-  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
-    const QString path = home.filePath(QString::fromLatin1(name).toLower());
-    QDir().mkpath(path);
-    qputenv(name, path.toUtf8());
-  }
+  morvik::test::useFreshUserFolders(home.path());
   qputenv("HOME", home.path().toUtf8());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
