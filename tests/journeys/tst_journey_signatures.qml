@@ -114,6 +114,15 @@ Item {
             const learnerCard = waitFor(drivingPage, "drivingLessonLearnerCard_b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579")
             scrollTo(drivingPage, learnerCard)
             shoot("06_learner_cards")
+            // A learner's card grows into the learner's page, which loads the details itself.
+            mouseClick(learnerCard)
+            const learnerPage = waitFor(app, "studentView")
+            tryCompare(findChild(learnerPage, "studentName"), "text", "Jonas Beispiel", 5000)
+            tryVerify(() => learnerCard.container.route !== null && learnerCard.container.route.completed, 5000)
+            shoot("06_learner_page")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(app, "studentView") === null, 5000)
+            tryVerify(() => learnerCard.container.isVisible && !learnerCard.container.hasPlaceholder, 5000)
             keyClick(Qt.Key_Escape)
             tryVerify(() => findChild(app, "legacyDrivingLessonScreen") === null, 5000)
 
