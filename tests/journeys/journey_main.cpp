@@ -205,6 +205,18 @@ class Journey : public QObject {
     }
   }
 
+  // The account as a learner's alone (no user, so no employee): the store forgets what the start
+  // loaded, the user the sample account has among it, then the learner loads as in loadLearner().
+  Q_INVOKABLE bool loadLearnerAlone() {
+    try {
+      morvik::test::runTask(morvik::ApiProvider::instance().resetLearnerState());
+    } catch (const std::exception& failure) {
+      qWarning("forgetting the start's loads failed: %s", failure.what());
+      return false;
+    }
+    return loadLearner();
+  }
+
   // The main questions of an exam, and whether each additional question stands behind its main.
   Q_INVOKABLE int mainQuestions(const QVariant& questions) const {
     const auto& index = morvik::ApiProvider::instance().questionCalculator().index();

@@ -47,7 +47,9 @@ Item {
         }
 
         function test_theCalendarsOfAnEmployee() {
-            verify(Journey.loadLearner())
+            // The start has loaded the sample account's user, an employee's: first the learner alone.
+            verify(Journey.loadLearnerAlone())
+            Journey.loadEducation()
             Journey.recordClipboard()
             AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
             tryCompare(app.navigator, "busy", false)
@@ -59,9 +61,11 @@ Item {
 
             // As a learner: the calendar export, its link copied, the feed behind it read back.
             mouseClick(waitFor(home, "drawerEntry_education"))
-            const school = waitFor(home, "drivingSchoolTab")
-            tryCompare(school.controller, "state", "loaded", 5000)
-            mouseClick(waitFor(school, "calendarExportAction"))
+            const school = () => waitFor(home, "drivingSchoolTab")
+            tryCompare(school().controller, "state", "loaded", 5000)
+            // The tab is built again as the store settles; the action is taken from the last build.
+            verify(Journey.settle(app))
+            mouseClick(waitFor(school(), "calendarExportAction"))
             tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "calendarExportDialog"
                       && DialogHost.top.opened, 5000)
             const exportDialog = DialogHost.top
