@@ -16,10 +16,10 @@ namespace {
 class SimpleCalendarNotesTest : public StoreTest {
  protected:
   void loadLearner(const std::vector<std::string>& features) {
-    loadStudent(text(studentJson({{"driving_school", {{"features", features}}}})));
+    loadStudent(test::text(studentJson({{"driving_school", {{"features", features}}}})));
   }
   void loadEducation(const ordered_json& education) {
-    answer("GET", u"/v2/student/education"_qs, text(education));
+    answer("GET", u"/v2/student/education"_qs, test::text(education));
     run(store->getV2StudentEducation());
   }
 };
