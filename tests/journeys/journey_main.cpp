@@ -35,15 +35,19 @@
 #include "signopad.h"
 #include "utils/config/env.h"
 #include "utils/config/flavor.h"
+#include "utils/launch/clipboard.h"
 #include "utils/launch/save_file_dialog.h"
 #include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
 #include "view_settling.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -52,6 +56,8 @@
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QtQuickTest>
+
+#include <libical/ical.h>
 
 namespace {
 
@@ -70,6 +76,16 @@ class RecordingLauncher : public morvik::UrlLauncher {
 
  private:
   QStringList& opened_;
+};
+
+// Takes what the app copies instead of the system's clipboard.
+class RecordingClipboard : public morvik::Clipboard {
+ public:
+  explicit RecordingClipboard(QStringList& copied) : copied_(copied) {}
+  void setText(const QString& text) override { copied_ << text; }
+
+ private:
+  QStringList& copied_;
 };
 
 // Answers every save-as dialog with a file of that name in its folder.
@@ -194,6 +210,18 @@ class Journey : public QObject {
     }
   }
 
+  // The account as a learner's alone (no user, so no employee): the store forgets what the start
+  // loaded, the user the sample account has among it, then the learner loads as in loadLearner().
+  Q_INVOKABLE bool loadLearnerAlone() {
+    try {
+      morvik::test::runTask(morvik::ApiProvider::instance().resetLearnerState());
+    } catch (const std::exception& failure) {
+      qWarning("forgetting the start's loads failed: %s", failure.what());
+      return false;
+    }
+    return loadLearner();
+  }
+
   // The main questions of an exam, and whether each additional question stands behind its main.
   Q_INVOKABLE int mainQuestions(const QVariant& questions) const {
     const auto& index = morvik::ApiProvider::instance().questionCalculator().index();
@@ -293,6 +321,37 @@ class Journey : public QObject {
   // From now on links are recorded, not opened; launched() lists them in order.
   Q_INVOKABLE void recordLaunches() { morvik::setUrlLauncher(std::make_unique<RecordingLauncher>(launched_)); }
   Q_INVOKABLE QStringList launched() const { return launched_; }
+  // From now on what the app copies is recorded, not put on the system's clipboard; copied()
+  // lists it in order.
+  Q_INVOKABLE void recordClipboard() { morvik::setClipboard(std::make_unique<RecordingClipboard>(copied_)); }
+  Q_INVOKABLE QStringList copied() const { return copied_; }
+  // The body of a GET of this address, as a calendar program would fetch it: { status, type, text }.
+  Q_INVOKABLE QVariantMap fetchText(const QString& address) const {
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(address)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QVariantMap fetched{{u"status"_qs, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)},
+                              {u"type"_qs, reply->header(QNetworkRequest::ContentTypeHeader)},
+                              {u"text"_qs, QString::fromUtf8(reply->readAll())}};
+    reply->deleteLater();
+    return fetched;
+  }
+  // An iCalendar text as libical reads it: { errors (after its restriction check), summaries of
+  // the events in order }.
+  Q_INVOKABLE QVariantMap readCalendar(const QString& text) const {
+    icalcomponent* calendar = icalparser_parse_string(text.toUtf8().constData());
+    if (!calendar) return {{u"errors"_qs, -1}, {u"summaries"_qs, QStringList()}};
+    icalrestriction_check(calendar);
+    QStringList summaries;
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+      summaries << QString::fromUtf8(icalcomponent_get_summary(event));
+    const int errors = icalcomponent_count_errors(calendar);
+    icalcomponent_free(calendar);
+    return {{u"errors"_qs, errors}, {u"summaries"_qs, summaries}};
+  }
   // From now on the save-as dialog is answered with a file in a temporary folder; savesAsked()
   // lists "name type" per dialog, savedBytes(name) what that file holds.
   Q_INVOKABLE void recordSaves() {
@@ -418,6 +477,7 @@ class Journey : public QObject {
   QElapsedTimer clock_;
   QVariantList received_;
   QStringList launched_;
+  QStringList copied_;
   QTemporaryDir saves_;
   QTemporaryDir settings_;
   std::unique_ptr<RecordingSaveDialog> saveDialog_;

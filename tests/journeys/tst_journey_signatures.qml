@@ -114,6 +114,20 @@ Item {
             const learnerCard = waitFor(drivingPage, "drivingLessonLearnerCard_b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579")
             scrollTo(drivingPage, learnerCard)
             shoot("06_learner_cards")
+            // A learner's card (the one on screen) grows into the learner's page, which loads the
+            // learner's details itself.
+            const shownCard = findChild(drivingPage, "drivingLessonLearnerCard_c6e13f29-4a6d-4fa0-97b8-93a2f1e4c68a")
+            const detailsPath = "/employee/student/c6e13f29-4a6d-4fa0-97b8-93a2f1e4c68a/details"
+            const detailLoads = Journey.requests("GET", detailsPath).length
+            mouseClick(shownCard)
+            const learnerPage = waitFor(app, "studentView")
+            requestsAfter("GET", detailsPath, detailLoads + 1)
+            tryVerify(() => findChild(learnerPage, "studentName").text !== "", 5000)
+            tryVerify(() => shownCard.container.route !== null && shownCard.container.route.completed, 5000)
+            shoot("06_learner_page")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(app, "studentView") === null, 5000)
+            tryVerify(() => shownCard.container.isVisible && !shownCard.container.hasPlaceholder, 5000)
             keyClick(Qt.Key_Escape)
             tryVerify(() => findChild(app, "legacyDrivingLessonScreen") === null, 5000)
 

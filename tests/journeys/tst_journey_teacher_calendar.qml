@@ -4,9 +4,10 @@ import Journey
 import Nuvra.Frame
 import Nuvra.Widgets
 
-// An employee opens "Termine" from the drawer: the own calendar by day and by week, the next
-// week, back to today; then "Suchen", a learner typed by name and opened, and a colleague's
-// schedule and month.
+// First as a learner (no user, so no employee): "Kalender exportieren" on the driving-school tab,
+// the link copied and its feed read back as a calendar program would. Then as an employee:
+// "Termine" from the drawer, the own calendar by day and by week, the next week, back to today;
+// then "Suchen", a learner typed by name and opened, and a colleague's schedule and month.
 Item {
     id: host
     width: 1280
@@ -46,8 +47,10 @@ Item {
         }
 
         function test_theCalendarsOfAnEmployee() {
-            verify(Journey.loadLearner())
-            verify(Journey.loadStaff())
+            // The start has loaded the sample account's user, an employee's: first the learner alone.
+            verify(Journey.loadLearnerAlone())
+            Journey.loadEducation()
+            Journey.recordClipboard()
             AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
             tryCompare(app.navigator, "busy", false)
             const home = app.navigator.currentItem.pageItem
@@ -56,6 +59,32 @@ Item {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "questionCatalogDialog", 5000)
             closeTopDialog("bannerPrimaryButton")
 
+            // As a learner: the calendar export, its link copied, the feed behind it read back.
+            mouseClick(waitFor(home, "drawerEntry_education"))
+            const school = () => waitFor(home, "drivingSchoolTab")
+            tryCompare(school().controller, "state", "loaded", 5000)
+            // The tab is built again as the store settles; the action is taken from the last build.
+            verify(Journey.settle(app))
+            mouseClick(waitFor(school(), "calendarExportAction"))
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "calendarExportDialog"
+                      && DialogHost.top.opened, 5000)
+            const exportDialog = DialogHost.top
+            const link = waitFor(exportDialog.contentItem, "calendarExportLink")
+            compare(link.text, Journey.backendUrl() + "calendar/MURB-7K2Q-94XT-L3NA")
+            shoot("00_calendar_export")
+            mouseClick(waitFor(exportDialog.contentItem, "calendarExportCopy"))
+            compare(Journey.copied(), [link.text])
+            const feed = Journey.fetchText(Journey.copied()[0])
+            compare(feed.status, 200)
+            verify(feed.type.startsWith("text/calendar"), feed.type)
+            const calendarRead = Journey.readCalendar(feed.text)
+            compare(calendarRead.errors, 0)
+            verify(calendarRead.summaries.length > 0, "the feed holds the learner's appointments")
+            mouseClick(waitFor(exportDialog.contentItem, "calendarExportClose"))
+            tryVerify(() => !DialogHost.top || !DialogHost.top.visible, 3000)
+
+            // The same account as an employee's.
+            verify(Journey.loadStaff())
             mouseClick(waitFor(home, "drawerEntry_calendar"))
             // The page's views are found anew at each step: a store change may build them again.
             const tab = () => waitFor(home, "employeeAppointmentsTab")

@@ -136,6 +136,8 @@ QString Env::calendarHelpOutlook() const {
       .value_or(QStringLiteral("https://support.microsoft.com/de-de/office/importieren-oder-abonnieren-eines-kalenders-in-outlook-im-web-503ffaf6-7b86-44fe-8dd6-8099d95f38df"));
 }
 
+QString Env::imageStoreUrl() const { return value("IMAGE_STORE_URL").value_or(QString()); }
+
 Env& Env::instance() {
   static Env env;
   return env;

@@ -73,6 +73,9 @@ class Env {
   QString calendarHelpGoogle() const;
   QString calendarHelpApple() const;
   QString calendarHelpOutlook() const;
+  // IMAGE_STORE_URL: the image store's address, without a trailing slash, that picture paths lie
+  // on; none: empty (see image_store.h).
+  QString imageStoreUrl() const;
 
   // The local signature-pad service: SIGNATURE_PAD_URL (default wss://127.0.0.1:49494) and
   // SIGNATURE_PAD_CA_FILE (a PEM file of trust anchors beside the system's; none by default).

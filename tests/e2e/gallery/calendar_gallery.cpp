@@ -22,6 +22,8 @@ int shootCalendarGallery(QQmlApplicationEngine& engine, const QDir& out) {
       co_await store.getUser();
       co_await store.getUserCourses();
       co_await store.getEmployeeColleagues();
+      // The learner's cancellation conditions stand above the compact calendars.
+      co_await store.getV2StudentEducation();
     }());
   } catch (const std::exception& failure) {
     qWarning("calendar gallery: loading the staff failed: %s", failure.what());

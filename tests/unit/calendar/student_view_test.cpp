@@ -78,3 +78,16 @@ TEST_F(StudentViewTest, AFailedChangeKeepsThePictureAndReportsIt) {
   EXPECT_EQ(failed.count(), 1);
   EXPECT_EQ(view->picture(), u"old.png"_qs);
 }
+
+TEST_F(StudentViewTest, ThePictureLiesOnTheImageStoreWhenOneIsSet) {
+  qputenv("IMAGE_STORE_URL", "https://images.example");
+  answer("GET", u"/employee/student/s1/details"_qs, kDetails);
+  answer("POST", u"/user/image"_qs, kUploaded);
+  answer("PATCH", u"/employee/student/s1/profile-picture"_qs, "", 204);
+  const auto view = page();
+  EXPECT_EQ(view->picture(), u"https://images.example/old.png"_qs);
+  view->changePicture(pickedPicture());
+  waitUntil([&] { return !view->busy(); });
+  EXPECT_EQ(view->picture(), u"https://images.example/uploads/new.png"_qs);
+  qunsetenv("IMAGE_STORE_URL");
+}

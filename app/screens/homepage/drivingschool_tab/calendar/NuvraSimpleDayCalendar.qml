@@ -8,17 +8,29 @@ import Nuvra.Calendar
 
 // The compact calendar of a colleague or a learner: the schedule at first, week and month to
 // choose; a day cell or a week's day header opens that day. Weeks start on Sunday, slots are
-// one hour.
+// one hour. Above it the learner's cancellation conditions for driving lessons, when there are any.
 ColumnLayout {
     id: calendar
 
     // The first source handed over stays.
     property var source: null
-    // Where the school shows lesson places to learners.
-    property bool showLocation: false
     readonly property alias controller: controller
 
     spacing: 4
+
+    SimpleCalendarNotes { id: notes }
+
+    SimpleCard {
+        objectName: "simpleCalendarCancellationConditions"
+        Layout.fillWidth: true
+        visible: notes.cancellationConditions !== ""
+        Label {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            text: notes.cancellationConditions
+            wrapMode: Text.Wrap
+        }
+    }
 
     CalendarController {
         id: controller
@@ -83,7 +95,7 @@ ColumnLayout {
         CalendarScheduleView {
             objectName: "simpleCalendarSchedule"
             controller: calendar.controller
-            showLocation: calendar.showLocation
+            showLocation: notes.showLocation
             onEntryTapped: entry => CalendarNavigation.openEntry(calendar, controller, entry)
         }
     }
@@ -108,6 +120,6 @@ ColumnLayout {
     }
     Component {
         id: simpleCard
-        NuvraSimpleAppointmentCard { showLocation: calendar.showLocation }
+        NuvraSimpleAppointmentCard { showLocation: notes.showLocation }
     }
 }

@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Nuvra.Animations
 import Nuvra.Frame
 import Nuvra.Signature
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.LegacyLessons
+import Nuvra.Teacher
 
 // One learner of a driving lesson: the signature, the learner's card once the details are in,
 // and the training card of the learner's education path.
@@ -37,21 +39,19 @@ ColumnLayout {
         onSignature: (notifier, bytes) => learner.saveSignature(bytes)
     }
 
-    ItemDelegate {
+    // The learner's card grows into the learner's page.
+    AnimatedHeroContainer {
         objectName: "drivingLessonLearnerCard_" + view.studentId
         visible: learner.detailsLoaded
         Layout.fillWidth: true
-        background: Rectangle { color: Theme.cardColor; radius: 8 }
-        onClicked: LessonNavigation.push(view, "StudentView", { studentId: view.studentId })
-        contentItem: RowLayout {
-            spacing: 16
-            AvatarCircle { name: learner.cardName; pictureUrl: learner.cardPicture }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
-                Label { text: learner.cardName; font.bold: true }
-                Label { visible: learner.cardSubtitle.length > 0; text: learner.cardSubtitle; opacity: 0.7 }
-            }
+        closedColor: "transparent"
+        pageName: "StudentView"
+        pageProperties: ({ studentId: view.studentId })
+        closedChild: UserCard {
+            name: learner.cardName
+            picture: learner.cardPicture
+            subtitle: learner.cardSubtitle
+            interactive: false
         }
     }
 

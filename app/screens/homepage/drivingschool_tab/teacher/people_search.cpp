@@ -5,6 +5,7 @@
 #include "models/image.h"
 #include "models/core/student_name.h"
 #include "models/student.h"
+#include "utils/config/image_store.h"
 #include "utils/formats/text_formats.h"
 
 #include <QStringList>
@@ -16,7 +17,7 @@ namespace {
 template <class Person>
 QString pictureOf(const Person& person) {
   const Image* picture = person.edges.profilePicture.get();
-  return picture && picture->edges.file ? picture->edges.file->cdnPath : QString();
+  return imageStoreAddress(picture && picture->edges.file ? picture->edges.file->cdnPath : QString());
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ StudentCardTexts studentCardTexts(const Student& student) {
   if (student.birthday) subtitle << kGermanDayFormat().format(student.birthday->toLocal());
   if (!student.contactPhone.isEmpty()) subtitle << student.contactPhone;
   const Image* picture = student.edges.profilePicture.get();
-  return {StudentName::name(student), picture ? picture->filePath : QString(), subtitle.join(u", "_qs)};
+  return {StudentName::name(student), imageStoreAddress(picture ? picture->filePath : QString()), subtitle.join(u", "_qs)};
 }
 
 std::vector<PersonRow> matchingColleagues(const std::vector<PersonRow>& colleagues, const QString& query) {

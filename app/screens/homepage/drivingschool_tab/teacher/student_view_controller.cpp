@@ -2,6 +2,7 @@
 
 #include "provider/api/api_provider.h"
 #include "utils/config/env.h"
+#include "utils/config/image_store.h"
 #include "utils/formats/text_formats.h"
 #include "utils/launch/external_url.h"
 
@@ -31,7 +32,7 @@ namespace {
 
 QString pictureOf(const Student& student) {
   const Image* picture = student.edges.profilePicture.get();
-  return picture && picture->edges.file ? picture->edges.file->cdnPath : QString();
+  return imageStoreAddress(picture && picture->edges.file ? picture->edges.file->cdnPath : QString());
 }
 
 }  // namespace
