@@ -5,10 +5,11 @@ import Nuvra.Frame
 import Nuvra.Widgets
 
 // The sample learner opens her logbook from the drawer: the drive under way and the closed
-// first training drive with their kilometres, one drive missing its signatures. She starts a new
-// drive (start from the family car's last drive, 25 km, "gra" and Enter for Graz, sunny and
-// dry) and, without signatures, is told what is missing; she discards it. A drive of 3 October,
-// before the first training drive, opens locked.
+// first training drive with their kilometres, one drive missing its signatures. She and her
+// companion sign that drive with the mouse and she saves it. She starts a new drive (start from
+// the family car's last drive, 25 km, "gra" and Enter for Graz, sunny and dry), is told that the
+// signatures are missing, has both drawn and creates it. A further new drive she discards. A
+// drive of 3 October, before the first training drive, opens locked.
 Item {
     id: host
     width: 1280
@@ -19,15 +20,11 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    LogbookJourneyCase {
         name: "JourneyLogbook"
         when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("logbook", name))
-            verify(Journey.exists("logbook", name), name)
-        }
+        appItem: app
+        journey: "logbook"
 
         function topDialog(): var {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -67,19 +64,38 @@ Item {
             compare(incomplete.text, "Unvollständig (1)")
             shoot("01_logbook_tab")
 
-            // 2. A new drive, told what is missing, then discarded.
-            mouseClick(findChild(tab, "logbookCreate"))
+            // 2. The 12 December drive: both sign, "Speichern"; nothing is missing any more.
+            let card = findChild(tab, "entryCard_entry-8b07c4e1")
+            verify(visibleIn(entries, card), "the 12 December drive is in view")
+            mouseClick(card)
             let editor = null
+            tryVerify(() => (editor = findChild(navigator.currentItem, "logbookEntryScreen")) !== null, 5000)
+            tryCompare(navigator, "busy", false)
+            tryCompare(editor.controller, "error", "")
+            sign(editor, "logbookStudentSignature", "02_learner_signing")
+            sign(editor, "logbookCompanionSignature")
+            shoot("02_drive_signed")
+            const update = findChild(editor, "logbookEntrySave")
+            tryVerify(() => update.visible, 3000, "the save button")
+            compare(update.text, "Speichern")
+            mouseClick(update)
+            tryCompare(navigator, "depth", 1, 5000)
+            tryCompare(navigator, "busy", false)
+            compare(Journey.formParts("PATCH", "/v2/student/logbook/entry/entry-8b07c4e1"),
+                    [["body", "signature_student", "signature_companion"]])
+            tryVerify(() => !incomplete.visible, 5000, "the chip of incomplete drives went")
+            shoot("02_drive_saved")
+
+            // 3. A new drive: told what is missing, then signed and created.
+            mouseClick(findChild(tab, "logbookCreate"))
             tryVerify(() => (editor = findChild(navigator.currentItem, "logbookEntryScreen")) !== null, 5000)
             tryCompare(navigator, "busy", false)
             tryCompare(editor.controller, "error", "")
             const start = findChild(editor, "logbookStartInput")
             tryVerify(() => start.text.length > 0, 3000)
-            const startKilometers = Number(start.text)
-            mouseClick(findChild(editor, "logbookDistanceInput"))
-            keyClick(Qt.Key_2)
-            keyClick(Qt.Key_5)
-            compare(findChild(editor, "logbookEndInput").text, String(startKilometers + 25))
+            compare(start.text, "45996")
+            typeDistance(editor, "25")
+            compare(findChild(editor, "logbookEndInput").text, "46021")
             const waypoints = findChild(editor, "waypointsInput")
             mouseClick(waypoints.textArea)
             keyClick(Qt.Key_G)
@@ -87,7 +103,7 @@ Item {
             keyClick(Qt.Key_A)
             const route = findChild(editor, "logbookWaypoints")
             tryVerify(() => route.suggestions.length > 0 && route.suggestions[0] === "Graz", 5000, "Graz suggested")
-            shoot("02_place_suggestions")
+            shoot("03_place_suggestions")
             keyClick(Qt.Key_Return)
             tryCompare(editor.controller, "waypoints", ["Graz"])
             mouseClick(findChild(editor, "logbookWeather_sun"))
@@ -95,6 +111,7 @@ Item {
             compare(editor.controller.weatherKeys, ["sun"])
             compare(editor.controller.roadKeys, ["dry"])
             const save = findChild(editor, "logbookEntrySave")
+            compare(save.text, "Erstellen")
             mouseClick(save)
             const banner = topDialog()
             compare(findChild(banner.contentItem, "bannerTitle").text, "Eingaben fehlen oder sind unausreichend")
@@ -103,14 +120,39 @@ Item {
             closeTopDialog("bannerPrimaryButton")
             compare(Journey.formParts("POST", "/v2/student/logbook/entry").length, 0)
 
+            sign(editor, "logbookStudentSignature")
+            sign(editor, "logbookCompanionSignature")
+            shoot("03_new_drive_signed")
+            mouseClick(save)
+            tryCompare(navigator, "depth", 1, 5000)
+            tryCompare(navigator, "busy", false)
+            compare(Journey.formParts("POST", "/v2/student/logbook/entry"),
+                    [["body", "signature_student", "signature_companion"]])
+            const list = entries.children[0]
+            tryVerify(() => list.itemAtIndex(0) !== null && list.itemAtIndex(0).waypointsText === "Graz", 5000,
+                      "the new drive on top")
+            const newest = list.itemAtIndex(0)
+            verify(newest.entryId !== "entry-8b07c4e1")
+            compare(newest.kilometers, "25")
+            tryCompare(findChild(findChild(tab, "segmentHeader_s0"), "segmentTitle"), "text", "239 km von 1000 km")
+            shoot("03_new_drive_created")
+
+            // 4. Another new drive, discarded: the logbook stays as it was.
+            mouseClick(findChild(tab, "logbookCreate"))
+            tryVerify(() => (editor = findChild(navigator.currentItem, "logbookEntryScreen")) !== null, 5000)
+            tryCompare(navigator, "busy", false)
+            typeDistance(editor, "12")
             mouseClick(findChild(editor, "desktopCloseAction"))
             const prompt = topDialog()
+            shoot("04_leave_prompt")
             mouseClick(findChild(prompt.contentItem, "nativeOption1"))  // "Verwerfen"
             tryCompare(navigator, "depth", 1)
             tryCompare(navigator, "busy", false)
+            compare(Journey.formParts("POST", "/v2/student/logbook/entry").length, 1)
+            compare(findChild(findChild(tab, "segmentHeader_s0"), "segmentTitle").text, "239 km von 1000 km")
 
-            // 3. A drive before the first training drive opens locked.
-            let card = null
+            // 5. A drive before the first training drive opens locked.
+            card = null
             for (let drags = 0; drags < 6 && !visibleIn(entries, card = findChild(tab, "entryCard_entry-8b01c4e1")); ++drags)
                 dragUp(entries)
             verify(visibleIn(entries, card), "the 3 October drive is in view")
@@ -121,7 +163,7 @@ Item {
             verify(editor.locked)
             compare(findChild(editor, "logbookStartInput").enabled, false)
             compare(findChild(editor, "logbookEntryDelete").enabled, false)
-            shoot("04_locked_drive")
+            shoot("05_locked_drive")
             closeTopDialog("bannerPrimaryButton")
         }
 

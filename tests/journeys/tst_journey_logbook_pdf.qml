@@ -6,7 +6,8 @@ import Nuvra.Widgets
 
 // The sample learner opens her logbook from the drawer and exports the drives of the family car:
 // the save dialog is offered the composed name, the document lists only that car's drives, and
-// the saved file opens.
+// the saved file opens. With 960 km since the first training drive she records a signed drive of
+// 50 km: the milestone page; she mails her driving school from it and goes back to her logbook.
 Item {
     id: host
     width: 1280
@@ -17,15 +18,11 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    LogbookJourneyCase {
         name: "JourneyLogbookPdf"
         when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("logbook_pdf", name))
-            verify(Journey.exists("logbook_pdf", name), name)
-        }
+        appItem: app
+        journey: "logbook_pdf"
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -47,7 +44,7 @@ Item {
             return two(now.getDate()) + "." + two(now.getMonth() + 1) + "." + now.getFullYear()
         }
 
-        function test_exportTheFamilyCarsDrives() {
+        function test_exportTheFamilyCarsDrivesThenReachTheMilestone() {
             verify(Journey.loadLearner())
             verify(Journey.loadLogbook())
             AppNavigator.replaceRouteNamed("NavigationRoute.homepage")
@@ -96,6 +93,60 @@ Item {
             verify(text.indexOf("GU-17 LP") < 0, "only the family car's drives")
             compare(text.split("Familienauto").length - 1, 1 + 4, "the choice line and four drives")
             shoot("04_exported")
+
+            // 2. 960 km since the first training drive; a signed drive of 50 km: the milestone.
+            Journey.delayAnswers("GET", "/v2/student/logbook", "logbook_960.json", 0)
+            verify(Journey.loadLogbook())
+            const navigator = findChild(home, "homeNavigator")
+            let header = null
+            tryVerify(() => (header = findChild(tab, "segmentHeader_s0")) !== null
+                      && findChild(header, "segmentTitle").text === "960 km von 1000 km", 5000, "960 km shown")
+            mouseClick(shown(tab, "logbookCreate"))
+            let editor = null
+            tryVerify(() => (editor = findChild(navigator.currentItem, "logbookEntryScreen")) !== null, 5000)
+            tryCompare(navigator, "busy", false)
+            tryCompare(editor.controller, "error", "")
+            const start = findChild(editor, "logbookStartInput")
+            tryVerify(() => start.text.length > 0, 3000)
+            typeDistance(editor, "50")
+            compare(Number(findChild(editor, "logbookEndInput").text), Number(start.text) + 50)
+            mouseClick(findChild(editor, "waypointsInput").textArea)
+            keyClick(Qt.Key_G)
+            keyClick(Qt.Key_R)
+            keyClick(Qt.Key_A)
+            const route = findChild(editor, "logbookWaypoints")
+            tryVerify(() => route.suggestions.length > 0 && route.suggestions[0] === "Graz", 5000, "Graz suggested")
+            keyClick(Qt.Key_Return)
+            tryCompare(editor.controller, "waypoints", ["Graz"])
+            mouseClick(findChild(editor, "logbookWeather_sun"))
+            mouseClick(findChild(editor, "logbookRoad_dry"))
+            sign(editor, "logbookStudentSignature")
+            sign(editor, "logbookCompanionSignature")
+            shoot("05_drive_of_50_km")
+            mouseClick(findChild(editor, "logbookEntrySave"))
+            let finished = null
+            tryVerify(() => (finished = findChild(navigator.currentItem, "finishedListScreen")) !== null, 5000,
+                      "the milestone page")
+            tryCompare(navigator, "busy", false)
+            compare(Journey.formParts("POST", "/v2/student/logbook/entry"),
+                    [["body", "signature_student", "signature_companion"]])
+            compare(findChild(finished, "finishedHeadline").text, "Geschafft!")
+            shoot("06_milestone")
+
+            // 3. "E-Mail senden": the mail to the driving school; "Verstanden": the logbook again.
+            mouseClick(shown(finished, "finishedContact_mail"))
+            tryVerify(() => Journey.launched().length === 2, 3000, "the mail link launched")
+            const mail = Journey.launched()[1]
+            const prefix = "mailto:office@fahrschule-murblick.example?subject=Fahrtenbuch%201000%20Kilometer%20erreicht&body="
+            verify(mail.startsWith(prefix), mail)
+            verify(decodeURIComponent(mail.slice(prefix.length))
+                   .indexOf("Ich habe in meinem Fahrtenbuch 1000 Kilometer erreicht. Bitte um nächsten Termin.") >= 0, mail)
+            mouseClick(shown(finished, "finishedUnderstood"))
+            tryCompare(navigator, "depth", 1, 5000)
+            tryCompare(navigator, "busy", false)
+            verify(findChild(navigator.currentItem, "logbookTab") !== null, "back on the logbook tab")
+            tryCompare(findChild(findChild(tab, "segmentHeader_s0"), "segmentTitle"), "text", "1010 km von 1000 km")
+            shoot("07_back_on_the_tab")
         }
     }
 }

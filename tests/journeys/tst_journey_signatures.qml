@@ -6,7 +6,8 @@ import Nuvra.Widgets
 
 // An employee opens today's driving lesson from the calendar, signs as the teacher on the pad,
 // records training-card values; then today's course lesson: a tick, the
-// attendance scan of a learner's code.
+// attendance scan of a learner's code. With the pad gone, a learner of the course lesson signs
+// by mouse on the drawing screen.
 Item {
     id: host
     width: 1280
@@ -163,8 +164,44 @@ Item {
             tryVerify(() => findChild(coursePage, "attendance_b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579").subtitle.length > 0, 5000)
             keyClick(Qt.Key_Escape)
             tryVerify(() => findChild(app, "legacyCourseLessonScreen") === null, 5000)
-            Journey.stopSignaturePad()
 
+            // The pad stopped: the course lesson again, Lena signs by mouse on the drawing screen.
+            Journey.stopSignaturePad()
+            Journey.clearRequests()
+            mouseClick(courseEntry)
+            const again = waitFor(app, "legacyCourseLessonScreen")
+            const learnerId = "a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468"
+            const wrapper = waitFor(again, "signatureWrapper_" + learnerId)
+            verify(!wrapper.padsConnected, "no pad any more")
+            const signCard = waitFor(wrapper, "signatureCard_" + learnerId)
+            verify(Journey.settle(app))
+            scrollTo(again, signCard)
+            mouseClick(signCard)
+            tryVerify(() => signCard.route !== null && signCard.route.completed, 5000, "the drawing screen")
+            verify(Journey.settle(app))
+            const drawing = signCard.route.page
+            compare(drawing.objectName, "signatureScreenLegacy")
+            const canvas = findChild(drawing, "signatureCanvas")
+            let x = canvas.width / 4
+            let y = canvas.height / 3
+            mousePress(canvas, x, y)
+            for (let i = 0; i < 12; ++i) {
+                x += canvas.width / 24
+                y += (i % 2 === 0 ? 1 : -1) * canvas.height / 10
+                mouseMove(canvas, x, y)
+            }
+            mouseRelease(canvas, x, y)
+            shoot("09_learner_signing")
+            mouseClick(findChild(drawing, "signatureSave"))
+            tryVerify(() => signCard.route === null, 5000, "the drawing screen closed")
+            requestsAfter("POST", "/user/image", 1)
+            compare(requestsAfter("PATCH", "/employee/course-lesson/cl-2026-12-b-06/student/" + learnerId + "/signature", 1).length, 1)
+            let picture = null
+            tryVerify(() => (picture = findChild(signCard.closedContent, "signatureNetworkImage")) !== null && picture.visible
+                      && picture.ready, 5000, "the new signature on the card")
+            shoot("10_learner_signed")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(app, "legacyCourseLessonScreen") === null, 5000)
         }
     }
 }

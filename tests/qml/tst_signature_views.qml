@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.Signature
@@ -12,6 +13,15 @@ Item {
 
     property int closes: 0
     property var saved: []
+
+    // The editable card opens its drawing page on the navigator of the page that holds it.
+    RootNavigatorView {
+        id: navigatorView
+        anchors.fill: parent
+        initialRoute: "NavigationRoute.homepage"
+        pages: ({ "HomePageScreen": sourcePage })
+    }
+    Component { id: sourcePage; Item {} }
 
     Component {
         id: screenComponent
@@ -44,6 +54,9 @@ Item {
             if (dialogShown())
                 DialogHost.top.close()
             tryVerify(() => !dialogShown())
+            while (RootNavigator.depth > 1)
+                RootNavigator.pop()
+            tryCompare(navigatorView, "busy", false)
             DialogHost.root = null
         }
 
@@ -143,6 +156,22 @@ Item {
             tryVerify(() => findChild(editable, "dynamicSignatureContainer").closedContent !== null)
             const editableTitle = findChild(findChild(editable, "dynamicSignatureContainer").closedContent, "signatureTitle")
             verify(Qt.colorEqual(editableTitle.color, "red"))
+        }
+
+        function test_aTapOnTheEditableCardOpensTheDrawingWhoseInkComesBack() {
+            tryVerify(() => navigatorView.currentItem !== null)
+            const card = createTemporaryObject(dynamicComponent, navigatorView.currentItem, { editable: true })
+            const container = findChild(card, "dynamicSignatureContainer")
+            tryVerify(() => container.closedContent !== null)
+            mouseClick(card)
+            tryVerify(() => container.route !== null && container.route.completed, 3000, "the drawing page opened")
+            tryCompare(navigatorView, "busy", false)
+            const screen = findChild(navigatorView, "signatureScreen")
+            verify(screen)
+            stroke(findChild(screen, "signatureCanvas"), 50, 100)
+            mouseClick(findChild(screen, "signatureSave"))
+            tryCompare(root.saved, "length", 1)
+            tryVerify(() => container.route === null, 3000, "the page closed into the card")
         }
 
         function test_displayPrefersBytesOverTheAddress() {

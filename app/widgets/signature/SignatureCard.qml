@@ -4,7 +4,9 @@ import QtQuick.Layouts
 import Nuvra.Theme
 
 // A signature's frame: its heading above a white area of three by four that holds the child.
-Pane {
+// A plain rectangle, not a Pane: a Pane takes every press, and the card's opener (a tap handler
+// on the item around it) would never see one.
+Rectangle {
     id: card
 
     property string title
@@ -17,10 +19,15 @@ Pane {
                                                   : Qt.rgba(Theme.colors.onSurface.r, Theme.colors.onSurface.g,
                                                             Theme.colors.onSurface.b, 0.38)
 
-    padding: 8
-    background: Rectangle { color: Theme.inputFillColor; radius: 8 }
+    implicitWidth: column.implicitWidth + 16
+    implicitHeight: column.implicitHeight + 16
+    color: Theme.inputFillColor
+    radius: 8
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 8
         spacing: 8
         Label {
             objectName: "signatureTitle"

@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 namespace morvik::test {
 namespace {
@@ -100,12 +101,14 @@ TEST_F(LogbookTabTest, SectionsCornersAndCardFigures) {
   ASSERT_EQ(rows.size(), 5u);
 
   // The drives after the last trip lead, with their own valid kilometres.
-  EXPECT_EQ(tab.cards()->header(u"s0"_qs),
+  const QVariantMap headers = tab.cards()->headers();
+  EXPECT_EQ(headers.keys(), (QStringList{u"s0"_qs, u"s1"_qs, u"s2"_qs}));
+  EXPECT_EQ(headers[u"s0"_qs],
             (QVariantMap{{u"kind"_qs, u"others"_qs}, {u"title"_qs, QString()}, {u"kilometers"_qs, u"25"_qs}}));
-  EXPECT_EQ(tab.cards()->header(u"s1"_qs), (QVariantMap{{u"kind"_qs, u"closed"_qs},
-                                                          {u"title"_qs, u"2. Ausbildungsfahrt"_qs},
-                                                          {u"kilometers"_qs, u"13"_qs}}));
-  EXPECT_EQ(tab.cards()->header(u"s2"_qs)[u"kilometers"_qs], u"70"_qs);
+  EXPECT_EQ(headers[u"s1"_qs], (QVariantMap{{u"kind"_qs, u"closed"_qs},
+                                             {u"title"_qs, u"2. Ausbildungsfahrt"_qs},
+                                             {u"kilometers"_qs, u"13"_qs}}));
+  EXPECT_EQ(headers[u"s2"_qs].toMap()[u"kilometers"_qs], u"70"_qs);
 
   const std::vector<std::pair<int, int>> corners = {{12, 4}, {4, 12}, {12, 12}, {12, 4}, {4, 12}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -140,9 +143,32 @@ TEST_F(LogbookTabTest, RebuildsWhenTheStoreChanges) {
   loadLearner();
   loadLogbook(kTabLogbook);
   LogbookTabController tab(*store);
+  QSignalSpy headers(tab.cards(), &LogbookTabModel::headersChanged);
   backend.addJsonRoute("DELETE", "/v2/student/logbook/entry/e5", 200, R"({"id": "e5"})");
   runTask(store->deleteV2StudentLogbookEntry(u"e5"_qs));
   EXPECT_EQ(ids(*tab.cards()), u"s0:e4 s1:e3 s2:e2 s2:e1"_qs);
+  EXPECT_GE(headers.count(), 1);
+  EXPECT_EQ(tab.cards()->headers()[u"s0"_qs].toMap()[u"kilometers"_qs], u"0"_qs);
+}
+
+// A drive changed in place (as many rows as before) changes its section's kilometres: the
+// headers are told, though no row came or went.
+TEST_F(LogbookTabTest, HeadersFollowAChangedDriveOfTheSameCount) {
+  loadLearner();
+  loadLogbook(kTabLogbook);
+  LogbookTabController tab(*store);
+  QSignalSpy count(tab.cards(), &LogbookTabModel::countChanged);
+  QSignalSpy headers(tab.cards(), &LogbookTabModel::headersChanged);
+  backend.addJsonRoute("PATCH", "/v2/student/logbook/entry/e5", 200,
+                       R"({"id": "e5", "start_kilometers": 300, "end_kilometers": 340, "date": "2026-05-02T10:00:00Z",
+                           "car_id": "c1"})");
+  V2LogbookEntryPut body;
+  body.startKilometers = 300;
+  body.endKilometers = 340;
+  runTask(store->patchV2StudentLogbookEntryWithSignatures(u"e5"_qs, body, std::nullopt, std::nullopt));
+  EXPECT_EQ(count.count(), 0);
+  EXPECT_GE(headers.count(), 1);
+  EXPECT_EQ(tab.cards()->headers()[u"s0"_qs].toMap()[u"kilometers"_qs], u"40"_qs);
 }
 
 }  // namespace

@@ -116,17 +116,21 @@ std::vector<LogbookCardRow> logbookCardRows(const V2Logbook& logbook, const std:
 }
 
 void LogbookTabModel::setRows(std::vector<LogbookCardRow> rows) {
-  if (replaceRows(rows_, std::move(rows))) emit countChanged();
+  if (rows == rows_) return;
+  const bool recounted = replaceRows(rows_, std::move(rows));
+  emit headersChanged();
+  if (recounted) emit countChanged();
 }
 
-QVariantMap LogbookTabModel::header(const QString& section) const {
+QVariantMap LogbookTabModel::headers() const {
+  QVariantMap headers;
   for (const LogbookCardRow& row : rows_) {
-    if (row.section == section)
-      return {{u"kind"_qs, kindKey(row.sectionKind)},
-              {u"title"_qs, row.sectionTitle},
-              {u"kilometers"_qs, row.sectionKilometers}};
+    if (headers.contains(row.section)) continue;
+    headers.insert(row.section, QVariantMap{{u"kind"_qs, kindKey(row.sectionKind)},
+                                            {u"title"_qs, row.sectionTitle},
+                                            {u"kilometers"_qs, row.sectionKilometers}});
   }
-  return {};
+  return headers;
 }
 
 int LogbookTabModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }

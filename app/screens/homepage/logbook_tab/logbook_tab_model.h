@@ -53,6 +53,9 @@ class LogbookTabModel : public RowsListModel {
   Q_OBJECT
   QML_ANONYMOUS
   Q_PROPERTY(int count READ count NOTIFY countChanged)
+  // A section's header re-reads this on every change of the rows: a header the list keeps (the
+  // pinned one, or one whose section stays) shows the new figures too.
+  Q_PROPERTY(QVariantMap headers READ headers NOTIFY headersChanged)
 
  public:
   enum Role {
@@ -83,8 +86,8 @@ class LogbookTabModel : public RowsListModel {
   const std::vector<LogbookCardRow>& rows() const { return rows_; }
   int count() const { return int(rows_.size()); }
 
-  // The header of a section: {kind: "others" | "closed" | "open", title, kilometers}.
-  Q_INVOKABLE QVariantMap header(const QString& section) const;
+  // Each section's header by its name: {kind: "others" | "closed" | "open", title, kilometers}.
+  QVariantMap headers() const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -92,6 +95,7 @@ class LogbookTabModel : public RowsListModel {
 
  signals:
   void countChanged();
+  void headersChanged();
 
  private:
   std::vector<LogbookCardRow> rows_;

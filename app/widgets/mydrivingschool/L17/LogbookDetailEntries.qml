@@ -34,7 +34,7 @@ Item {
         section.delegate: Rectangle {
             id: header
             required property string section
-            readonly property var figures: entries.cards ? entries.cards.header(section) : ({})
+            readonly property var figures: entries.cards ? entries.cards.headers[section] ?? {} : ({})
             readonly property string kind: figures.kind ?? "open"
             objectName: "segmentHeader_" + section
             width: list.width
