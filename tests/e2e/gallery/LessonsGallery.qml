@@ -51,10 +51,11 @@ ApplicationWindow {
         waiter.restart()
     }
 
-    // Scrolls the lesson page by a page height, so that its content passes under the app bar.
+    // Scrolls the lesson page in small steps, a frame each, as a wheel does, until the first
+    // details row stands under the app bar.
     function scrollLessonPage() {
-        const flick = find(page, "lessonPageFlick")
-        flick.contentY = Math.min(flick.height, Math.max(0, flick.contentHeight - flick.height))
+        scroller.flick = find(page, "lessonPageFlick")
+        scroller.restart()
     }
 
     function drivingLessonLoaded() {
@@ -102,6 +103,7 @@ ApplicationWindow {
 
     function hide() {
         waiter.stop()
+        scroller.stop()
         if (page)
             page.destroy()
         page = null
@@ -120,6 +122,17 @@ ApplicationWindow {
             action = null
             if (next)
                 next()
+        }
+    }
+
+    Timer {
+        id: scroller
+        property Flickable flick: null
+        interval: 30
+        onTriggered: {
+            flick.contentY = Math.min(flick.contentY + 8, 200)
+            if (flick.contentY < 200)
+                restart()
         }
     }
 
