@@ -7,12 +7,14 @@
 #include "question_gallery.h"
 #include "overview_gallery.h"
 #include "qr_handoff_gallery.h"
+#include "lessons_gallery.h"
 #include "logbook_gallery.h"
 #include "l17_settings_gallery.h"
 #include "module_gallery.h"
 #include "logbook_export_gallery.h"
 #include "drivingschool_gallery.h"
 #include "settings_gallery.h"
+#include "signatures_gallery.h"
 #include "station_gallery.h"
 #include "fake_backend.h"
 #include "frame/root_themes.h"
@@ -342,7 +344,8 @@ int main(int argc, char** argv) {
       {"logbook_export", shootLogbookExportGallery},
       {"drivingschool", shootDrivingSchoolGallery},
       {"logbook", shootLogbookGallery},   {"l17_settings", shootL17SettingsGallery},
-      {"calendar", shootCalendarGallery}};
+      {"calendar", shootCalendarGallery}, {"lessons", shootLessonsGallery},
+      {"signatures", shootSignaturesGallery}};
   std::vector<std::string_view> chosen(argv + 2, argv + argc);
   if (chosen.empty())
     for (const auto& [name, shootPage] : pages) chosen.push_back(name);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Nuvra.Theme
 import Nuvra.Widgets
 
 // One line of a lesson's details: an icon and a text.
@@ -9,7 +10,7 @@ RowLayout {
     property string text
 
     spacing: 12
-    PathIcon { path: parent.iconPath; size: 20 }
+    PathIcon { path: parent.iconPath; size: 20; color: Theme.colors.onSurface }
     Label {
         Layout.fillWidth: true
         text: parent.text

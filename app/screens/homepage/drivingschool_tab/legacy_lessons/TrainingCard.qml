@@ -43,7 +43,7 @@ Pane {
             ToolButton {
                 objectName: "trainingCardExpand"
                 Layout.alignment: card.stacked ? Qt.AlignLeft : Qt.AlignRight
-                contentItem: PathIcon { path: Icons.expand; rotation: card.expanded ? 180 : 0 }
+                contentItem: PathIcon { path: Icons.expand; color: Theme.colors.onSurface; rotation: card.expanded ? 180 : 0 }
                 onClicked: card.expanded = !card.expanded
             }
         }
