@@ -389,8 +389,9 @@ TEST_F(Recorder, TheBorderDriveStopsAtTheBorder) {
   ASSERT_GT(result.waypoints.size(), 100u);
   EXPECT_NEAR(result.waypoints.front().latitude, 46.7228, 1e-4);
   EXPECT_DOUBLE_EQ(result.waypoints.front().accuracy.value_or(0), 12.0);  // Qt: 2 × HDOP 1.2 × 5 m
-  EXPECT_GT(result.distance, 4.5);
-  EXPECT_LT(result.distance, 6.5);
+  // About 7 km to the border, and on to the widened ring's edge half a kilometre into Slovenia.
+  EXPECT_GT(result.distance, 7.0);
+  EXPECT_LT(result.distance, 8.0);
   EXPECT_GT(result.waypoints.back().latitude, 46.68);
 
   services.places = std::make_shared<PlaceListNamer>([] {
