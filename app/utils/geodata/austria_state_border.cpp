@@ -22,7 +22,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The root box is widened so that rings on its edges are inside it.
 constexpr double kRootMargin = 1e-9;
 
-
 template <typename Outer, typename Inner>
 bool boxHolds(const Outer& outer, const Inner& inner) {
   return outer.minLat <= inner.minLat && inner.maxLat <= outer.maxLat && outer.minLon <= inner.minLon &&
