@@ -113,6 +113,22 @@ class FailingBorder : public geodata::AustrianBorder {
   }
 };
 
+// Answers "inside" only when the test lets it go on.
+class HeldBorder : public geodata::AustrianBorder {
+ public:
+  bool hasData() const override { return true; }
+  QCoro::Task<> load() override { co_return; }
+  std::vector<geodata::GeoRing> outerRings() const override { return {}; }
+  QCoro::Task<bool> isPointInAustria(double, double) override {
+    ++asked;
+    co_await qCoro(&release, &test::ReleaseSignal::released);
+    co_return true;
+  }
+
+  int asked = 0;
+  test::ReleaseSignal release;
+};
+
 // A metre north is 1/111194.9 degree on the formula's sphere.
 constexpr double kDegreesPerMetre = 1 / 111194.92664455873;
 
@@ -344,6 +360,44 @@ TEST_F(Recorder, TheAlarmPlaysElevenTimesWithoutOk) {
   EXPECT_EQ(alarm->plays, 11);
   EXPECT_EQ(pauses.size(), 11u);
   EXPECT_FALSE(recorder().alarmSounding());
+}
+
+// Fixes that come while one waits for its border test wait their turn, each measured against
+// the fix accepted before it; a fix that waited through a stop is dropped.
+TEST_F(Recorder, FixesWaitForTheBorderTestBeforeThem) {
+  auto held = std::make_shared<HeldBorder>();
+  border = held;
+  ASSERT_TRUE(start());
+  send(fixAt(0));
+  send(fixAt(10));  // 10 m from the first, within the accuracies
+  send(fixAt(300));
+  EXPECT_EQ(held->asked, 1);
+  EXPECT_TRUE(recorder().result().waypoints.empty());
+
+  emit held->release.released();
+  spin();
+  EXPECT_EQ(recorder().result().waypoints.size(), 1u);
+  EXPECT_EQ(held->asked, 2);  // the 10 m fix was dropped without a test
+
+  emit held->release.released();
+  spin();
+  ASSERT_EQ(recorder().result().waypoints.size(), 2u);
+  EXPECT_NEAR(recorder().result().distance, 0.3, 1e-6);
+
+  send(fixAt(500));
+  test::runTask(recorder().stopTracking());
+  emit held->release.released();
+  spin();
+  EXPECT_EQ(recorder().result().waypoints.size(), 2u);
+
+  ASSERT_TRUE(start());
+  send(fixAt(900));
+  emit held->release.released();
+  spin();
+  const LogbookTrackingResult result = recorder().result();
+  ASSERT_EQ(result.waypoints.size(), 3u);
+  EXPECT_TRUE(result.waypoints.back().start);
+  EXPECT_NEAR(result.distance, 0.3, 1e-6);
 }
 
 TEST_F(Recorder, AFailedBorderDropsTheFixAndSaysSoOncePerRecording) {
