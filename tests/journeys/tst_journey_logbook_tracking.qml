@@ -121,7 +121,7 @@ Item {
             mouseClick(findChild(warning.contentItem, "nativeOption0"))  // "ok"
             tryVerify(() => !DialogHost.top || !DialogHost.top.visible, 3000)
             const distance = Number(editor.controller.distanceText)
-            verify(distance >= 4 && distance <= 7, "about 5 km recorded: " + editor.controller.distanceText)
+            verify(distance >= 7 && distance <= 8, "7 to 8 km recorded: " + editor.controller.distanceText)
             compare(Number(findChild(editor, "logbookEndInput").text),
                     Number(findChild(editor, "logbookStartInput").text) + distance)
             tryVerify(() => editor.controller.waypoints.length >= 2, 5000, "the places named")

@@ -22,24 +22,14 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The root box is widened so that rings on its edges are inside it.
 constexpr double kRootMargin = 1e-9;
 
-struct Box {
-  double minLat = kInfinity, maxLat = -kInfinity, minLon = kInfinity, maxLon = -kInfinity;
-};
-
 template <typename Outer, typename Inner>
 bool boxHolds(const Outer& outer, const Inner& inner) {
   return outer.minLat <= inner.minLat && inner.maxLat <= outer.maxLat && outer.minLon <= inner.minLon &&
          inner.maxLon <= outer.maxLon;
 }
 
-// Written so that a coordinate that is no number is outside.
-template <typename Box>
-bool boxHoldsPoint(const Box& box, double lat, double lon) {
-  return lat >= box.minLat && lat <= box.maxLat && lon >= box.minLon && lon <= box.maxLon;
-}
-
-Box boundsOf(const std::vector<PolyData>& rings) {
-  Box box;
+GeoBox boundsOf(const std::vector<PolyData>& rings) {
+  GeoBox box;
   for (const PolyData& ring : rings) {
     box.minLat = std::min(box.minLat, ring.minLat);
     box.maxLat = std::max(box.maxLat, ring.maxLat);
@@ -115,7 +105,7 @@ bool pointInPolyData(const PolyData& ring, double lat, double lon) {
 }
 
 QuadTree::QuadTree(const std::vector<PolyData>& rings) : rings_(rings) {
-  const Box box = boundsOf(rings);
+  const GeoBox box = boundsOf(rings);
   root_ = {box.minLat - kRootMargin, box.maxLat + kRootMargin, box.minLon - kRootMargin, box.maxLon + kRootMargin,
            {}, {}};
   for (int index = 0; index < int(rings.size()); ++index) insert(root_, index, 0);
@@ -155,7 +145,6 @@ std::vector<int> QuadTree::query(double lat, double lon) const {
 struct AustriaStateBorder::Index {
   std::vector<PolyData> mainPolys;
   std::vector<PolyData> holePolys;
-  Box bounds;
   std::optional<QuadTree> mainTree;
   std::optional<QuadTree> holeTree;
 };
@@ -228,17 +217,20 @@ void AustriaStateBorder::loadBorderData() {
   }
   closeRing();
 
-  index->bounds = boundsOf(index->mainPolys);
+  const GeoBox bounds = boundsOf(index->mainPolys);
   index->mainTree.emplace(index->mainPolys);
   if (!index->holePolys.empty()) index->holeTree.emplace(index->holePolys);
   mainRingPoints_ = std::move(mainRingPoints);
   holeRingPoints_ = std::move(holeRingPoints);
   index_ = std::move(index);
+  bounds_ = bounds;
 }
 
-bool AustriaStateBorder::contains(double latitude, double longitude) const {
-  if (!index_) throw std::logic_error("AustrianBorder.contains() called before load() completed.");
-  if (!boxHoldsPoint(index_->bounds, latitude, longitude)) return false;
+void AustriaStateBorder::throwNotLoaded() {
+  throw std::logic_error("AustrianBorder.contains() called before load() completed.");
+}
+
+bool AustriaStateBorder::containsInBounds(double latitude, double longitude) const {
   const auto inAny = [&](const QuadTree& tree, const std::vector<PolyData>& rings) {
     const std::vector<int> candidates = tree.query(latitude, longitude);
     return std::any_of(candidates.begin(), candidates.end(),

@@ -10,6 +10,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,20 @@ class QuadTree {
   Node root_;
 };
 
+// Box of rings or points; empty until something is put in.
+struct GeoBox {
+  double minLat = std::numeric_limits<double>::infinity();
+  double maxLat = -std::numeric_limits<double>::infinity();
+  double minLon = std::numeric_limits<double>::infinity();
+  double maxLon = -std::numeric_limits<double>::infinity();
+};
+
+// Bounds included; written so that a coordinate that is no number is outside.
+template <typename Box>
+bool boxHoldsPoint(const Box& box, double lat, double lon) {
+  return lat >= box.minLat && lat <= box.maxLat && lon >= box.minLon && lon <= box.maxLon;
+}
+
 class AustriaStateBorder : public AustrianBorder {
  public:
   static constexpr char kAsset[] = "assets/austria.poly.gz";
@@ -72,8 +87,13 @@ class AustriaStateBorder : public AustrianBorder {
   QCoro::Task<bool> isPointInAustria(double latitude, double longitude) override;
 
   // After load(): in an outer ring and in no hole; a coordinate that is no number is outside.
-  // Throws std::logic_error before.
-  bool contains(double latitude, double longitude) const;
+  // Throws std::logic_error before. Inline, so that the many points outside the box cost
+  // little more than the box test.
+  bool contains(double latitude, double longitude) const {
+    if (!index_) throwNotLoaded();
+    if (!boxHoldsPoint(bounds_, latitude, longitude)) return false;
+    return containsInBounds(latitude, longitude);
+  }
   // The rings as read, closing repeat included.
   const std::vector<GeoRing>& mainRingPoints() const { return mainRingPoints_; }
   const std::vector<GeoRing>& holeRingPoints() const { return holeRingPoints_; }
@@ -81,11 +101,15 @@ class AustriaStateBorder : public AustrianBorder {
  private:
   struct Index;
   void loadBorderData();
+  [[noreturn]] static void throwNotLoaded();
+  bool containsInBounds(double latitude, double longitude) const;
 
   ReadAsset readAsset_;
   std::vector<GeoRing> mainRingPoints_;
   std::vector<GeoRing> holeRingPoints_;
   std::unique_ptr<Index> index_;
+  // Around the outer rings; set with the index.
+  GeoBox bounds_;
 };
 
 }  // namespace morvik::geodata

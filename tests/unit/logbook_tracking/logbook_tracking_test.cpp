@@ -113,6 +113,22 @@ class FailingBorder : public geodata::AustrianBorder {
   }
 };
 
+// Answers "inside" only when the test lets it go on.
+class HeldBorder : public geodata::AustrianBorder {
+ public:
+  bool hasData() const override { return true; }
+  QCoro::Task<> load() override { co_return; }
+  std::vector<geodata::GeoRing> outerRings() const override { return {}; }
+  QCoro::Task<bool> isPointInAustria(double, double) override {
+    ++asked;
+    co_await qCoro(&release, &test::ReleaseSignal::released);
+    co_return true;
+  }
+
+  int asked = 0;
+  test::ReleaseSignal release;
+};
+
 // A metre north is 1/111194.9 degree on the formula's sphere.
 constexpr double kDegreesPerMetre = 1 / 111194.92664455873;
 
@@ -346,6 +362,44 @@ TEST_F(Recorder, TheAlarmPlaysElevenTimesWithoutOk) {
   EXPECT_FALSE(recorder().alarmSounding());
 }
 
+// Fixes that come while one waits for its border test wait their turn, each measured against
+// the fix accepted before it; a fix that waited through a stop is dropped.
+TEST_F(Recorder, FixesWaitForTheBorderTestBeforeThem) {
+  auto held = std::make_shared<HeldBorder>();
+  border = held;
+  ASSERT_TRUE(start());
+  send(fixAt(0));
+  send(fixAt(10));  // 10 m from the first, within the accuracies
+  send(fixAt(300));
+  EXPECT_EQ(held->asked, 1);
+  EXPECT_TRUE(recorder().result().waypoints.empty());
+
+  emit held->release.released();
+  spin();
+  EXPECT_EQ(recorder().result().waypoints.size(), 1u);
+  EXPECT_EQ(held->asked, 2);  // the 10 m fix was dropped without a test
+
+  emit held->release.released();
+  spin();
+  ASSERT_EQ(recorder().result().waypoints.size(), 2u);
+  EXPECT_NEAR(recorder().result().distance, 0.3, 1e-6);
+
+  send(fixAt(500));
+  test::runTask(recorder().stopTracking());
+  emit held->release.released();
+  spin();
+  EXPECT_EQ(recorder().result().waypoints.size(), 2u);
+
+  ASSERT_TRUE(start());
+  send(fixAt(900));
+  emit held->release.released();
+  spin();
+  const LogbookTrackingResult result = recorder().result();
+  ASSERT_EQ(result.waypoints.size(), 3u);
+  EXPECT_TRUE(result.waypoints.back().start);
+  EXPECT_NEAR(result.distance, 0.3, 1e-6);
+}
+
 TEST_F(Recorder, AFailedBorderDropsTheFixAndSaysSoOncePerRecording) {
   border = std::make_shared<FailingBorder>();
   ASSERT_TRUE(start());
@@ -389,8 +443,9 @@ TEST_F(Recorder, TheBorderDriveStopsAtTheBorder) {
   ASSERT_GT(result.waypoints.size(), 100u);
   EXPECT_NEAR(result.waypoints.front().latitude, 46.7228, 1e-4);
   EXPECT_DOUBLE_EQ(result.waypoints.front().accuracy.value_or(0), 12.0);  // Qt: 2 × HDOP 1.2 × 5 m
-  EXPECT_GT(result.distance, 4.5);
-  EXPECT_LT(result.distance, 6.5);
+  // About 7 km to the border, and on to the widened ring's edge half a kilometre into Slovenia.
+  EXPECT_GT(result.distance, 7.0);
+  EXPECT_LT(result.distance, 8.0);
   EXPECT_GT(result.waypoints.back().latitude, 46.68);
 
   services.places = std::make_shared<PlaceListNamer>([] {

@@ -22,16 +22,13 @@ namespace morvik {
 
 namespace {
 
-double distanceMeters(const PositionFix& from, const PositionFix& to) {
-  return geodata::calculateDistanceKilometers(*from.latitude, *from.longitude, *to.latitude, *to.longitude) * 1000;
+double distanceKilometers(const PositionFix& from, const PositionFix& to) {
+  return geodata::calculateDistanceKilometers(*from.latitude, *from.longitude, *to.latitude, *to.longitude);
 }
 
-void addWaypoint(LogbookTrackingResult& result, LogbookWaypoint waypoint) {
-  if (!result.waypoints.empty() && !waypoint.start) {
-    const LogbookWaypoint& last = result.waypoints.back();
-    result.distance +=
-        geodata::calculateDistanceKilometers(last.latitude, last.longitude, waypoint.latitude, waypoint.longitude);
-  }
+// The kilometres from the last waypoint were measured by the filter already.
+void addWaypoint(LogbookTrackingResult& result, LogbookWaypoint waypoint, double kilometres) {
+  if (!result.waypoints.empty() && !waypoint.start) result.distance += kilometres;
   result.waypoints.push_back(std::move(waypoint));
 }
 
@@ -158,59 +155,69 @@ QCoro::Task<bool> LogbookTrackingProvider::checkLogbookPermissions() {
 }
 
 void LogbookTrackingProvider::handleLocation(const PositionFix& fix) {
-  fixes_.push_back(fix);
-  if (!draining_) drainFixes(this);
-}
-
-// One fix after the other: each is measured against the fix accepted before it.
-QCoro::Task<> LogbookTrackingProvider::drainFixes(QPointer<LogbookTrackingProvider> self) {
-  self->draining_ = true;
-  while (self && !self->fixes_.empty()) {
-    PositionFix fix = self->fixes_.front();
-    self->fixes_.pop_front();
-    co_await self->maybeAddWaypoint(fix);
+  if (testing_) {
+    fixes_.push_back(fix);
+    return;
   }
-  if (self) self->draining_ = false;
+  if (const std::optional<Step> step = maybeAddWaypoint(fix)) accept(this, fix, *step);
 }
 
-QCoro::Task<> LogbookTrackingProvider::maybeAddWaypoint(PositionFix fix) {
-  if (!fix.latitude || !fix.longitude) co_return;
+std::optional<LogbookTrackingProvider::Step> LogbookTrackingProvider::maybeAddWaypoint(const PositionFix& fix) const {
+  if (!fix.latitude || !fix.longitude) return std::nullopt;
   const double accuracy = fix.accuracy.value_or(std::numeric_limits<double>::infinity());
-  if (accuracy > kMaxAccuracyMeters) co_return;
-  if (!lastLocation_) co_return co_await accept(fix, true);
-  const double d = distanceMeters(*lastLocation_, fix);
+  if (accuracy > kMaxAccuracyMeters) return std::nullopt;
+  if (!lastLocation_) return Step{};
+  const double kilometres = distanceKilometers(*lastLocation_, fix);
+  const double d = kilometres * 1000;
   const double previousAccuracy = lastLocation_->accuracy.value_or(0);
   const double speed = fix.speed.value_or(0);
   if ((d > kMinDistanceMeters && d > previousAccuracy + accuracy) || (speed >= kMovingSpeed && d > kMovingMinDistanceMeters))
-    co_await accept(fix, false);
+    return Step{false, kilometres};
+  return std::nullopt;
 }
 
-QCoro::Task<> LogbookTrackingProvider::accept(PositionFix fix, bool start) {
-  const DateTime time = fix.time ? DateTime::fromMicrosecondsSinceEpoch(qint64(std::trunc(*fix.time)) * 1000, false)
-                                 : DateTime::now();
-  const int run = run_;
-  QPointer<LogbookTrackingProvider> self = this;
-  bool inside = false;
-  std::exception_ptr failure;
-  try {
-    inside = co_await services_.border()->isPointInAustria(*fix.latitude, *fix.longitude);
-  } catch (const std::exception& error) {
-    qCWarning(lcTracking) << "The fix could not be tested against the border and is dropped:" << error.what();
-    failure = std::current_exception();
-  }
-  if (failure) {
-    if (self && !borderFailureShown_) {
-      borderFailureShown_ = true;
-      services_.prompts->showFailure(failure);
+QCoro::Task<> LogbookTrackingProvider::accept(QPointer<LogbookTrackingProvider> self, PositionFix fix, Step step) {
+  self->testing_ = true;
+  for (;;) {
+    const DateTime time = fix.time ? DateTime::fromMicrosecondsSinceEpoch(qint64(std::trunc(*fix.time)) * 1000, false)
+                                   : DateTime::now();
+    const int run = self->run_;
+    bool inside = false;
+    std::exception_ptr failure;
+    try {
+      inside = co_await self->services_.border()->isPointInAustria(*fix.latitude, *fix.longitude);
+    } catch (const std::exception& error) {
+      qCWarning(lcTracking) << "The fix could not be tested against the border and is dropped:" << error.what();
+      failure = std::current_exception();
     }
-    co_return;
+    if (!self) co_return;
+    if (failure) {
+      if (!self->borderFailureShown_) {
+        self->borderFailureShown_ = true;
+        self->services_.prompts->showFailure(failure);
+      }
+    } else if (run == self->run_) {
+      self->record(fix, time, step, inside);
+      if (!self) co_return;
+    }
+    std::optional<Step> next;
+    while (!next && !self->fixes_.empty()) {
+      fix = self->fixes_.front();
+      self->fixes_.pop_front();
+      next = self->maybeAddWaypoint(fix);
+    }
+    if (!next) break;
+    step = *next;
   }
-  if (!self || run != run_) co_return;
+  self->testing_ = false;
+}
+
+void LogbookTrackingProvider::record(const PositionFix& fix, const DateTime& time, Step step, bool inside) {
   if (!inside) {
     if (!alarmSounding_) countryError(cancelTracking_);
-    co_return;
+    return;
   }
-  addWaypoint(result_, {start, *fix.latitude, *fix.longitude, fix.accuracy, time});
+  addWaypoint(result_, {step.start, *fix.latitude, *fix.longitude, fix.accuracy, time}, step.kilometres);
   lastLocation_ = fix;
   emit changed();
 }

@@ -69,10 +69,22 @@ class LogbookTrackingProvider : public DriveRecorder {
   bool alarmSounding() const { return alarmSounding_; }
 
  private:
+  // A fix the filter let through: the first point of a stretch, or a step of so many kilometres
+  // from the last location (which is the last waypoint).
+  struct Step {
+    bool start = true;
+    double kilometres = 0;
+  };
+
   void handleLocation(const PositionFix& fix);
-  static QCoro::Task<> drainFixes(QPointer<LogbookTrackingProvider> self);
-  QCoro::Task<> maybeAddWaypoint(PositionFix fix);
-  QCoro::Task<> accept(PositionFix fix, bool start);
+  // Nothing for a fix without a position, one less accurate than 50 m, or one too near the last
+  // location for its accuracy and speed.
+  std::optional<Step> maybeAddWaypoint(const PositionFix& fix) const;
+  // Tests the fix against the border and records it, then the fixes that came meanwhile, one
+  // after the other, each measured against the fix accepted before it.
+  static QCoro::Task<> accept(QPointer<LogbookTrackingProvider> self, PositionFix fix, Step step);
+  // Inside: a waypoint, the new last location. Outside: the alarm.
+  void record(const PositionFix& fix, const DateTime& time, Step step, bool inside);
 
   Services services_;
   LogbookTrackingState state_ = LogbookTrackingState::initial;
@@ -80,8 +92,9 @@ class LogbookTrackingProvider : public DriveRecorder {
   StopAction cancelTracking_;
   std::optional<PositionFix> lastLocation_;
   bool subscribed_ = false;
+  // Fixes that came while one was at the border test.
   std::deque<PositionFix> fixes_;
-  bool draining_ = false;
+  bool testing_ = false;
   // The generation of the recording run: a fix that waited for the border through a stop or a
   // reset is dropped.
   int run_ = 0;
