@@ -6,8 +6,9 @@ import Nuvra.Theme
 import Nuvra.TrackScreens
 
 // The route: every place a chip, the next one typed, up to four suggestions below (at most 200
-// high, as wide as the field). Enter takes the highlighted suggestion, or the typed place when
-// there is none. A list the caller sets (after a recording) is shown after the frame is drawn.
+// high, as wide as the field). The arrow keys move the highlight; Enter takes the highlighted
+// suggestion, or the typed place when there is none. A list the caller sets (after a recording)
+// is shown after the frame is drawn.
 FieldFrame {
     id: field
 
@@ -33,6 +34,7 @@ FieldFrame {
         enabled: field.enabled
         values: state.waypoints
         placeholderText: field.hintText
+        keysFirst: [optionKeys]
         chipBuilder: Component {
             Rectangle {
                 property var value
@@ -67,6 +69,13 @@ FieldFrame {
         onChipsChanged: values => state.chipsChanged(values)
         onTextEdited: text => state.setQuery(text)
         onSubmitted: (text, index) => state.submit(text, index)
+    }
+
+    // While suggestions are shown, Up and Down move their highlight instead of the cursor.
+    Item {
+        id: optionKeys
+        Keys.onUpPressed: event => event.accepted = state.moveHighlight(-1)
+        Keys.onDownPressed: event => event.accepted = state.moveHighlight(1)
     }
 
     Popup {
