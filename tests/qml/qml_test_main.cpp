@@ -1,5 +1,7 @@
 // The Qt Quick Test runner: the app's static QML modules are importable from qrc:/qt/qml.
 
+#include "utils/config/asset_bundle.h"
+#include "austrian_location_autocomplete.h"
 #include "intl_setup.h"
 #include "sample_learner.h"
 
@@ -18,6 +20,10 @@ class Setup : public QObject {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // The picture caches of the views live in a folder of this run.
     qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
+    // The place suggestions come from the shipped list in the source tree.
+    morvik::geodata::AustrianLocationAutocomplete::useSource([] {
+      return morvik::AssetBundle(QStringLiteral(MORVIK_APP_DIR)).read(QStringLiteral("assets/austria-locations.txt.gz"));
+    });
   }
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -21,14 +21,16 @@ Item {
         name: "WaypointsFormField"
         when: windowShown
 
-        function test_arrowKeysMoveTheHighlightAndEnterTakesIt() {
+        function test_arrowKeysMoveTheHighlightEnterOrATapChooses() {
             const field = createTemporaryObject(fieldComponent, root)
             mouseClick(field.input.textArea)
             keyClick(Qt.Key_G)
             keyClick(Qt.Key_R)
             keyClick(Qt.Key_A)
             tryCompare(field, "suggestions", ["Graz", "Grabersdorf", "Grafendorf bei Hartberg"], 5000)
-            const option = index => findChild(field, "waypointOption_" + index)
+            const options = findChild(field, "waypointOptions")
+            tryVerify(() => options.opened)
+            const option = index => findChild(options.contentItem, "waypointOption_" + index)
             tryVerify(() => option(0) && option(0).highlighted)
 
             keyClick(Qt.Key_Down)
@@ -43,6 +45,15 @@ Item {
 
             keyClick(Qt.Key_Return)
             compare(field.edits, [["Grafendorf bei Hartberg"]])
+
+            // A tap chooses the tapped one.
+            mouseClick(field.input.textArea)
+            keyClick(Qt.Key_G)
+            keyClick(Qt.Key_R)
+            keyClick(Qt.Key_A)
+            tryVerify(() => options.opened && option(1))
+            mouseClick(option(1))
+            compare(field.edits[1], ["Grafendorf bei Hartberg", "Grabersdorf"])
         }
     }
 }
