@@ -1,6 +1,8 @@
 // The Qt Quick Test runner: the app's static QML modules are importable from qrc:/qt/qml.
 
+#include "austrian_location_autocomplete.h"
 #include "fresh_user_folders.h"
+#include "utils/config/asset_bundle.h"
 #include "intl_setup.h"
 #include "sample_learner.h"
 
@@ -19,6 +21,10 @@ class Setup : public QObject {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // Preferences, stored sign-ins and picture caches of the views live in a folder of this run.
     morvik::test::useFreshUserFolders(folders_.path());
+    // The place suggestions come from the shipped list in the source tree.
+    morvik::geodata::AustrianLocationAutocomplete::useSource([] {
+      return morvik::AssetBundle(QStringLiteral(MORVIK_APP_DIR)).read(QStringLiteral("assets/austria-locations.txt.gz"));
+    });
   }
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -19,6 +19,9 @@ FocusScope {
     property Component chipBuilder
     property string placeholderText
     property string errorText
+    // Items that see the keys before the text does, e.g. the owner's suggestions taking the
+    // arrow keys.
+    property list<Item> keysFirst
     readonly property alias typedText: chips.typedText
     readonly property alias textArea: area
 
@@ -85,6 +88,7 @@ FocusScope {
                     else if (cursorRectangle.y + cursorRectangle.height > flick.contentY + flick.height)
                         flick.contentY = cursorRectangle.y + cursorRectangle.height - flick.height
                 }
+                Keys.forwardTo: field.keysFirst
                 Keys.onReturnPressed: field.submit()
                 Keys.onEnterPressed: field.submit()
 

@@ -18,10 +18,30 @@ const QTimeZone& systemZone() {
   return zone;
 }
 
-// Offset of the local zone at an instant, in seconds.
+// The zone's offset between two of its transitions, in milliseconds since the epoch [from, to).
+struct OffsetSpan {
+  qint64 from = 0;
+  qint64 to = 0;
+  int offset = 0;
+};
+
+// Offset of the local zone at an instant, in seconds. A zone lookup is slow, and the dates of a
+// list mostly fall between the same two transitions, so the span of the last lookup is kept.
 int localOffsetAt(qint64 microseconds) {
-  const QDateTime instant = QDateTime::fromMSecsSinceEpoch(civil::floorDiv(microseconds, 1000), Qt::UTC);
-  return systemZone().offsetFromUtc(instant);
+  thread_local OffsetSpan span;
+  const qint64 milliseconds = civil::floorDiv(microseconds, 1000);
+  if (milliseconds >= span.from && milliseconds < span.to) return span.offset;
+  const QTimeZone& zone = systemZone();
+  const QDateTime instant = QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
+  const int offset = zone.offsetFromUtc(instant);
+  if (!zone.hasTransitions()) return offset;
+  const QDateTime previous = zone.previousTransition(instant.addMSecs(1)).atUtc;
+  const QDateTime next = zone.nextTransition(instant).atUtc;
+  if (!previous.isValid() || !next.isValid()) return offset;
+  const qint64 from = previous.toMSecsSinceEpoch();
+  const qint64 to = next.toMSecsSinceEpoch();
+  if (from <= milliseconds && milliseconds < to) span = {from, to, offset};
+  return offset;
 }
 
 // The instant of a local wall-clock time. In an overlap the earlier instant wins; a time in a

@@ -44,7 +44,13 @@ class DateTime {
   DateTime toLocal() const { return fromMicrosecondsSinceEpoch(microseconds_, false); }
   QDateTime toQDateTime() const;
 
-  // Broken-down fields in this value's presentation (UTC or local).
+  // Broken-down fields in this value's presentation (UTC or local); `fields` gives them all for
+  // one zone lookup.
+  struct Fields {
+    qint64 year;
+    int month, day, hour, minute, second, microsecond;
+  };
+  Fields fields() const;
   qint64 year() const { return fields().year; }
   int month() const { return fields().month; }
   int day() const { return fields().day; }
@@ -61,12 +67,6 @@ class DateTime {
   std::strong_ordering operator<=>(const DateTime& other) const { return microseconds_ <=> other.microseconds_; }
 
  private:
-  struct Fields {
-    qint64 year;
-    int month, day, hour, minute, second, microsecond;
-  };
-  Fields fields() const;
-
   qint64 microseconds_ = 0;
   bool isUtc_ = true;
 };

@@ -8,9 +8,19 @@
 
 namespace {
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+void appendTwoDigits(QString& text, int value) {
+  text += QChar(u'0' + value / 10 % 10);
+  text += QChar(u'0' + value % 10);
+}
 
-QString yearText(qint64 year) { return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')); }
+void appendYear(QString& text, qint64 year) {
+  if (year < 0 || year > 9999) {
+    text += QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+    return;
+  }
+  appendTwoDigits(text, int(year / 100));
+  appendTwoDigits(text, int(year % 100));
+}
 
 // The letter run starting at `from` and its length.
 qsizetype runLength(const QString& pattern, qsizetype from) {
@@ -22,22 +32,26 @@ qsizetype runLength(const QString& pattern, qsizetype from) {
 }  // namespace
 
 QString DateFormat::format(const DateTime& value) const {
+  const DateTime::Fields fields = value.fields();
   QString text;
+  text.reserve(pattern_.size() + 8);
   for (qsizetype i = 0; i < pattern_.size();) {
     const QChar letter = pattern_[i];
     const qsizetype length = runLength(pattern_, i);
     if (letter == u'd') {
-      text += length >= 2 ? twoDigits(value.day()) : QString::number(value.day());
+      if (length >= 2) appendTwoDigits(text, fields.day);
+      else text += QString::number(fields.day);
     } else if (letter == u'M') {
-      text += length >= 4 ? locale_.monthName(value.month(), QLocale::LongFormat) : twoDigits(value.month());
+      if (length >= 4) text += locale_.monthName(fields.month, QLocale::LongFormat);
+      else appendTwoDigits(text, fields.month);
     } else if (letter == u'y') {
-      text += yearText(value.year());
+      appendYear(text, fields.year);
     } else if (letter == u'H') {
-      text += twoDigits(value.hour());
+      appendTwoDigits(text, fields.hour);
     } else if (letter == u'm') {
-      text += twoDigits(value.minute());
+      appendTwoDigits(text, fields.minute);
     } else {
-      text += pattern_.mid(i, length);
+      text += QStringView(pattern_).mid(i, length);
     }
     i += length;
   }

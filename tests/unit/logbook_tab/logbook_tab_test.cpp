@@ -119,14 +119,14 @@ TEST_F(LogbookTabTest, SectionsCornersAndCardFigures) {
 
   const LogbookCardRow& invalid = rows[1];
   EXPECT_EQ(invalid.entryId, u"e4"_qs);
-  EXPECT_EQ(invalid.kilometers, u"0"_qs);
+  EXPECT_EQ(invalid.kilometers(), u"0"_qs);
   EXPECT_TRUE(invalid.zeroKilometers);
   EXPECT_EQ(invalid.invalidReason, u"Doppelt"_qs);
   EXPECT_EQ(invalid.missingSignatures, u"both"_qs);
   EXPECT_EQ(invalid.carName, QString());
 
   const LogbookCardRow& unknownCompanion = rows[2];
-  EXPECT_EQ(unknownCompanion.kilometers, u"13"_qs);  // 12.5, half away from zero
+  EXPECT_EQ(unknownCompanion.kilometers(), u"13"_qs);  // 12.5, half away from zero
   EXPECT_EQ(unknownCompanion.companionName, QString());
   EXPECT_EQ(unknownCompanion.missingSignatures, u"student"_qs);
 
@@ -135,7 +135,7 @@ TEST_F(LogbookTabTest, SectionsCornersAndCardFigures) {
   EXPECT_EQ(blankName.companionName, u"Eva Lind"_qs);
   EXPECT_EQ(blankName.companionFirstname, u"Eva"_qs);
   EXPECT_EQ(blankName.missingSignatures, u"companion"_qs);
-  EXPECT_EQ(blankName.dateText, u"02.03.2026 11:00"_qs);
+  EXPECT_EQ(blankName.dateText(), u"02.03.2026 11:00"_qs);
   EXPECT_EQ(rows[4].roadCondition, u"wet"_qs);
 }
 

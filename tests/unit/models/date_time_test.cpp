@@ -2,7 +2,12 @@
 // (the test environment's zone) and the clock.
 #include "models/runtime/date_time.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -105,6 +110,33 @@ TEST(DateTimeLocal, DaylightSavingSwitches) {
   EXPECT_EQ(before.offsetFromUtc(), 7200);
   EXPECT_EQ(after.hour(), 2);
   EXPECT_EQ(after.offsetFromUtc(), 3600);
+}
+
+TEST(DateTimeLocal, OffsetsAgreeWithTheZoneAroundEveryTransition) {
+  // The offset of the last lookup is reused until the next transition: walk each transition
+  // from 1970 to 2040 from a day before to a day after, and back again, against the zone itself.
+  const QTimeZone zone = QTimeZone::systemTimeZone();
+  const auto offsetOf = [&](qint64 milliseconds) {
+    return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC));
+  };
+  std::vector<qint64> instants;
+  for (const auto& transition :
+       zone.transitions(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC), QDateTime(QDate(2040, 1, 1), {}, Qt::UTC))) {
+    const qint64 at = transition.atUtc.toMSecsSinceEpoch();
+    for (const qint64 step : {-86'400'000LL, -1LL, 0LL, 1LL, 86'400'000LL}) instants.push_back(at + step);
+  }
+  ASSERT_GT(instants.size(), 500u);
+  // Past the zone's table its rules go on.
+  for (int year = 2036; year <= 2042; ++year) {
+    for (const int month : {1, 7}) instants.push_back(QDateTime(QDate(year, month, 15), {}, Qt::UTC).toMSecsSinceEpoch());
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const qint64 milliseconds : instants) {
+      EXPECT_EQ(DateTime::fromMicrosecondsSinceEpoch(milliseconds * 1000, false).offsetFromUtc(), offsetOf(milliseconds))
+          << QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
+    }
+    std::reverse(instants.begin(), instants.end());
+  }
 }
 
 TEST(DateTimeLocal, ConvertsToQDateTime) {

@@ -21,13 +21,27 @@ QString kindKey(LogbookSectionKind kind) {
   return u"open"_qs;
 }
 
+// The index of the first item with the id, or -1.
 template <class T>
-const T* byId(const std::vector<T>& items, const std::optional<QString>& id) {
-  if (!id) return nullptr;
-  for (const T& item : items)
-    if (item.id == *id) return &item;
-  return nullptr;
+int indexOf(const std::vector<T>& items, const std::optional<QString>& id) {
+  if (!id) return -1;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].id == *id) return int(i);
+  return -1;
 }
+
+// The names the cards show, worked out once per car and companion rather than once per card.
+struct Names {
+  std::vector<QString> cars;
+  std::vector<QString> companions;
+
+  explicit Names(const V2Logbook& logbook) {
+    cars.reserve(logbook.cars.size());
+    for (const auto& car : logbook.cars) cars.push_back(LogbookCarExtension::displayName(car));
+    companions.reserve(logbook.companions.size());
+    for (const auto& companion : logbook.companions) companions.push_back(LogbookCompanionExtension::name(companion));
+  }
+};
 
 QString missingSignatures(const V2LogbookEntry& entry) {
   const bool student = !entry.signatureStudent;
@@ -45,36 +59,36 @@ struct Section {
   std::vector<const V2LogbookEntry*> entries;
 };
 
-void appendSection(std::vector<LogbookCardRow>& rows, const V2Logbook& logbook, const Section& section,
-                   const QString& key) {
+void appendSection(std::vector<LogbookCardRow>& rows, const V2Logbook& logbook, const Names& names,
+                   const Section& section, const QString& key) {
   const QString sectionKilometers = roundedKilometers(section.kilometers);
   for (std::size_t i = 0; i < section.entries.size(); ++i) {
     const V2LogbookEntry& entry = *section.entries[i];
-    const V2LogbookCar* car = byId(logbook.cars, entry.carID);
-    const V2LogbookCompanion* companion = byId(logbook.companions, entry.companionID);
+    const int car = indexOf(logbook.cars, entry.carID);
+    const int companion = indexOf(logbook.companions, entry.companionID);
     const double kilometers = LogbookEntryCalculations::totalKilometers(entry);
-    LogbookCardRow& row = rows.emplace_back();
-    row.entryId = entry.id;
-    row.section = key;
-    row.sectionKind = section.kind;
-    row.sectionTitle = section.title;
-    row.sectionKilometers = sectionKilometers;
-    row.dateText = kGermanDateFormat().format(entry.date.toLocal());
-    row.waypointsText = entry.waypoints.join(u" - "_qs);
-    if (car) row.carName = LogbookCarExtension::displayName(*car);
-    if (companion) {
-      row.companionName = LogbookCompanionExtension::name(*companion);
-      row.companionFirstname = companion->firstname;
-    }
-    row.invalid = entry.invalid;
-    row.invalidReason = entry.invalidReason.value_or(QString());
-    row.missingSignatures = missingSignatures(entry);
-    row.kilometers = roundedKilometers(kilometers);
-    row.zeroKilometers = kilometers == 0;
-    if (!entry.roadConditions.empty()) row.roadCondition = entry.roadConditions.front();
-    row.topRadius = i == 0 ? kOuterRadius : kInnerRadius;
-    row.bottomRadius = i + 1 == section.entries.size() ? kOuterRadius : kInnerRadius;
-    row.completed = section.kind == LogbookSectionKind::closed;
+    // One construction per row: QString's assignment is out of line.
+    rows.push_back({
+        .entryId = entry.id,
+        .section = key,
+        .sectionKind = section.kind,
+        .sectionTitle = section.title,
+        .sectionKilometers = sectionKilometers,
+        .date = entry.date,
+        .waypoints = entry.waypoints,
+        .carName = car >= 0 ? names.cars[std::size_t(car)] : QString(),
+        .companionName = companion >= 0 ? names.companions[std::size_t(companion)] : QString(),
+        .invalid = entry.invalid,
+        .invalidReason = entry.invalidReason.value_or(QString()),
+        .missingSignatures = missingSignatures(entry),
+        .companionFirstname = companion >= 0 ? logbook.companions[std::size_t(companion)].firstname : QString(),
+        .kilometerValue = kilometers,
+        .zeroKilometers = kilometers == 0,
+        .roadCondition = entry.roadConditions.empty() ? QString() : entry.roadConditions.front(),
+        .topRadius = i == 0 ? kOuterRadius : kInnerRadius,
+        .bottomRadius = i + 1 == section.entries.size() ? kOuterRadius : kInnerRadius,
+        .completed = section.kind == LogbookSectionKind::closed,
+    });
   }
 }
 
@@ -82,8 +96,14 @@ void appendSection(std::vector<LogbookCardRow>& rows, const V2Logbook& logbook, 
 
 QString roundedKilometers(double kilometers) { return QString::number(qint64(std::round(kilometers))); }
 
+QString LogbookCardRow::dateText() const { return kGermanDateFormat().format(date.toLocal()); }
+
+QString LogbookCardRow::waypointsText() const { return waypoints.join(u" - "_qs); }
+
+QString LogbookCardRow::kilometers() const { return roundedKilometers(kilometerValue); }
+
 std::vector<LogbookCardRow> logbookCardRows(const V2Logbook& logbook, const std::vector<const V2LogbookEntry*>& entries) {
-  const std::vector<SplitLogbookList> lists = V2LogbookExtension::splitLogbookEntriesIntoLists(logbook, entries);
+  std::vector<SplitLogbookList> lists = V2LogbookExtension::splitLogbookEntriesIntoLists(logbook, entries);
   std::vector<Section> sections;
 
   // The drives no segment holds lead, newest first, with their own kilometres.
@@ -104,14 +124,16 @@ std::vector<LogbookCardRow> logbookCardRows(const V2Logbook& logbook, const std:
                      [](const V2LogbookEntry* a, const V2LogbookEntry* b) { return b->date < a->date; });
     sections.push_back(std::move(others));
   }
-  for (const auto& list : lists) {
+  for (auto& list : lists) {
     sections.push_back({list.trip->date ? LogbookSectionKind::closed : LogbookSectionKind::open,
-                        list.trip->designation, list.trip->totalKilometers.value_or(0.0), list.entries});
+                        list.trip->designation, list.trip->totalKilometers.value_or(0.0), std::move(list.entries)});
   }
 
+  const Names names(logbook);
   std::vector<LogbookCardRow> rows;
   rows.reserve(entries.size());
-  for (std::size_t i = 0; i < sections.size(); ++i) appendSection(rows, logbook, sections[i], u's' + QString::number(i));
+  for (std::size_t i = 0; i < sections.size(); ++i)
+    appendSection(rows, logbook, names, sections[i], u's' + QString::number(i));
   return rows;
 }
 
@@ -144,15 +166,15 @@ QVariant LogbookTabModel::data(const QModelIndex& index, int role) const {
     case SectionKindRole: return kindKey(row.sectionKind);
     case SectionTitleRole: return row.sectionTitle;
     case SectionKilometersRole: return row.sectionKilometers;
-    case DateTextRole: return row.dateText;
-    case WaypointsTextRole: return row.waypointsText;
+    case DateTextRole: return row.dateText();
+    case WaypointsTextRole: return row.waypointsText();
     case CarNameRole: return row.carName;
     case CompanionNameRole: return row.companionName;
     case InvalidRole: return row.invalid;
     case InvalidReasonRole: return row.invalidReason;
     case MissingSignaturesRole: return row.missingSignatures;
     case CompanionFirstnameRole: return row.companionFirstname;
-    case KilometersRole: return row.kilometers;
+    case KilometersRole: return row.kilometers();
     case ZeroKilometersRole: return row.zeroKilometers;
     case RoadConditionRole: return row.roadCondition;
     case TopRadiusRole: return row.topRadius;

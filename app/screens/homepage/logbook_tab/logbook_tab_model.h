@@ -2,6 +2,8 @@
 // The logbook tab's drive cards, one row per card in list order, grouped into sections: first
 // the drives that fall into no segment ("Weitere Fahrten"), then the segments newest first. Each
 // row carries its section's header figures, its corner radii and whether its segment is closed.
+// The store notifies on every write, so a rebuild keeps the drive's own values and the texts
+// are made when the view asks for a card.
 
 #include "widgets/nuvra/rows_list_model.h"
 
@@ -9,6 +11,7 @@
 #include "models/v2_logbook_entry.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,8 +27,8 @@ struct LogbookCardRow {
   LogbookSectionKind sectionKind = LogbookSectionKind::open;
   QString sectionTitle;       // the trip's designation; empty for the other drives
   QString sectionKilometers;  // rounded
-  QString dateText;
-  QString waypointsText;
+  DateTime date;
+  QStringList waypoints;
   QString carName;        // empty: no car found
   QString companionName;  // empty: no companion found
   bool invalid = false;
@@ -33,12 +36,16 @@ struct LogbookCardRow {
   // "both", "companion", "student" or empty: whose signature is missing
   QString missingSignatures;
   QString companionFirstname;  // of the companion found; empty when none
-  QString kilometers;          // rounded
+  double kilometerValue = 0;
   bool zeroKilometers = false;
   QString roadCondition;  // first road-condition key, empty when none
   int topRadius = 4;
   int bottomRadius = 4;
   bool completed = false;
+
+  QString dateText() const;  // local time, "dd.MM.yyyy HH:mm"
+  QString waypointsText() const;
+  QString kilometers() const;  // rounded
 
   bool operator==(const LogbookCardRow&) const = default;
 };

@@ -6,8 +6,9 @@ import Nuvra.Theme
 import Nuvra.TrackScreens
 
 // The route: every place a chip, the next one typed, up to four suggestions below (at most 200
-// high, as wide as the field). Enter takes the highlighted suggestion, or the typed place when
-// there is none. A list the caller sets (after a recording) is shown after the frame is drawn.
+// high, as wide as the field). The arrow keys move the highlight; Enter takes the highlighted
+// suggestion, or the typed place when there is none. A list the caller sets (after a recording)
+// is shown after the frame is drawn.
 FieldFrame {
     id: field
 
@@ -15,14 +16,14 @@ FieldFrame {
     property bool enabled: true
     property string hintText
     readonly property alias input: chips
-    readonly property alias suggestions: state.options
+    readonly property alias suggestions: route.options
     signal edited(var waypoints)
 
-    onWaypointsChanged: Qt.callLater(() => state.setCallerWaypoints(field.waypoints))
-    Component.onCompleted: state.setCallerWaypoints(field.waypoints)
+    onWaypointsChanged: Qt.callLater(() => route.setCallerWaypoints(field.waypoints))
+    Component.onCompleted: route.setCallerWaypoints(field.waypoints)
 
     WaypointsFieldController {
-        id: state
+        id: route
         onEdited: waypoints => field.edited(waypoints)
     }
 
@@ -31,8 +32,9 @@ FieldFrame {
         objectName: "waypointsInput"
         width: parent.width
         enabled: field.enabled
-        values: state.waypoints
+        values: route.waypoints
         placeholderText: field.hintText
+        keysFirst: [optionKeys]
         chipBuilder: Component {
             Rectangle {
                 property var value
@@ -64,9 +66,16 @@ FieldFrame {
                 }
             }
         }
-        onChipsChanged: values => state.chipsChanged(values)
-        onTextEdited: text => state.setQuery(text)
-        onSubmitted: (text, index) => state.submit(text, index)
+        onChipsChanged: values => route.chipsChanged(values)
+        onTextEdited: text => route.setQuery(text)
+        onSubmitted: (text, index) => route.submit(text, index)
+    }
+
+    // While suggestions are shown, Up and Down move their highlight instead of the cursor.
+    Item {
+        id: optionKeys
+        Keys.onUpPressed: event => event.accepted = route.moveHighlight(-1)
+        Keys.onDownPressed: event => event.accepted = route.moveHighlight(1)
     }
 
     Popup {
@@ -76,7 +85,7 @@ FieldFrame {
         width: Math.min(chips.width > 0 ? chips.width : 300, chips.width)
         height: Math.min(200, list.contentHeight + 2)
         padding: 1
-        visible: state.options.length > 0 && chips.activeFocus
+        visible: route.options.length > 0 && chips.activeFocus
         closePolicy: Popup.NoAutoClose
         focus: false
 
@@ -84,8 +93,8 @@ FieldFrame {
             id: list
             anchors.fill: parent
             clip: true
-            model: state.options
-            currentIndex: state.highlighted
+            model: route.options
+            currentIndex: route.highlighted
             onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Center)
             delegate: ItemDelegate {
                 required property string modelData
@@ -93,8 +102,8 @@ FieldFrame {
                 objectName: "waypointOption_" + index
                 width: list.width
                 text: modelData
-                highlighted: index === state.highlighted
-                onClicked: state.chooseOption(modelData, chips.insertionIndex())
+                highlighted: index === route.highlighted
+                onClicked: route.chooseOption(modelData, chips.insertionIndex())
             }
         }
     }

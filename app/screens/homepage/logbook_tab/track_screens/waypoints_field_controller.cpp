@@ -23,7 +23,14 @@ QString freeTextOption(const QString& typed) {
 void WaypointsFieldController::setHighlighted(int index) {
   if (index < 0 || index >= options_.size() || index == highlighted_) return;
   highlighted_ = index;
-  emit optionsChanged();
+  emit highlightedChanged();
+}
+
+bool WaypointsFieldController::moveHighlight(int step) {
+  const auto count = int(options_.size());
+  if (count == 0) return false;
+  setHighlighted(((highlighted_ + step) % count + count) % count);
+  return true;
 }
 
 void WaypointsFieldController::setCallerWaypoints(const QStringList& waypoints) {
@@ -36,6 +43,7 @@ void WaypointsFieldController::showOptions(QStringList options) {
   options_ = std::move(options);
   highlighted_ = 0;
   emit optionsChanged();
+  emit highlightedChanged();
 }
 
 void WaypointsFieldController::setQuery(const QString& text) {

@@ -19,7 +19,7 @@ class WaypointsFieldController : public QObject {
 
   Q_PROPERTY(QStringList waypoints READ waypoints NOTIFY waypointsChanged)
   Q_PROPERTY(QStringList options READ options NOTIFY optionsChanged)
-  Q_PROPERTY(int highlighted READ highlighted WRITE setHighlighted NOTIFY optionsChanged)
+  Q_PROPERTY(int highlighted READ highlighted WRITE setHighlighted NOTIFY highlightedChanged)
 
  public:
   static constexpr int kMaxWaypoints = 16;
@@ -30,6 +30,9 @@ class WaypointsFieldController : public QObject {
   QStringList options() const { return options_; }
   int highlighted() const { return highlighted_; }
   void setHighlighted(int index);
+  // The arrow keys: moves the highlight by `step`, round the ends; false while no suggestion is
+  // shown, so the keys move the cursor instead.
+  Q_INVOKABLE bool moveHighlight(int step);
 
   // The caller's list (after a recording); taken without reporting `edited`.
   Q_INVOKABLE void setCallerWaypoints(const QStringList& waypoints);
@@ -43,6 +46,7 @@ class WaypointsFieldController : public QObject {
  signals:
   void waypointsChanged();
   void optionsChanged();
+  void highlightedChanged();
   // A change by the user.
   void edited(const QStringList& waypoints);
 
