@@ -21,7 +21,7 @@ FocusScope {
     property string errorText
     // Items that see the keys before the text does, e.g. the owner's suggestions taking the
     // arrow keys.
-    property list<Item> keysFirst
+    property var keysFirst: []
     readonly property alias typedText: chips.typedText
     readonly property alias textArea: area
 
