@@ -33,6 +33,8 @@ class InsideBorder : public geodata::AustrianBorder {
   QCoro::Task<> load() override { co_return; }
   std::vector<geodata::GeoRing> outerRings() const override { return {}; }
   QCoro::Task<bool> isPointInAustria(double, double) override { co_return true; }
+  // In memory, as the shipped border is once loaded.
+  std::optional<bool> isPointInAustriaNow(double, double) const override { return true; }
 };
 
 class SilentPrompts : public TrackingPrompts {

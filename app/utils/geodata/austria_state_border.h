@@ -85,6 +85,11 @@ class AustriaStateBorder : public AustrianBorder {
   QCoro::Task<> load() override;
   std::vector<GeoRing> outerRings() const override { return mainRingPoints_; }
   QCoro::Task<bool> isPointInAustria(double latitude, double longitude) override;
+  // Nothing until a load() has succeeded.
+  std::optional<bool> isPointInAustriaNow(double latitude, double longitude) const override {
+    if (!index_) return std::nullopt;
+    return contains(latitude, longitude);
+  }
 
   // After load(): in an outer ring and in no hole; a coordinate that is no number is outside.
   // Throws std::logic_error before. Inline, so that the many points outside the box cost

@@ -24,6 +24,8 @@ std::shared_ptr<AustrianBorder>& processBorder() {
 
 }  // namespace
 
+std::optional<bool> AustrianBorder::isPointInAustriaNow(double, double) const { return std::nullopt; }
+
 std::shared_ptr<AustrianBorder> AustrianBorder::current() { return processBorder(); }
 
 void AustrianBorder::use(std::shared_ptr<AustrianBorder> border) { processBorder() = std::move(border); }
@@ -35,6 +37,10 @@ QCoro::Task<> RingBorder::load() { co_return; }
 
 QCoro::Task<bool> RingBorder::isPointInAustria(double latitude, double longitude) {
   co_return contains(latitude, longitude);
+}
+
+std::optional<bool> RingBorder::isPointInAustriaNow(double latitude, double longitude) const {
+  return contains(latitude, longitude);
 }
 
 bool RingBorder::contains(double latitude, double longitude) const {

@@ -6,6 +6,7 @@
 #include <QCoroTask>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace morvik::geodata {
@@ -28,6 +29,9 @@ class AustrianBorder {
   virtual std::vector<GeoRing> outerRings() const = 0;
   // Waits for load(), then: inside an outer ring and in none of the holes.
   virtual QCoro::Task<bool> isPointInAustria(double latitude, double longitude) = 0;
+  // The same answer without waiting, once the border is in memory; nothing while it still has
+  // to be loaded (or cannot answer at once), so that the caller awaits isPointInAustria. Never throws.
+  virtual std::optional<bool> isPointInAustriaNow(double latitude, double longitude) const;
 
   // The process-wide border, read each time it is used.
   static std::shared_ptr<AustrianBorder> current();
@@ -43,6 +47,7 @@ class RingBorder : public AustrianBorder {
   QCoro::Task<> load() override;
   std::vector<GeoRing> outerRings() const override { return outerRings_; }
   QCoro::Task<bool> isPointInAustria(double latitude, double longitude) override;
+  std::optional<bool> isPointInAustriaNow(double latitude, double longitude) const override;
   bool contains(double latitude, double longitude) const;
 
  private:

@@ -84,9 +84,13 @@ TEST(AustriaStateBorder, FailsBeforeItsDataIsLoadedAndReadsAgainAfterAFailure) {
     return gzip(kSquareWithHole);
   });
   EXPECT_THROW(border.contains(46.5, 11), std::logic_error);
+  EXPECT_EQ(border.isPointInAustriaNow(46.5, 11), std::nullopt);
   EXPECT_THROW(run(border.isPointInAustria(46.5, 11)), std::runtime_error);
   EXPECT_THROW(border.contains(46.5, 11), std::logic_error);
+  EXPECT_EQ(border.isPointInAustriaNow(46.5, 11), std::nullopt);
   EXPECT_TRUE(run(border.isPointInAustria(46.5, 11)));
+  EXPECT_EQ(border.isPointInAustriaNow(46.5, 11), true);
+  EXPECT_EQ(border.isPointInAustriaNow(47.5, 13.5), false);  // in the hole
   run(border.load());
   EXPECT_EQ(reads, 2);
 

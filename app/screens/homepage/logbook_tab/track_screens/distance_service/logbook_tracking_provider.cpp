@@ -43,6 +43,11 @@ QCoro::Task<> notifyLeavingAustria() {
   }
 }
 
+// The fix's own time, cut to whole milliseconds, or now; taken before the border test.
+DateTime timeOf(const PositionFix& fix) {
+  return fix.time ? DateTime::fromMicrosecondsSinceEpoch(qint64(std::trunc(*fix.time)) * 1000, false) : DateTime::now();
+}
+
 QCoro::Task<> timerPause(std::chrono::milliseconds pause) {
   QTimer timer;
   timer.setSingleShot(true);
@@ -159,7 +164,13 @@ void LogbookTrackingProvider::handleLocation(const PositionFix& fix) {
     fixes_.push_back(fix);
     return;
   }
-  if (const std::optional<Step> step = maybeAddWaypoint(fix)) accept(this, fix, *step);
+  const std::optional<Step> step = maybeAddWaypoint(fix);
+  if (!step) return;
+  // A border in memory answers at once; only while it loads does the fix wait in a coroutine.
+  if (const std::optional<bool> inside = services_.border()->isPointInAustriaNow(*fix.latitude, *fix.longitude))
+    record(fix, timeOf(fix), *step, *inside);
+  else
+    accept(this, fix, *step);
 }
 
 std::optional<LogbookTrackingProvider::Step> LogbookTrackingProvider::maybeAddWaypoint(const PositionFix& fix) const {
@@ -179,8 +190,7 @@ std::optional<LogbookTrackingProvider::Step> LogbookTrackingProvider::maybeAddWa
 QCoro::Task<> LogbookTrackingProvider::accept(QPointer<LogbookTrackingProvider> self, PositionFix fix, Step step) {
   self->testing_ = true;
   for (;;) {
-    const DateTime time = fix.time ? DateTime::fromMicrosecondsSinceEpoch(qint64(std::trunc(*fix.time)) * 1000, false)
-                                   : DateTime::now();
+    const DateTime time = timeOf(fix);
     const int run = self->run_;
     bool inside = false;
     std::exception_ptr failure;

@@ -80,8 +80,8 @@ class LogbookTrackingProvider : public DriveRecorder {
   // Nothing for a fix without a position, one less accurate than 50 m, or one too near the last
   // location for its accuracy and speed.
   std::optional<Step> maybeAddWaypoint(const PositionFix& fix) const;
-  // Tests the fix against the border and records it, then the fixes that came meanwhile, one
-  // after the other, each measured against the fix accepted before it.
+  // Awaits the border's test of the fix (a border still loading) and records it, then the fixes
+  // that came meanwhile, one after the other, each measured against the fix accepted before it.
   static QCoro::Task<> accept(QPointer<LogbookTrackingProvider> self, PositionFix fix, Step step);
   // Inside: a waypoint, the new last location. Outside: the alarm.
   void record(const PositionFix& fix, const DateTime& time, Step step, bool inside);
