@@ -90,8 +90,8 @@ BENCHMARK(BM_SplitLogbookEntries)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(b
 // The tab's rebuild after a store notice: the rows worked out and handed to the model, which
 // compares them with those it shows.
 void BM_LogbookTabCards(benchmark::State& state) {
-  const V2Logbook logbook = makeLogbook(static_cast<int>(state.range(0)));
-  const auto drives = allDrives(logbook);
+  const auto logbook = std::make_shared<const V2Logbook>(makeLogbook(static_cast<int>(state.range(0))));
+  const auto drives = allDrives(*logbook);
   morvik::LogbookTabModel cards;
   for (auto _ : state) {
     cards.setRows(morvik::logbookCardRows(logbook, drives));

@@ -165,7 +165,9 @@ class ApiProvider : public ApiProviderBase {
   const List<V2Notification>& notifications() const { return notifications_; }
   const QuestionCatalogSet& questionCatalogs() const { return *questionCatalogs_; }
   const List<V2Language>& languages() const { return languages_; }
-  const std::optional<V2Logbook>& logbook() const { return logbook_; }
+  // Null without a logbook. A holder keeps what it was handed: a change makes a new logbook
+  // while one is still held, so views may point into theirs.
+  std::shared_ptr<const V2Logbook> logbook() const { return logbook_; }
   const List<V2LearningResource>& learningResources() const { return learningResources_; }
   // The held record, which the resource page marks as viewed; null when it is not held.
   V2LearningResource* editableLearningResource(const QString& id);
@@ -185,6 +187,9 @@ class ApiProvider : public ApiProviderBase {
 
  private:
   void setAppLanguage(const QString& languageId);
+  // The held logbook to change in place, or a copy of it while someone holds the one handed
+  // out; null without a logbook.
+  V2Logbook* changeLogbook();
   // The white-label preferences follow the learner's school (written, not waited for).
   void storeWhiteLabelSchemes() const;
   // The set replaces the held one and the engine indexes it.
@@ -206,7 +211,7 @@ class ApiProvider : public ApiProviderBase {
   List<V2Notification> notifications_;
   std::shared_ptr<QuestionCatalogSet> questionCatalogs_;  // never null
   List<V2Language> languages_;
-  std::optional<V2Logbook> logbook_;
+  std::shared_ptr<V2Logbook> logbook_;
   List<V2LearningResource> learningResources_;
   V2ExamComputer examComputer_;
   List<V2LearningSession> examComputerOpenLearningSessions_;

@@ -51,36 +51,42 @@ bool restoreEntries(List<V2LogbookEntry>& entries, const QString& id, RemovedEnt
 
 }  // namespace
 
+V2Logbook* ApiProvider::changeLogbook() {
+  if (logbook_ && logbook_.use_count() > 1) logbook_ = std::make_shared<V2Logbook>(logbook_->clone());
+  return logbook_.get();
+}
+
 Task<V2Logbook> ApiProvider::getV2StudentLogbook() {
   return fetchNotifyListeners(ApiProviderBase::getV2StudentLogbook(),
-                              [this](const V2Logbook& result) { logbook_ = result.clone(); });
+                              [this](const V2Logbook& result) { logbook_ = std::make_shared<V2Logbook>(result.clone()); });
 }
 
 Task<V2LogbookCar> ApiProvider::postV2StudentLogbookCar(const V2LogbookCarPut& body) {
   return fetchNotifyListeners(ApiProviderBase::postV2StudentLogbookCar(body), [this](const V2LogbookCar& car) {
-    if (logbook_) logbook_->cars.push_back(car.clone());
+    if (V2Logbook* logbook = changeLogbook()) logbook->cars.push_back(car.clone());
   });
 }
 
 Task<V2LogbookCar> ApiProvider::patchV2StudentLogbookCar(const QString& carId, const V2LogbookCarPut& body) {
   return fetchNotifyListeners(ApiProviderBase::patchV2StudentLogbookCar(carId, body),
                               [this, carId](const V2LogbookCar& car) {
-                                if (!logbook_) return;
-                                removeById(logbook_->cars, carId);
-                                logbook_->cars.push_back(car.clone());
+                                V2Logbook* logbook = changeLogbook();
+                                if (!logbook) return;
+                                removeById(logbook->cars, carId);
+                                logbook->cars.push_back(car.clone());
                               });
 }
 
 Task<void> ApiProvider::deleteV2StudentLogbookCar(const QString& carId) {
   return fetchNotifyListeners(ApiProviderBase::deleteV2StudentLogbookCar(carId), [this, carId] {
-    if (logbook_) removeById(logbook_->cars, carId);
+    if (V2Logbook* logbook = changeLogbook()) removeById(logbook->cars, carId);
   });
 }
 
 Task<V2LogbookCompanion> ApiProvider::postV2StudentLogbookCompanion(const V2LogbookCompanionPut& body) {
   return fetchNotifyListeners(ApiProviderBase::postV2StudentLogbookCompanion(body),
                               [this](const V2LogbookCompanion& companion) {
-                                if (logbook_) logbook_->companions.push_back(companion.clone());
+                                if (V2Logbook* logbook = changeLogbook()) logbook->companions.push_back(companion.clone());
                               });
 }
 
@@ -88,16 +94,17 @@ Task<V2LogbookCompanion> ApiProvider::patchV2StudentLogbookCompanion(const QStri
                                                                      const V2LogbookCompanionPut& body) {
   return fetchNotifyListeners(ApiProviderBase::patchV2StudentLogbookCompanion(companionId, body),
                               [this, companionId](const V2LogbookCompanion& companion) {
-                                if (!logbook_) return;
-                                removeById(logbook_->companions, companionId);
-                                logbook_->companions.push_back(companion.clone());
+                                V2Logbook* logbook = changeLogbook();
+                                if (!logbook) return;
+                                removeById(logbook->companions, companionId);
+                                logbook->companions.push_back(companion.clone());
                               });
 }
 
 Task<V2LogbookCompanion> ApiProvider::deleteV2StudentLogbookCompanion(const QString& companionId) {
   return fetchNotifyListeners(ApiProviderBase::deleteV2StudentLogbookCompanion(companionId),
                               [this, companionId](const V2LogbookCompanion&) {
-                                if (logbook_) removeById(logbook_->companions, companionId);
+                                if (V2Logbook* logbook = changeLogbook()) removeById(logbook->companions, companionId);
                               });
 }
 
@@ -107,9 +114,10 @@ Task<V2LogbookEntry> ApiProvider::postV2StudentLogbookEntryWithSignatures(
   return fetchNotifyListeners(
       ApiProviderBase::postV2StudentLogbookEntryWithSignatures(body, companionSignature, studentSignature),
       [this](const V2LogbookEntry& entry) {
-        if (!logbook_) return;
-        logbook_->entries.push_back(entry.clone());
-        services_.logbookKilometers->recalculateLogbookKilometers(*logbook_);
+        V2Logbook* logbook = changeLogbook();
+        if (!logbook) return;
+        logbook->entries.push_back(entry.clone());
+        services_.logbookKilometers->recalculateLogbookKilometers(*logbook);
       });
 }
 
@@ -119,9 +127,10 @@ Task<V2LogbookEntry> ApiProvider::patchV2StudentLogbookEntryWithSignatures(
   return fetchNotifyListeners(
       ApiProviderBase::patchV2StudentLogbookEntryWithSignatures(entryId, body, companionSignature, studentSignature),
       [this](const V2LogbookEntry& entry) {
-        if (!logbook_) return;
+        V2Logbook* logbook = changeLogbook();
+        if (!logbook) return;
         // The answer's id decides which drive is replaced; an unknown one is appended.
-        auto& entries = logbook_->entries;
+        auto& entries = logbook->entries;
         const auto held = std::ranges::find_if(entries, [&](const auto& item) { return item.id == entry.id; });
         if (held == entries.end())
           entries.push_back(entry.clone());
@@ -132,25 +141,26 @@ Task<V2LogbookEntry> ApiProvider::patchV2StudentLogbookEntryWithSignatures(
         renewed.reserve(entries.size());
         std::ranges::move(entries, std::back_inserter(renewed));
         entries = std::move(renewed);
-        services_.logbookKilometers->recalculateLogbookKilometers(*logbook_);
+        services_.logbookKilometers->recalculateLogbookKilometers(*logbook);
       });
 }
 
 Task<V2LogbookEntry> ApiProvider::deleteV2StudentLogbookEntry(const QString& entryId) {
   auto removed = std::make_shared<RemovedEntries>();
-  if (logbook_) {
-    *removed = takeEntries(logbook_->entries, entryId);
-    services_.logbookKilometers->recalculateLogbookKilometers(*logbook_);
+  if (V2Logbook* logbook = changeLogbook()) {
+    *removed = takeEntries(logbook->entries, entryId);
+    services_.logbookKilometers->recalculateLogbookKilometers(*logbook);
   }
   notifyListeners();
 
   auto recalculate = [this](const V2LogbookEntry&) {
-    if (logbook_) services_.logbookKilometers->recalculateLogbookKilometers(*logbook_);
+    if (V2Logbook* logbook = changeLogbook()) services_.logbookKilometers->recalculateLogbookKilometers(*logbook);
   };
   // The server kept the drive: show it again where it stood.
   auto restore = [this, id = entryId, removed] {
-    if (!logbook_ || !restoreEntries(logbook_->entries, id, std::move(*removed))) return;
-    services_.logbookKilometers->recalculateLogbookKilometers(*logbook_);
+    V2Logbook* logbook = changeLogbook();
+    if (!logbook || !restoreEntries(logbook->entries, id, std::move(*removed))) return;
+    services_.logbookKilometers->recalculateLogbookKilometers(*logbook);
     notifyListeners();
   };
   return undoOnFailure(fetchNotifyListeners(ApiProviderBase::deleteV2StudentLogbookEntry(entryId), recalculate),

@@ -15,9 +15,9 @@ class RowsListModel : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
 
  protected:
-  // Returns whether the count changed.
-  template <typename Row>
-  bool replaceRows(std::vector<Row>& rows, std::vector<Row> next) {
+  // Returns whether the count changed. Rows: a vector, or anything with == and size().
+  template <typename Rows>
+  bool replaceRows(Rows& rows, Rows next) {
     if (next == rows) return false;
     if (next.size() == rows.size()) {
       rows = std::move(next);

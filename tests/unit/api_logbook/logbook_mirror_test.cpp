@@ -204,7 +204,7 @@ TEST_P(LogbookWrites, BeforeTheLogbookIsLoadedOnlySends) {
 
   ASSERT_EQ(backend.requests().size(), 1);
   EXPECT_EQ(backend.requests().front().path, write.path);
-  EXPECT_FALSE(store->logbook().has_value());
+  EXPECT_EQ(store->logbook(), nullptr);
   EXPECT_TRUE(kilometers->calls.isEmpty());
 }
 
@@ -228,6 +228,8 @@ TEST_F(LogbookStoreTest, ChangedDriveReplacesItsOldRecordInANewList) {
   loadLogbook(kLogbook);
   // The list's storage stands for its identity: a view holding the old list sees a change.
   const V2LogbookEntry* before = store->logbook()->entries.data();
+  // A view's logbook stays as it was handed out.
+  const std::shared_ptr<const V2Logbook> held = store->logbook();
   backend.addJsonRoute("PATCH", "/v2/student/logbook/entry/e2", 200,
                        R"({"id": "e2", "start_kilometers": 40, "end_kilometers": 75, "date": "2026-03-02T10:00:00Z"})");
 
@@ -238,6 +240,7 @@ TEST_F(LogbookStoreTest, ChangedDriveReplacesItsOldRecordInANewList) {
   EXPECT_NE(entries.data(), before);
   ASSERT_EQ(entryIds(*store->logbook()), "e1,e2,e3");
   EXPECT_EQ(entries[1].endKilometers, 75.0);
+  EXPECT_EQ(held->entries[1].endKilometers, 70.0);
   EXPECT_EQ(returned.endKilometers, 75.0);
   EXPECT_NE(&returned, &entries[1]);
 }

@@ -44,9 +44,15 @@ class LogbookTabTest : public LogbookStoreTest {
     runTask(store->getV2Student());
   }
 
+  static QVariant card(const LogbookTabModel& cards, int row, LogbookTabModel::Role role) {
+    return cards.data(cards.index(row), role);
+  }
+
   static QString ids(const LogbookTabModel& cards) {
     QStringList shown;
-    for (const LogbookCardRow& row : cards.rows()) shown << row.section + u':' + row.entryId;
+    for (int row = 0; row < cards.rowCount(); ++row)
+      shown << card(cards, row, LogbookTabModel::SectionRole).toString() + u':' +
+                   card(cards, row, LogbookTabModel::EntryIdRole).toString();
     return shown.join(u' ');
   }
 };
@@ -97,11 +103,12 @@ TEST_F(LogbookTabTest, SectionsCornersAndCardFigures) {
   loadLearner();
   loadLogbook(kTabLogbook);
   LogbookTabController tab(*store);
-  const auto& rows = tab.cards()->rows();
-  ASSERT_EQ(rows.size(), 5u);
+  const LogbookTabModel& cards = *tab.cards();
+  ASSERT_EQ(cards.rowCount(), 5);
+  const auto text = [&](int row, LogbookTabModel::Role role) { return card(cards, row, role).toString(); };
 
   // The drives after the last trip lead, with their own valid kilometres.
-  const QVariantMap headers = tab.cards()->headers();
+  const QVariantMap headers = cards.headers();
   EXPECT_EQ(headers.keys(), (QStringList{u"s0"_qs, u"s1"_qs, u"s2"_qs}));
   EXPECT_EQ(headers[u"s0"_qs],
             (QVariantMap{{u"kind"_qs, u"others"_qs}, {u"title"_qs, QString()}, {u"kilometers"_qs, u"25"_qs}}));
@@ -109,44 +116,59 @@ TEST_F(LogbookTabTest, SectionsCornersAndCardFigures) {
                                              {u"title"_qs, u"2. Ausbildungsfahrt"_qs},
                                              {u"kilometers"_qs, u"13"_qs}}));
   EXPECT_EQ(headers[u"s2"_qs].toMap()[u"kilometers"_qs], u"70"_qs);
+  EXPECT_EQ(text(2, LogbookTabModel::SectionTitleRole), u"2. Ausbildungsfahrt"_qs);
+  EXPECT_EQ(text(2, LogbookTabModel::SectionKilometersRole), u"13"_qs);
+  EXPECT_EQ(text(0, LogbookTabModel::SectionKindRole), u"others"_qs);
 
   const std::vector<std::pair<int, int>> corners = {{12, 4}, {4, 12}, {12, 12}, {12, 4}, {4, 12}};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(std::make_pair(rows[i].topRadius, rows[i].bottomRadius), corners[i]) << i;
+  for (int i = 0; i < cards.rowCount(); ++i) {
+    EXPECT_EQ(std::make_pair(card(cards, i, LogbookTabModel::TopRadiusRole).toInt(),
+                             card(cards, i, LogbookTabModel::BottomRadiusRole).toInt()),
+              corners[std::size_t(i)])
+        << i;
   }
-  EXPECT_FALSE(rows[0].completed);
-  EXPECT_TRUE(rows[2].completed);
+  EXPECT_FALSE(card(cards, 0, LogbookTabModel::CompletedRole).toBool());
+  EXPECT_TRUE(card(cards, 2, LogbookTabModel::CompletedRole).toBool());
 
-  const LogbookCardRow& invalid = rows[1];
-  EXPECT_EQ(invalid.entryId, u"e4"_qs);
-  EXPECT_EQ(invalid.kilometers(), u"0"_qs);
-  EXPECT_TRUE(invalid.zeroKilometers);
-  EXPECT_EQ(invalid.invalidReason, u"Doppelt"_qs);
-  EXPECT_EQ(invalid.missingSignatures, u"both"_qs);
-  EXPECT_EQ(invalid.carName, QString());
+  const int invalid = 1;
+  EXPECT_EQ(text(invalid, LogbookTabModel::EntryIdRole), u"e4"_qs);
+  EXPECT_TRUE(card(cards, invalid, LogbookTabModel::InvalidRole).toBool());
+  EXPECT_EQ(text(invalid, LogbookTabModel::KilometersRole), u"0"_qs);
+  EXPECT_TRUE(card(cards, invalid, LogbookTabModel::ZeroKilometersRole).toBool());
+  EXPECT_EQ(text(invalid, LogbookTabModel::InvalidReasonRole), u"Doppelt"_qs);
+  EXPECT_EQ(text(invalid, LogbookTabModel::MissingSignaturesRole), u"both"_qs);
+  EXPECT_EQ(text(invalid, LogbookTabModel::CarNameRole), QString());
 
-  const LogbookCardRow& unknownCompanion = rows[2];
-  EXPECT_EQ(unknownCompanion.kilometers(), u"13"_qs);  // 12.5, half away from zero
-  EXPECT_EQ(unknownCompanion.companionName, QString());
-  EXPECT_EQ(unknownCompanion.missingSignatures, u"student"_qs);
+  const int unknownCompanion = 2;
+  EXPECT_EQ(text(unknownCompanion, LogbookTabModel::KilometersRole), u"13"_qs);  // 12.5, half away from zero
+  EXPECT_EQ(text(unknownCompanion, LogbookTabModel::CompanionNameRole), QString());
+  EXPECT_EQ(text(unknownCompanion, LogbookTabModel::MissingSignaturesRole), u"student"_qs);
 
-  const LogbookCardRow& blankName = rows[3];
-  EXPECT_EQ(blankName.carName, u"W-2"_qs);
-  EXPECT_EQ(blankName.companionName, u"Eva Lind"_qs);
-  EXPECT_EQ(blankName.companionFirstname, u"Eva"_qs);
-  EXPECT_EQ(blankName.missingSignatures, u"companion"_qs);
-  EXPECT_EQ(blankName.dateText(), u"02.03.2026 11:00"_qs);
-  EXPECT_EQ(rows[4].roadCondition, u"wet"_qs);
+  const int blankName = 3;
+  EXPECT_EQ(text(blankName, LogbookTabModel::CarNameRole), u"W-2"_qs);
+  EXPECT_EQ(text(blankName, LogbookTabModel::CompanionNameRole), u"Eva Lind"_qs);
+  EXPECT_EQ(text(blankName, LogbookTabModel::CompanionFirstnameRole), u"Eva"_qs);
+  EXPECT_EQ(text(blankName, LogbookTabModel::MissingSignaturesRole), u"companion"_qs);
+  EXPECT_EQ(text(blankName, LogbookTabModel::DateTextRole), u"02.03.2026 11:00"_qs);
+  EXPECT_EQ(text(4, LogbookTabModel::RoadConditionRole), u"wet"_qs);
 }
 
 TEST_F(LogbookTabTest, RebuildsWhenTheStoreChanges) {
   loadLearner();
   loadLogbook(kTabLogbook);
   LogbookTabController tab(*store);
+  QAbstractItemModelTester tester(tab.cards(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QSignalSpy reset(tab.cards(), &QAbstractItemModel::modelReset);
+  QSignalSpy changed(tab.cards(), &QAbstractItemModel::dataChanged);
   QSignalSpy headers(tab.cards(), &LogbookTabModel::headersChanged);
+
+  loadLearner();  // a notice that leaves the logbook as it was
+  EXPECT_EQ(reset.count() + changed.count() + headers.count(), 0);
+
   backend.addJsonRoute("DELETE", "/v2/student/logbook/entry/e5", 200, R"({"id": "e5"})");
   runTask(store->deleteV2StudentLogbookEntry(u"e5"_qs));
   EXPECT_EQ(ids(*tab.cards()), u"s0:e4 s1:e3 s2:e2 s2:e1"_qs);
+  EXPECT_GT(reset.count(), 0);
   EXPECT_GE(headers.count(), 1);
   EXPECT_EQ(tab.cards()->headers()[u"s0"_qs].toMap()[u"kilometers"_qs], u"0"_qs);
 }

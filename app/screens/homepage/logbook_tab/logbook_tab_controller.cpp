@@ -62,9 +62,9 @@ void LogbookTabController::refresh() {
 }
 
 void LogbookTabController::rebuild() {
-  const auto& logbook = store_.logbook();
+  const auto logbook = store_.logbook();
   error_ = !store_.student() ? u"student is null"_qs : !logbook ? u"logbook is null"_qs : QString();
-  std::vector<LogbookCardRow> rows;
+  LogbookCardRows rows;
   std::vector<LogbookChoice> cars;
   std::vector<LogbookChoice> companions;
   incompleteCount_ = 0;
@@ -84,7 +84,7 @@ void LogbookTabController::rebuild() {
     }
     std::stable_sort(shown.begin(), shown.end(),
                      [](const V2LogbookEntry* a, const V2LogbookEntry* b) { return b->date < a->date; });
-    rows = logbookCardRows(*logbook, shown);
+    rows = logbookCardRows(logbook, shown);
   }
   cars_.setChoices(std::move(cars));
   companions_.setChoices(std::move(companions));

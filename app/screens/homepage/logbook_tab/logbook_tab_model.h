@@ -2,8 +2,8 @@
 // The logbook tab's drive cards, one row per card in list order, grouped into sections: first
 // the drives that fall into no segment ("Weitere Fahrten"), then the segments newest first. Each
 // row carries its section's header figures, its corner radii and whether its segment is closed.
-// The store notifies on every write, so a rebuild keeps the drive's own values and the texts
-// are made when the view asks for a card.
+// The store notifies on every write, so a rebuild only points at the drives of the logbook it
+// keeps, and the texts are made when the view asks for a card.
 
 #include "widgets/nuvra/rows_list_model.h"
 
@@ -11,50 +11,49 @@
 #include "models/v2_logbook_entry.h"
 
 #include <QString>
-#include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <vector>
 
 namespace morvik {
 
 enum class LogbookSectionKind { others, closed, open };
 
-struct LogbookCardRow {
-  QString entryId;
-  QString section;  // "s0", "s1", … in list order
-  LogbookSectionKind sectionKind = LogbookSectionKind::open;
-  QString sectionTitle;       // the trip's designation; empty for the other drives
-  QString sectionKilometers;  // rounded
-  DateTime date;
-  QStringList waypoints;
-  QString carName;        // empty: no car found
-  QString companionName;  // empty: no companion found
-  bool invalid = false;
-  QString invalidReason;
-  // "both", "companion", "student" or empty: whose signature is missing
-  QString missingSignatures;
-  QString companionFirstname;  // of the companion found; empty when none
-  double kilometerValue = 0;
-  bool zeroKilometers = false;
-  QString roadCondition;  // first road-condition key, empty when none
-  int topRadius = 4;
-  int bottomRadius = 4;
-  bool completed = false;
+struct LogbookSection {
+  LogbookSectionKind kind = LogbookSectionKind::open;
+  const V2LogbookInspectionTrip* trip = nullptr;  // null for the other drives
+  double kilometers = 0;
 
-  QString dateText() const;  // local time, "dd.MM.yyyy HH:mm"
-  QString waypointsText() const;
-  QString kilometers() const;  // rounded
+  bool operator==(const LogbookSection&) const = default;
+};
+
+struct LogbookCardRow {
+  const V2LogbookEntry* entry = nullptr;
+  int section = 0;  // "s0", "s1", … in list order
+  bool firstInSection = false;
+  bool lastInSection = false;
 
   bool operator==(const LogbookCardRow&) const = default;
+};
+
+// The cards of one rebuild and the logbook they point into, which they keep.
+struct LogbookCardRows {
+  std::shared_ptr<const V2Logbook> logbook;
+  std::vector<LogbookSection> sections;
+  std::vector<LogbookCardRow> rows;
+
+  std::size_t size() const { return rows.size(); }
+  bool operator==(const LogbookCardRows&) const = default;
 };
 
 // Whole kilometres, halves away from zero.
 QString roundedKilometers(double kilometers);
 
 // The card rows of the given drives (already filtered) of the logbook.
-std::vector<LogbookCardRow> logbookCardRows(const V2Logbook& logbook, const std::vector<const V2LogbookEntry*>& entries);
+LogbookCardRows logbookCardRows(std::shared_ptr<const V2Logbook> logbook,
+                                const std::vector<const V2LogbookEntry*>& entries);
 
 class LogbookTabModel : public RowsListModel {
   Q_OBJECT
@@ -89,9 +88,8 @@ class LogbookTabModel : public RowsListModel {
 
   using RowsListModel::RowsListModel;
 
-  void setRows(std::vector<LogbookCardRow> rows);
-  const std::vector<LogbookCardRow>& rows() const { return rows_; }
-  int count() const { return int(rows_.size()); }
+  void setRows(LogbookCardRows rows);
+  int count() const { return int(cards_.rows.size()); }
 
   // Each section's header by its name: {kind: "others" | "closed" | "open", title, kilometers}.
   QVariantMap headers() const;
@@ -105,7 +103,7 @@ class LogbookTabModel : public RowsListModel {
   void headersChanged();
 
  private:
-  std::vector<LogbookCardRow> rows_;
+  LogbookCardRows cards_;
 };
 
 }  // namespace morvik

@@ -29,7 +29,7 @@ void CarCompanionOverviewController::setCompanionId(const QString& id) {
 }
 
 void CarCompanionOverviewController::rebuild() {
-  const std::optional<V2Logbook>& logbook = store_.logbook();
+  const auto logbook = store_.logbook();
   error_ = logbook ? QString() : u"logbook is null"_qs;
   found_ = false;
   isCar_ = false;

@@ -14,7 +14,7 @@ L17SettingsController::L17SettingsController(ApiProvider& store, QObject* parent
 
 void L17SettingsController::rebuild() {
   std::vector<LogbookRecordRow> cars, companions;
-  if (const std::optional<V2Logbook>& logbook = store_.logbook()) {
+  if (const auto logbook = store_.logbook()) {
     for (const V2LogbookCar& car : logbook->cars) {
       // The plate stands beneath whenever there is a name, also one of blanks alone.
       const bool named = car.name && !car.name->isEmpty();

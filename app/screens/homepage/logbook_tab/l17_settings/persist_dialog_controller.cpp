@@ -23,7 +23,7 @@ void PersistDialogController::openCar(const QString& carId) {
   recordId_.clear();
   first_.clear();
   second_.clear();
-  if (const std::optional<V2Logbook>& logbook = store_.logbook(); logbook && !carId.isEmpty()) {
+  if (const auto logbook = store_.logbook(); logbook && !carId.isEmpty()) {
     const auto car = std::find_if(logbook->cars.begin(), logbook->cars.end(),
                                   [&](const V2LogbookCar& candidate) { return candidate.id == carId; });
     if (car != logbook->cars.end()) {
@@ -40,7 +40,7 @@ void PersistDialogController::openCompanion(const QString& companionId) {
   recordId_.clear();
   first_.clear();
   second_.clear();
-  if (const std::optional<V2Logbook>& logbook = store_.logbook(); logbook && !companionId.isEmpty()) {
+  if (const auto logbook = store_.logbook(); logbook && !companionId.isEmpty()) {
     const auto companion = std::find_if(logbook->companions.begin(), logbook->companions.end(),
                                         [&](const V2LogbookCompanion& candidate) { return candidate.id == companionId; });
     if (companion != logbook->companions.end()) {
