@@ -17,6 +17,13 @@ Item {
         }
     }
 
+    Item {
+        id: page
+        anchors.fill: parent
+        property int escapes: 0
+        Keys.onEscapePressed: escapes++
+    }
+
     TestCase {
         name: "WaypointsFormField"
         when: windowShown
@@ -54,6 +61,22 @@ Item {
             tryVerify(() => options.opened && option(1))
             mouseClick(option(1))
             compare(field.edits[1], ["Grafendorf bei Hartberg", "Grabersdorf"])
+        }
+
+        // The page around the field leaves on Escape; with suggestions shown, Escape only
+        // closes them.
+        function test_escapeClosesTheSuggestionsBeforeThePage() {
+            const field = createTemporaryObject(fieldComponent, page)
+            mouseClick(field.input.textArea)
+            keyClick(Qt.Key_G)
+            keyClick(Qt.Key_R)
+            tryVerify(() => field.suggestions.length > 0, 5000)
+            keyClick(Qt.Key_Escape)
+            compare(field.suggestions, [])
+            compare(field.input.typedText, "gr")
+            compare(page.escapes, 0)
+            keyClick(Qt.Key_Escape)
+            compare(page.escapes, 1)
         }
     }
 }

@@ -71,11 +71,17 @@ FieldFrame {
         onSubmitted: (text, index) => route.submit(text, index)
     }
 
-    // While suggestions are shown, Up and Down move their highlight instead of the cursor.
+    // While suggestions are shown, Up and Down move their highlight instead of the cursor, and
+    // Escape closes them rather than the page.
     Item {
         id: optionKeys
         Keys.onUpPressed: event => event.accepted = route.moveHighlight(-1)
         Keys.onDownPressed: event => event.accepted = route.moveHighlight(1)
+        Keys.onEscapePressed: event => {
+            event.accepted = route.options.length > 0
+            if (event.accepted)
+                route.setQuery("")
+        }
     }
 
     Popup {
