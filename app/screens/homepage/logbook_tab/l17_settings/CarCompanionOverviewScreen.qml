@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.Widgets
+import Nuvra.L17
 import Nuvra.L17Settings
 
 // One car or one companion: its name, the figures of its drives, edit and delete. Deleting is
@@ -68,7 +69,7 @@ Page {
             },
             ToolButton {
                 objectName: "overviewDelete"
-                contentItem: PathIcon { path: L17SettingsIcons.bin; size: 24; color: "#FFFF3B30" }
+                contentItem: PathIcon { path: L17SettingsIcons.bin; size: 24; color: L17Style.systemRed }
                 onClicked: page.remove()
             }
         ]

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Nuvra.Theme
 import Nuvra.Widgets
+import Nuvra.L17
 import Nuvra.L17Settings
 
 // The figures of the drives: the first drive, the distance in all and on average; without a
@@ -28,9 +29,9 @@ ColumnLayout {
             { name: "firstDrive", label: qsTr("Erste Fahrt"), value: statistics.controller.firstDrive,
               icon: L17SettingsIcons.pencil, color: Theme.dark ? Qt.rgba(1, 1, 1, 0.7) : Qt.rgba(0, 0, 0, 0.87) },
             { name: "totalDistance", label: qsTr("Insgesamte Strecke"), value: statistics.controller.totalDistance,
-              icon: L17SettingsIcons.road, color: "#FF4CAF50" },
+              icon: L17SettingsIcons.road, color: L17Style.green },
             { name: "averageDistance", label: qsTr("Durchschnittliche Strecke"),
-              value: statistics.controller.averageDistance, icon: L17SettingsIcons.stops, color: "#FFFF3B30" }
+              value: statistics.controller.averageDistance, icon: L17SettingsIcons.stops, color: L17Style.systemRed }
         ] : []
         ColumnLayout {
             id: row
