@@ -109,4 +109,27 @@ void forEachLook(QQuickWindow* window, const std::function<void(bool dark, const
   }
 }
 
+int shootStates(QQuickWindow* window, const QDir& out, std::initializer_list<const char*> states) {
+  int failures = 0;
+  forEachLook(window, [&](bool dark, const QString& size) {
+    for (const char* name : states) {
+      QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
+      const QString file = out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));
+      if (!shoot(window, file)) ++failures;
+      QMetaObject::invokeMethod(window, "hide");
+    }
+  });
+  return failures;
+}
+
+bool loadSampleLogbook() {
+  try {
+    morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentLogbook());
+  } catch (const std::exception& failure) {
+    qWarning("gallery: the logbook: %s", failure.what());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace gallery

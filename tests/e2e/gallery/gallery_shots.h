@@ -2,12 +2,14 @@
 // What every page of the gallery does: load its window, walk the looks, save screenshots.
 
 #include <QByteArray>
+#include <QDir>
 #include <QSize>
 #include <QtGlobal>
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
+#include <initializer_list>
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -54,5 +56,12 @@ void applyLook(bool dark);
 // Calls `shootLook` in light and dark, each wide (1280 × 800) and narrow (500 × 800), with the
 // theme applied and the window resized; `size` is "wide" or "narrow".
 void forEachLook(QQuickWindow* window, const std::function<void(bool dark, const QString& size)>& shootLook);
+
+// Shows each of the page's named states in every look (the page's `show(name)` and `hide()`) and
+// saves it as gallery_<state>_<light|dark>_<size>.png in `out`; the number of failed shots.
+int shootStates(QQuickWindow* window, const QDir& out, std::initializer_list<const char*> states);
+
+// The sample learner's logbook into the store; false on a failure.
+bool loadSampleLogbook();
 
 }  // namespace gallery
