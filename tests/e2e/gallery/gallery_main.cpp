@@ -17,6 +17,7 @@
 #include "signatures_gallery.h"
 #include "station_gallery.h"
 #include "fake_backend.h"
+#include "fixture_dates.h"
 #include "frame/root_themes.h"
 #include "gallery_shots.h"
 #include "intl_setup.h"
@@ -329,6 +330,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", cache.filePath("data").toLocal8Bit());
   QGuiApplication app(argc, argv);
   QQuickStyle::setStyle("Material");
+  morvik::test::runAtStoryMoment();
   if (argc < 2) return 2;
   const QDir out(QString::fromLocal8Bit(argv[1]));
   out.mkpath(".");
