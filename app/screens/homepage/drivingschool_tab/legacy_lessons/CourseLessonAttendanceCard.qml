@@ -65,6 +65,6 @@ SimpleCard {
         Layout.margins: 16
         text: qsTr("Anwesenheit scannen")
         iconPath: LessonIcons.qr
-        onClicked: LessonNavigation.push(card, "CourseLessonAttendanceScanner", { controller: card.controller })
+        onClicked: Navigation.push(card, "CourseLessonAttendanceScanner", { controller: card.controller })
     }
 }
