@@ -11,7 +11,7 @@ import Nuvra.Theme
 Item {
     id: wrapper
 
-    // { id, cdnPath } of the stored signature, or null.
+    // { id, address } of the stored signature, or null.
     property var image: null
     // Handed back unchanged with every new signature.
     property var imageNotifier: null

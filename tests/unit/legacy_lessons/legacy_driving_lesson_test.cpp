@@ -197,6 +197,14 @@ TEST_F(LegacyDrivingLessonTest, DetailsPlatesPhotosAndSigners) {
   EXPECT_EQ(page.errorText(), "Lesson is null");
 }
 
+TEST_F(LegacyDrivingLessonTest, PhotosLieOnTheImageStoreWhenOneIsSet) {
+  qputenv("IMAGE_STORE_URL", "https://images.example");
+  ASSERT_EQ(page.images().size(), 2);
+  EXPECT_EQ(page.images()[0].toMap()["address"], "https://images.example/cars/golf.jpg");
+  EXPECT_EQ(page.images()[1].toMap()["address"], "https://images.example/places/office.jpg");
+  qunsetenv("IMAGE_STORE_URL");
+}
+
 TEST_F(LegacyDrivingLessonTest, TheLearnerCardAndTheTrainingCardFollowTheDetails) {
   DrivingLessonStudentController learner(clock.scheduler());
   QAbstractItemModelTester tester(learner.topics());

@@ -26,7 +26,8 @@ SimpleCard {
             required property bool present
             objectName: "attendance_" + studentId
             Layout.fillWidth: true
-            onClicked: tick.toggle()
+            // The row sends as the tick does; both show the answer once it is in.
+            onClicked: card.controller.setPresence(row.studentId, !row.present)
             contentItem: RowLayout {
                 spacing: 16
                 AvatarCircle {

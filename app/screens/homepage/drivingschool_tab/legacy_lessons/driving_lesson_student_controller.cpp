@@ -10,7 +10,6 @@
 #include "models/training_card_topic_student.h"
 #include "models/training_card_topic_type.h"
 #include "models/education/training_card_post.h"
-#include "utils/config/image_store.h"
 #include "utils/formats/text_formats.h"
 #include "widgets/nuvra/request_failure_report.h"
 
@@ -113,7 +112,7 @@ QString DrivingLessonStudentController::cardSubtitle() const {
 
 QString DrivingLessonStudentController::cardPicture() const {
   const DrivingLessonStudent* e = entry();
-  return e && e->edges.student ? imageStoreAddress(cdnPathOf(e->edges.student->edges.profilePicture.get())) : QString();
+  return e && e->edges.student ? imageAddressOf(e->edges.student->edges.profilePicture.get()) : QString();
 }
 
 void DrivingLessonStudentController::loadData() {

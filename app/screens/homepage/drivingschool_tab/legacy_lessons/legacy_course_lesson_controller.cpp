@@ -1,6 +1,7 @@
 #include "legacy_course_lesson_controller.h"
 
 #include "lesson_images.h"
+#include "people_search.h"
 #include "signature_saving.h"
 
 #include "models/employee.h"
@@ -106,7 +107,7 @@ std::optional<PlacePosition> LegacyCourseLessonController::position() const {
 QVariantList LegacyCourseLessonController::images() const {
   if (!lesson() || !lesson()->edges.location) return {};
   const Location& location = *lesson()->edges.location;
-  const QString address = cdnPathOf(location.edges.appPreview.get());
+  const QString address = imageAddressOf(location.edges.appPreview.get());
   if (address.isEmpty()) return {};
   if (!store_.employeeView() && !store_.isFeatureEnabled(MappedFeature::courseLessonShowLocation)) return {};
   const QString title = location.name.isEmpty() ? tr("Ort") : location.name;
@@ -126,7 +127,7 @@ void LegacyCourseLessonController::showAttendanceRows() {
       row.title = learner->firstname + u' ' + learner->surname + u' ' +
                   (bornToday(learner->birthday) ? QStringLiteral("🎂") : QString());
       row.avatarName = learner->firstname + u' ' + learner->surname;
-      row.avatarPicture = learner->edges.profilePicture ? learner->edges.profilePicture->filePath : QString();
+      row.avatarPicture = pictureAddressOf(learner->edges.profilePicture.get());
     } else {
       row.title = QStringLiteral(" ");
       row.avatarName = QStringLiteral("???");
@@ -202,10 +203,11 @@ void LegacyCourseLessonController::scanned(const QString& text) {
   const QrCodeCodec ownCode = QrCodeCodec::ownId(store_.qrCodecKey());
   for (const CourseLessonStudent& entry : lesson()->edges.courseLessonStudents) {
     if (entry.studentID.isEmpty() || (text != entry.studentID && text != ownCode.encode(entry.studentID))) continue;
-    const Student* learner = entry.edges.student.get();
+    const StudentCardTexts card = entry.edges.student ? studentCardTexts(*entry.edges.student) : StudentCardTexts{};
     scannedId_ = entry.studentID;
-    scannedName_ = learner ? learner->firstname + u' ' + learner->surname : QString();
-    scannedPicture_ = learner && learner->edges.profilePicture ? learner->edges.profilePicture->filePath : QString();
+    scannedName_ = card.name;
+    scannedPicture_ = card.picture;
+    scannedSubtitle_ = card.subtitle;
     emit scannedChanged();
     send(entry.studentID, {true, true});
     return;
@@ -217,6 +219,7 @@ void LegacyCourseLessonController::clearScanned() {
   scannedId_.clear();
   scannedName_.clear();
   scannedPicture_.clear();
+  scannedSubtitle_.clear();
   emit scannedChanged();
 }
 

@@ -85,12 +85,12 @@ QVariantList LegacyDrivingLessonController::images() const {
   QVariantList images;
   if (store_.employeeView() || store_.isFeatureEnabled(MappedFeature::drivingLessonShowVehicles)) {
     for (const Vehicle& vehicle : lesson()->edges.vehicles) {
-      const QString address = cdnPathOf(vehicle.edges.appPreview.get());
+      const QString address = imageAddressOf(vehicle.edges.appPreview.get());
       if (!address.isEmpty()) images << panelImage(vehicle.licensePlate.value_or(QString()), address);
     }
   }
   if (const Location* place = lesson()->edges.startLocation.get(); place && showLocation()) {
-    const QString address = cdnPathOf(place->edges.appPreview.get());
+    const QString address = imageAddressOf(place->edges.appPreview.get());
     if (!address.isEmpty()) images << panelImage(place->name.isEmpty() ? tr("Ort") : place->name, address);
   }
   return images;
