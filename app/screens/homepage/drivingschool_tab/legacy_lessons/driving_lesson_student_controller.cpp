@@ -11,6 +11,7 @@
 #include "models/training_card_topic_type.h"
 #include "models/education/training_card_post.h"
 #include "utils/formats/text_formats.h"
+#include "widgets/nuvra/late_failures.h"
 #include "widgets/nuvra/request_failure_report.h"
 
 #include <QLoggingCategory>
@@ -216,7 +217,11 @@ QCoro::Task<> DrivingLessonStudentController::runSignature(QPointer<DrivingLesso
     }
     if (self) emit self->signatureChanged();
   } catch (const std::exception& error) {
-    if (page) emit page->failed(failureForQml(error));
+    // A save whose page has closed still reports its failure.
+    if (page)
+      emit page->failed(failureForQml(error));
+    else
+      LateFailures::instance().report(error);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "utils/formats/qr_code_codec.h"
 #include "utils/formats/text_formats.h"
 #include "utils/geodata/maps_url.h"
+#include "widgets/nuvra/late_failures.h"
 #include "widgets/nuvra/request_failure_report.h"
 
 #include <QLoggingCategory>
@@ -246,7 +247,11 @@ QCoro::Task<> LegacyCourseLessonController::runSignature(QPointer<LegacyCourseLe
     }
     if (self) self->showSigners();
   } catch (const std::exception& error) {
-    if (self) emit self->failed(failureForQml(error));
+    // A save whose page has closed still reports its failure.
+    if (self)
+      emit self->failed(failureForQml(error));
+    else
+      LateFailures::instance().report(error);
   }
 }
 

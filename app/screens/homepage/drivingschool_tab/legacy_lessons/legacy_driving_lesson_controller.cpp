@@ -11,6 +11,7 @@
 #include "models/vehicle.h"
 #include "utils/formats/text_formats.h"
 #include "utils/geodata/maps_url.h"
+#include "widgets/nuvra/late_failures.h"
 #include "widgets/nuvra/request_failure_report.h"
 
 namespace morvik::lessons {
@@ -144,7 +145,11 @@ QCoro::Task<> LegacyDrivingLessonController::runSignature(QPointer<LegacyDriving
     }
     if (self) self->showEmployees();
   } catch (const std::exception& error) {
-    if (self) emit self->failed(failureForQml(error));
+    // A save whose page has closed still reports its failure.
+    if (self)
+      emit self->failed(failureForQml(error));
+    else
+      LateFailures::instance().report(error);
   }
 }
 
