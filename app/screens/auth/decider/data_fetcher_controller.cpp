@@ -72,7 +72,8 @@ void DataFetcherController::start() {
   if (started_) return;
   started_ = true;
   // The idle sign-out of a public station is the ordinary one.
-  PublicLearning::configure([] { return logout(processLogoutServices()); });
+  PublicLearning::configure([] { return logout(processLogoutServices()); },
+                            [] { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher); });
   QPointer<DataFetcherController> screen(this);  // the jobs never keep the screen
   StartDecision(processStartServices())
       .start(ticketCode_.isEmpty() ? std::nullopt : std::optional<QString>(ticketCode_), [screen](StartOutcome outcome, std::exception_ptr cause) {
