@@ -1,6 +1,7 @@
 #include "linux_platform.h"
 
 #include "engine/plugins/app_links_plugin.h"
+#include "engine/window_frame_api.h"
 #include "engine/window_frame_kit.h"
 #include "exam_screen_lock.h"
 #include "linux_host_window.h"
@@ -127,7 +128,12 @@ host::Size LinuxPlatform::primaryScreenSize() {
 
 int LinuxPlatform::runMessageLoop() { return QCoreApplication::exec(); }
 
-void LinuxPlatform::installKeyHook(host::KeyHook hook) { keyFilter_.install(hook); }
+void LinuxPlatform::installKeyHook(host::KeyHook hook) {
+  // The lock-down begins with its first hook, before the app starts: the app finds it pending
+  // (and waits for its outcome) rather than missing.
+  WindowFrameKit::instance().setLockDownState(WINDOW_FRAME_LOCK_PENDING);
+  keyFilter_.install(hook);
+}
 
 void LinuxPlatform::removeKeyHook(host::KeyHook hook) { keyFilter_.remove(hook); }
 
