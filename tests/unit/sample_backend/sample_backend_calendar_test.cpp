@@ -73,7 +73,9 @@ TEST(SampleCalendarFeedTest, MultiphaseDeadlinesAreInAndNoEventEndsBeforeItStart
     const QString summary = QString::fromUtf8(icalcomponent_get_summary(event));
     const icaltimetype start = icalcomponent_get_dtstart(event);
     const icaltimetype end = icalcomponent_get_dtend(event);
-    if (!icaltime_is_null_time(end)) EXPECT_GE(icaltime_compare(end, start), 0) << summary.toStdString();
+    if (!icaltime_is_null_time(end)) {
+      EXPECT_GE(icaltime_compare(end, start), 0) << summary.toStdString();
+    }
     if (summary.startsWith(u"Frist Beginn") || summary.startsWith(u"Frist Ende")) {
       EXPECT_TRUE(start.is_date) << summary.toStdString();
       days << summary + u' ' + QString::fromUtf8(icaltime_as_ical_string(start));
