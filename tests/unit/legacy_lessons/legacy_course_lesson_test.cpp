@@ -179,7 +179,7 @@ TEST_F(LegacyCourseLessonTest, OnlyALearnersIdOrOwnCodeCountsAsAScan) {
 }
 
 TEST_F(LegacyCourseLessonTest, EveryPictureLiesOnTheImageStoreWhenOneIsSet) {
-  qputenv("IMAGE_STORE_URL", "https://images.example");
+  store.imageStore = u"https://images.example"_qs;
   open(lessonFixture("01-01"));
   EXPECT_EQ(controller.images()[0].toMap()["address"], "https://images.example/places/hall.jpg");
   EXPECT_EQ(column(controller.attendance(), "avatarPicture"),
@@ -189,7 +189,6 @@ TEST_F(LegacyCourseLessonTest, EveryPictureLiesOnTheImageStoreWhenOneIsSet) {
             "https://images.example/signatures/old.png");
   controller.scanned("s-berger");
   EXPECT_EQ(controller.scannedPicture(), "https://images.example/people/ben.jpg");
-  qunsetenv("IMAGE_STORE_URL");
 }
 
 TEST_F(LegacyCourseLessonTest, SignersAreSelectedOneAtATime) {

@@ -198,11 +198,10 @@ TEST_F(LegacyDrivingLessonTest, DetailsPlatesPhotosAndSigners) {
 }
 
 TEST_F(LegacyDrivingLessonTest, PhotosLieOnTheImageStoreWhenOneIsSet) {
-  qputenv("IMAGE_STORE_URL", "https://images.example");
+  store.imageStore = u"https://images.example"_qs;
   ASSERT_EQ(page.images().size(), 2);
   EXPECT_EQ(page.images()[0].toMap()["address"], "https://images.example/cars/golf.jpg");
   EXPECT_EQ(page.images()[1].toMap()["address"], "https://images.example/places/office.jpg");
-  qunsetenv("IMAGE_STORE_URL");
 }
 
 TEST_F(LegacyDrivingLessonTest, TheLearnerCardAndTheTrainingCardFollowTheDetails) {

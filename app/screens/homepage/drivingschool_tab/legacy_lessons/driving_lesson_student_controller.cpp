@@ -93,7 +93,7 @@ QString DrivingLessonStudentController::surname() const {
 
 QVariantMap DrivingLessonStudentController::image() const {
   const DrivingLessonStudent* e = entry();
-  return e ? imageRecord(e->edges.signatureStudent.get()) : QVariantMap();
+  return e ? imageRecord(e->edges.signatureStudent.get(), page_->store().imageStoreUrl()) : QVariantMap();
 }
 
 QString DrivingLessonStudentController::cardName() const {
@@ -113,7 +113,7 @@ QString DrivingLessonStudentController::cardSubtitle() const {
 
 QString DrivingLessonStudentController::cardPicture() const {
   const DrivingLessonStudent* e = entry();
-  return e && e->edges.student ? imageAddressOf(e->edges.student->edges.profilePicture.get()) : QString();
+  return e && e->edges.student ? imageAddressOf(e->edges.student->edges.profilePicture.get(), page_->store().imageStoreUrl()) : QString();
 }
 
 void DrivingLessonStudentController::loadData() {

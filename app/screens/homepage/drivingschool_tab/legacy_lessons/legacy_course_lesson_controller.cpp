@@ -108,7 +108,7 @@ std::optional<PlacePosition> LegacyCourseLessonController::position() const {
 QVariantList LegacyCourseLessonController::images() const {
   if (!lesson() || !lesson()->edges.location) return {};
   const Location& location = *lesson()->edges.location;
-  const QString address = imageAddressOf(location.edges.appPreview.get());
+  const QString address = imageAddressOf(location.edges.appPreview.get(), store_.imageStoreUrl());
   if (address.isEmpty()) return {};
   if (!store_.employeeView() && !store_.isFeatureEnabled(MappedFeature::courseLessonShowLocation)) return {};
   const QString title = location.name.isEmpty() ? tr("Ort") : location.name;
@@ -128,7 +128,7 @@ void LegacyCourseLessonController::showAttendanceRows() {
       row.title = learner->firstname + u' ' + learner->surname + u' ' +
                   (bornToday(learner->birthday) ? QStringLiteral("🎂") : QString());
       row.avatarName = learner->firstname + u' ' + learner->surname;
-      row.avatarPicture = pictureAddressOf(learner->edges.profilePicture.get());
+      row.avatarPicture = pictureAddressOf(learner->edges.profilePicture.get(), store_.imageStoreUrl());
     } else {
       row.title = QStringLiteral(" ");
       row.avatarName = QStringLiteral("???");
@@ -144,7 +144,7 @@ void LegacyCourseLessonController::showSigners() {
     for (const CourseLessonStudent& entry : lesson()->edges.courseLessonStudents) {
       const Student* learner = entry.edges.student.get();
       rows.push_back({entry.studentID, learner ? learner->firstname : QString(), learner ? learner->surname : QString(),
-                      imageRecord(entry.edges.signatureStudent.get()), selection_.value(entry.studentID, false)});
+                      imageRecord(entry.edges.signatureStudent.get(), store_.imageStoreUrl()), selection_.value(entry.studentID, false)});
     }
   }
   signerModel_.setRows(std::move(rows));
@@ -204,10 +204,11 @@ void LegacyCourseLessonController::scanned(const QString& text) {
   const QrCodeCodec ownCode = QrCodeCodec::ownId(store_.qrCodecKey());
   for (const CourseLessonStudent& entry : lesson()->edges.courseLessonStudents) {
     if (entry.studentID.isEmpty() || (text != entry.studentID && text != ownCode.encode(entry.studentID))) continue;
-    const StudentCardTexts card = entry.edges.student ? studentCardTexts(*entry.edges.student) : StudentCardTexts{};
+    const Student* learner = entry.edges.student.get();
+    const StudentCardTexts card = learner ? studentCardTexts(*learner) : StudentCardTexts{};
     scannedId_ = entry.studentID;
     scannedName_ = card.name;
-    scannedPicture_ = card.picture;
+    scannedPicture_ = learner ? pictureAddressOf(learner->edges.profilePicture.get(), store_.imageStoreUrl()) : QString();
     scannedSubtitle_ = card.subtitle;
     emit scannedChanged();
     send(entry.studentID, {true, true});
