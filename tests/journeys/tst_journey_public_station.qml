@@ -99,7 +99,8 @@ Item {
             tryCompare(navigator, "busy", false)
             waitFor(editor, "logbookEntryMap")
             shoot("02_drive_map")
-            tryVerify(() => learnersFiles().some(path => path.startsWith("tileCache/")), 20000, "map tiles kept")
+            // Her picture of the preview and, where a tile service is set, the map's tiles.
+            tryVerify(() => learnersFiles().some(path => path.startsWith("imageCache/")), 20000, "her picture kept")
 
             // Fifteen minutes and more without input: signed out, back at the start.
             Journey.idleFor(16)
