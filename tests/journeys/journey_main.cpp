@@ -29,6 +29,7 @@
 #include "provider/auth/firebase_auth_provider.h"
 #include "provider/api/api_provider.h"
 #include "provider/exam.h"
+#include "provider/public_learning.h"
 #include "provider/learning/learning_engine.h"
 #include "exam_services.h"
 #include "question_screen_request.h"
@@ -44,6 +45,7 @@
 #include "view_settling.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,6 +56,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QTemporaryDir>
@@ -465,6 +468,30 @@ class Journey : public QObject {
     morvik::installLogbookTracking(
         morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)),
         morvik::makeNmeaReplayPositionSource(QStringLiteral(JOURNEY_FIXTURES_DIR "/nmea/") + name, fixesPerSecond));
+  }
+  // The station becomes a public one, as its marker makes it at start.
+  Q_INVOKABLE bool enterPublicStation() const {
+    QDir().mkpath(morvik::Exam::applicationSupportFolder());
+    QFile marker(morvik::PublicLearning::markerPath());
+    if (!marker.open(QIODevice::WriteOnly)) return false;
+    marker.close();
+    morvik::test::runTask(morvik::PublicLearning::initialize(), kSampleLoadLimit);
+    return morvik::PublicLearning::active();
+  }
+  // The public station's watchdog looks once at the clock this many minutes from now.
+  Q_INVOKABLE void idleFor(int minutes) const {
+    const DateTime later = DateTime::fromMicrosecondsSinceEpoch(
+        DateTime::now().microsecondsSinceEpoch() + qint64(minutes) * 60'000'000, false);
+    morvik::test::runTask(morvik::PublicLearning::tick(later), kSampleLoadLimit);
+  }
+  // Every file under the user's cache folder, by its path there.
+  Q_INVOKABLE QStringList cacheHome() const {
+    const QDir home(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    QStringList files;
+    QDirIterator entries(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext()) files << home.relativeFilePath(entries.next());
+    files.sort();
+    return files;
   }
   // Maps made from now on draw the sample back-end's tiles.
   Q_INVOKABLE void useSampleTiles() const {

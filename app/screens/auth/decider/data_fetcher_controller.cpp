@@ -10,9 +10,11 @@
 #include "provider/api/api_provider.h"
 #include "provider/auth/firebase_auth_provider.h"
 #include "provider/auth/logout.h"
+#include "provider/exam.h"
 #include "provider/public_learning.h"
 #include "request_failure_report.h"
 #include "utils/navigation/app_navigator.h"
+#include "utils/startup/window_frame_kit.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -72,7 +74,17 @@ void DataFetcherController::start() {
   if (started_) return;
   started_ = true;
   // The idle sign-out of a public station is the ordinary one.
-  PublicLearning::configure([] { return logout(processLogoutServices()); });
+  PublicLearning::configure([] { return logout(processLogoutServices()); },
+                            [] { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher); });
+  // A lock-down that the host refuses after the start (a grab refused) ends exam mode too: the
+  // start decision then shows why.
+  static const bool lockDownWatched = [] {
+    whenHostLockDownRefusedLater([] {
+      if (Exam::activated()) AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher);
+    });
+    return true;
+  }();
+  Q_UNUSED(lockDownWatched);
   QPointer<DataFetcherController> screen(this);  // the jobs never keep the screen
   StartDecision(processStartServices())
       .start(ticketCode_.isEmpty() ? std::nullopt : std::optional<QString>(ticketCode_), [screen](StartOutcome outcome, std::exception_ptr cause) {

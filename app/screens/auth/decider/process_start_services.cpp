@@ -15,6 +15,7 @@
 #include "utils/config/flavor.h"
 #include "utils/navigation/app_navigator.h"
 #include "utils/navigation/navigator.h"
+#include "utils/startup/window_frame_kit.h"
 
 #include "intl_localizations.h"
 
@@ -110,6 +111,7 @@ class ProcessStartServices final : public StartDecisionServices {
   QCoro::Task<> setAuthToken(QString token) override { co_await storage::Preferences::authToken().set(token); }
   QCoro::Task<> removeAuthToken() override { co_await storage::Preferences::authToken().remove(); }
   bool examActivated() const override { return Exam::activated(); }
+  bool examLockDownRefused() const override { return hostLockDown() == HostLockDown::refused; }
   QCoro::Task<QString> examCode() override { co_return Exam::code(); }
   bool isSignedIn() const override { return FirebaseAuthProvider::instance().isSignedIn(); }
   QCoro::Task<> signOut() override { return FirebaseAuthProvider::instance().signOut(); }
