@@ -26,6 +26,11 @@ constexpr double kDrawerElevation = 3;
 
 // The destination travels with its route: the nested navigator's view puts a destination
 // scope around the page.
+QCoro::Task<bool> nestedPagesMayLeave(QPointer<DesktopNavigatorProviderState> state) {
+  if (!state) co_return true;
+  co_return co_await state->navigator()->mayLeaveAll();
+}
+
 PageRoute destinationRoute(const Destination& destination) {
   PageRoute route = materialPageRoute(destination.page, destination.arguments);
   route.properties.insert(u"destination"_qs, QVariantMap{{u"key"_qs, destination.key},
@@ -164,6 +169,9 @@ void HomePageController::guardBackRequests(int routeId) {
     if (!state || !state->canPop()) return false;
     state->pop();
     return true;
+  });
+  rootNavigator_->setLeaveGuard(routeId, [state = QPointer<DesktopNavigatorProviderState>(&desktopNavigator_)] {
+    return nestedPagesMayLeave(state);
   });
 }
 

@@ -60,7 +60,8 @@ class HomePageController : public QObject {
   // the nested navigator held.
   Q_INVOKABLE void setTab(const QString& key);
   // The home page's route on the root navigator: a back request there closes the top page of
-  // the nested navigator while it has one to go back to.
+  // the nested navigator while it has one to go back to, and the route leaves only when every
+  // page of the nested navigator lets it.
   Q_INVOKABLE void guardBackRequests(int routeId);
   // Once per home page, after its first build.
   Q_INVOKABLE void runStartActions();

@@ -29,25 +29,17 @@ int writes(const FakeBackend& backend) {
 class RecordingNavigation : public EntryScreenNavigation {
  public:
   explicit RecordingNavigation(QStringList& log, const FakeBackend& backend) : log_(log), backend_(backend) {}
-  void guardBack(std::function<bool()> guarded, std::function<void()> onBack) override {
-    guarded_ = std::move(guarded);
-    onBack_ = std::move(onBack);
-  }
+  void guardLeave(std::function<QCoro::Task<bool>()> mayLeave) override { mayLeave_ = std::move(mayLeave); }
   void popToFirst() override { log_ << u"popToFirst after "_qs + QString::number(writes(backend_)); }
   void popOne() override { log_ << u"popOne after "_qs + QString::number(writes(backend_)); }
   void push(const QString& page) override { log_ << u"push "_qs + page; }
-  // A back request: true when the editor took it.
-  bool back() {
-    if (!guarded_ || !guarded_()) return false;
-    onBack_();
-    return true;
-  }
+  // A way out: the guard's question, which the test answers.
+  QCoro::Task<bool> leave() { return mayLeave_(); }
 
  private:
   QStringList& log_;
   const FakeBackend& backend_;
-  std::function<bool()> guarded_;
-  std::function<void()> onBack_;
+  std::function<QCoro::Task<bool>()> mayLeave_;
 };
 
 class StillRecorder : public DriveRecorder {
@@ -262,14 +254,46 @@ TEST_F(LogbookEntryTest, ARefusedSaveKeepsTheInput) {
   EXPECT_TRUE(editor->hasChanges());
   EXPECT_EQ(editor->waypoints(), (QStringList{u"Graz"_qs, u"Weiz"_qs}));
   EXPECT_TRUE(navigation.isEmpty());
-  // With changes a back request opens the leave prompt; "Verwerfen" closes once.
-  QSignalSpy prompts(editor.get(), &LogbookEntryController::leaveRequested);
-  EXPECT_TRUE(navigator->back());
-  EXPECT_EQ(prompts.size(), 1);
-  editor->discard();
-  editor->discard();
-  EXPECT_FALSE(navigator->back());
-  EXPECT_EQ(navigation, QStringList{u"popToFirst after 1"_qs});
+}
+
+// Every way out asks the guard: without changes it lets the editor go at once; with changes the
+// prompt decides (a second way out meanwhile stays), "Speichern" only once the drive is saved.
+TEST_F(LogbookEntryTest, TheLeavePromptDecidesEveryWayOut) {
+  backend.addJsonRoute("PATCH", "/v2/student/logbook/entry/a", 200,
+                       R"({"id": "a", "date": "2026-04-01T10:00:00Z", "start_kilometers": 1200, "end_kilometers": 1250})");
+  const auto leaves = [&](LogbookEntryController& editor, const char* choice) {
+    QCoro::Task<bool> asked = navigator->leave();
+    EXPECT_FALSE(runTask(navigator->leave()));  // the prompt is open already
+    editor.answerLeave(QString::fromLatin1(choice));
+    return runTask(std::move(asked));
+  };
+  auto untouched = open(u"a"_qs);
+  QSignalSpy noPrompt(untouched.get(), &LogbookEntryController::leaveRequested);
+  EXPECT_TRUE(runTask(navigator->leave()));
+  EXPECT_EQ(noPrompt.size(), 0);
+
+  const struct {
+    const char* choice;
+    bool leaves;
+    int writes;
+  } cases[] = {{"stay", false, 0}, {"discard", true, 0}, {"save", true, 1}};
+  for (const auto& c : cases) {
+    navigation.clear();
+    auto editor = open(u"a"_qs);
+    QSignalSpy prompts(editor.get(), &LogbookEntryController::leaveRequested);
+    editor->setWaypoints({u"Graz"_qs, u"Weiz"_qs});
+    const int before = writes(backend);
+    EXPECT_EQ(leaves(*editor, c.choice), c.leaves) << c.choice;
+    ASSERT_EQ(prompts.size(), 1) << c.choice;
+    EXPECT_FALSE(prompts[0][0].toBool()) << "no recording runs";
+    EXPECT_EQ(writes(backend) - before, c.writes) << c.choice;
+    // Gone or saved, the editor asks no more.
+    if (c.leaves) EXPECT_TRUE(runTask(navigator->leave())) << c.choice;
+  }
+  // A save the form refuses keeps the editor.
+  auto invalid = open(u"a"_qs);
+  invalid->startKilometerChanged(QString());
+  EXPECT_FALSE(leaves(*invalid, "save"));
 }
 
 TEST_F(LogbookEntryTest, DeletingClosesFirst) {

@@ -38,6 +38,7 @@ QString failureTitleOf(std::exception_ptr failure) {
 
 LogoutServices processLogoutServices() {
   LogoutServices services;
+  services.mayLeavePages = [] { return NuvraApp::context().mayLeaveAll(); };
   services.pushToken = [] { return push::NotificationsService::getFirebaseToken(); };
   services.deletePushToken = [](QString token) -> QCoro::Task<> {
     V2FcmToken body;
@@ -58,7 +59,9 @@ LogoutServices processLogoutServices() {
   services.clearStorage = [] { return discardedTask(storage::Preference::clearStorage()); };
   services.removeAuthToken = [] { return discardedTask(storage::Preferences::authToken().remove()); };
   services.signOut = [] { return FirebaseAuthProvider::instance().signOut(); };
-  services.openStartRoute = [] { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher); };
+  services.openStartRoute = [] {
+    AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher, Navigator::Removal::forced);
+  };
   return services;
 }
 
@@ -71,8 +74,13 @@ void DataFetcherController::setTicketCode(const QString& code) {
 void DataFetcherController::start() {
   if (started_) return;
   started_ = true;
-  // The idle sign-out of a public station is the ordinary one.
-  PublicLearning::configure([] { return logout(processLogoutServices()); });
+  // The idle sign-out of a public station is the ordinary one, but asks no page: nobody is there to
+  // answer. A drive being edited stays kept on disk for its learner.
+  PublicLearning::configure([] {
+    LogoutServices services = processLogoutServices();
+    services.mayLeavePages = {};
+    return logout(std::move(services));
+  });
   QPointer<DataFetcherController> screen(this);  // the jobs never keep the screen
   StartDecision(processStartServices())
       .start(ticketCode_.isEmpty() ? std::nullopt : std::optional<QString>(ticketCode_), [screen](StartOutcome outcome, std::exception_ptr cause) {

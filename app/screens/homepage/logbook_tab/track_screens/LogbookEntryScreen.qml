@@ -25,12 +25,42 @@ Page {
         return controller.fieldErrors[name]
     }
 
-    function askLeave() {
-        Dialogs.showNativeDialog([
-            { text: qsTr("Speichern"), action: () => controller.save() },
-            { text: qsTr("Verwerfen"), action: () => controller.discard() }
-        ], controller.isNew ? qsTr("Möchtest du diese Fahrt speichern?") : qsTr("Möchtest du deine Änderungen speichern?"),
-        { icon: L17Style.pencil })
+    // The open leave prompt, closed with the editor.
+    property var leavePrompt: null
+
+    // Its two options answer; its own cancel, Escape or a tap outside answer that the editor stays.
+    function askLeave(recording: bool) {
+        let answered = false
+        const answer = choice => {
+            answered = true
+            controller.answerLeave(choice)
+        }
+        const prompt = Dialogs.open(Dialogs.nativeDialog, {
+            options: [
+                { text: qsTr("Speichern"), action: () => answer("save") },
+                { text: qsTr("Verwerfen"), action: () => answer("discard") }
+            ],
+            title: controller.isNew ? qsTr("Möchtest du diese Fahrt speichern?") : qsTr("Möchtest du deine Änderungen speichern?"),
+            message: recording ? qsTr("Die Aufzeichnung läuft") : "",
+            icon: L17Style.pencil
+        })
+        prompt.objectName = "logbookLeavePrompt"
+        screen.leavePrompt = prompt
+        prompt.finished.connect(() => {
+            // Closed with the editor: nobody is left to answer.
+            if (screen.leavePrompt !== prompt)
+                return
+            screen.leavePrompt = null
+            // After the option's action, which runs once the prompt is closing.
+            Qt.callLater(() => { if (!answered) controller.answerLeave("stay") })
+        })
+    }
+
+    Component.onDestruction: {
+        const prompt = leavePrompt
+        leavePrompt = null
+        if (prompt)
+            prompt.close()
     }
 
     function askDelete() {
@@ -45,7 +75,7 @@ Page {
         entry: screen.entry
         onBanner: (image, title, text) => Dialogs.showBannerDialog(image, text, title)
         onFailed: failure => DialogExtension.handle(failure, null, [lockedHandler])
-        onLeaveRequested: screen.askLeave()
+        onLeaveRequested: recording => screen.askLeave(recording)
     }
 
     ErrorHandler {

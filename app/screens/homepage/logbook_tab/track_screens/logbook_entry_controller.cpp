@@ -13,6 +13,7 @@
 #include "models/v2_logbook_entry_data_point.h"
 #include "models/v2_student.h"
 
+#include <QCoroSignal>
 #include <QLoggingCategory>
 #include <QPointF>
 #include <QPointer>
@@ -63,23 +64,17 @@ class NavigatorEntryNavigation : public EntryScreenNavigation {
  public:
   NavigatorEntryNavigation(Navigator* navigator, int routeId) : navigator_(navigator), routeId_(routeId) {}
 
-  void guardBack(std::function<bool()> guarded, std::function<void()> onBack) override {
-    if (!navigator_) return;
-    navigator_->setBackGuard(routeId_, [guarded = std::move(guarded), onBack = std::move(onBack)] {
-      if (!guarded()) return false;
-      onBack();
-      return true;
-    });
+  void guardLeave(std::function<QCoro::Task<bool>()> mayLeave) override {
+    if (navigator_) navigator_->setLeaveGuard(routeId_, std::move(mayLeave));
   }
   void popToFirst() override {
     if (!navigator_) return;
-    navigator_->setBackGuard(routeId_, {});
-    while (navigator_->depth() > 1 && navigator_->pop()) {
-    }
+    navigator_->setLeaveGuard(routeId_, {});
+    navigator_->popUntilFirst();
   }
   void popOne() override {
     if (!navigator_) return;
-    navigator_->setBackGuard(routeId_, {});
+    navigator_->setLeaveGuard(routeId_, {});
     if (navigator_->topRouteId() == routeId_) navigator_->pop();
   }
   void push(const QString& page) override {
@@ -106,7 +101,12 @@ LogbookEntryController::LogbookEntryController(ApiProvider& store, std::shared_p
   QMetaObject::invokeMethod(this, &LogbookEntryController::rebuild, Qt::QueuedConnection);
 }
 
-LogbookEntryController::~LogbookEntryController() { recorder_->reset(); }
+LogbookEntryController::~LogbookEntryController() {
+  // Something else removed the editor: the way out that waits for the prompt changes nothing more.
+  if (const std::shared_ptr<LeaveAnswer> answer = std::exchange(leaveAnswer_, {}))
+    emit answer->answered(LeaveChoice::stay);
+  recorder_->reset();
+}
 
 void LogbookEntryController::setEntry(const QString& entryId) {
   if (opened_ || entryId == entryId_) return;
@@ -116,7 +116,36 @@ void LogbookEntryController::setEntry(const QString& entryId) {
 
 void LogbookEntryController::useNavigation(std::unique_ptr<EntryScreenNavigation> navigation) {
   navigation_ = std::move(navigation);
-  navigation_->guardBack([this] { return changed_ && !leaving_; }, [this] { emit leaveRequested(); });
+  navigation_->guardLeave([self = QPointer<LogbookEntryController>(this)] { return mayLeave(self); });
+}
+
+QCoro::Task<bool> LogbookEntryController::mayLeave(QPointer<LogbookEntryController> self) {
+  if (!self || !self->changed_ || self->leaving_) co_return true;
+  // One prompt at a time: a second way out while it is open stays where it is.
+  if (self->leaveAnswer_) co_return false;
+  auto answer = std::make_shared<LeaveAnswer>();
+  self->leaveAnswer_ = answer;
+  emit self->leaveRequested(self->recorder_->state() == LogbookTrackingState::tracking);
+  const LeaveChoice choice = co_await qCoro(answer.get(), &LeaveAnswer::answered);
+  if (!self) co_return true;
+  self->leaveAnswer_.reset();
+  switch (choice) {
+    case LeaveChoice::discard:
+      self->leaving_ = true;
+      co_return true;
+    case LeaveChoice::save:
+      co_return co_await self->trySave();
+    case LeaveChoice::stay:
+      break;
+  }
+  co_return false;
+}
+
+void LogbookEntryController::answerLeave(const QString& choice) {
+  if (!leaveAnswer_) return;
+  emit leaveAnswer_->answered(choice == u"save"_qs      ? LeaveChoice::save
+                              : choice == u"discard"_qs ? LeaveChoice::discard
+                                                        : LeaveChoice::stay);
 }
 
 void LogbookEntryController::attach(QObject* navigator, int routeId) {
@@ -383,8 +412,10 @@ QCoro::Task<> LogbookEntryController::takePlaceNames(LogbookTrackingResult resul
   emit self->changed();
 }
 
-void LogbookEntryController::save() {
-  if (saving_) return;
+void LogbookEntryController::save() { trySave(); }
+
+QCoro::Task<bool> LogbookEntryController::trySave() {
+  if (saving_) co_return false;
   const DateTime now = DateTime::now();
   const std::vector<LogbookEntryFieldError> errors = form_.validate(now);
   fieldErrors_.clear();
@@ -397,57 +428,58 @@ void LogbookEntryController::save() {
   if (!errors.empty()) {
     // Not looked up.
     emit banner(kStopBanner, u"Eingaben fehlen oder sind unausreichend"_qs, texts.join(u'\n'));
-    return;
+    co_return false;
   }
   if (readKilometers(form_.endText) - readKilometers(form_.startText) > 500) {
     emit banner(kStopBanner, u"Keine Fahrten über 500km"_qs,
                 u"Du darfst keine Fahrten über 500km fahren bzw. speichern. Bitte halte diesbezüglich noch einmal mit deiner Fahrschule Rücksprache."_qs);
-    return;
+    co_return false;
   }
-  runSave();
+  co_return co_await runSave(this);
 }
 
-QCoro::Task<> LogbookEntryController::runSave() {
-  QPointer<LogbookEntryController> self(this);
-  ApiProvider& store = store_;
-  saving_ = true;
-  emit changed();
-  const V2LogbookEntryPut body = form_.body(route());
-  const double length = form_.length();
-  const bool creating = isNew();
-  const QString entryId = entryId_;
-  const auto companionSignature = form_.newCompanionSignature;
-  const auto studentSignature = form_.newStudentSignature;
+QCoro::Task<bool> LogbookEntryController::runSave(QPointer<LogbookEntryController> self) {
+  ApiProvider& store = self->store_;
+  self->saving_ = true;
+  emit self->changed();
+  const LogbookEntryForm& form = self->form_;
+  const V2LogbookEntryPut body = form.body(self->route());
+  const double length = form.length();
+  const bool creating = self->isNew();
+  const QString entryId = self->entryId_;
+  const auto companionSignature = form.newCompanionSignature;
+  const auto studentSignature = form.newStudentSignature;
   try {
     if (creating)
       co_await store.postV2StudentLogbookEntryWithSignatures(body, companionSignature, studentSignature);
     else
       co_await store.patchV2StudentLogbookEntryWithSignatures(entryId, body, companionSignature, studentSignature);
   } catch (const std::exception& failure) {
-    if (!self) co_return;
+    if (!self) co_return false;
     self->saving_ = false;
     emit self->failed(failureForQml(failure));
     emit self->changed();
-    co_return;
+    co_return false;
   }
-  if (!self) co_return;
-  changed_ = false;
-  popScreen();
+  if (!self) co_return true;
+  self->changed_ = false;
+  self->popScreen();
   if (creating) {
     const double current = store.logbook() ? LogbookCalcs::distanceInCurrentLogbook(*store.logbook()) : 0.0;
     const QString milestone = milestoneAfterNewDrive(current, length);
     if (milestone == u"finished"_qs) {
-      if (navigation_) navigation_->push(u"FinishedListScreen"_qs);
+      if (self->navigation_) self->navigation_->push(u"FinishedListScreen"_qs);
     } else if (milestone == u"almostThere"_qs) {
-      emit banner(u"assets/banner/banner_8_rocket.webp"_qs, editorText("Fast geschafft"),
-                  editorText("Dir fehlen nicht mehr viele Kilometer. Wenn du möchtest kannst du dich mit deiner Fahrschule schonmal in Verbindung setzen um einen Termin auszumachen, sofern du bis dorthin die 1000 Kilometer schaffst."));
+      emit self->banner(u"assets/banner/banner_8_rocket.webp"_qs, editorText("Fast geschafft"),
+                        editorText("Dir fehlen nicht mehr viele Kilometer. Wenn du möchtest kannst du dich mit deiner Fahrschule schonmal in Verbindung setzen um einen Termin auszumachen, sofern du bis dorthin die 1000 Kilometer schaffst."));
     } else if (milestone == u"contactSchool"_qs) {
-      emit banner(kStopBanner, editorText("Fahrschule kontaktiert?"),
-                  editorText("Bitte kontaktiere deine Fahrschule, um mit deiner Ausbildung fortzufahren – du hast die 1000 Kilometer bereits erreicht und damit genug für die Ausbildung gesammelt. Natürlich kannst du in der Zwischenzeit weiterhin fahren und dabei freiwillig mit deinen Begleitern zusätzliche Kilometer sammeln."));
+      emit self->banner(kStopBanner, editorText("Fahrschule kontaktiert?"),
+                        editorText("Bitte kontaktiere deine Fahrschule, um mit deiner Ausbildung fortzufahren – du hast die 1000 Kilometer bereits erreicht und damit genug für die Ausbildung gesammelt. Natürlich kannst du in der Zwischenzeit weiterhin fahren und dabei freiwillig mit deinen Begleitern zusätzliche Kilometer sammeln."));
     }
   }
-  saving_ = false;
-  emit changed();
+  self->saving_ = false;
+  emit self->changed();
+  co_return true;
 }
 
 void LogbookEntryController::popScreen() {
@@ -455,8 +487,6 @@ void LogbookEntryController::popScreen() {
   leaving_ = true;
   if (navigation_) navigation_->popToFirst();
 }
-
-void LogbookEntryController::discard() { popScreen(); }
 
 void LogbookEntryController::deleteEntry() {
   if (isNew() || locked()) return;

@@ -20,6 +20,16 @@ namespace morvik {
 
 class ApiProvider;
 
+// The leave prompt's answer: "Speichern", "Verwerfen", or its own cancel.
+enum class LeaveChoice { save, discard, stay };
+
+// Carries the answer of one leave prompt to the way out that waits for it.
+class LeaveAnswer : public QObject {
+  Q_OBJECT
+ signals:
+  void answered(morvik::LeaveChoice choice);
+};
+
 class LogbookEntryController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -132,8 +142,12 @@ class LogbookEntryController : public QObject {
   Q_INVOKABLE void save();
   // After the delete prompt's "Eintrag löschen": closes, then deletes.
   Q_INVOKABLE void deleteEntry();
-  // The leave prompt's "Verwerfen".
-  Q_INVOKABLE void discard();
+  // The leave prompt closed: "save", "discard", or anything else to stay.
+  Q_INVOKABLE void answerLeave(const QString& choice);
+  // Whether the editor may go (the guard of its route): at once without changes, else after the
+  // leave prompt: "Verwerfen" lets it go, "Speichern" once the drive is saved, the prompt's
+  // cancel keeps it.
+  static QCoro::Task<bool> mayLeave(QPointer<LogbookEntryController> self);
   // Ten milliseconds after the screen shows: the lock banner, if any.
   Q_INVOKABLE void showLockBanner();
 
@@ -143,8 +157,9 @@ class LogbookEntryController : public QObject {
   void banner(const QString& image, const QString& title, const QString& text);
   // A failed save (failureForQml's form); the view adds the handler of status 423.
   void failed(const QVariantMap& failure);
-  // A back request with changes: the view shows the leave prompt.
-  void leaveRequested();
+  // A way out with changes: the view shows the leave prompt, which says so while a recording runs,
+  // and hands its answer to answerLeave().
+  void leaveRequested(bool recording);
 
  private:
   static QVariant signatureValue(const std::optional<QByteArray>& png) { return png ? QVariant(*png) : QVariant(); }
@@ -157,11 +172,14 @@ class LogbookEntryController : public QObject {
   QCoro::Task<> loadRoute(QString entryId);
   QCoro::Task<> stopTracking();
   QCoro::Task<> takePlaceNames(LogbookTrackingResult result, int waypointEdits);
-  QCoro::Task<> runSave();
+  // Validates and saves; true once the drive is saved and the editor closing.
+  QCoro::Task<bool> trySave();
+  static QCoro::Task<bool> runSave(QPointer<LogbookEntryController> self);
 
   ApiProvider& store_;
   std::shared_ptr<DriveRecorder> recorder_;
   std::unique_ptr<EntryScreenNavigation> navigation_;
+  std::shared_ptr<LeaveAnswer> leaveAnswer_;
   QString entryId_;
   bool opened_ = false;
   QString error_;
