@@ -1,6 +1,7 @@
 #include "home_page_controller.h"
 
 #include "app_link_navigation_service.h"
+#include "drive_draft.h"
 #include "models/core/mapped_feature.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/learning_engine.h"
@@ -13,6 +14,7 @@
 #include "models/v2_goal.h"
 #include "models/v2_student.h"
 
+#include <QLoggingCategory>
 #include <qcorosignal.h>
 #include <qcorotimer.h>
 
@@ -21,6 +23,8 @@
 namespace morvik {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcHomePage, "morvik.homepage")
 
 constexpr double kDrawerElevation = 3;
 
@@ -92,6 +96,8 @@ HomeStartServices HomePageController::completed(HomeStartServices start) {
       AppLinkNavigationService::navigate(*root, *store, link);
     };
   if (!start.setTab) start.setTab = [this](const QString& key) { setTab(key); };
+  if (!start.offerUnsavedDrives)
+    start.offerUnsavedDrives = [self = QPointer<HomePageController>(this)] { return offerUnsavedDrives(self); };
   if (!start.totalProgress)
     start.totalProgress = [store = store_] {
       const std::optional<V2Student>& student = store->student();
@@ -116,6 +122,41 @@ QCoro::Task<> HomePageController::showDialog(QString name) {
 }
 
 void HomePageController::dialogClosed(const QString& name) { emit dialogFinished(name); }
+
+void HomePageController::answerUnsavedDrive(const QString& choice) { emit unsavedDriveAnswered(choice); }
+
+QCoro::Task<> HomePageController::offerUnsavedDrives(QPointer<HomePageController> self) {
+  if (!self || !self->store_->student()) co_return;
+  const std::vector<Destination>& destinations = self->destinations_.destinations();
+  if (std::none_of(destinations.begin(), destinations.end(), [](const Destination& d) { return d.key == u"logbook"_qs; }))
+    co_return;
+  const std::vector<DriveDraft> drafts = drive_drafts::of(drive_drafts::folder(), self->store_->student()->id);
+  for (const DriveDraft& draft : drafts) {
+    emit self->unsavedDriveOffered(drive_drafts::description(draft));
+    const QString choice = co_await qCoro(self.data(), &HomePageController::unsavedDriveAnswered);
+    if (!self) co_return;
+    if (choice == u"discard"_qs) {
+      drive_drafts::remove(draft.path);
+    } else if (choice == u"resume"_qs) {
+      co_await resumeDrive(self, draft.path);
+      co_return;
+    }
+  }
+}
+
+QCoro::Task<> HomePageController::resumeDrive(QPointer<HomePageController> self, QString path) {
+  self->setTab(u"logbook"_qs);
+  // The editor opens on the logbook, which the tab is only starting to load.
+  ApiProvider* store = self->store_;
+  if (!store->logbook()) {
+    try {
+      co_await store->getV2StudentLogbook();
+    } catch (const std::exception& error) {
+      qCWarning(lcHomePage) << "the logbook for the kept drive did not load:" << error.what();
+    }
+  }
+  if (self) self->desktopNavigator_.push(u"LogbookEntryScreen"_qs, {{u"draft"_qs, path}});
+}
 
 int HomePageController::selectedIndex() const { return selectedIndexOf(destinations_.destinations(), currentTab_); }
 

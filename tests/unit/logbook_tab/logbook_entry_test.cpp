@@ -45,7 +45,8 @@ class RecordingNavigation : public EntryScreenNavigation {
 class StillRecorder : public DriveRecorder {
  public:
   LogbookTrackingState state() const override { return LogbookTrackingState::initial; }
-  LogbookTrackingResult result() const override { return {}; }
+  const LogbookTrackingResult& result() const override { return result_; }
+  void restore(LogbookTrackingResult result) override { result_ = std::move(result); }
   QCoro::Task<bool> startTracking(StopAction) override { co_return false; }
   QCoro::Task<> stopTracking() override { co_return; }
   QCoro::Task<> reset() override {
@@ -54,6 +55,9 @@ class StillRecorder : public DriveRecorder {
   }
   QCoro::Task<std::optional<QString>> localizedName(LogbookWaypoint) override { co_return std::nullopt; }
   int resets = 0;
+
+ private:
+  LogbookTrackingResult result_;
 };
 
 constexpr const char* kEditorLogbook = R"({
@@ -88,10 +92,12 @@ class LogbookEntryTest : public LogbookStoreTest {
     backend.addJsonRoute("GET", "/v2/student/logbook/entry/*/data-points", 200, "[]");
   }
 
-  std::unique_ptr<LogbookEntryController> open(const QString& entryId, const char* logbook = kEditorLogbook) {
+  std::unique_ptr<LogbookEntryController> open(const QString& entryId, const char* logbook = kEditorLogbook,
+                                               const QString& draft = {}) {
     loadLogbook(logbook);
     auto editor = std::make_unique<LogbookEntryController>(*store, recorder);
     editor->setEntry(entryId);
+    editor->setDraft(draft);
     auto recording = std::make_unique<RecordingNavigation>(navigation, backend);
     navigator = recording.get();
     editor->useNavigation(std::move(recording));
@@ -307,6 +313,72 @@ TEST_F(LogbookEntryTest, DeletingClosesFirst) {
   QTRY_COMPARE_WITH_TIMEOUT(writes(backend), 1, 5000);
   EXPECT_EQ(backend.requests().back().method, "DELETE");
   QTRY_VERIFY_WITH_TIMEOUT(kilometers->calls.size() > recalculations, 5000);
+}
+
+// From its first change the drive is kept for its learner; a save or "Verwerfen" deletes it, an
+// editor that goes otherwise leaves it, and an editor opened on it goes on with its form and takes
+// over a recording that was running.
+TEST_F(LogbookEntryTest, TheDriveIsKeptUntilSavedOrDiscarded) {
+  backend.addJsonRoute("PATCH", "/v2/student/logbook/entry/a", 200,
+                       R"({"id": "a", "date": "2026-04-01T10:00:00Z", "start_kilometers": 1200, "end_kilometers": 1250})");
+  const QString learner = store->student()->id;
+  const auto kept = [&] { return drive_drafts::of(drive_drafts::folder(), learner); };
+  // A stored drive's editor loads its route; it goes only once that is in.
+  const auto openStored = [&](const QString& draft = {}) {
+    auto editor = open(draft.isEmpty() ? u"a"_qs : QString(), kEditorLogbook, draft);
+    QSignalSpy loaded(editor->routeModel(), &QAbstractItemModel::modelReset);
+    if (loaded.isEmpty()) EXPECT_TRUE(loaded.wait(5000));
+    return editor;
+  };
+  for (const DriveDraft& draft : kept()) drive_drafts::remove(draft.path);
+
+  auto untouched = open(QString());
+  untouched.reset();
+  EXPECT_TRUE(kept().empty());
+
+  auto editor = openStored();
+  editor->setWaypoints({u"Graz"_qs, u"Weiz"_qs});
+  ASSERT_EQ(kept().size(), 1u);
+  EXPECT_EQ(kept()[0].entryId, u"a"_qs);
+  EXPECT_EQ(kept()[0].form.waypoints, (QStringList{u"Graz"_qs, u"Weiz"_qs}));
+  editor.reset();  // gone without a word (a sign-out, the process's end)
+  ASSERT_EQ(kept().size(), 1u);
+
+  auto resumed = openStored(kept()[0].path);
+  EXPECT_EQ(resumed->entry(), u"a"_qs);
+  EXPECT_TRUE(resumed->hasChanges());
+  EXPECT_EQ(resumed->waypoints(), (QStringList{u"Graz"_qs, u"Weiz"_qs}));
+  resumed->save();
+  QTRY_VERIFY_WITH_TIMEOUT(!resumed->saving() && !resumed->hasChanges(), 5000);
+  EXPECT_TRUE(kept().empty());
+
+  auto discarded = openStored();
+  discarded->setWaypoints({u"Gleisdorf"_qs});
+  QCoro::Task<bool> leave = navigator->leave();
+  discarded->answerLeave(u"discard"_qs);
+  EXPECT_TRUE(runTask(std::move(leave)));
+  EXPECT_TRUE(kept().empty());
+
+  // A new drive that was recording when its process ended: the distance is taken over.
+  auto recording = DriveDraftFile::create(drive_drafts::folder(), learner, QString());
+  LogbookEntryForm form = open(QString())->form();
+  form.startText = u"1250"_qs;
+  recording->writeForm(form);
+  LogbookTrackingResult route;
+  route.waypoints = {{true, 47.07, 15.44, 5.0, DateTime::now()}, {false, 47.15, 15.44, 5.0, DateTime::now()}};
+  route.distance = 8.9;
+  recording->writeRoute(route);
+  recording->writeRecording(true);
+  const QString path = recording->path();
+  recording.reset();
+  auto taken = open(QString(), kEditorLogbook, path);
+  EXPECT_TRUE(taken->isNew());
+  EXPECT_EQ(recorder->result().waypoints.size(), 2u);
+  EXPECT_TRUE(taken->hasRoute());
+  EXPECT_EQ(taken->distanceText(), u"9"_qs);
+  EXPECT_EQ(taken->endText(), u"1259"_qs);
+  EXPECT_FALSE(drive_drafts::read(path)->recording);
+  drive_drafts::remove(path);
 }
 
 TEST(LogbookMilestones, FirstCaseThatApplies) {

@@ -18,6 +18,8 @@ Page {
 
     // The drive's id; empty for a new drive.
     property string entry: ""
+    // A kept drive's file to go on with; its drive comes with it.
+    property string draft: ""
     readonly property alias controller: controller
     readonly property bool locked: controller.locked
 
@@ -73,6 +75,7 @@ Page {
     LogbookEntryController {
         id: controller
         entry: screen.entry
+        draft: screen.draft
         onBanner: (image, title, text) => Dialogs.showBannerDialog(image, text, title)
         onFailed: failure => DialogExtension.handle(failure, null, [lockedHandler])
         onLeaveRequested: recording => screen.askLeave(recording)
@@ -174,15 +177,17 @@ Page {
                     MapScreen {
                         objectName: "logbookEntryMap"
                         anchors.fill: parent
-                        polylines: controller.routeLines.map(points => ({ points: points, color: Theme.colors.primary, width: 5 }))
-                        fitBounds: controller.routeLines.length > 0 && controller.trackState !== "tracking"
-                        expandable: controller.isNew || controller.routeLines.length > 0
+                        pointsModel: controller.route
+                        lineColor: Theme.colors.primary
+                        lineWidth: 5
+                        fitBounds: controller.hasRoute && controller.trackState !== "tracking"
+                        expandable: controller.isNew || controller.hasRoute
                     }
 
                     Rectangle {
                         anchors.fill: parent
                         radius: 8
-                        visible: !controller.isNew && controller.routePoints === 0
+                        visible: !controller.isNew && !controller.hasRoute
                         color: Qt.rgba(0, 0, 0, 0.5)
                         BusyIndicator {
                             anchors.centerIn: parent

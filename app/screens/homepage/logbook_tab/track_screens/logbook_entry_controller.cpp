@@ -95,7 +95,7 @@ LogbookEntryController::LogbookEntryController(ApiProvider& store, std::shared_p
                                                QObject* parent)
     : QObject(parent), store_(store), recorder_(std::move(recorder)) {
   connect(&store_, &ApiProviderBase::changed, this, &LogbookEntryController::rebuild);
-  connect(recorder_.get(), &DriveRecorder::changed, this, &LogbookEntryController::changed);
+  followRecorder();
   // A recording never outlives the editor that started it; nor does its result.
   recorder_->reset();
   QMetaObject::invokeMethod(this, &LogbookEntryController::rebuild, Qt::QueuedConnection);
@@ -105,13 +105,80 @@ LogbookEntryController::~LogbookEntryController() {
   // Something else removed the editor: the way out that waits for the prompt changes nothing more.
   if (const std::shared_ptr<LeaveAnswer> answer = std::exchange(leaveAnswer_, {}))
     emit answer->answered(LeaveChoice::stay);
+  // Unsaved, the drive stays kept with all of its recording; the recorder's reset is no part of it.
+  if (draft_) draft_->writeRoute(recorder_->result());
+  draft_.reset();
   recorder_->reset();
 }
 
+void LogbookEntryController::followRecorder() {
+  DriveRecorder* recorder = recorder_.get();
+  connect(recorder, &DriveRecorder::stateChanged, this, [this] {
+    if (draft_) draft_->writeRecording(recorder_->state() == LogbookTrackingState::tracking);
+    emit trackStateChanged();
+  });
+  connect(recorder, &DriveRecorder::waypointsAppended, this, [this] {
+    if (loadedRoute_) return;
+    routeModel_.grew();
+    writeRouteSoon();
+    emit trackedDistanceChanged();
+    showRoute();
+  });
+  connect(recorder, &DriveRecorder::resultReset, this, [this] {
+    if (!loadedRoute_) routeModel_.show(&recorder_->result().waypoints);
+    emit trackedDistanceChanged();
+    showRoute();
+  });
+  routeModel_.show(&recorder->result().waypoints);
+}
+
+void LogbookEntryController::showRoute() {
+  if (hasRoute() == hadRoute_) return;
+  hadRoute_ = hasRoute();
+  emit hasRouteChanged();
+}
+
 void LogbookEntryController::setEntry(const QString& entryId) {
-  if (opened_ || entryId == entryId_) return;
+  if (opened_ || kept_ || entryId == entryId_) return;
   entryId_ = entryId;
   emit changed();
+}
+
+void LogbookEntryController::setDraft(const QString& path) {
+  if (opened_ || path.isEmpty()) return;
+  kept_ = drive_drafts::read(path);
+  if (!kept_) {
+    qCWarning(logbookEntry) << "the kept drive cannot be read:" << path;
+    return;
+  }
+  entryId_ = kept_->entryId;
+  emit changed();
+}
+
+void LogbookEntryController::keepDraft() {
+  if (!opened_ || leaving_) return;
+  if (!draft_) draft_ = DriveDraftFile::create(drive_drafts::folder(), learnerId_, entryId_);
+  if (!draft_) return;
+  draft_->writeForm(form_);
+  writeRouteSoon();
+}
+
+void LogbookEntryController::discardDraft() {
+  if (draft_) draft_->remove();
+  draft_.reset();
+}
+
+void LogbookEntryController::writeRouteSoon() {
+  if (!draft_ || loadedRoute_ || routeWritePending_) return;
+  // Once per turn of the event loop, however many fixes came in it.
+  routeWritePending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        routeWritePending_ = false;
+        if (draft_) draft_->writeRoute(recorder_->result());
+      },
+      Qt::QueuedConnection);
 }
 
 void LogbookEntryController::useNavigation(std::unique_ptr<EntryScreenNavigation> navigation) {
@@ -131,6 +198,7 @@ QCoro::Task<bool> LogbookEntryController::mayLeave(QPointer<LogbookEntryControll
   self->leaveAnswer_.reset();
   switch (choice) {
     case LeaveChoice::discard:
+      self->discardDraft();
       self->leaving_ = true;
       co_return true;
     case LeaveChoice::save:
@@ -177,15 +245,27 @@ void LogbookEntryController::rebuild() {
   }
   if (!opened_ && error_.isEmpty()) {
     opened_ = true;
-    form_ = LogbookEntryForm::open(*logbook, entry, DateTime::now());
+    learnerId_ = student->id;
+    form_ = kept_ ? kept_->form : LogbookEntryForm::open(*logbook, entry, DateTime::now());
     if (entry) {
       olderThanTrip_ = olderThanAnInspectionTrip(*logbook, *entry);
       hasDataPoints_ = entry->hasDataPoints;
-      if (entry->signatureStudent) studentSignatureUrl_ = entry->signatureStudent->url;
-      if (entry->signatureCompanion) companionSignatureUrl_ = entry->signatureCompanion->url;
+      if (entry->signatureStudent && form_.storedStudentSignature) studentSignatureUrl_ = entry->signatureStudent->url;
+      if (entry->signatureCompanion && form_.storedCompanionSignature)
+        companionSignatureUrl_ = entry->signatureCompanion->url;
       loadRoute(entryId_);
     }
     updateControllers();
+    if (kept_) {
+      // The kept drive goes on where it was left: its recording stopped, taken over if it ran.
+      changed_ = true;
+      if (isNew()) recorder_->restore(kept_->route);
+      draft_ = DriveDraftFile::resume(*kept_);
+      const bool wasRecording = kept_->recording && !kept_->route.waypoints.empty();
+      kept_.reset();
+      if (draft_) draft_->writeRecording(false);
+      if (wasRecording) takeRecording();
+    }
   }
   if (logbook) {
     std::vector<LogbookChoice> cars;
@@ -232,28 +312,25 @@ QString LogbookEntryController::trackState() const {
   return u"stopped"_qs;
 }
 
-QString LogbookEntryController::trackedDistance() const {
-  return QString::number(recorder_->result().distance, 'f', 1).remove(u".0"_qs).replace(u'.', u',');
-}
+QString LogbookEntryController::trackedDistance() const { return recordedKilometers(recorder_->result().distance); }
 
-std::vector<LogbookWaypoint> LogbookEntryController::route() const {
+const std::vector<LogbookWaypoint>& LogbookEntryController::route() const {
   return loadedRoute_ ? *loadedRoute_ : recorder_->result().waypoints;
-}
-
-QVariantList LogbookEntryController::routeLines() const {
-  QVariantList lines;
-  QVariantList stretch;
-  for (const LogbookWaypoint& waypoint : route()) {
-    if (waypoint.start && !stretch.isEmpty()) lines.append(QVariant(std::exchange(stretch, {})));
-    stretch.append(QPointF(waypoint.latitude, waypoint.longitude));
-  }
-  if (!stretch.isEmpty()) lines.append(QVariant(stretch));
-  return lines;
 }
 
 void LogbookEntryController::markChanged() {
   changed_ = true;
+  refreshFieldErrors();
+  keepDraft();
   emit changed();
+}
+
+void LogbookEntryController::refreshFieldErrors() {
+  if (fieldErrors_.isEmpty()) return;
+  QVariantMap still;
+  for (const LogbookEntryFieldError& error : form_.validate(DateTime::now()))
+    if (fieldErrors_.contains(fieldName(error.field))) still.insert(fieldName(error.field), error.text);
+  fieldErrors_ = still;
 }
 
 void LogbookEntryController::chooseCar(const QString& carId) {
@@ -339,8 +416,9 @@ QCoro::Task<> LogbookEntryController::loadRoute(QString entryId) {
     if (!self) co_return;
     std::vector<LogbookWaypoint> route;
     for (const auto& point : points) route.push_back({point.start, point.latitude, point.longitude, std::nullopt, point.timestamp});
-    loadedRoute_ = std::move(route);
-    emit changed();
+    self->loadedRoute_ = std::move(route);
+    self->routeModel_.show(&*self->loadedRoute_);
+    self->showRoute();
   } catch (const std::exception& failure) {
     if (self) emit self->failed(failureForQml(failure));
   }
@@ -373,24 +451,29 @@ QCoro::Task<> LogbookEntryController::stopTracking() {
   QPointer<LogbookEntryController> self(this);
   std::shared_ptr<DriveRecorder> recorder = recorder_;
   co_await recorder->stopTracking();
-  if (!self) co_return;
-  const LogbookTrackingResult result = recorder->result();
+  if (self) self->takeRecording();
+}
+
+void LogbookEntryController::takeRecording() {
+  const LogbookTrackingResult& result = recorder_->result();
   const QString distance = roundedKilometers(result.distance);
   distanceChanged(distance);
   form_.distanceText = distance;
-  takePlaceNames(result, waypointEdits_);
+  const auto& points = result.waypoints;
+  if (!points.empty()) {
+    std::vector<LogbookWaypoint> asked = {points.front()};
+    if (points.size() >= 3) asked.push_back(points[points.size() / 2]);
+    asked.push_back(points.back());
+    takePlaceNames(std::move(asked), waypointEdits_);
+  }
   recordedDistanceTaken_ = true;
+  keepDraft();
   emit changed();
 }
 
-QCoro::Task<> LogbookEntryController::takePlaceNames(LogbookTrackingResult result, int waypointEdits) {
-  const auto& points = result.waypoints;
-  if (points.empty()) co_return;
+QCoro::Task<> LogbookEntryController::takePlaceNames(std::vector<LogbookWaypoint> asked, int waypointEdits) {
   QPointer<LogbookEntryController> self(this);
   std::shared_ptr<DriveRecorder> recorder = recorder_;
-  std::vector<LogbookWaypoint> asked = {points.front()};
-  if (points.size() >= 3) asked.push_back(points[points.size() / 2]);
-  asked.push_back(points.back());
   QStringList names;
   try {
     // First, last, then middle are asked for; the route reads first, middle, last.
@@ -409,6 +492,7 @@ QCoro::Task<> LogbookEntryController::takePlaceNames(LogbookTrackingResult resul
   // What the learner typed since the stop stays.
   if (!self || self->waypointEdits_ != waypointEdits) co_return;
   self->form_.waypoints = names;
+  self->keepDraft();
   emit self->changed();
 }
 
@@ -463,6 +547,7 @@ QCoro::Task<bool> LogbookEntryController::runSave(QPointer<LogbookEntryControlle
   }
   if (!self) co_return true;
   self->changed_ = false;
+  self->discardDraft();
   self->popScreen();
   if (creating) {
     const double current = store.logbook() ? LogbookCalcs::distanceInCurrentLogbook(*store.logbook()) : 0.0;
