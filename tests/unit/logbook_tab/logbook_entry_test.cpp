@@ -315,6 +315,29 @@ TEST_F(LogbookEntryTest, DeletingClosesFirst) {
   QTRY_VERIFY_WITH_TIMEOUT(kilometers->calls.size() > recalculations, 5000);
 }
 
+// After a refused save a mended field loses its message at once; a field the save did not
+// mark gains none while the learner types. The conditions keep the order they were ticked in.
+TEST_F(LogbookEntryTest, AMendedFieldLosesItsMessageAndConditionsKeepTheirOrder) {
+  auto editor = open(QString());
+  editor->save();
+  QVariantMap errors = editor->fieldErrors();
+  ASSERT_TRUE(errors.contains(u"waypoints"_qs) && errors.contains(u"weather"_qs) && !errors.contains(u"start"_qs));
+  editor->setWaypoints({u"Graz"_qs});
+  EXPECT_FALSE(editor->fieldErrors().contains(u"waypoints"_qs));
+  EXPECT_TRUE(editor->fieldErrors().contains(u"weather"_qs));
+  editor->startKilometerChanged(QString());
+  EXPECT_FALSE(editor->fieldErrors().contains(u"start"_qs));
+
+  for (const char* key : {"sun", "hail", "sun"}) editor->toggleWeatherKey(QString::fromLatin1(key));
+  EXPECT_EQ(editor->weatherKeys(), QStringList{u"hail"_qs});
+  EXPECT_FALSE(editor->fieldErrors().contains(u"weather"_qs));
+  editor->toggleWeatherKey(u"sun"_qs);
+  EXPECT_EQ(editor->weatherKeys(), (QStringList{u"hail"_qs, u"sun"_qs}));
+  editor->toggleRoadKey(u"dry"_qs);
+  EXPECT_EQ(editor->roadKeys(), QStringList{u"dry"_qs});
+  for (const DriveDraft& draft : drive_drafts::of(drive_drafts::folder(), store->student()->id)) drive_drafts::remove(draft.path);
+}
+
 // From its first change the drive is kept for its learner; a save or "Verwerfen" deletes it, an
 // editor that goes otherwise leaves it, and an editor opened on it goes on with its form and takes
 // over a recording that was running.

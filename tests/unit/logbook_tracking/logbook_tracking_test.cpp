@@ -19,6 +19,7 @@
 #include <QCoroSignal>
 #include <QFile>
 #include <QGeoPositionInfoSource>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -177,18 +178,14 @@ class Recorder : public ::testing::Test {
       if (holdPauses) co_await qCoro(&release, &test::ReleaseSignal::released);
     };
     // The 30 s pass when the test says so.
-    services.firstFixWait = [this](std::chrono::milliseconds wait) -> QCoro::Task<> {
-      firstFixWaits.push_back(wait);
-      co_await qCoro(&thirtySeconds, &test::ReleaseSignal::released);
+    services.later = [this](std::chrono::milliseconds delay, QObject* context, std::function<void()> action) {
+      firstFixWaits.push_back(delay);
+      later.push_back({context, std::move(action)});
     };
   }
-  ~Recorder() override {
-    provider.reset();
-    emit thirtySeconds.released();
-    spin();
-  }
   void passThirtySeconds() {
-    emit thirtySeconds.released();
+    for (auto& [context, action] : std::exchange(later, {}))
+      if (context) action();
     spin();
   }
 
@@ -222,7 +219,7 @@ class Recorder : public ::testing::Test {
   bool holdPauses = false;
   test::ReleaseSignal release;
   std::vector<std::chrono::milliseconds> firstFixWaits;
-  test::ReleaseSignal thirtySeconds;
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> later;
   int stops = 0;
   std::unique_ptr<LogbookTrackingProvider> provider;
 };

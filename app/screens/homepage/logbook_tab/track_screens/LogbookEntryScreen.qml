@@ -355,7 +355,7 @@ Page {
                     keys: controller.weatherKeys
                     enabled: !screen.locked
                     errorText: screen.fieldError("weather")
-                    onToggled: keys => controller.setWeatherKeys(keys)
+                    onToggled: key => controller.toggleWeatherKey(key)
                 }
 
                 ConditionFormField {
@@ -366,7 +366,7 @@ Page {
                     keys: controller.roadKeys
                     enabled: !screen.locked
                     errorText: screen.fieldError("road")
-                    onToggled: keys => controller.setRoadKeys(keys)
+                    onToggled: key => controller.toggleRoadKey(key)
                 }
 
                 RowLayout {
@@ -461,25 +461,32 @@ Page {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop
-        TextField {
-            id: kilometerInput
-            objectName: kilometers.objectName + "Input"
+        // The hint below the figure, never over it.
+        Column {
             width: parent.width
-            enabled: !screen.locked && kilometers.inputEnabled
-            placeholderText: "0 km"
-            inputMethodHints: Qt.ImhDigitsOnly
-            validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-            text: kilometers.shown
-            onTextEdited: kilometers.edited(text)
-            onAccepted: if (kilometers.next) kilometers.next.forceActiveFocus()
-        }
-        Label {
-            visible: kilometers.hint.length > 0
-            text: kilometers.hint
-            color: L17Style.orange
-            wrapMode: Text.Wrap
-            maximumLineCount: 4
-            font: Theme.text.bodySmall.font
+            spacing: 4
+            TextField {
+                id: kilometerInput
+                objectName: kilometers.objectName + "Input"
+                width: parent.width
+                enabled: !screen.locked && kilometers.inputEnabled
+                placeholderText: "0 km"
+                inputMethodHints: Qt.ImhDigitsOnly
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                text: kilometers.shown
+                onTextEdited: kilometers.edited(text)
+                onAccepted: if (kilometers.next) kilometers.next.forceActiveFocus()
+            }
+            Label {
+                objectName: kilometers.objectName + "Hint"
+                width: parent.width
+                visible: kilometers.hint.length > 0
+                text: kilometers.hint
+                color: L17Style.orange
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
+                font: Theme.text.bodySmall.font
+            }
         }
     }
 }

@@ -341,7 +341,7 @@ QString description(const DriveDraft& draft) {
     lines << IntlLocalizations::i18n(u"{kilometres} km aufgezeichnet"_qs,
                                      {{u"kilometres"_qs, recordedKilometers(draft.route.distance)}});
   else if (!draft.form.distanceText.isEmpty())
-    lines << IntlLocalizations::i18n(u"{kilometres} km"_qs, {{u"kilometres"_qs, draft.form.distanceText}});
+    lines << IntlLocalizations::i18n(u"Distanz: {kilometres} km"_qs, {{u"kilometres"_qs, draft.form.distanceText}});
   if (!draft.form.waypoints.isEmpty()) lines << draft.form.waypoints.join(u" - "_qs);
   return lines.join(u'\n');
 }

@@ -7,6 +7,7 @@
 
 #include "intl_localizations.h"
 #include "logbook_tab_model.h"
+#include "ordered_choices.h"
 #include "models/v2_image.h"
 #include "models/v2_logbook_entry_road_condition.h"
 #include "models/v2_logbook_entry_weather_condition.h"
@@ -366,13 +367,13 @@ void LogbookEntryController::setWaypoints(const QStringList& waypoints) {
   markChanged();
 }
 
-void LogbookEntryController::setWeatherKeys(const QStringList& keys) {
-  form_.weatherKeys = keys;
+void LogbookEntryController::toggleWeatherKey(const QString& key) {
+  form_.weatherKeys = toggledChoice(form_.weatherKeys, key);
   markChanged();
 }
 
-void LogbookEntryController::setRoadKeys(const QStringList& keys) {
-  form_.roadKeys = keys;
+void LogbookEntryController::toggleRoadKey(const QString& key) {
+  form_.roadKeys = toggledChoice(form_.roadKeys, key);
   markChanged();
 }
 

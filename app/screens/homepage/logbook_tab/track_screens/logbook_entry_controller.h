@@ -137,8 +137,9 @@ class LogbookEntryController : public QObject {
   Q_INVOKABLE void distanceChanged(const QString& text);
   Q_INVOKABLE void endKilometerChanged(const QString& text);
   Q_INVOKABLE void setWaypoints(const QStringList& waypoints);
-  Q_INVOKABLE void setWeatherKeys(const QStringList& keys);
-  Q_INVOKABLE void setRoadKeys(const QStringList& keys);
+  // A chip tapped: its key is added after those chosen before, or taken out.
+  Q_INVOKABLE void toggleWeatherKey(const QString& key);
+  Q_INVOKABLE void toggleRoadKey(const QString& key);
   Q_INVOKABLE void setStudentSignature(const QByteArray& png);
   Q_INVOKABLE void setCompanionSignature(const QByteArray& png);
   // The pickers: a picked day keeps the time, a picked time keeps the day (seconds 0); closing

@@ -65,7 +65,10 @@ LogbookTrackingProvider::LogbookTrackingProvider(Services services, QObject* par
     : DriveRecorder(parent), services_(std::move(services)) {
   if (!services_.border) services_.border = [] { return geodata::AustrianBorder::current(); };
   if (!services_.pause) services_.pause = timerPause;
-  if (!services_.firstFixWait) services_.firstFixWait = timerPause;
+  if (!services_.later)
+    services_.later = [](std::chrono::milliseconds delay, QObject* context, std::function<void()> action) {
+      QTimer::singleShot(delay, context, std::move(action));
+    };
   connect(services_.positions.get(), &PositionSource::failed, this, &LogbookTrackingProvider::positionsFailed);
 }
 
@@ -122,16 +125,13 @@ QCoro::Task<bool> LogbookTrackingProvider::startTracking(StopAction stopAction) 
     setState(result_.waypoints.empty() ? LogbookTrackingState::initial : LogbookTrackingState::stopped);
     co_return false;
   }
-  watchFirstFix(this, run_);
+  services_.later(kFirstFixTimeout, this, [this, run = run_] { firstFixOverdue(run); });
   co_return true;
 }
 
-QCoro::Task<> LogbookTrackingProvider::watchFirstFix(QPointer<LogbookTrackingProvider> self, int run) {
-  const Pause wait = self->services_.firstFixWait;
-  co_await wait(kFirstFixTimeout);
-  if (!self || self->run_ != run || self->state_ != LogbookTrackingState::tracking || self->fixInRun_) co_return;
-  self->endWithFailure(
-      u"In 30 Sekunden kam keine Position. Prüfe den GPS-Empfang und starte die Aufzeichnung erneut."_qs);
+void LogbookTrackingProvider::firstFixOverdue(int run) {
+  if (run_ != run || state_ != LogbookTrackingState::tracking || fixInRun_) return;
+  endWithFailure(u"In 30 Sekunden kam keine Position. Prüfe den GPS-Empfang und starte die Aufzeichnung erneut."_qs);
 }
 
 void LogbookTrackingProvider::positionsFailed(PositionFailure failure) {

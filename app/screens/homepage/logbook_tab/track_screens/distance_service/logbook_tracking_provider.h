@@ -37,8 +37,11 @@ class LogbookTrackingProvider : public DriveRecorder {
   static constexpr std::chrono::milliseconds kAlarmPause{3000};
   static constexpr std::chrono::milliseconds kFirstFixTimeout{30000};
 
-  // Waits so long; a test's timer may return at once, or when the test lets it.
+  // Waits the alarm's pause; a test's timer may return at once.
   using Pause = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+  // Runs the action once so long has passed, unless the context is gone first; a test's clock
+  // runs it when the test says so.
+  using Later = std::function<void(std::chrono::milliseconds, QObject* context, std::function<void()> action)>;
   // The border is read when a fix is tested, so the process's current one unless given.
   using BorderLookup = std::function<std::shared_ptr<geodata::AustrianBorder>()>;
 
@@ -49,8 +52,8 @@ class LogbookTrackingProvider : public DriveRecorder {
     std::shared_ptr<AlarmPlayer> alarm;
     std::shared_ptr<PlaceNamer> places;
     BorderLookup border;
-    Pause pause;  // the alarm's
-    Pause firstFixWait;
+    Pause pause;
+    Later later;
   };
 
   explicit LogbookTrackingProvider(Services services, QObject* parent = nullptr);
@@ -93,7 +96,7 @@ class LogbookTrackingProvider : public DriveRecorder {
   // The service failed while recording.
   void positionsFailed(PositionFailure failure);
   // No usable fix came within the first 30 s of the run.
-  static QCoro::Task<> watchFirstFix(QPointer<LogbookTrackingProvider> self, int run);
+  void firstFixOverdue(int run);
   // Ends the recording with a message: through the caller's stop action when there is a
   // recording to take over, else the state falls back as after a failed start.
   void endWithFailure(const QString& message);
