@@ -189,20 +189,29 @@ void HomePageController::refresh() {
   }
 }
 
-void HomePageController::setTab(const QString& key) {
-  currentTab_ = key;
-  if (!visitedTabs_.contains(key)) visitedTabs_.append(key);
-  emit currentTabChanged();
-  if (selectedIndex() != shownSelectedIndex_) {
-    shownSelectedIndex_ = selectedIndex();
-    emit selectedIndexChanged();
+void HomePageController::setTab(const QString& key) { switchTab(this, key); }
+
+QCoro::Task<> HomePageController::switchTab(QPointer<HomePageController> self, QString key) {
+  // The pages beside the drawer go: they are asked first, and the drawer keeps its entry when one
+  // stays.
+  DesktopNavigatorProviderState* shown = HomePageScreen::desktopNavigatorProviderKey().currentState();
+  if (shown) {
+    const bool mayLeave = co_await shown->navigator()->mayLeaveAll();
+    if (!mayLeave || !self) co_return;
   }
-  const std::vector<Destination>& destinations = destinations_.destinations();
+  self->currentTab_ = key;
+  if (!self->visitedTabs_.contains(key)) self->visitedTabs_.append(key);
+  emit self->currentTabChanged();
+  if (self->selectedIndex() != self->shownSelectedIndex_) {
+    self->shownSelectedIndex_ = self->selectedIndex();
+    emit self->selectedIndexChanged();
+  }
+  const std::vector<Destination>& destinations = self->destinations_.destinations();
   const auto found = std::find_if(destinations.begin(), destinations.end(),
                                   [&](const Destination& destination) { return destination.key == key; });
-  if (found == destinations.end()) return;
+  if (found == destinations.end()) co_return;
   if (DesktopNavigatorProviderState* state = HomePageScreen::desktopNavigatorProviderKey().currentState())
-    state->pushAndRemoveUntil(destinationRoute(*found), [](int) { return false; });
+    state->pushAndRemoveUntil(destinationRoute(*found), [](int) { return false; }, Navigator::Removal::forced);
 }
 
 void HomePageController::guardBackRequests(int routeId) {

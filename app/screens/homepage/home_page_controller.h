@@ -92,6 +92,7 @@ class HomePageController : public QObject {
   QCoro::Task<> showDialog(QString name);
   // Each of the learner's kept drives in turn: "Fortsetzen" opens the editor on it in the
   // logbook, "Verwerfen" deletes it.
+  static QCoro::Task<> switchTab(QPointer<HomePageController> self, QString key);
   static QCoro::Task<> offerUnsavedDrives(QPointer<HomePageController> self);
   static QCoro::Task<> resumeDrive(QPointer<HomePageController> self, QString path);
 

@@ -244,6 +244,18 @@ void LogbookEntryController::rebuild() {
     emit changed();
     return;
   }
+  // The choices first: a kept drive's recording taken over below already tells the view.
+  if (logbook) {
+    std::vector<LogbookChoice> cars;
+    for (const auto& car : logbook->cars) cars.push_back({car.id, LogbookCarExtension::displayName(car)});
+    cars_.setChoices(std::move(cars));
+    std::vector<LogbookChoice> companions;
+    for (const auto& companion : logbook->companions)
+      companions.push_back({companion.id, LogbookCompanionExtension::name(companion).trimmed()});
+    companions_.setChoices(std::move(companions));
+    weather_.setChoices(offered(logbook->entryWeatherConditions));
+    road_.setChoices(offered(logbook->entryRoadConditions));
+  }
   if (!opened_ && error_.isEmpty()) {
     opened_ = true;
     learnerId_ = student->id;
@@ -267,17 +279,6 @@ void LogbookEntryController::rebuild() {
       if (draft_) draft_->writeRecording(false);
       if (wasRecording) takeRecording();
     }
-  }
-  if (logbook) {
-    std::vector<LogbookChoice> cars;
-    for (const auto& car : logbook->cars) cars.push_back({car.id, LogbookCarExtension::displayName(car)});
-    cars_.setChoices(std::move(cars));
-    std::vector<LogbookChoice> companions;
-    for (const auto& companion : logbook->companions)
-      companions.push_back({companion.id, LogbookCompanionExtension::name(companion).trimmed()});
-    companions_.setChoices(std::move(companions));
-    weather_.setChoices(offered(logbook->entryWeatherConditions));
-    road_.setChoices(offered(logbook->entryRoadConditions));
   }
   learnerFirstname_ = student ? student->firstname : QString();
   emit changed();
