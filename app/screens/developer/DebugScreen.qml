@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Nuvra.Frame
 import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Nuvra.Theme
-import Nuvra.WidgetSupport
 
 // The tiles of a map (a MapPreview as the model) over the whole of the map; a tile that cannot be
 // had stays grey with a faint grid. Without a tile service set up the map says so.

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Nuvra.Theme
-import Nuvra.WidgetSupport
 
 // SaveFileDialogHost's save-as dialog: the place to save, a name or a whole path typed or a
 // folder chosen, answered through the host's bridge; an empty answer when cancelled. A place
@@ -54,7 +53,8 @@ ModalDialog {
         }
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 12
         Label {
             Layout.fillWidth: true
