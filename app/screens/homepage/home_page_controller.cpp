@@ -138,7 +138,10 @@ QCoro::Task<> HomePageController::offerUnsavedDrives(QPointer<HomePageController
     if (choice == u"discard"_qs) {
       drive_drafts::remove(draft.path);
     } else if (choice == u"resume"_qs) {
-      co_await resumeDrive(self, draft.path);
+      // Made before it is awaited: GCC 12 destroys the temporaries of an expression that holds a
+      // co_await twice.
+      QCoro::Task<> resumed = resumeDrive(self, draft.path);
+      co_await std::move(resumed);
       co_return;
     }
   }

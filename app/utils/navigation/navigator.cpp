@@ -143,7 +143,10 @@ QCoro::Task<bool> Navigator::ask(QPointer<Navigator> self, std::vector<LeaveGuar
 
 QCoro::Task<> Navigator::askThenChange(QPointer<Navigator> self, std::vector<LeaveGuard> guards,
                                        std::function<void()> change) {
-  const bool allowed = co_await ask(self, std::move(guards));
+  // Made before it is awaited: GCC 12 destroys the temporaries of an expression that holds a
+  // co_await twice.
+  QCoro::Task<bool> asked = ask(self, std::move(guards));
+  const bool allowed = co_await std::move(asked);
   if (self && allowed) change();
 }
 

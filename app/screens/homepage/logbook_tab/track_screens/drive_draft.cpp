@@ -106,26 +106,27 @@ void readForm(const Json& json, LogbookEntryForm& form) {
   form.storedCompanionSignature = json.value("storedCompanionSignature", false);
 }
 
-void appendReal(QByteArray& bytes, double value) {
-  const quint64 bits = qToLittleEndian(std::bit_cast<quint64>(value));
-  bytes.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+// Little-endian, as the file keeps it; `at` moves past what was put there.
+template <class Value>
+void put(char*& at, Value value) {
+  qToLittleEndian(value, at);
+  at += sizeof value;
 }
 
 double realAt(const char* at) { return std::bit_cast<double>(qFromLittleEndian<quint64>(at)); }
 
 // The distance after the batch, then each waypoint.
 QByteArray waypointsRecord(const LogbookTrackingResult& route, std::size_t from) {
-  QByteArray bytes;
-  bytes.reserve(8 + qsizetype(route.waypoints.size() - from) * kWaypointSize);
-  appendReal(bytes, route.distance);
+  QByteArray bytes(8 + qsizetype(route.waypoints.size() - from) * kWaypointSize, Qt::Uninitialized);
+  char* at = bytes.data();
+  put(at, std::bit_cast<quint64>(route.distance));
   for (std::size_t i = from; i < route.waypoints.size(); ++i) {
     const LogbookWaypoint& point = route.waypoints[i];
-    bytes.append(char(point.start ? 1 : 0));
-    appendReal(bytes, point.latitude);
-    appendReal(bytes, point.longitude);
-    appendReal(bytes, point.accuracy.value_or(std::numeric_limits<double>::quiet_NaN()));
-    const quint64 time = qToLittleEndian(quint64(point.time.microsecondsSinceEpoch()));
-    bytes.append(reinterpret_cast<const char*>(&time), sizeof time);
+    *at++ = char(point.start ? 1 : 0);
+    put(at, std::bit_cast<quint64>(point.latitude));
+    put(at, std::bit_cast<quint64>(point.longitude));
+    put(at, std::bit_cast<quint64>(point.accuracy.value_or(std::numeric_limits<double>::quiet_NaN())));
+    put(at, quint64(point.time.microsecondsSinceEpoch()));
   }
   return bytes;
 }

@@ -115,15 +115,16 @@ LogbookEntryController::~LogbookEntryController() {
 void LogbookEntryController::followRecorder() {
   DriveRecorder* recorder = recorder_.get();
   connect(recorder, &DriveRecorder::stateChanged, this, [this] {
+    // What came before the change is kept before it.
+    if (recordingGrew_) takeRecordingGrowth();
     if (draft_) draft_->writeRecording(recorder_->state() == LogbookTrackingState::tracking);
     emit trackStateChanged();
   });
   connect(recorder, &DriveRecorder::waypointsAppended, this, [this] {
-    if (loadedRoute_) return;
-    routeModel_.grew();
-    writeRouteSoon();
-    emit trackedDistanceChanged();
-    showRoute();
+    if (loadedRoute_ || recordingGrew_) return;
+    // Once per turn of the event loop, however many fixes came in it.
+    recordingGrew_ = true;
+    QMetaObject::invokeMethod(this, &LogbookEntryController::takeRecordingGrowth, Qt::QueuedConnection);
   });
   connect(recorder, &DriveRecorder::resultReset, this, [this] {
     if (!loadedRoute_) routeModel_.show(&recorder_->result().waypoints);
@@ -131,6 +132,15 @@ void LogbookEntryController::followRecorder() {
     showRoute();
   });
   routeModel_.show(&recorder->result().waypoints);
+}
+
+void LogbookEntryController::takeRecordingGrowth() {
+  recordingGrew_ = false;
+  if (loadedRoute_) return;
+  routeModel_.grew();
+  if (draft_) draft_->writeRoute(recorder_->result());
+  emit trackedDistanceChanged();
+  showRoute();
 }
 
 void LogbookEntryController::showRoute() {
@@ -161,25 +171,12 @@ void LogbookEntryController::keepDraft() {
   if (!draft_) draft_ = DriveDraftFile::create(drive_drafts::folder(), learnerId_, entryId_);
   if (!draft_) return;
   draft_->writeForm(form_);
-  writeRouteSoon();
+  if (!loadedRoute_) draft_->writeRoute(recorder_->result());
 }
 
 void LogbookEntryController::discardDraft() {
   if (draft_) draft_->remove();
   draft_.reset();
-}
-
-void LogbookEntryController::writeRouteSoon() {
-  if (!draft_ || loadedRoute_ || routeWritePending_) return;
-  // Once per turn of the event loop, however many fixes came in it.
-  routeWritePending_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        routeWritePending_ = false;
-        if (draft_) draft_->writeRoute(recorder_->result());
-      },
-      Qt::QueuedConnection);
 }
 
 void LogbookEntryController::useNavigation(std::unique_ptr<EntryScreenNavigation> navigation) {
@@ -432,21 +429,28 @@ void LogbookEntryController::trackButtonPressed() {
     case LogbookTrackingState::initial:
     case LogbookTrackingState::stopped: {
       recordedDistanceTaken_ = false;
-      QPointer<LogbookEntryController> self(this);
-      [](std::shared_ptr<DriveRecorder> recorder, QPointer<LogbookEntryController> self) -> QCoro::Task<> {
-        try {
-          co_await recorder->startTracking([self]() -> QCoro::Task<> {
-            if (self) co_await self->stopTracking();
-          });
-        } catch (const std::exception& failure) {
-          qCWarning(logbookEntry) << "the recording did not start:" << failure.what();
-        }
-      }(recorder_, self);
+      // The stop action is made here, outside the coroutine: GCC 12 destroys a lambda made in an
+      // expression that holds a co_await twice.
+      startRecording(recorder_, [self = QPointer<LogbookEntryController>(this)] { return stopFor(self); });
       break;
     }
     case LogbookTrackingState::tracking: stopTracking(); break;
     case LogbookTrackingState::loading: break;
   }
+}
+
+QCoro::Task<> LogbookEntryController::startRecording(std::shared_ptr<DriveRecorder> recorder,
+                                                     DriveRecorder::StopAction stop) {
+  try {
+    QCoro::Task<bool> started = recorder->startTracking(std::move(stop));
+    co_await std::move(started);
+  } catch (const std::exception& failure) {
+    qCWarning(logbookEntry) << "the recording did not start:" << failure.what();
+  }
+}
+
+QCoro::Task<> LogbookEntryController::stopFor(QPointer<LogbookEntryController> self) {
+  if (self) co_await self->stopTracking();
 }
 
 QCoro::Task<> LogbookEntryController::stopTracking() {
@@ -521,7 +525,8 @@ QCoro::Task<bool> LogbookEntryController::trySave() {
                 u"Du darfst keine Fahrten über 500km fahren bzw. speichern. Bitte halte diesbezüglich noch einmal mit deiner Fahrschule Rücksprache."_qs);
     co_return false;
   }
-  co_return co_await runSave(this);
+  QCoro::Task<bool> saved = runSave(this);
+  co_return co_await std::move(saved);
 }
 
 QCoro::Task<bool> LogbookEntryController::runSave(QPointer<LogbookEntryController> self) {

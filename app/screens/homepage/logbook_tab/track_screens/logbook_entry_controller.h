@@ -181,7 +181,8 @@ class LogbookEntryController : public QObject {
   // The form as it is now into the kept drive, which the first change makes.
   void keepDraft();
   void discardDraft();
-  void writeRouteSoon();
+  // The waypoints recorded since the last turn of the event loop: to the map and the kept drive.
+  void takeRecordingGrowth();
   // After a failed save, a field whose error is mended loses it.
   void refreshFieldErrors();
   // The recording's distance and places into the form, as its end does.
@@ -195,6 +196,9 @@ class LogbookEntryController : public QObject {
   void showRoute();
   QCoro::Task<> loadRoute(QString entryId);
   QCoro::Task<> stopTracking();
+  static QCoro::Task<> startRecording(std::shared_ptr<DriveRecorder> recorder, DriveRecorder::StopAction stop);
+  // The recorder's way to end the recording itself, while the editor is there.
+  static QCoro::Task<> stopFor(QPointer<LogbookEntryController> self);
   // `asked`: the first, the middle (of three or more) and the last waypoint, in this order.
   QCoro::Task<> takePlaceNames(std::vector<LogbookWaypoint> asked, int waypointEdits);
   // Validates and saves; true once the drive is saved and the editor closing.
@@ -208,7 +212,7 @@ class LogbookEntryController : public QObject {
   std::optional<DriveDraft> kept_;  // until the editor opens with it
   std::unique_ptr<DriveDraftFile> draft_;
   QString learnerId_;
-  bool routeWritePending_ = false;
+  bool recordingGrew_ = false;
   QString entryId_;
   bool opened_ = false;
   QString error_;
