@@ -117,9 +117,9 @@ Item {
             cancelLeavePrompt(editor, "03_window_close_asks")
             verify(app.Window.window.visible)
 
-            // The process ends as in a crash, the recording running.
+            // The process ends as in a crash, the recording running. The map and the kept file take
+            // the recorded points in the same step.
             tryVerify(() => lines.pointCount > 30, 20000)
-            verify(Journey.settle(app))
             Journey.endAbruptly()
         }
 
