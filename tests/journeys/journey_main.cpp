@@ -64,6 +64,9 @@
 
 #include <libical/ical.h>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 // A sample load under the sanitizers on a machine busy with the rest of the suite can take well
@@ -319,6 +322,17 @@ class Journey : public QObject {
         requests.append(morvik::test::partNames(morvik::test::formParts(request)));
     return requests;
   }
+  // The "body" part of each multipart request of this method and path, read as JSON.
+  Q_INVOKABLE QVariantList formBodies(const QString& method, const QString& path) const {
+    QVariantList bodies;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path == path)
+        for (const morvik::test::FormPart& part : morvik::test::formParts(request))
+          if (part.name == u"body") bodies.append(QJsonDocument::fromJson(part.data).toVariant());
+    return bodies;
+  }
+  // Ends this process at once, as a crash or a kill does: nothing is saved or closed.
+  Q_INVOKABLE void endAbruptly() const { ::kill(::getpid(), SIGKILL); }
   // The learner's education, which the start decision would load.
   Q_INVOKABLE void loadEducation() const {
     morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation(), kSampleLoadLimit);
@@ -519,13 +533,18 @@ class Setup : public QObject {
   Q_OBJECT
 
   QTemporaryDir folders_;
+  // A journey in two processes names the home they share (MORVIK_JOURNEY_HOME); else each has its own.
+  QString home() const {
+    const QString shared = qEnvironmentVariable("MORVIK_JOURNEY_HOME");
+    return shared.isEmpty() ? folders_.path() : shared;
+  }
   morvik::test::FakeBackend backend_;
   morvik::test::HandoffPhone* phone_ = nullptr;
 
  public slots:
   void applicationAvailable() {
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    morvik::test::useFreshUserFolders(folders_.path());
+    morvik::test::useFreshUserFolders(home());
     morvik::test::runAtStoryMoment();
     backend_.loadFixtures(QStringLiteral(JOURNEY_FIXTURES_DIR "/routes.json"));
     backend_.start();
@@ -551,7 +570,7 @@ class Setup : public QObject {
     morvik::geodata::AustrianLocationAutocomplete::useSource(
         [] { return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)).read(u"assets/austria-locations.txt.gz"_qs); });
     morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(
-        std::make_shared<morvik::storage::PersistentPreferenceBackend>(folders_.filePath(u"preferences.json"_qs),
+        std::make_shared<morvik::storage::PersistentPreferenceBackend>(QDir(home()).filePath(u"preferences.json"_qs),
                                                                          std::make_shared<morvik::test::MemoryCredentialProtector>())));
   }
   void qmlEngineAvailable(QQmlEngine* engine) {

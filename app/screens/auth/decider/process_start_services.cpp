@@ -121,7 +121,12 @@ class ProcessStartServices final : public StartDecisionServices {
   void setLocale(QString languageCode) override { IntlLocalizations::setLocale({languageCode, {}, {}}); }
 
   void replaceRouteNamed(NavigationRoute route) override { AppNavigator::replaceRouteNamed(route); }
-  void clearAllAndNavigateNamed(NavigationRoute route) override { AppNavigator::clearAllAndNavigateNamed(route); }
+  // The start decision's outcome replaces the pages it was started over (after an expired sign-in,
+  // the home page), unasked: nothing there could be saved under a credential that is gone. A drive
+  // being edited stays kept on disk, and its learner's next home page offers it back.
+  void clearAllAndNavigateNamed(NavigationRoute route) override {
+    AppNavigator::clearAllAndNavigateNamed(route, Navigator::Removal::forced);
+  }
   void replaceWithPage(QString page, QVariantMap properties) override {
     NuvraApp::context().push(materialPageRoute(std::move(page), std::move(properties)),
                              [](int depthBefore) { return std::min(depthBefore, 1); });
