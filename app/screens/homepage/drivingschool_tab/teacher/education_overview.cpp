@@ -13,6 +13,8 @@
 #include "models/purchase_offering.h"
 #include "utils/formats/text_formats.h"
 
+#include "intl_localizations.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -41,9 +43,9 @@ EducationOverviewRow invoiceRow(const Invoice& invoice) {
 
 QString ageText(std::optional<qint64> years, std::optional<qint64> months) {
   QStringList parts;
-  if (years.value_or(0) > 0) parts << QString::number(*years) + u' ' + (*years == 1 ? lookedUp("Jahr") : lookedUp("Jahre"));
+  if (years.value_or(0) > 0) parts << IntlLocalizations::i18nPlural(u"{amount} Jahre"_qs, *years, {{u"amount"_qs, *years}});
   if (months.value_or(0) > 0)
-    parts << QString::number(*months) + u' ' + (*months == 1 ? lookedUp("Monat") : lookedUp("Monate"));
+    parts << IntlLocalizations::i18nPlural(u"{amount} Monate"_qs, *months, {{u"amount"_qs, *months}});
   return parts.isEmpty() ? u"?"_qs : parts.join(u' ');
 }
 
