@@ -32,11 +32,13 @@ QString stepType(const EducationPathStep& step) {
 }
 
 EducationOverviewRow invoiceRow(const Invoice& invoice) {
+  const QString language = IntlLocalizations::locale().languageCode;
   const QString date =
-      invoice.invoiceDate ? formatDateToLocalString(invoice.invoiceDate->toLocal(), u"de"_qs) : QString();
+      invoice.invoiceDate ? formatDateToLocalString(invoice.invoiceDate->toLocal(), language) : QString();
   return {u"invoice"_qs, invoice.invoiceNumber.value_or(QString()),
-          date + u" - "_qs + formatEuro(invoice.paidAmount) + u" / "_qs + formatEuro(invoice.totalPriceGross), {}, false,
-          false};
+          date + u" - "_qs + formatMoney(invoice.paidAmount, language) + u" / "_qs +
+              formatMoney(invoice.totalPriceGross, language),
+          {}, false, false};
 }
 
 }  // namespace
@@ -50,9 +52,7 @@ QString ageText(std::optional<qint64> years, std::optional<qint64> months) {
 }
 
 QString hoursText(std::optional<qint64> minutes) {
-  QString text = QString::number(double(minutes.value_or(0)) / 60.0, 'f', 1).replace(u'.', u',');
-  if (text.endsWith(u",0"_qs)) text.chop(2);
-  return text;
+  return formatOneDecimal(double(minutes.value_or(0)) / 60.0, IntlLocalizations::locale().languageCode);
 }
 
 QString stepToValidate(const EducationPathStep& step) {
