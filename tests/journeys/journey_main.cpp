@@ -11,6 +11,7 @@
 #include "form_parts.h"
 #include "fresh_user_folders.h"
 #include "sample_logbook.h"
+#include "sample_state.h"
 #include "handoff_phone.h"
 #include "lesson_samples.h"
 #include "help_article_links.h"
@@ -488,6 +489,8 @@ class Setup : public QObject {
   Q_OBJECT
 
   QTemporaryDir folders_;
+  // Each journey starts from the fixtures: its writes live as long as its back-end.
+  morvik::test::SampleStore store_;
   morvik::test::FakeBackend backend_;
   morvik::test::HandoffPhone* phone_ = nullptr;
 
@@ -499,10 +502,11 @@ class Setup : public QObject {
     backend_.start();
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
-    morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleState(backend_, store_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLogbookPdfs(backend_);
     morvik::test::addSampleCalendars(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
-    morvik::test::addSampleLessonHandlers(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
-    morvik::test::addSampleLogbook(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLessonHandlers(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR), store_);
+    morvik::test::addSampleLogbook(backend_, store_);
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);
