@@ -13,19 +13,6 @@ namespace {
 
 QByteArray stateJson(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 
-ScriptedResponse stateAnswer(const QJsonObject& object) {
-  ScriptedResponse response;
-  response.headers = {{"Content-Type", "application/json"}};
-  response.body = stateJson(object);
-  return response;
-}
-
-ScriptedResponse stateNoContent() {
-  ScriptedResponse response;
-  response.status = 204;
-  return response;
-}
-
 QString freshStateId(const char* prefix) {
   return QString::fromLatin1(prefix) + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
@@ -136,22 +123,31 @@ void addSampleState(FakeBackend& backend, SampleStore& store, const QString& fix
                             applyCatalogueLanguage(backend, fixturesDir, request, response);
                           });
 
+  // The writes are kept where the back-end takes them, so that a scripted delay or failure of
+  // their routes still holds; a refused one is not kept.
+  const auto taken = [](const ScriptedResponse& response) { return response.status >= 200 && response.status < 300; };
   // A new language answers with the catalogues in it.
-  backend.addHandler("PATCH", u"/v2/student/language"_qs, [&backend, &store](const RecordedRequest& request) {
-    store.put(sampleAccountOf(backend, request), u"student"_qs, u"language"_qs, request.body);
-    return backend.answer({"GET", u"/v2/student/question/catalogs"_qs, {}, request.headers, {}});
-  });
-  backend.addHandler("PATCH", u"/v2/student/goal"_qs, [&backend, &store](const RecordedRequest& request) {
-    store.put(sampleAccountOf(backend, request), u"student"_qs, u"goal"_qs, request.body);
-    return backend.answer({"GET", u"/v2/student"_qs, {}, request.headers, {}});
-  });
+  backend.addAnswerFilter("PATCH", u"/v2/student/language"_qs,
+                          [&backend, &store, taken](const RecordedRequest& request, ScriptedResponse& response) {
+                            if (!taken(response)) return;
+                            store.put(sampleAccountOf(backend, request), u"student"_qs, u"language"_qs, request.body);
+                            replaceSampleBody(response, backend.answer({"GET", u"/v2/student/question/catalogs"_qs, {},
+                                                                        request.headers, {}}).body);
+                          });
+  backend.addAnswerFilter("PATCH", u"/v2/student/goal"_qs,
+                          [&backend, &store, taken](const RecordedRequest& request, ScriptedResponse& response) {
+                            if (!taken(response)) return;
+                            store.put(sampleAccountOf(backend, request), u"student"_qs, u"goal"_qs, request.body);
+                            replaceSampleBody(response, backend.answer({"GET", u"/v2/student"_qs, {}, request.headers, {}}).body);
+                          });
 
-  backend.addHandler("POST", u"/v2/student/question/answers"_qs, [&backend, &store](const RecordedRequest& request) {
-    const QString account = sampleAccountOf(backend, request);
-    for (const QJsonValue& sent : QJsonDocument::fromJson(request.body).object()[u"answers"].toArray())
-      store.put(account, u"answer"_qs, freshStateId("answer-"), stateJson(progressAnswer(sent.toObject())));
-    return stateNoContent();
-  });
+  backend.addAnswerFilter("POST", u"/v2/student/question/answers"_qs,
+                          [&backend, &store, taken](const RecordedRequest& request, const ScriptedResponse& response) {
+                            if (!taken(response)) return;
+                            const QString account = sampleAccountOf(backend, request);
+                            for (const QJsonValue& sent : QJsonDocument::fromJson(request.body).object()[u"answers"].toArray())
+                              store.put(account, u"answer"_qs, freshStateId("answer-"), stateJson(progressAnswer(sent.toObject())));
+                          });
   backend.addAnswerFilter("GET", u"/v2/student/question/progress"_qs,
                           [&backend, &store](const RecordedRequest& request, ScriptedResponse& response) {
                             std::optional<QJsonObject> progress = sampleAnswerObject(response);
@@ -164,7 +160,10 @@ void addSampleState(FakeBackend& backend, SampleStore& store, const QString& fix
                             replaceSampleBody(response, stateJson(*progress));
                           });
 
-  backend.addHandler("POST", u"/v2/student/learning-session"_qs, [&backend, &store](const RecordedRequest& request) {
+  // A session answered from the request, under a fresh id.
+  backend.addAnswerFilter("POST", u"/v2/student/learning-session"_qs,
+                          [&backend, &store, taken](const RecordedRequest& request, ScriptedResponse& response) {
+    if (!taken(response)) return;
     const QJsonObject sent = QJsonDocument::fromJson(request.body).object();
     const QJsonObject session{{u"id"_qs, freshStateId("ls-")},
                               {u"type"_qs, sent[u"type"]},
@@ -178,9 +177,11 @@ void addSampleState(FakeBackend& backend, SampleStore& store, const QString& fix
                               {u"exam_model_ids"_qs, sent[u"exam_model_ids"]},
                               {u"language_id"_qs, sent[u"language_id"]}};
     store.put(sampleAccountOf(backend, request), u"session"_qs, session[u"id"].toString(), stateJson(session));
-    return stateAnswer(session);
+    replaceSampleBody(response, stateJson(session));
   });
-  backend.addHandler("PATCH", u"/v2/student/learning-session/finish/*"_qs, [&backend, &store](const RecordedRequest& request) {
+  backend.addAnswerFilter("PATCH", u"/v2/student/learning-session/finish/*"_qs,
+                          [&backend, &store, taken](const RecordedRequest& request, const ScriptedResponse& response) {
+    if (!taken(response)) return;
     const QString account = sampleAccountOf(backend, request);
     const QString id = request.path.section(u'/', -1);
     if (const auto kept = store.get(account, u"session"_qs, id)) {
@@ -188,7 +189,6 @@ void addSampleState(FakeBackend& backend, SampleStore& store, const QString& fix
       session[u"end"_qs] = QJsonDocument::fromJson(request.body).object()[u"end"];
       store.put(account, u"session"_qs, id, stateJson(session));
     }
-    return stateNoContent();
   });
 
   backend.addHandler("GET", u"/media/uploads/*"_qs, [&store](const RecordedRequest& request) {
