@@ -17,6 +17,7 @@
 #include "help_article_links.h"
 #include "help_notifier.h"
 #include "identity_toolkit_client.h"
+#include "intl_localizations.h"
 #include "intl_setup.h"
 #include "logbook_tracking_install.h"
 #include "qt_position_source.h"
@@ -52,6 +53,7 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QProcess>
 #include <QSslCertificate>
@@ -59,6 +61,8 @@
 #include <QtQuickTest>
 
 #include <libical/ical.h>
+
+#include <functional>
 
 namespace {
 
@@ -462,6 +466,34 @@ class Journey : public QObject {
     morvik::installLogbookTracking(
         morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)),
         morvik::makeNmeaReplayPositionSource(QStringLiteral(JOURNEY_FIXTURES_DIR "/nmea/") + name, fixesPerSecond));
+  }
+  // The texts shown in the window that are German source texts of the tables with another text in
+  // the current language: what the user would read in German.
+  Q_INVOKABLE QStringList germanTextsShown(QQuickItem* item) const {
+    QStringList found;
+    if (!item || !item->window()) return found;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (!at->isVisible() || at->opacity() <= 0) return;
+      for (const char* property : {"text", "placeholderText"}) {
+        const QVariant value = at->property(property);
+        if (value.typeId() != QMetaType::QString) continue;
+        const QString text = value.toString();
+        if (!text.isEmpty() && IntlLocalizations::contains(text) && IntlLocalizations::i18n(text) != text &&
+            !found.contains(text))
+          found << text;
+      }
+      for (QQuickItem* child : at->childItems()) walk(child);
+    };
+    // The window's root holds the pages and the overlay with the dialogs and snack bars.
+    walk(item->window()->contentItem()->parentItem() ? item->window()->contentItem()->parentItem()
+                                                     : item->window()->contentItem());
+    return found;
+  }
+  // As a new start of the program: the store forgets the learner and the language is the
+  // system's again; the preferences and the back-end stay.
+  Q_INVOKABLE void startAgain() const {
+    morvik::test::runTask(morvik::ApiProvider::instance().resetLearnerState());
+    IntlLocalizations::setPossibleLocaleBySystem();
   }
   // Maps made from now on draw the sample back-end's tiles.
   Q_INVOKABLE void useSampleTiles() const {
