@@ -12,6 +12,7 @@
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace morvik::test {
@@ -119,7 +120,7 @@ TEST(SampleBackendState, DrivesCarsAndAnswersAreAnsweredAsWritten) {
   SampleRun run({});
   const QStringList drives = idsOf(run.object(u"/v2/student/logbook"_qs)[u"entries"].toArray());
   const QJsonObject drive{{u"start_kilometers"_qs, 46000.0}, {u"end_kilometers"_qs, 46042.0},
-                          {u"waypoints"_qs, QJsonArray{u"Graz"_qs, u"Leoben"_qs}}, {u"date"_qs, u"2026-12-17T08:00:00.000Z"_qs},
+                          {u"waypoints"_qs, QJsonArray{u"Graz"_qs, u"Mariazell"_qs}}, {u"date"_qs, u"2026-12-17T08:00:00.000Z"_qs},
                           {u"car_id"_qs, u"car-4d1e7b20-family"_qs}, {u"companion_id"_qs, u"comp-6f309d42-mother"_qs},
                           {u"weather_conditions"_qs, QJsonArray{u"sun"_qs}}, {u"road_conditions"_qs, QJsonArray{u"dry"_qs}}};
   const Answer created = run.sendDrive("POST", u"/v2/student/logbook/entry"_qs, drive, pngOf200By80());
@@ -141,9 +142,17 @@ TEST(SampleBackendState, DrivesCarsAndAnswersAreAnsweredAsWritten) {
   EXPECT_EQ(idsOf(logbook[u"entries"].toArray()), drives.mid(1) + QStringList{id});
   EXPECT_EQ(logbook[u"cars"][0][u"name"].toString(), u"Kombi"_qs);
   // The document of the whole logbook holds the new drive.
-  const Answer pdf = run.send("GET", u"/v2/student/logbook/range/pdf"_qs);
-  EXPECT_EQ(pdf.status, 200);
-  EXPECT_EQ(pdf.contentType, "application/pdf");
+  const Answer pdf = run.send("GET", u"/v2/student/logbook/range/pdf?start=01.01.1000&end=01.01.3000"_qs);
+  ASSERT_EQ(pdf.status, 200);
+  QTemporaryDir folder;
+  QFile file(folder.filePath(u"logbook.pdf"_qs));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(pdf.body);
+  file.close();
+  QProcess text;
+  text.start(u"pdftotext"_qs, {file.fileName(), u"-"_qs});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  EXPECT_TRUE(text.readAllStandardOutput().contains("Mariazell"));
 
   const qsizetype answers = run.object(u"/v2/student/question/progress"_qs)[u"question_answers"].toArray().size();
   ASSERT_EQ(run.send("POST", u"/v2/student/question/answers"_qs,
