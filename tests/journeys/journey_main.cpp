@@ -12,11 +12,13 @@
 #include "form_parts.h"
 #include "fresh_user_folders.h"
 #include "sample_logbook.h"
+#include "sample_state.h"
 #include "handoff_phone.h"
 #include "lesson_samples.h"
 #include "help_article_links.h"
 #include "help_notifier.h"
 #include "identity_toolkit_client.h"
+#include "intl_localizations.h"
 #include "intl_setup.h"
 #include "logbook_tracking_install.h"
 #include "qt_position_source.h"
@@ -55,6 +57,7 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QProcess>
@@ -65,6 +68,7 @@
 #include <libical/ical.h>
 
 #include <csignal>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -507,6 +511,34 @@ class Journey : public QObject {
     files.sort();
     return files;
   }
+  // The texts shown in the window that are German source texts of the tables with another text in
+  // the current language: what the user would read in German.
+  Q_INVOKABLE QStringList germanTextsShown(QQuickItem* item) const {
+    QStringList found;
+    if (!item || !item->window()) return found;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (!at->isVisible() || at->opacity() <= 0) return;
+      for (const char* property : {"text", "placeholderText"}) {
+        const QVariant value = at->property(property);
+        if (value.typeId() != QMetaType::QString) continue;
+        const QString text = value.toString();
+        if (!text.isEmpty() && IntlLocalizations::contains(text) && IntlLocalizations::i18n(text) != text &&
+            !found.contains(text))
+          found << text;
+      }
+      for (QQuickItem* child : at->childItems()) walk(child);
+    };
+    // The window's root holds the pages and the overlay with the dialogs and snack bars.
+    walk(item->window()->contentItem()->parentItem() ? item->window()->contentItem()->parentItem()
+                                                     : item->window()->contentItem());
+    return found;
+  }
+  // As a new start of the program: the store forgets the learner and the language is the
+  // system's again; the preferences and the back-end stay.
+  Q_INVOKABLE void startAgain() const {
+    morvik::test::runTask(morvik::ApiProvider::instance().resetLearnerState());
+    IntlLocalizations::setPossibleLocaleBySystem();
+  }
   // Maps made from now on draw the sample back-end's tiles.
   Q_INVOKABLE void useSampleTiles() const {
     morvik::Env::instance().setValue(u"MAP_TILE_URL"_qs, backend_->baseUrl().toString() + u"tiles/{z}/{x}/{y}.png"_qs);
@@ -538,6 +570,8 @@ class Setup : public QObject {
     const QString shared = qEnvironmentVariable("MORVIK_JOURNEY_HOME");
     return shared.isEmpty() ? folders_.path() : shared;
   }
+  // Each journey starts from the fixtures: its writes live as long as its back-end.
+  morvik::test::SampleStore store_;
   morvik::test::FakeBackend backend_;
   morvik::test::HandoffPhone* phone_ = nullptr;
 
@@ -550,10 +584,11 @@ class Setup : public QObject {
     backend_.start();
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
-    morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleState(backend_, store_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLogbookPdfs(backend_);
     morvik::test::addSampleCalendars(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
-    morvik::test::addSampleLessonHandlers(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
-    morvik::test::addSampleLogbook(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLessonHandlers(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR), store_);
+    morvik::test::addSampleLogbook(backend_, store_);
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);

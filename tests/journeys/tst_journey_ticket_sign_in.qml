@@ -3,6 +3,7 @@ import QtTest
 import Journey
 import Nuvra.Api
 import Nuvra.Frame
+import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 
@@ -149,11 +150,12 @@ Item {
             // The exam languages alone: the translations stay on the settings page.
             verify(find(choice, "examLanguage_de") !== null, "the exam languages are listed")
             verify(find(choice, "translation_none") === null, "no translation rows")
+            // Croatian is an exam language: the system's choice becomes the learner's.
             const patches = Journey.requestBodies("PATCH", "/v2/student/language")
             compare(patches.length, 1)
             const patch = JSON.parse(patches[0])
-            compare(patch.language_id, "de")
-            compare(patch.secondary_language_id, "hr")
+            compare(patch.language_id, "hr")
+            compare(patch.secondary_language_id, null)
             shoot("07_language_choice")
             mouseClick(waitFor("different_language_confirm"))
             topPage("homePage")
@@ -163,6 +165,7 @@ Item {
 
         function test_c_unknownAndBoundTicketsShowTheirBanners() {
             Journey.preferLanguages(["de"])
+            IntlState.setLocale("de")  // the Croatian learner's language would stay in force
             openTicketPage("")
             typeCode("ZZZZ-ZZZZ-ZZZZ-ZZZZ")
             mouseClick(waitFor("ticket_sign_in_next"))
@@ -186,6 +189,7 @@ Item {
 
         function test_d_theLegacyLinkLeadsToTheMailSignIn() {
             Journey.preferLanguages(["de"])
+            IntlState.setLocale("de")  // the Croatian learner's language would stay in force
             openTicketPage("")
             mouseClick(waitFor("ticket_sign_in_legacy"))
             const login = topPage("loginScreen")

@@ -82,7 +82,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: !controller.hasLearner
-        sourceComponent: ErrorScreen { message: "student is null" }
+        sourceComponent: ErrorScreen { message: qsTr("student is null") }
     }
 
     Loader {

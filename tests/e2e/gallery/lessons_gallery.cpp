@@ -7,6 +7,7 @@
 #include "gallery_shots.h"
 #include "gallery_signature_pad.h"
 #include "lesson_samples.h"
+#include "sample_state.h"
 #include "qml_warnings.h"
 #include "qr_test_tools.h"
 #include "run_task.h"
@@ -47,10 +48,12 @@ std::optional<morvik::NuvraAppointment> entryWithId(const std::vector<morvik::Nu
 
 int shootLessonsGallery(QQmlApplicationEngine& engine, const QDir& out) {
   gallery::signaturePad();
+  morvik::test::SampleStore store;
   morvik::test::FakeBackend backend;
   if (!gallery::startSampleBackend(backend)) return 1;
   morvik::test::addSampleCalendars(backend, QStringLiteral(GALLERY_FIXTURES_DIR));
-  morvik::test::addSampleLessonHandlers(backend, QStringLiteral(GALLERY_FIXTURES_DIR));
+  morvik::test::addSampleState(backend, store, QStringLiteral(GALLERY_FIXTURES_DIR));
+  morvik::test::addSampleLessonHandlers(backend, QStringLiteral(GALLERY_FIXTURES_DIR), store);
   if (!gallery::loadSampleLearner()) return 1;
   std::optional<morvik::NuvraAppointment> course;
   std::optional<morvik::NuvraAppointment> driving;

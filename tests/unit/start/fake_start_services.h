@@ -34,6 +34,8 @@ class FakeStartServices : public StartDecisionServices {
   bool pushService = false;
   std::optional<QString> push;
   QString preferred = u"de"_qs;
+  bool chosenLanguage = false;
+  std::optional<QString> lastShown;  // the language kept from the last run
   bool introThrows = false;
   bool mainEditionValue = true;
   LoadedLearner learnerOnLoad;
@@ -149,6 +151,11 @@ class FakeStartServices : public StartDecisionServices {
 
   QString preferredLanguageCode() const override { return preferred; }
   void setLocale(QString code) override { log << u"locale "_qs + code; }
+  bool languageChosen() const override { return chosenLanguage; }
+  QCoro::Task<std::optional<QString>> lastDisplayLanguage() override {
+    std::optional<QString> shown = lastShown;
+    co_return shown;
+  }
 
   void replaceRouteNamed(NavigationRoute route) override {
     if (route == NavigationRoute::intro && introThrows) throw std::logic_error("no navigator");

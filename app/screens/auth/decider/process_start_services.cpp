@@ -7,6 +7,7 @@
 #include "preference_keys.h"
 #include "provider/api/api_provider.h"
 #include "provider/auth/firebase_auth_provider.h"
+#include "provider/display_language.h"
 #include "provider/exam.h"
 #include "provider/learning/learning_engine.h"
 #include "models/v2_ticket.h"
@@ -119,6 +120,8 @@ class ProcessStartServices final : public StartDecisionServices {
 
   QString preferredLanguageCode() const override { return getPreferredLocale(); }
   void setLocale(QString languageCode) override { IntlLocalizations::setLocale({languageCode, {}, {}}); }
+  bool languageChosen() const override { return IntlLocalizations::localeChosen(); }
+  QCoro::Task<std::optional<QString>> lastDisplayLanguage() override { return DisplayLanguage::restore(); }
 
   void replaceRouteNamed(NavigationRoute route) override { AppNavigator::replaceRouteNamed(route); }
   // The start decision's outcome replaces the pages it was started over (after an expired sign-in,

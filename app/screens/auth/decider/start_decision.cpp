@@ -199,6 +199,12 @@ QCoro::Task<StartOutcome> StartDecision::examMode(std::shared_ptr<Run> run) {
 
 QCoro::Task<StartOutcome> StartDecision::normalMode(std::shared_ptr<Run> run, std::optional<QString> ticketCode) {
   const std::shared_ptr<StartDecisionServices> services = run->services;
+  // The language shown at the last run, at once: a restart, an offline start and a new sign-in
+  // keep it until the learner's record (which still decides) is read.
+  if (!services->languageChosen()) {
+    const std::optional<QString> shown = co_await services->lastDisplayLanguage();
+    if (shown) services->setLocale(*shown);
+  }
   QCoro::Task<> languages = services->getV2Languages();
   // The start's first wait: the legacy user's request goes out before anything else of this run.
   co_await QCoro::sleepFor(std::chrono::milliseconds(0));

@@ -107,8 +107,7 @@ Page {
         id: scannerBar
         anchors.top: parent.top
         width: parent.width
-        // German in every language, unless the page names its own.
-        title: page.title.length > 0 ? page.title : "Code scannen"
+        title: page.title.length > 0 ? page.title : qsTr("Code scannen")
         centerTitle: true
         lightForeground: true
         backgroundColor: "transparent"

@@ -58,7 +58,7 @@ Page {
     Loader {
         anchors.fill: parent
         active: controller.state === "noLearner" || (controller.state === "loaded" && controller.tabCount === 0)
-        sourceComponent: ErrorScreen { message: controller.state === "noLearner" ? "student is null" : "no tabs" }
+        sourceComponent: ErrorScreen { message: controller.state === "noLearner" ? qsTr("student is null") : "no tabs" }
     }
 
     ColumnLayout {

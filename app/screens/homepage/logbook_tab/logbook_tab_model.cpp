@@ -5,6 +5,8 @@
 #include "models/logbook/v2_logbook_extension.h"
 #include "text_formats.h"
 
+#include "intl_localizations.h"
+
 #include <cmath>
 
 namespace morvik {
@@ -21,6 +23,11 @@ QString kindKey(LogbookSectionKind kind) {
     case LogbookSectionKind::open: break;
   }
   return u"open"_qs;
+}
+
+// The inspection trip as the back-end names it in German ("1. Ausbildungsfahrt").
+QString tripTitle(const LogbookSection& section) {
+  return section.trip ? IntlLocalizations::i18nKnown(section.trip->designation) : QString();
 }
 
 // The entry's car or companion, or null when the logbook holds none with its id.
@@ -112,7 +119,7 @@ QVariantMap LogbookTabModel::headers() const {
     if (headers.contains(name)) continue;
     const LogbookSection& section = cards_.sections[std::size_t(row.section)];
     headers.insert(name, QVariantMap{{u"kind"_qs, kindKey(section.kind)},
-                                     {u"title"_qs, section.trip ? section.trip->designation : QString()},
+                                     {u"title"_qs, tripTitle(section)},
                                      {u"kilometers"_qs, roundedKilometers(section.kilometers)}});
   }
   return headers;
@@ -131,7 +138,7 @@ QVariant LogbookTabModel::data(const QModelIndex& index, int role) const {
     case EntryIdRole: return entry.id;
     case SectionRole: return QString(u's' + QString::number(row.section));
     case SectionKindRole: return kindKey(section.kind);
-    case SectionTitleRole: return section.trip ? section.trip->designation : QString();
+    case SectionTitleRole: return tripTitle(section);
     case SectionKilometersRole: return roundedKilometers(section.kilometers);
     case DateTextRole: return kGermanDateFormat().format(entry.date.toLocal());
     case WaypointsTextRole: return entry.waypoints.join(u" - "_qs);
@@ -144,7 +151,7 @@ QVariant LogbookTabModel::data(const QModelIndex& index, int role) const {
       return companion ? LogbookCompanionExtension::name(*companion) : QString();
     }
     case InvalidRole: return entry.invalid;
-    case InvalidReasonRole: return entry.invalidReason.value_or(QString());
+    case InvalidReasonRole: return IntlLocalizations::i18nKnown(entry.invalidReason.value_or(QString()));
     case MissingSignaturesRole: return missingSignatures(entry, byId(cards_.logbook->companions, entry.companionID));
     case KilometersRole: return roundedKilometers(LogbookEntryCalculations::totalKilometers(entry));
     case ZeroKilometersRole: return LogbookEntryCalculations::totalKilometers(entry) == 0;

@@ -66,8 +66,7 @@ Page {
     }
 
     function askDelete() {
-        // The option's label is not looked up.
-        Dialogs.showNativeDialog([{ text: "Eintrag löschen", action: () => controller.deleteEntry() }],
+        Dialogs.showNativeDialog([{ text: qsTr("Eintrag löschen"), action: () => controller.deleteEntry() }],
                                  qsTr("Diesen Eintrag löschen?"),
                                  { message: qsTr("Wenn du den Eintrag löscht, ist er nicht mehr wiederherstellbar") })
     }

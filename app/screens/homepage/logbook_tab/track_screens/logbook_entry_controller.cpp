@@ -52,11 +52,12 @@ QString fieldName(LogbookEntryField field) {
 }
 
 // Every condition is offered; a key without a symbol of its own gets the generic one, so that a
-// drive holding it can still be saved.
+// drive holding it can still be saved. The back-end names them in German.
 template <class Condition>
 std::vector<LogbookChoice> offered(const std::vector<Condition>& conditions) {
   std::vector<LogbookChoice> choices;
-  for (const Condition& condition : conditions) choices.push_back({condition.type, condition.designation});
+  for (const Condition& condition : conditions)
+    choices.push_back({condition.type, IntlLocalizations::i18nKnown(condition.designation)});
   return choices;
 }
 
@@ -516,13 +517,12 @@ QCoro::Task<bool> LogbookEntryController::trySave() {
   }
   emit changed();
   if (!errors.empty()) {
-    // Not looked up.
-    emit banner(kStopBanner, u"Eingaben fehlen oder sind unausreichend"_qs, texts.join(u'\n'));
+    emit banner(kStopBanner, editorText("Eingaben fehlen oder sind unzureichend"), texts.join(u'\n'));
     co_return false;
   }
   if (readKilometers(form_.endText) - readKilometers(form_.startText) > 500) {
-    emit banner(kStopBanner, u"Keine Fahrten über 500km"_qs,
-                u"Du darfst keine Fahrten über 500km fahren bzw. speichern. Bitte halte diesbezüglich noch einmal mit deiner Fahrschule Rücksprache."_qs);
+    emit banner(kStopBanner, editorText("Keine Fahrten über 500km"),
+                editorText("Du darfst keine Fahrten über 500km fahren bzw. speichern. Bitte halte diesbezüglich noch einmal mit deiner Fahrschule Rücksprache."));
     co_return false;
   }
   QCoro::Task<bool> saved = runSave(this);

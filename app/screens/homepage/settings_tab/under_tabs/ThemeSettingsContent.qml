@@ -54,14 +54,14 @@ Column {
     SwitchDelegate {
         objectName: "themeTts"
         width: parent.width
-        text: "Vorlesen"
+        text: qsTr("Vorlesen")
         checked: controller.tts
         onToggled: controller.setTts(checked)
     }
     SwitchDelegate {
         objectName: "themeSymbols"
         width: parent.width
-        text: "Symbole für richtig/falsch"
+        text: qsTr("Symbole für richtig/falsch")
         checked: controller.symbols
         onToggled: controller.setSymbols(checked)
     }
@@ -89,8 +89,8 @@ Column {
         SettingsHeader { text: qsTr("Theme") }
         Repeater {
             model: [
-                { whitelabel: true, title: controller.schoolName, text: "Design der coolsten Fahrschule 😎" },
-                { whitelabel: false, title: "Nuvra", text: "Originales Design der App" }
+                { whitelabel: true, title: controller.schoolName, text: qsTr("Design der coolsten Fahrschule 😎") },
+                { whitelabel: false, title: "Nuvra", text: qsTr("Originales Design der App") }
             ]
             delegate: SelectableCard {
                 id: previewCard
