@@ -128,7 +128,9 @@ TEST_F(LearnerTabsTest, WhiteLabelTitles) {
     DrivingSchoolTabController tab(*store);
     tab.setUseWhitelabel(c.preference);
     EXPECT_EQ(tab.logo().isEmpty(), !c.logo);
-    if (!c.logo) EXPECT_EQ(tab.title(), QString::fromUtf16(c.title));
+    if (!c.logo) {
+      EXPECT_EQ(tab.title(), QString::fromUtf16(c.title));
+    }
   }
 }
 

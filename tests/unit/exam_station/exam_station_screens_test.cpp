@@ -296,7 +296,9 @@ TEST(ExamHomeTest, ARefreshUnderTheGreetingStartsTheGreetedLearnersExam) {
     const bool startedOne = std::any_of(services->events.begin(), services->events.end(),
                                         [](const QString& event) { return event.startsWith(u"start "_qs); });
     EXPECT_EQ(startedOne, !row.started.isEmpty());
-    if (!row.started.isEmpty()) EXPECT_TRUE(services->events.contains(u"start s-1 with 1 models"_qs));
+    if (!row.started.isEmpty()) {
+      EXPECT_TRUE(services->events.contains(u"start s-1 with 1 models"_qs));
+    }
   }
 }
 

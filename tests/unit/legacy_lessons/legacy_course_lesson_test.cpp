@@ -69,7 +69,11 @@ class LegacyCourseLessonTest : public ::testing::Test {
   void open(std::shared_ptr<CourseLesson> lesson) {
     const DateTime from = *DateTime::parse(QStringLiteral("2026-12-19T08:00:00Z"));
     const DateTime to = *DateTime::parse(QStringLiteral("2026-12-19T09:30:00Z"));
-    controller.setAppointment(NuvraAppointment{.from = from, .to = to, .courseLesson = std::move(lesson)});
+    NuvraAppointment appointment;
+    appointment.from = from;
+    appointment.to = to;
+    appointment.courseLesson = std::move(lesson);
+    controller.setAppointment(appointment);
   }
   QStringList column(QAbstractItemModel* model, const char* role) {
     const int roleId = model->roleNames().key(role);

@@ -48,7 +48,6 @@ QString lookedUp(const char16_t* text) { return IntlLocalizations::i18n(QString:
 
 QString classIcon(const QString& abbreviation) { return examModelIconPathFor(abbreviation); }
 
-bool isDone(const V2StudentEducationCourseLesson& lesson) { return lesson.done; }
 bool isReservedOrDone(const V2StudentEducationCourseLesson& lesson) {
   return lesson.type == u"reserved" || lesson.type == u"completed" || lesson.done;
 }

@@ -167,7 +167,8 @@ void DrivingLessonStudentController::setValue(const QString& topicId, int value)
   });
 }
 
-QCoro::Task<> DrivingLessonStudentController::runValue(std::shared_ptr<Student> details,
+// The details are held for the coroutine's life: `entry` points into them.
+QCoro::Task<> DrivingLessonStudentController::runValue(std::shared_ptr<Student> /*details*/,
                                                        EducationPathStepTrainingCardTopic* entry,
                                                        QPointer<DrivingLessonStudentController> self,
                                                        LessonPageStore* store, std::shared_ptr<TopicQueue> queue,
