@@ -16,15 +16,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyExam"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("exam", name))
-            verify(Journey.exists("exam", name), name)
-        }
+        appItem: app
+        journey: "exam"
 
         function topPage(objectName: string): var {
             let page = null

@@ -17,17 +17,12 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyGoal"
-        when: windowShown
+        appItem: app
+        journey: "goal"
 
         readonly property int answerDelayMs: 300
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("goal", name))
-            verify(Journey.exists("goal", name), name)
-        }
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)

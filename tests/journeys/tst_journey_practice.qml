@@ -19,17 +19,12 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyPractice"
-        when: windowShown
+        appItem: app
+        journey: "practice"
 
         readonly property int correctRole: 260  // AnswerBoxes' CorrectRole
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("practice", name))
-            verify(Journey.exists("practice", name), name)
-        }
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)

@@ -18,15 +18,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyQuestionPanel"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("question_panel", name))
-            verify(Journey.exists("question_panel", name), name)
-        }
+        appItem: app
+        journey: "question_panel"
 
         function topPage(objectName: string): var {
             let page = null

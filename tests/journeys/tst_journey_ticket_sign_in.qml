@@ -26,26 +26,22 @@ Item {
         }
     }
 
-    TestCase {
+    JourneyCase {
         id: testCase
         name: "JourneyTicketSignIn"
-        when: windowShown
+        appItem: holder
+        journey: "ticket_sign_in"
 
         readonly property string validCode: "MURB-7K2Q-94XT-L3NA"
 
         property var holder: null
 
         function init() {
+            watchQmlWarnings()
             Journey.clearSignIn()
         }
         function cleanup() {
             Journey.preferLanguages([])
-        }
-
-        function shoot(step: string) {
-            verify(Journey.settle(holder), "the view came to rest")
-            grabImage(holder).save(Journey.artifact("ticket_sign_in", step))
-            verify(Journey.exists("ticket_sign_in", step), step)
         }
 
         function topPage(objectName: string): var {
