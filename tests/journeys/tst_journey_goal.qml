@@ -50,6 +50,13 @@ Item {
             const card = findChild(tab, "goalCard")
             verify(card)
             compare(tab.controller.rows.count, 2)  // GW and B
+            // Each module's learnt questions of its questions: a count, never above the total.
+            for (let index = 0; index < tab.controller.rows.count; ++index) {
+                const row = findChild(card, "goalCardRow" + index)
+                const counts = findChild(row, "goalCardRowQuestions").text.match(/^(\d+) von (\d+) Fragen$/)
+                verify(counts, "questions counted")
+                verify(Number(counts[1]) <= Number(counts[2]) && Number(counts[2]) > 0, counts[0])
+            }
             shoot("01_goal_tab")
 
             const navigator = findChild(home, "homeNavigator")
