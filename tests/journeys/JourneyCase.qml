@@ -25,6 +25,15 @@ TestCase {
         watchQmlWarnings()
     }
 
+    // A result page (after its shot, when it has come to rest) stands at its top: the list at
+    // its start and the verdict in view.
+    function verifyResultAtItsTop(result: Item) {
+        const list = findChild(result, "overviewList")
+        compare(list.contentY, list.originY, "the result's list at its start")
+        const headline = findChild(result, "resultHeadline")
+        verify(headline.mapToItem(list, 0, 0).y >= 0, "the verdict in view")
+    }
+
     function shoot(name: string) {
         const problem = Checks.shoot(appItem, Checks.artifact(journey, name),
                                     captionExpected && !Widgets.examActivated)

@@ -88,6 +88,7 @@ Item {
             compare(findChild(result, "resultHeadline").text, "Bestanden")
             compare(findChild(result, "appBarTitle").text, "Resultate")
             shoot("05_result")
+            verifyResultAtItsTop(result)
         }
     }
 }

@@ -161,6 +161,7 @@ Item {
             compare(nested.get(1), topicPage)
             compare(result.controller.wrongCount, 1)
             shoot("06_result_in_front")
+            verifyResultAtItsTop(result)
 
             // The wrong answer's card, opened: the choice against the solution.
             const reviewList = findChild(result, "overviewList")
@@ -207,6 +208,7 @@ Item {
             compare(second.controller.wrongCount, 0)
             compare(nested.depth, 2, "the first result is gone")
             shoot("10_second_result")
+            verifyResultAtItsTop(second)
 
             // Back: the module page, which takes clicks again.
             mouseClick(findChild(second, "desktopCloseAction"))
