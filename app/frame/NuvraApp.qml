@@ -123,6 +123,11 @@ Control {
         UnfocusOnTap {
             focusTarget: root
         }
+
+        // A closed dialog gives the keys back to the page.
+        PopupFocusReturn {
+            scope: root
+        }
     }
 
     // A failed action of the shared store goes where every failure goes.
