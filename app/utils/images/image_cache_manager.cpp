@@ -118,13 +118,15 @@ QCoro::Task<QString> ImageCacheManager::getSingleFile(QString address) {
     downloads_.insert(name, pending);
     download(url, name, pending);
   }
-  while (!pending->done) co_await DownloadEnd{this};
+  DownloadEnd downloadEnd{this};
+  while (!pending->done) co_await downloadEnd;
   if (!pending->error.isEmpty()) throw ImageFetchError(pending->error.toStdString());
   co_return path;
 }
 
 QCoro::Task<> ImageCacheManager::download(QUrl url, QString name, std::shared_ptr<Download> pending) {
-  while (activeDownloads_ >= settings_.maxDownloads) co_await DownloadEnd{this};
+  DownloadEnd downloadEnd{this};
+  while (activeDownloads_ >= settings_.maxDownloads) co_await downloadEnd;
   ++activeDownloads_;
   try {
     QByteArray body = co_await fetchBody(url);

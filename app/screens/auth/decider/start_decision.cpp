@@ -160,7 +160,11 @@ QCoro::Task<> StartDecision::legacyUserLoad(std::shared_ptr<Run> run) {
 QCoro::Task<> StartDecision::decide(std::shared_ptr<Run> run, std::optional<QString> ticketCode, Ended ended) {
   StartOutcome outcome = StartOutcome::superseded;
   try {
-    outcome = run->services->examActivated() ? co_await examMode(run) : co_await normalMode(run, std::move(ticketCode));
+    if (run->services->examActivated()) {
+      outcome = co_await examMode(run);
+    } else {
+      outcome = co_await normalMode(run, std::move(ticketCode));
+    }
   } catch (const std::exception& error) {
     qCWarning(lcStart) << "start decision failed:" << error.what();
   }

@@ -178,7 +178,10 @@ struct SchedulerPause {
 };
 }  // namespace
 
-QCoro::Task<> Signopad::pause(std::chrono::milliseconds delay) { co_await SchedulerPause{scheduler_, delay}; }
+QCoro::Task<> Signopad::pause(std::chrono::milliseconds delay) {
+  const SchedulerPause pause{scheduler_, delay};
+  co_await pause;
+}
 
 QCoro::Task<> Signopad::confirmSignature() {
   if (confirming_) co_return;  // the pad's button and ours
