@@ -25,6 +25,40 @@ TestCase {
         watchQmlWarnings()
     }
 
+    // The first item of that name under `root` that is shown (a list may hold hidden ones of
+    // the same name), or null.
+    function findShown(root: Item, name: string): var {
+        if (!root || !root.visible)
+            return null
+        if (root.objectName === name && root.width > 0 && root.height > 0)
+            return root
+        for (let i = 0; i < root.children.length; ++i) {
+            const found = findShown(root.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Turns the wheel over the list that holds the item until the item shows whole in it, as a
+    // user brings a row below the fold into view.
+    function wheelTo(item: Item) {
+        let flick = item.parent
+        while (flick && flick.contentY === undefined)
+            flick = flick.parent
+        verify(flick, "a list around the item")
+        const shownWhole = () => {
+            const top = item.mapToItem(flick, 0, 0).y
+            return top >= 0 && top + item.height <= flick.height
+        }
+        for (let turn = 0; turn < 60 && !shownWhole(); ++turn) {
+            const below = item.mapToItem(flick, 0, 0).y > 0
+            mouseWheel(flick, flick.width / 2, flick.height / 2, 0, below ? -120 : 120)
+            tryVerify(() => !flick.moving, 2000)
+        }
+        verify(shownWhole(), "the wheel brought it into view")
+    }
+
     // A result page (after its shot, when it has come to rest) stands at its top: the list at
     // its start and the verdict in view.
     function verifyResultAtItsTop(result: Item) {
