@@ -41,6 +41,7 @@
 #include "utils/launch/save_file_dialog.h"
 #include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
+#include "utils/themes/theme.h"
 #include "view_settling.h"
 
 #include <QDir>
@@ -520,6 +521,8 @@ class Setup : public QObject {
     initLocalization(*engine);
     qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey(&backend_, phone_));
     qmlRegisterSingletonInstance("Checks", 1, 0, "Checks", new morvik::test::JourneyChecks(engine));
+    // A step's picture waits for the theme's fade to the chosen look.
+    morvik::test::alsoWaitFor(morvik::Theme::instance());
   }
 };
 

@@ -24,6 +24,7 @@
 #include "provider/learning/learning_engine.h"
 #include "provider/theme_preferences.h"
 #include "qml_warning_rule.h"
+#include "view_settling.h"
 #include "utils/networking/api_endpoint.h"
 #include "utils/networking/offline_status.h"
 #include "utils/themes/theme.h"
@@ -355,6 +356,8 @@ int main(int argc, char** argv) {
 
   QQmlApplicationEngine engine;
   engine.addImportPath("qrc:/qt/qml");
+  // A picture waits for the theme's fade to a page's look.
+  morvik::test::alsoWaitFor(morvik::Theme::instance());
   initLocalization(engine);
   int failures = 0;
   for (const std::string_view name : chosen) {
