@@ -140,11 +140,10 @@ Page {
         }
     }
 
-    Button {
+    FilledButton {
         id: wrongButton
         objectName: "wrongQuestionsButton"
         visible: resultController.wrongButtonAvailable
-        highlighted: true
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 20
@@ -155,12 +154,12 @@ Page {
         contentItem: RowLayout {
             spacing: 4
             Item { Layout.fillWidth: true }
-            PathIcon { path: QuestionIcons.repeat; size: 20; color: wrongButton.palette.highlightedText }
+            PathIcon { path: QuestionIcons.repeat; size: 20; color: wrongButton.labelColor }
             Label {
                 text: resultController.wrongButtonText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: wrongButton.palette.highlightedText
+                color: wrongButton.labelColor
                 Layout.maximumWidth: wrongButton.width - 64
             }
             Item { Layout.fillWidth: true }
@@ -168,20 +167,18 @@ Page {
         onClicked: resultController.retryWrongQuestions()
     }
 
-    RoundButton {
+    FilledButton {
         id: retryButton
         objectName: "retryExamButton"
         visible: resultController.retryAvailable
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        highlighted: true
-        radius: 16
         text: resultController.retryText
         contentItem: RowLayout {
             spacing: 8
-            PathIcon { path: QuestionIcons.repeat; size: 20; color: retryButton.palette.highlightedText }
-            Label { text: retryButton.text; color: retryButton.palette.highlightedText }
+            PathIcon { path: QuestionIcons.repeat; size: 20; color: retryButton.labelColor }
+            Label { text: retryButton.text; color: retryButton.labelColor }
         }
         onClicked: resultController.retry()
     }
