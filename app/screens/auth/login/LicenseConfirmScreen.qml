@@ -71,7 +71,7 @@ Page {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: Intl.tr("Hallo {firstname}!", { firstname: controller.firstname })
+                    text: Intl.tr("Hallo {firstname}!", { firstname: controller.shownFirstname })
                     font: Theme.text.headlineMedium.font
                 }
                 Label {
