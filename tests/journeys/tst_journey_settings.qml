@@ -87,7 +87,9 @@ Item {
             closeTopDialog("bannerPrimaryButton")
 
             mouseClick(findChild(home, "drawerEntry_settings"))
-            settingsList(home)
+            // The footer names the school once: "Fahrschule" and the school's name.
+            const footer = findChild(settingsList(home), "settingsFooter")
+            verify(footer.text.endsWith("\nFahrschule Murblick"), footer.text)
             shoot("01_settings")
 
             // English as exam language: the app speaks English from then on.
