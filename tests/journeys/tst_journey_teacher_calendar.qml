@@ -41,6 +41,14 @@ Item {
             return Journey.requests("GET", "/employee/colleague/e-1d4b7a92-6c3e-4f05-a8b1-93e2c7d0f614/appointments")
         }
 
+        // The appointments the time view holds.
+        function entriesIn(item): var {
+            let entries = item.objectName.startsWith("calendarEntry_") && item.visible ? [item] : []
+            for (let i = 0; i < item.children.length; ++i)
+                entries = entries.concat(entriesIn(item.children[i]))
+            return entries
+        }
+
         function test_theCalendarsOfAnEmployee() {
             // The start has loaded the sample account's user, an employee's: first the learner alone.
             verify(Journey.loadLearnerAlone())
@@ -87,6 +95,13 @@ Item {
             tryVerify(() => appointmentRequests().length >= 1, 5000)
             tryCompare(calendar().controller, "loading", false, 5000)
             compare(calendar().controller.view, "day")
+            // The day opens where no appointment it shows is cut off above: their titles show.
+            const grid = waitFor(calendar(), "calendarTimeGrid")
+            verify(Journey.settle(app))
+            for (const entry of entriesIn(grid)) {
+                const top = entry.mapToItem(grid, 0, 0).y
+                verify(top + entry.height <= 0 || top >= -1, entry.objectName + " cut off above the view")
+            }
             shoot("01_day")
             mouseClick(waitFor(tab(), "calendarViewToggle"))
             tryCompare(calendar().controller, "view", "week")
