@@ -59,12 +59,13 @@ Page {
                 y: 24
                 spacing: 16
 
-                Image {
+                SvgGenImage {
+                    objectName: "ticket_confirm_logo"
                     Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 120
+                    Layout.preferredHeight: 120
                     visible: SignInFrame.confirmationShowsProductLogo
-                    source: "qrc:/qt/qml/Nuvra/Auth/assets/logo_circular_orange.svg"
-                    sourceSize.width: 120
-                    sourceSize.height: 120
+                    path: "qrc:/qt/qml/Nuvra/Auth/assets/logo_circular_orange.svg"
                 }
                 Label {
                     objectName: "ticket_confirm_greeting"
