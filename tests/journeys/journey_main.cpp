@@ -7,6 +7,7 @@
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
+#include "fixture_dates.h"
 #include "logbook_pdf_renderer.h"
 #include "form_parts.h"
 #include "fresh_user_folders.h"
@@ -21,6 +22,7 @@
 #include "logbook_tracking_install.h"
 #include "qt_position_source.h"
 #include "memory_credential_protector.h"
+#include "models/runtime/date_time.h"
 #include "persistent_preference_backend.h"
 #include "qml_warning_rule.h"
 #include "qr_test_tools.h"
@@ -408,6 +410,8 @@ class Journey : public QObject {
     morvik::Env::instance().load(morvik::AssetBundle(settings_.path()));
     return true;
   }
+  // Today as the program reads it ("dd.MM.yyyy").
+  Q_INVOKABLE QString today() const { return DateTime::now().date().toString(u"dd.MM.yyyy"); }
   // A ticket link of the product's web address, as the driving school prints it.
   Q_INVOKABLE QString ticketLink(const QString& code) const {
     return morvik::Env::instance().webAddress() + u"/dl?c="_qs + code;
@@ -457,7 +461,7 @@ class Journey : public QObject {
   }
   // Maps made from now on draw the sample back-end's tiles.
   Q_INVOKABLE void useSampleTiles() const {
-    qputenv("MAP_TILE_URL", (backend_->baseUrl().toString() + u"tiles/{z}/{x}/{y}.png"_qs).toUtf8());
+    morvik::Env::instance().setValue(u"MAP_TILE_URL"_qs, backend_->baseUrl().toString() + u"tiles/{z}/{x}/{y}.png"_qs);
   }
 
  private:
@@ -489,6 +493,7 @@ class Setup : public QObject {
     morvik::test::QmlWarningLog::install();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     morvik::test::useFreshUserFolders(folders_.path());
+    morvik::test::runAtStoryMoment();
     backend_.loadFixtures(QStringLiteral(JOURNEY_FIXTURES_DIR "/routes.json"));
     backend_.start();
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));

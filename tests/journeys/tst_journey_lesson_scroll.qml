@@ -17,7 +17,7 @@ Item {
         anchors.fill: parent
     }
 
-    JourneyCase {
+    CalendarJourneyCase {
         name: "JourneyLessonScroll"
         appItem: app
         journey: "lesson_scroll"
@@ -56,7 +56,7 @@ Item {
             closeTopDialog("bannerPrimaryButton")
 
             mouseClick(waitFor(home, "drawerEntry_calendar"))
-            mouseClick(waitFor(home, "calendarEntry_dl-0004-8d3f"))
+            mouseClick(calendarEntryShown(home, "calendarEntry_dl-0004-8d3f"))
             const page = waitFor(app, "legacyDrivingLessonScreen")
             waitFor(page, "drivingLessonLearnerCard_b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579")
             verify(Journey.settle(app))

@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
     }
 
-    JourneyCase {
+    CalendarJourneyCase {
         name: "JourneySignatures"
         appItem: app
         journey: "signatures"
@@ -37,9 +37,9 @@ Item {
             return found
         }
 
-        // Scrolls the page by the wheel until the item shows in the window.
-        function scrollTo(page: var, item: var, flickName: string) {
-            const flick = findChild(page, flickName || "lessonPageFlick")
+        // Scrolls the lesson page by the wheel until the item shows in the window.
+        function scrollTo(page: var, item: var) {
+            const flick = findChild(page, "lessonPageFlick")
             for (let i = 0; i < 60 && item.mapToItem(app, 0, item.height).y > app.height - 8; ++i) {
                 mouseWheel(flick, flick.width / 2, flick.height / 2, 0, -120)
                 tryVerify(() => !flick.moving, 2000)
@@ -65,7 +65,7 @@ Item {
             closeTopDialog("bannerPrimaryButton")
 
             mouseClick(waitFor(home, "drawerEntry_calendar"))
-            const lessonEntry = waitFor(home, "calendarEntry_dl-0004-8d3f")
+            const lessonEntry = calendarEntryShown(home, "calendarEntry_dl-0004-8d3f")
             shoot("01_calendar")
             mouseClick(lessonEntry)
             const drivingPage = waitFor(app, "legacyDrivingLessonScreen")
@@ -129,8 +129,7 @@ Item {
 
             // Today's course lesson: a tick, then the scan of Jonas's code.
             Journey.clearRequests()
-            const courseEntry = waitFor(home, "calendarEntry_cl-2026-12-b-06")
-            scrollTo(home, courseEntry, "calendarTimeGrid")
+            const courseEntry = calendarEntryShown(home, "calendarEntry_cl-2026-12-b-06")
             mouseClick(courseEntry)
             const coursePage = waitFor(app, "legacyCourseLessonScreen")
             const tick = waitFor(coursePage, "attendanceTick_a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468")

@@ -1,6 +1,7 @@
 // The Qt Quick Test runner: the app's static QML modules are importable from qrc:/qt/qml.
 
 #include "austrian_location_autocomplete.h"
+#include "fixture_dates.h"
 #include "fresh_user_folders.h"
 #include "utils/config/asset_bundle.h"
 #include "intl_setup.h"
@@ -24,6 +25,7 @@ class Setup : public QObject {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // Preferences, stored sign-ins and picture caches of the views live in a folder of this run.
     morvik::test::useFreshUserFolders(folders_.path());
+    morvik::test::runAtStoryMoment();
     // The place suggestions come from the shipped list in the source tree.
     morvik::geodata::AustrianLocationAutocomplete::useSource([] {
       return morvik::AssetBundle(QStringLiteral(MORVIK_APP_DIR)).read(QStringLiteral("assets/austria-locations.txt.gz"));

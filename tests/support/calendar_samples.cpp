@@ -6,25 +6,18 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
 
 #include <memory>
-#include <stdexcept>
 
 namespace morvik::test {
 
 namespace {
 
-const QDate kStoryDay(2026, 12, 16);
-
-QByteArray readFixture(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("missing fixture " + path.toStdString());
-  return file.readAll();
-}
+// The story's day as it falls on the back-end's calendar.
+QDate today() { return storyDay().addDays(daysSinceStoryDay()); }
 
 QDateTime parsed(const QJsonValue& value) { return QDateTime::fromString(value.toString(), Qt::ISODateWithMs); }
 
@@ -86,7 +79,7 @@ void addEvent(icalcomponent* calendar, const QByteArray& uid, const QString& sum
               const QString& description, icaltimetype start, icaltimetype end) {
   icalcomponent* event = icalcomponent_new_vevent();
   icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
-  icalcomponent_add_property(event, icalproperty_new_dtstamp(utcTime(QDateTime(kStoryDay, QTime(8, 0), QTimeZone::utc()))));
+  icalcomponent_add_property(event, icalproperty_new_dtstamp(utcTime(QDateTime(today(), QTime(8, 0), QTimeZone::utc()))));
   icalcomponent_add_property(event, icalproperty_new_dtstart(start));
   icalcomponent_add_property(event, icalproperty_new_dtend(end));
   icalcomponent_add_property(event, icalproperty_new_summary(summary.toUtf8().constData()));
@@ -167,7 +160,7 @@ QJsonDocument sampleStudents(int offset, const QString& query) {
                                 {u"surname"_qs, surname},
                                 {u"contact_mail"_qs, u"lernende%1@mail.example"_qs.arg(i + 1)},
                                 {u"contact_phone"_qs, i % 7 == 3 ? QString() : u"+43 660 555 %1"_qs.arg(1000 + i)},
-                                {u"created_at"_qs, QDateTime(kStoryDay.addDays(-i), QTime(9, 0), QTimeZone::utc())
+                                {u"created_at"_qs, QDateTime(today().addDays(-i), QTime(9, 0), QTimeZone::utc())
                                                        .toString(Qt::ISODateWithMs)}});
   }
   QJsonArray page;
@@ -175,9 +168,8 @@ QJsonDocument sampleStudents(int offset, const QString& query) {
   return QJsonDocument(page);
 }
 
-QJsonDocument appointmentsBetween(const QJsonDocument& appointments, qint64 days, QDate first, QDate last) {
-  const QJsonObject moved =
-      QJsonDocument::fromJson(shiftedDates(appointments.toJson(), days, {u"start"_qs, u"end"_qs})).object();
+QJsonDocument appointmentsBetween(const QJsonDocument& appointments, QDate first, QDate last) {
+  const QJsonObject moved = appointments.object();
   QJsonObject out = moved;
   for (const char* key : {"driving_lessons", "exam_lists", "employee_time_entries"})
     out.insert(QLatin1String(key), kept(moved.value(QLatin1String(key)).toArray(), first, last));
@@ -194,8 +186,8 @@ QJsonDocument appointmentsBetween(const QJsonDocument& appointments, qint64 days
 }
 
 void addSampleCalendars(FakeBackend& backend, const QString& fixturesDir) {
-  const QJsonDocument appointments = QJsonDocument::fromJson(readFixture(fixturesDir + u"/colleague_appointments.json"_qs));
-  const QJsonDocument education = QJsonDocument::fromJson(readFixture(fixturesDir + u"/student_education.json"_qs));
+  const QJsonDocument appointments = QJsonDocument::fromJson(readStoryFixture(fixturesDir + u"/colleague_appointments.json"_qs));
+  const QJsonDocument education = QJsonDocument::fromJson(readStoryFixture(fixturesDir + u"/student_education.json"_qs));
   backend.addHandler("GET", u"/employee/colleague/*/appointments"_qs, [appointments](const RecordedRequest& request) {
     const QDate first = QDate::fromString(request.query.queryItemValue(u"start"_qs), u"dd.MM.yyyy"_qs);
     const QDate last = QDate::fromString(request.query.queryItemValue(u"end"_qs), u"dd.MM.yyyy"_qs);
@@ -204,7 +196,7 @@ void addSampleCalendars(FakeBackend& backend, const QString& fixturesDir) {
       invalid.status = 400;
       return invalid;
     }
-    return json(appointmentsBetween(appointments, daysSinceStoryDay(kStoryDay), first, last));
+    return json(appointmentsBetween(appointments, first, last));
   });
   backend.addHandler("GET", u"/employee/students"_qs, [](const RecordedRequest& request) {
     return json(sampleStudents(request.query.queryItemValue(u"offset"_qs).toInt(),

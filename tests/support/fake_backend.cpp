@@ -113,14 +113,12 @@ void FakeBackend::loadFixtures(const QString& routesFile) {
       response.headers.emplaceBack("Content-Type", "application/json");
     }
     response.body = bodyFrom(route, info);
-    if (route.contains(u"shiftDates")) {
-      const QJsonObject shift = route.value(u"shiftDates").toObject();
-      const QDate storyDay = QDate::fromString(shift.value(u"from").toString(), Qt::ISODate);
-      if (!storyDay.isValid()) throw std::runtime_error("shiftDates without a valid \"from\" day");
-      QStringList keys;
-      for (const QJsonValue& key : shift.value(u"keys").toArray()) keys << key.toString();
-      response.body = shiftedDates(response.body, daysSinceStoryDay(storyDay), keys);
-    }
+    // The story's dates fall around the back-end's day; a body that is meant to be broken JSON
+    // stays as it is.
+    QJsonParseError bodyError;
+    QJsonDocument::fromJson(response.body, &bodyError);
+    if (!response.body.isEmpty() && bodyError.error == QJsonParseError::NoError)
+      response.body = shiftedDates(response.body, daysSinceStoryDay());
     // Like a real server, a JSON answer to a read carries a validator, so that the app's
     // response cache keeps it for a start without the back-end.
     const QByteArray method = route.value(u"method").toString(u"GET"_qs).toUtf8();

@@ -47,8 +47,8 @@ class FakeBackend : public QAbstractHttpServer {
   void addJsonRoute(const QByteArray& method, const QString& pathPattern, int status, const QByteArray& json);
   // Reads routes from a JSON file: {"routes": [{"method", "path", "status", "headers": {…},
   // "body": <JSON value or text> | "bodyFile": "<file beside the routes file>", "delayMs",
-  // "failure": "abrupt-close" | "stall", "times", "when": {"headers": {…}, "query": {…}, "body": {…}},
-  // "shiftDates": {"from": "<day of the story>", "keys": [<keys of dates moved to today>]}}]}.
+  // "failure": "abrupt-close" | "stall", "times", "when": {"headers": {…}, "query": {…}, "body": {…}}}]}.
+  // The date-times of JSON bodies move from the story's day to the back-end's (fixture_dates.h).
   // Throws std::runtime_error on a bad file.
   void loadFixtures(const QString& routesFile);
   // An answer made from the request; handlers win over scripted routes, a later one over an earlier.

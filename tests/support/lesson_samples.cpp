@@ -1,9 +1,9 @@
 #include "lesson_samples.h"
 
+#include "fixture_dates.h"
 #include "form_parts.h"
+#include "models/runtime/date_time.h"
 
-#include <QDateTime>
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,17 +11,12 @@
 #include <QUuid>
 
 #include <memory>
-#include <stdexcept>
 
 namespace morvik::test {
 
 namespace {
 
-QJsonObject readLessonFixture(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
-  return QJsonDocument::fromJson(file.readAll()).object();
-}
+QJsonObject readLessonFixture(const QString& path) { return QJsonDocument::fromJson(readStoryFixture(path)).object(); }
 
 ScriptedResponse lessonAnswer(const QJsonObject& body) {
   ScriptedResponse response;
@@ -50,7 +45,7 @@ QHash<QString, QJsonObject> courseLessonLearners(const QJsonObject& appointments
   return learners;
 }
 
-QString nowText() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
+QString nowText() { return DateTime::now().toUtcText(); }
 QString freshLessonId(const char* prefix) { return QString::fromLatin1(prefix) + QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 }  // namespace

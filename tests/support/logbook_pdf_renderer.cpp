@@ -1,6 +1,8 @@
 #include "logbook_pdf_renderer.h"
 
+#include "fixture_dates.h"
 #include "models/logbook/v2_logbook_extension.h"
+#include "models/runtime/date_time.h"
 #include "models/v2_driving_school.h"
 #include "models/v2_logbook.h"
 #include "models/v2_logbook_car.h"
@@ -347,11 +349,7 @@ QByteArray renderLogbookPdf(const V2Logbook& logbook, const V2Student& student, 
 }
 
 void addSampleLogbookPdfs(FakeBackend& backend, const QString& fixturesDir) {
-  auto read = [&fixturesDir](const char* name) {
-    QFile file(fixturesDir + u'/' + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(std::string("cannot read ") + name);
-    return file.readAll();
-  };
+  auto read = [&fixturesDir](const char* name) { return readStoryFixture(fixturesDir + u'/' + QString::fromLatin1(name)); };
   auto logbook = std::make_shared<V2Logbook>(V2Logbook::fromJsonText(read("logbook.json")));
   auto student = std::make_shared<V2Student>(V2Student::fromJsonText(read("student.json")));
   const std::pair<const char16_t*, LogbookPdfKind> routes[] = {
@@ -364,7 +362,7 @@ void addSampleLogbookPdfs(FakeBackend& backend, const QString& fixturesDir) {
     backend.addHandler("GET", QString::fromUtf16(path), [logbook, student, kind = kind](const RecordedRequest& request) {
       ScriptedResponse response;
       response.headers = {{"Content-Type", "application/pdf"}};
-      response.body = renderLogbookPdf(*logbook, *student, {kind, request.query, QDate::currentDate()});
+      response.body = renderLogbookPdf(*logbook, *student, {kind, request.query, DateTime::now().date()});
       return response;
     });
   }

@@ -1,26 +1,21 @@
 #include "sample_logbook.h"
 
+#include "fixture_dates.h"
 #include "form_parts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
 
 #include <memory>
-#include <stdexcept>
 
 namespace morvik::test {
 
 namespace {
 
-QJsonObject readLogbook(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
-  return QJsonDocument::fromJson(file.readAll()).object();
-}
+QJsonObject readLogbook(const QString& path) { return QJsonDocument::fromJson(readStoryFixture(path)).object(); }
 
 ScriptedResponse jsonAnswer(const QJsonObject& object, int status = 200) {
   ScriptedResponse response;

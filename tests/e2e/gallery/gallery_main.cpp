@@ -17,6 +17,7 @@
 #include "signatures_gallery.h"
 #include "station_gallery.h"
 #include "fake_backend.h"
+#include "fixture_dates.h"
 #include "frame/root_themes.h"
 #include "gallery_shots.h"
 #include "intl_setup.h"
@@ -333,6 +334,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   morvik::test::QmlWarningLog::install();
   QQuickStyle::setStyle("Material");
+  morvik::test::runAtStoryMoment();
   if (argc < 2) return 2;
   const QDir out(QString::fromLocal8Bit(argv[1]));
   out.mkpath(".");

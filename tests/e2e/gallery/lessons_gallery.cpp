@@ -29,7 +29,7 @@ std::vector<morvik::NuvraAppointment> todaysAppointments() {
   const auto& user = morvik::ApiProvider::instance().user();
   if (!user || !user->edges.employee) return {};
   const auto source = morvik::EmployeeCalendarDataSource::fromStore(user->edges.employee->id);
-  const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
+  const QDateTime midnight(DateTime::now().date(), QTime(0, 0));
   morvik::test::runTask(source->load({DateTime::fromQDateTime(midnight),
                                       DateTime::fromQDateTime(midnight.addDays(1))}));
   return source->appointments();

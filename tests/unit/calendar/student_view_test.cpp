@@ -1,3 +1,4 @@
+#include "scoped_setting.h"
 #include "store_fixture.h"
 
 #include "student_view_controller.h"
@@ -80,7 +81,7 @@ TEST_F(StudentViewTest, AFailedChangeKeepsThePictureAndReportsIt) {
 }
 
 TEST_F(StudentViewTest, ThePictureLiesOnTheImageStoreWhenOneIsSet) {
-  qputenv("IMAGE_STORE_URL", "https://images.example");
+  const ScopedSetting imageStore(u"IMAGE_STORE_URL"_qs, u"https://images.example"_qs);
   answer("GET", u"/employee/student/s1/details"_qs, kDetails);
   answer("POST", u"/user/image"_qs, kUploaded);
   answer("PATCH", u"/employee/student/s1/profile-picture"_qs, "", 204);
@@ -89,5 +90,4 @@ TEST_F(StudentViewTest, ThePictureLiesOnTheImageStoreWhenOneIsSet) {
   view->changePicture(pickedPicture());
   waitUntil([&] { return !view->busy(); });
   EXPECT_EQ(view->picture(), u"https://images.example/uploads/new.png"_qs);
-  qunsetenv("IMAGE_STORE_URL");
 }

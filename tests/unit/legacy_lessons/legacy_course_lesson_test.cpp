@@ -62,7 +62,7 @@ std::shared_ptr<CourseLesson> lessonFixture(const QByteArray& changes = "") {
   return std::make_shared<CourseLesson>(CourseLesson::fromJsonText(json));
 }
 
-QString todayMonthDay() { return QDate::currentDate().toString(u"MM-dd"); }
+QString todayMonthDay() { return DateTime::now().date().toString(u"MM-dd"); }
 
 class LegacyCourseLessonTest : public ::testing::Test {
  protected:

@@ -91,9 +91,8 @@ TEST(SampleAppointmentsTest, KeepsWhatStartsOnTheAskedDaysInclusive) {
        QJsonArray{QJsonObject{
            {u"edges"_qs, QJsonObject{{u"course_lessons"_qs, QJsonArray{QJsonObject{
                                                                 {u"id"_qs, u"c"_qs}, {u"start"_qs, u"2026-12-17T08:00:00.000Z"_qs}}}}}}}}}});
-  // Moved by one day: a on the 17th, b on the 19th, c on the 18th.
-  const QJsonObject kept = appointmentsBetween(appointments, 1, QDate(2026, 12, 17), QDate(2026, 12, 18)).object();
+  const QJsonObject kept = appointmentsBetween(appointments, QDate(2026, 12, 17), QDate(2026, 12, 18)).object();
   ASSERT_EQ(kept["driving_lessons"].toArray().size(), 1);
-  EXPECT_EQ(kept["driving_lessons"][0]["start"].toString(), u"2026-12-17T08:00:00.000Z"_qs);
+  EXPECT_EQ(kept["driving_lessons"][0]["start"].toString(), u"2026-12-18T08:00:00.000Z"_qs);
   EXPECT_EQ(kept["courses"][0]["edges"]["course_lessons"].toArray().size(), 1);
 }

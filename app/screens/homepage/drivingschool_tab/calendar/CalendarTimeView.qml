@@ -119,6 +119,16 @@ ColumnLayout {
             }
             onMovementEnded: if (currentIndex !== 1) view.controller.showPage(base + currentIndex - 1)
 
+            // A turn of the wheel scrolls the hours, as it does over their column: the days turn
+            // by drag and by the arrows, never under a wheel meant for the hours.
+            WheelHandler {
+                orientation: Qt.Vertical
+                onWheel: event => {
+                    const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 2
+                    grid.contentY = Math.max(0, Math.min(grid.contentHeight - grid.height, grid.contentY - step))
+                }
+            }
+
             delegate: Item {
                 id: page
                 required property int index

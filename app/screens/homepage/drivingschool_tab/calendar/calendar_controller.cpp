@@ -13,11 +13,6 @@ namespace {
 const QDate kFirstDay(2000, 1, 1);
 const QDate kLastDay(2100, 1, 1);
 
-QDate localDate(const DateTime& value) {
-  const DateTime local = value.toLocal();
-  return QDate(int(local.year()), local.month(), local.day());
-}
-
 DateTime localMidnight(QDate day) { return *DateTime::fromParts(day.year(), day.month(), day.day(), 0, 0, 0, 0, false); }
 
 // Loads run on their own; a failure shows through the source's failed().
@@ -28,7 +23,7 @@ QCoro::Task<> detached(std::shared_ptr<NuvraCalendarDataSource> source, DateRang
 }  // namespace
 
 CalendarController::CalendarController(QObject* parent)
-    : QObject(parent), displayDate_(localDate(DateTime::now())), languageId_(calendarLanguageId()) {
+    : QObject(parent), displayDate_(DateTime::now().date()), languageId_(calendarLanguageId()) {
   connect(&ApiProvider::instance(), &ApiProviderBase::changed, this, [this] {
     const QString language = calendarLanguageId();
     if (language == languageId_) return;
@@ -146,10 +141,12 @@ void CalendarController::showMonth(QDate day) {
 
 void CalendarController::showSchedule(QDate from) { load(from, from.addMonths(2)); }
 
+void CalendarController::showScheduleFromToday() { showSchedule(DateTime::now().date()); }
+
 void CalendarController::showToday() {
   const DateTime at = nowTwoHoursAgo(DateTime::now());
   scrollMinute_ = at.hour() * 60 + at.minute();
-  setDisplayDate(localDate(at));
+  setDisplayDate(at.toLocal().date());
   openingAtToday_ = true;
   emit scrollRequested();
 }
@@ -187,7 +184,7 @@ void CalendarController::load(QDate first, QDate afterLast) {
 QVariantList CalendarController::dayHeaders(int page, const QString& weekdayPattern) const {
   QVariantList headers;
   const QString language = languageId_;
-  const QDate today = localDate(DateTime::now());
+  const QDate today = DateTime::now().date();
   for (int i = 0; i < daysPerPage(); ++i) {
     const QDate day = pageStart(page).addDays(i);
     const DateTime noon = *DateTime::fromParts(day.year(), day.month(), day.day(), 12, 0, 0, 0, false);

@@ -101,6 +101,7 @@ Page {
 
     DatePickerDialog {
         id: datePicker
+        initialDate: controller.dateTime
         onPicked: (year, month, day) => { controller.pickDate(year, month, day); controller.pickerClosed() }
         onClosedWithoutPick: controller.pickerClosed()
     }
@@ -246,7 +247,6 @@ Page {
                         errorText: screen.fieldError("date")
                         onOpened: {
                             datePicker.wasPicked = false
-                            datePicker.initialDate = controller.dateTime
                             datePicker.open()
                         }
                     }
