@@ -42,10 +42,13 @@ void PopupFocusReturn::followFocus() {
   popupHadFocus_ = false;
   if (popupFocus_) popupFocus_->disconnect(this);
   popupFocus_ = nullptr;
-  // After the popup's own handling of its closing.
+  // After the popup's own handling of its closing, unless the page has taken the keys itself
+  // meanwhile (a page shown anew focuses its own item).
   QMetaObject::invokeMethod(
       this,
-      [page = pageFocus_] {
+      [this, page = pageFocus_] {
+        QQuickItem* now = window_ ? window_->activeFocusItem() : nullptr;
+        if (now && scope_ && scope_->isAncestorOf(now)) return;
         if (page && page->isVisible() && page->isEnabled()) page->forceActiveFocus(Qt::PopupFocusReason);
       },
       Qt::QueuedConnection);
