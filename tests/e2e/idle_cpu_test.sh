@@ -36,10 +36,10 @@ for _ in $(seq 40); do
 done
 wait_request "^GET /ws/auth/handoff " 5
 sleep 2            # the page's parts fade in
-click 537 430      # the ticket field
+click 537 361      # the ticket field
 sleep 0.5
 xdotool type --delay 40 "MURB7K2Q94XTL3NA"
-click 639 559      # "Weiter"
+click 639 490      # "Weiter"
 wait_request "^GET /v2/auth/ticket/" 20
 for _ in $(seq 40); do
   sleep 0.5
