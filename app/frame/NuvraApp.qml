@@ -61,6 +61,12 @@ Control {
     Material.background: Theme.scaffoldBackgroundColor
     Material.foreground: Theme.colors.onSurface
 
+    // Closing the window asks the pages first, as leaving them does.
+    WindowCloseGuard {
+        window: root.Window.window
+        navigator: RootNavigator
+    }
+
     // Popups take their colours from the window, not from the page they open over.
     WindowMaterialStyle {
         source: root.Material

@@ -31,6 +31,7 @@
 #include "provider/auth/firebase_auth_provider.h"
 #include "provider/api/api_provider.h"
 #include "provider/exam.h"
+#include "provider/public_learning.h"
 #include "provider/learning/learning_engine.h"
 #include "exam_services.h"
 #include "question_screen_request.h"
@@ -47,6 +48,7 @@
 #include "view_settling.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
@@ -57,12 +59,16 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <libical/ical.h>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -309,6 +315,17 @@ class Journey : public QObject {
         requests.append(morvik::test::partNames(morvik::test::formParts(request)));
     return requests;
   }
+  // The "body" part of each multipart request of this method and path, read as JSON.
+  Q_INVOKABLE QVariantList formBodies(const QString& method, const QString& path) const {
+    QVariantList bodies;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path == path)
+        for (const morvik::test::FormPart& part : morvik::test::formParts(request))
+          if (part.name == u"body") bodies.append(QJsonDocument::fromJson(part.data).toVariant());
+    return bodies;
+  }
+  // Ends this process at once, as a crash or a kill does: nothing is saved or closed.
+  Q_INVOKABLE void endAbruptly() const { ::kill(::getpid(), SIGKILL); }
   // The learner's education, which the start decision would load.
   Q_INVOKABLE void loadEducation() const {
     morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation(), kSampleLoadLimit);
@@ -459,6 +476,30 @@ class Journey : public QObject {
         morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)),
         morvik::makeNmeaReplayPositionSource(QStringLiteral(JOURNEY_FIXTURES_DIR "/nmea/") + name, fixesPerSecond));
   }
+  // The station becomes a public one, as its marker makes it at start.
+  Q_INVOKABLE bool enterPublicStation() const {
+    QDir().mkpath(morvik::Exam::applicationSupportFolder());
+    QFile marker(morvik::PublicLearning::markerPath());
+    if (!marker.open(QIODevice::WriteOnly)) return false;
+    marker.close();
+    morvik::test::runTask(morvik::PublicLearning::initialize(), kSampleLoadLimit);
+    return morvik::PublicLearning::active();
+  }
+  // The public station's watchdog looks once at the clock this many minutes from now.
+  Q_INVOKABLE void idleFor(int minutes) const {
+    const DateTime later = DateTime::fromMicrosecondsSinceEpoch(
+        DateTime::now().microsecondsSinceEpoch() + qint64(minutes) * 60'000'000, false);
+    morvik::test::runTask(morvik::PublicLearning::tick(later), kSampleLoadLimit);
+  }
+  // Every file under the user's cache folder, by its path there.
+  Q_INVOKABLE QStringList cacheHome() const {
+    const QDir home(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    QStringList files;
+    QDirIterator entries(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext()) files << home.relativeFilePath(entries.next());
+    files.sort();
+    return files;
+  }
   // Maps made from now on draw the sample back-end's tiles.
   Q_INVOKABLE void useSampleTiles() const {
     morvik::Env::instance().setValue(u"MAP_TILE_URL"_qs, backend_->baseUrl().toString() + u"tiles/{z}/{x}/{y}.png"_qs);
@@ -485,6 +526,11 @@ class Setup : public QObject {
   Q_OBJECT
 
   QTemporaryDir folders_;
+  // A journey in two processes names the home they share (MORVIK_JOURNEY_HOME); else each has its own.
+  QString home() const {
+    const QString shared = qEnvironmentVariable("MORVIK_JOURNEY_HOME");
+    return shared.isEmpty() ? folders_.path() : shared;
+  }
   morvik::test::FakeBackend backend_;
   morvik::test::HandoffPhone* phone_ = nullptr;
 
@@ -492,7 +538,7 @@ class Setup : public QObject {
   void applicationAvailable() {
     morvik::test::QmlWarningLog::install();
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    morvik::test::useFreshUserFolders(folders_.path());
+    morvik::test::useFreshUserFolders(home());
     morvik::test::runAtStoryMoment();
     backend_.loadFixtures(QStringLiteral(JOURNEY_FIXTURES_DIR "/routes.json"));
     backend_.start();
@@ -518,7 +564,7 @@ class Setup : public QObject {
     morvik::geodata::AustrianLocationAutocomplete::useSource(
         [] { return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)).read(u"assets/austria-locations.txt.gz"_qs); });
     morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(
-        std::make_shared<morvik::storage::PersistentPreferenceBackend>(folders_.filePath(u"preferences.json"_qs),
+        std::make_shared<morvik::storage::PersistentPreferenceBackend>(QDir(home()).filePath(u"preferences.json"_qs),
                                                                          std::make_shared<morvik::test::MemoryCredentialProtector>())));
   }
   void qmlEngineAvailable(QQmlEngine* engine) {

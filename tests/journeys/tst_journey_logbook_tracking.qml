@@ -103,7 +103,8 @@ Item {
             compare(track.text, "Aufzeichnung starten")
             mouseClick(track)
             tryVerify(() => track.text.startsWith("Stoppen ") && track.text.endsWith(" km"), 5000)
-            tryVerify(() => editor.controller.routeLines.length === 1 && editor.controller.routeLines[0].length > 20, 10000,
+            const lines = findChild(editor, "routeLines").route
+            tryVerify(() => lines.lineCount === 1 && lines.pointCount > 20, 10000,
                       "the line drawn")
             shoot("04_recording")
 

@@ -1,6 +1,7 @@
 #include "sample_learner.h"
 
 #include "provider/api/api_provider.h"
+#include "provider/exam.h"
 #include "utils/config/flavor.h"
 #include "utils/navigation/app_link_navigation_service.h"
 #include "utils/networking/api_endpoint.h"
@@ -54,6 +55,10 @@ void SampleLearner::load(const QStringList& extraRoutes) {
 }
 
 void SampleLearner::notifyStore() { ApiProvider::instance().notifyListeners(); }
+
+void SampleLearner::keepStationPassword(const QString& password) {
+  QCoro::waitFor(Exam::savePassword(password));
+}
 
 void SampleLearner::registerIn(QQmlEngine& engine) {
   static SampleLearner* const learner = [] {

@@ -72,9 +72,18 @@ ModalDialog {
             }
         }
         Label {
+            objectName: "passwordMissing"
+            Layout.fillWidth: true
+            visible: check.verifierMissing
+            wrapMode: Text.Wrap
+            text: qsTr("Das Passwort dieses Prüfungscomputers ist hier nicht gespeichert, daher wird jede Eingabe abgelehnt. Starte die App neu, sobald der Computer mit dem Internet verbunden ist.")
+            color: Theme.colors.error
+            font: Theme.text.bodySmall.font
+        }
+        Label {
             objectName: "passwordError"
             Layout.fillWidth: true
-            visible: check.wrong
+            visible: check.wrong && !check.verifierMissing
             text: qsTr("Falsches Passwort")
             color: Theme.colors.error
             font: Theme.text.bodySmall.font

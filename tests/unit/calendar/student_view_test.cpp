@@ -61,9 +61,11 @@ TEST_F(StudentViewTest, APictureIsUploadedThenSetAndShown) {
   answer("POST", u"/user/image"_qs, kUploaded);
   answer("PATCH", u"/employee/student/s1/profile-picture"_qs, "", 204);
   const auto view = page();
-  view->changePicture(pickedPicture());
+  const QString picked = pickedPicture();
+  view->changePicture(picked);
   waitUntil([&] { return !view->busy(); });
   EXPECT_EQ(sent().mid(1), QStringList({u"POST /user/image"_qs, u"PATCH /employee/student/s1/profile-picture"_qs}));
+  EXPECT_FALSE(QFile::exists(picked)) << "the uploaded crop is removed";
   EXPECT_EQ(QJsonDocument::fromJson(lastPatch())[u"image"_qs][u"id"_qs].toString(), u"img-new"_qs);
   EXPECT_EQ(view->picture(), u"uploads/new.png"_qs);
 }
@@ -74,10 +76,12 @@ TEST_F(StudentViewTest, AFailedChangeKeepsThePictureAndReportsIt) {
   answer("PATCH", u"/employee/student/s1/profile-picture"_qs, R"({"error": "denied"})", 403);
   const auto view = page();
   QSignalSpy failed(view.get(), &StudentViewController::failed);
-  view->changePicture(pickedPicture());
+  const QString picked = pickedPicture();
+  view->changePicture(picked);
   waitUntil([&] { return failed.count() == 1; });
   EXPECT_EQ(failed.count(), 1);
   EXPECT_EQ(view->picture(), u"old.png"_qs);
+  EXPECT_FALSE(QFile::exists(picked)) << "a crop whose change failed is removed too";
 }
 
 TEST_F(StudentViewTest, ThePictureLiesOnTheImageStoreWhenOneIsSet) {

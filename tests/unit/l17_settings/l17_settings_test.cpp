@@ -114,9 +114,20 @@ TEST_F(L17SettingsTest, TheOverviewFindsItsRecordAgainAndKnowsWhetherItMayBeDele
   EXPECT_FALSE(companion.isCar());
   EXPECT_EQ(companion.totalDistance(), u"15 km"_qs);
 
+  // Deleting: refused while a drive names it, else asked first.
+  QSignalSpy refused(&overview, &CarCompanionOverviewController::deleteRefused);
+  QSignalSpy asked(&overview, &CarCompanionOverviewController::deleteConfirmationRequested);
+  overview.requestDelete();
+  ASSERT_EQ(refused.size(), 1);
+  EXPECT_TRUE(refused[0][0].toString().startsWith(u"Du kannst nicht mehr löschen"_qs));
+  EXPECT_EQ(asked.size(), 0);
+
   CarCompanionOverviewController unused(*store);
   unused.setCarId(u"c4"_qs);
   EXPECT_FALSE(unused.hasEntries());
+  QSignalSpy unusedAsked(&unused, &CarCompanionOverviewController::deleteConfirmationRequested);
+  unused.requestDelete();
+  EXPECT_EQ(unusedAsked.size(), 1);
   backend.addJsonRoute("DELETE", "/v2/student/logbook/car/c4", 200, "{}");
   runTask(store->deleteV2StudentLogbookCar(u"c4"_qs));
   EXPECT_FALSE(unused.found());

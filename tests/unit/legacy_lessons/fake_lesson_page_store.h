@@ -118,6 +118,8 @@ class FakeLessonPageStore : public LessonPageStore {
         });
   }
   QString mapSearchHost() const override { return QStringLiteral("maps.example.org"); }
+  QString imageStore;
+  QString imageStoreUrl() const override { return imageStore; }
   QString qrCodecKey() const override { return QString(60, QLatin1Char('K')); }
   void openUrl(const QUrl& url) override { opened << url.toString(); }
 

@@ -2,6 +2,8 @@
 
 #include "screens/homepage/logbook_tab/track_screens/finished_list_controller.h"
 
+#include "intl_config.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
@@ -72,4 +74,12 @@ TEST_F(MilestoneTest, TheMailAsksForTheNextAppointmentAndFallsBackToTheClipboard
   EXPECT_EQ(record.copied, QStringList{u"office@ab.example"_qs});
   ASSERT_EQ(snackbars.count(), 1);
   EXPECT_EQ(snackbars[0][0].toString(), u"E-Mail Adresse kopiert"_qs);
+
+  // In the learner's language, as the app's tables have them.
+  static IntlConfig texts;
+  IntlLocalizations::init(texts, [] { return u"sl_SI"_qs; });
+  IntlLocalizations::setLocale({u"sl"_qs, {}, {}});
+  school->open(u"mail"_qs);
+  ASSERT_EQ(snackbars.count(), 2);
+  EXPECT_EQ(snackbars[1][0].toString(), u"E-poštni naslov kopiran"_qs);
 }

@@ -27,6 +27,7 @@ class FakeStartServices : public StartDecisionServices {
   std::optional<QString> storedToken;
   bool signedIn = false;
   bool exam = false;
+  bool lockDownRefused = false;
   QString examToken;
   qint64 minBuild = 0;
   qint64 build = 10;
@@ -129,6 +130,7 @@ class FakeStartServices : public StartDecisionServices {
     co_return;
   }
   bool examActivated() const override { return exam; }
+  bool examLockDownRefused() const override { return lockDownRefused; }
   QCoro::Task<QString> examCode() override {
     QString code = examToken;
     co_return code;

@@ -107,6 +107,15 @@ TEST_F(StartDecisionTest, ExamModeOpensSetupWithoutCodeAndHomeWithOneEvenWhenLoa
   EXPECT_TRUE(services->failureDialogs.isEmpty());
 }
 
+TEST_F(StartDecisionTest, ExamModeOnAStationTheHostCouldNotLockDownShowsWhyAndLoadsNothing) {
+  services->exam = true;
+  services->examToken = u"station-1"_qs;
+  services->lockDownRefused = true;
+  EXPECT_EQ(decide(), StartOutcome::navigated);
+  EXPECT_EQ(navigations(), QStringList({u"page ExamLockDownRefusedScreen"_qs}));
+  EXPECT_FALSE(services->log.contains(u"v2/exam-computer"_qs));
+}
+
 TEST_F(StartDecisionTest, SignedOutGoesToTheIntroEvenWhenLanguagesFail) {
   services->failWith[u"v2/languages"_qs] = 0;
   services->storedToken = u""_qs;  // an empty token counts as none

@@ -15,6 +15,7 @@
 #include "utils/config/flavor.h"
 #include "utils/navigation/app_navigator.h"
 #include "utils/navigation/navigator.h"
+#include "utils/startup/window_frame_kit.h"
 
 #include "intl_localizations.h"
 
@@ -110,6 +111,7 @@ class ProcessStartServices final : public StartDecisionServices {
   QCoro::Task<> setAuthToken(QString token) override { co_await storage::Preferences::authToken().set(token); }
   QCoro::Task<> removeAuthToken() override { co_await storage::Preferences::authToken().remove(); }
   bool examActivated() const override { return Exam::activated(); }
+  bool examLockDownRefused() const override { return hostLockDown() == HostLockDown::refused; }
   QCoro::Task<QString> examCode() override { co_return Exam::code(); }
   bool isSignedIn() const override { return FirebaseAuthProvider::instance().isSignedIn(); }
   QCoro::Task<> signOut() override { return FirebaseAuthProvider::instance().signOut(); }
@@ -119,7 +121,12 @@ class ProcessStartServices final : public StartDecisionServices {
   void setLocale(QString languageCode) override { IntlLocalizations::setLocale({languageCode, {}, {}}); }
 
   void replaceRouteNamed(NavigationRoute route) override { AppNavigator::replaceRouteNamed(route); }
-  void clearAllAndNavigateNamed(NavigationRoute route) override { AppNavigator::clearAllAndNavigateNamed(route); }
+  // The start decision's outcome replaces the pages it was started over (after an expired sign-in,
+  // the home page), unasked: nothing there could be saved under a credential that is gone. A drive
+  // being edited stays kept on disk, and its learner's next home page offers it back.
+  void clearAllAndNavigateNamed(NavigationRoute route) override {
+    AppNavigator::clearAllAndNavigateNamed(route, Navigator::Removal::forced);
+  }
   void replaceWithPage(QString page, QVariantMap properties) override {
     NuvraApp::context().push(materialPageRoute(std::move(page), std::move(properties)),
                              [](int depthBefore) { return std::min(depthBefore, 1); });

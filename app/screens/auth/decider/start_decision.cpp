@@ -174,6 +174,11 @@ QCoro::Task<> StartDecision::decide(std::shared_ptr<Run> run, std::optional<QStr
 
 QCoro::Task<StartOutcome> StartDecision::examMode(std::shared_ptr<Run> run) {
   const std::shared_ptr<StartDecisionServices> services = run->services;
+  // No exam on a station the host could not lock down: the page says why.
+  if (services->examLockDownRefused()) {
+    services->replaceWithPage(u"ExamLockDownRefusedScreen"_qs, {});
+    co_return StartOutcome::navigated;
+  }
   const QString token = co_await services->examCode();
   std::vector<QCoro::Task<>> loads;
   loads.push_back(services->getV2ExamComputer(token));

@@ -66,6 +66,8 @@ class StartDecisionServices {
   virtual QCoro::Task<> setAuthToken(QString token) = 0;
   virtual QCoro::Task<> removeAuthToken() = 0;
   virtual bool examActivated() const = 0;
+  // The host could not lock the desktop down, so exam mode is refused.
+  virtual bool examLockDownRefused() const = 0;
   virtual QCoro::Task<QString> examCode() = 0;  // the exam-computer token; empty while not linked
   virtual bool isSignedIn() const = 0;
   virtual QCoro::Task<> signOut() = 0;

@@ -42,6 +42,10 @@ std::optional<QString> firstId(const std::vector<T>& items) {
 
 }  // namespace
 
+QString recordedKilometers(double kilometres) {
+  return QString::number(kilometres, 'f', 1).remove(u".0"_qs).replace(u'.', u',');
+}
+
 double readKilometers(const QString& text) {
   bool ok = false;
   const double value = text.toDouble(&ok);
