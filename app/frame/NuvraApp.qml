@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Auth
 import Nuvra.Frame
+import Nuvra.Homepage
 import Nuvra.LogbookTracking
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -91,7 +92,10 @@ Control {
     PublicLearningWrapper {
         id: page
         objectName: "publicLearningWrapper"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: offlineNotice.visible ? offlineNotice.top : parent.bottom
         visible: root.width > 0 && root.height > 0
         active: root.publicLearning
 
@@ -125,6 +129,11 @@ Control {
         UnfocusOnTap {
             focusTarget: root
         }
+
+        // A closed dialog gives the keys back to the page.
+        PopupFocusReturn {
+            scope: root
+        }
     }
 
     // A failed action of the shared store goes where every failure goes.
@@ -140,6 +149,14 @@ Control {
             firstFrame.enabled = false
             root.loadOtherPages(Component.Asynchronous)
         }
+    }
+
+    // Below every page, in room of its own.
+    OfflineNotice {
+        id: offlineNotice
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
     }
 
     // The start decision's dialogs, over whatever page is on top.

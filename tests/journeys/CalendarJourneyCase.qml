@@ -1,13 +1,9 @@
 import QtQuick
-import QtTest
 import Journey
 
 // The step the journeys through the employee's calendar share: an entry scrolled into the window
 // by the wheel, as a user does, since the day opens two hours before now.
-TestCase {
-    // The whole program's item.
-    property Item appItem
-
+JourneyCase {
     // The calendar entry of that name, whole in the window. The view comes to rest first, so that
     // a calendar page on its way out holds no entry of that name.
     function calendarEntryShown(root: var, name: string): var {

@@ -17,6 +17,7 @@
 #include "lesson_samples.h"
 #include "help_article_links.h"
 #include "help_notifier.h"
+#include "journey_checks.h"
 #include "identity_toolkit_client.h"
 #include "intl_localizations.h"
 #include "intl_setup.h"
@@ -25,6 +26,7 @@
 #include "memory_credential_protector.h"
 #include "models/runtime/date_time.h"
 #include "persistent_preference_backend.h"
+#include "qml_warning_rule.h"
 #include "qr_test_tools.h"
 #include "preference_keys.h"
 #include "preferred_locale.h"
@@ -44,6 +46,7 @@
 #include "utils/launch/save_file_dialog.h"
 #include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
+#include "utils/themes/theme.h"
 #include "view_settling.h"
 
 #include <QDir>
@@ -194,16 +197,6 @@ class Journey : public QObject {
     for (const morvik::test::RecordedRequest& request : backend_->requests())
       if (request.method == method.toLatin1() && request.path == path) bodies << QString::fromUtf8(request.body);
     return bodies;
-  }
-
-  // The path of a picture of this journey's step, its folder made.
-  Q_INVOKABLE QString artifact(const QString& journey, const QString& step) const {
-    const QDir folder(qEnvironmentVariable("MORVIK_JOURNEY_ARTIFACTS") + u'/' + journey);
-    folder.mkpath(u"."_qs);
-    return folder.filePath(step + u".png"_qs);
-  }
-  Q_INVOKABLE bool exists(const QString& journey, const QString& step) const {
-    return QFileInfo::exists(artifact(journey, step));
   }
 
   // Waits until the item's window has come to rest (nothing loading, no animation running), as
@@ -577,6 +570,7 @@ class Setup : public QObject {
 
  public slots:
   void applicationAvailable() {
+    morvik::test::QmlWarningLog::install();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     morvik::test::useFreshUserFolders(home());
     morvik::test::runAtStoryMoment();
@@ -612,6 +606,9 @@ class Setup : public QObject {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
     qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey(&backend_, phone_));
+    qmlRegisterSingletonInstance("Checks", 1, 0, "Checks", new morvik::test::JourneyChecks(engine));
+    // A step's picture waits for the theme's fade to the chosen look.
+    morvik::test::alsoWaitFor(morvik::Theme::instance());
   }
 };
 

@@ -27,31 +27,12 @@ Item {
         }
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyLanguages"
-        when: windowShown
+        journey: "languages"
+        appItem: holder
 
         property var holder: null
-
-        function shoot(name: string) {
-            verify(Journey.settle(holder), "the view came to rest")
-            grabImage(holder).save(Journey.artifact("languages", name))
-            verify(Journey.exists("languages", name), name)
-        }
-
-        // The shown item of that name (two may bear it, one of them hidden).
-        function visibleChild(item, name: string): var {
-            if (!item || !item.visible)
-                return null
-            if (item.objectName === name)
-                return item
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = visibleChild(item.children[i], name)
-                if (found)
-                    return found
-            }
-            return null
-        }
 
         // The shown button or label with that text.
         function withText(item, text: string): var {
@@ -69,7 +50,7 @@ Item {
 
         function shown(root, name: string): var {
             let found = null
-            tryVerify(() => (found = visibleChild(root, name)) !== null, 8000, name)
+            tryVerify(() => (found = findShown(root, name)) !== null, 8000, name)
             return found
         }
 
@@ -85,7 +66,7 @@ Item {
         function tap(root, name: string) {
             verify(Journey.settle(holder), "the view came to rest before " + name)
             let item = null
-            tryVerify(() => (item = visibleChild(root, name)) !== null && settled(item), 8000, name)
+            tryVerify(() => (item = findShown(root, name)) !== null && settled(item), 8000, name)
             mouseClick(item)
         }
 

@@ -18,15 +18,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyLearn"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("learn", name))
-            verify(Journey.exists("learn", name), name)
-        }
+        appItem: app
+        journey: "learn"
 
         function topPage(objectName: string): var {
             let page = null

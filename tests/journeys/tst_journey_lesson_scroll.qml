@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Checks
 import Journey
 import Nuvra.Frame
 import Nuvra.Widgets
@@ -19,7 +20,7 @@ Item {
     CalendarJourneyCase {
         name: "JourneyLessonScroll"
         appItem: app
-        when: windowShown
+        journey: "lesson_scroll"
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -73,7 +74,7 @@ Item {
                 const scrolled = grabImage(app)
                 const difference = firstDifference(resting, scrolled, area)
                 if (difference)
-                    scrolled.save(Journey.artifact("lesson_scroll", "step_" + step))
+                    scrolled.save(Checks.artifact("lesson_scroll", "step_" + step))
                 compare(difference, null, "the app bar after " + (step + 1) + " wheel steps")
             }
             verify(flick.contentY > 0, "the page scrolled")

@@ -18,15 +18,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyLogbookTracking"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("logbook_tracking", name))
-            verify(Journey.exists("logbook_tracking", name), name)
-        }
+        appItem: app
+        journey: "logbook_tracking"
 
         function topDialog(): var {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)

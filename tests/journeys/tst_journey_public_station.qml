@@ -23,15 +23,10 @@ Item {
         readonly property var app: item
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyPublicStation"
-        when: windowShown
-
-        function shoot(step: string) {
-            verify(Journey.settle(holder), "the view came to rest")
-            grabImage(holder).save(Journey.artifact("public_station", step))
-            verify(Journey.exists("public_station", step), step)
-        }
+        appItem: holder
+        journey: "public_station"
 
         function waitFor(root: var, name: string): var {
             let found = null

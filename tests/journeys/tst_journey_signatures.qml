@@ -21,13 +21,7 @@ Item {
     CalendarJourneyCase {
         name: "JourneySignatures"
         appItem: app
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("signatures", name))
-            verify(Journey.exists("signatures", name), name)
-        }
+        journey: "signatures"
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)

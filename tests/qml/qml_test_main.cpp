@@ -5,6 +5,8 @@
 #include "fresh_user_folders.h"
 #include "utils/config/asset_bundle.h"
 #include "intl_setup.h"
+#include "journey_checks.h"
+#include "qml_warning_rule.h"
 #include "sample_learner.h"
 
 #include <QQmlEngine>
@@ -19,6 +21,7 @@ class Setup : public QObject {
 
  public slots:
   void applicationAvailable() {
+    morvik::test::QmlWarningLog::install();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // Preferences, stored sign-ins and picture caches of the views live in a folder of this run.
     morvik::test::useFreshUserFolders(folders_.path());
@@ -32,6 +35,7 @@ class Setup : public QObject {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
     morvik::test::SampleLearner::registerIn(*engine);
+    qmlRegisterSingletonInstance("Checks", 1, 0, "Checks", new morvik::test::JourneyChecks(engine));
   }
 };
 

@@ -7,7 +7,6 @@
 #include "utils/networking/api_endpoint.h"
 
 #include <QCoroTask>
-#include <QDir>
 #include <QQmlEngine>
 
 namespace morvik::test {
@@ -33,12 +32,6 @@ SampleLearner::~SampleLearner() = default;
 
 QString SampleLearner::fixture(const QString& name) const {
   return QStringLiteral(MORVIK_FIXTURES_DIR "/") + name;
-}
-
-QString SampleLearner::artifactPath(const QString& name) const {
-  const QString folder = qEnvironmentVariable("MORVIK_JOURNEY_ARTIFACTS", QDir::tempPath());
-  QDir().mkpath(folder);
-  return QDir(folder).filePath(name);
 }
 
 void SampleLearner::load(const QStringList& extraRoutes) {

@@ -102,8 +102,11 @@ Selection selectionOf(const V2Logbook& logbook, const LogbookPdfRequest& request
         const QDate day = entry.date.toLocal().toQDateTime().date();
         return (!from.isValid() || day >= from) && (!to.isValid() || day <= to);
       });
-      selection.description = u"Alle Fahrten vom %1 bis %2"_qs.arg(request.query.queryItemValue(u"start"_qs),
-                                                                     request.query.queryItemValue(u"end"_qs));
+      // The app asks for the whole logbook by the widest range (01.01.1000 to 01.01.3000).
+      selection.description = selection.entries.size() == logbook.entries.size()
+                                  ? u"Alle Fahrten"_qs
+                                  : u"Fahrten vom %1 bis %2"_qs.arg(request.query.queryItemValue(u"start"_qs),
+                                                                   request.query.queryItemValue(u"end"_qs));
       break;
     }
     case LogbookPdfKind::car: {

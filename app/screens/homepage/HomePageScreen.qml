@@ -126,14 +126,6 @@ Item {
                 placeholderPage: destinationPlaceholder
                 firstPage: tabStack
             }
-
-            OfflineNotice {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.horizontalCenterOffset: drawerColumn.width / 2
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 16
-                width: Math.min(implicitWidth, parent.width - drawerColumn.width - 32)
-            }
         }
     }
 

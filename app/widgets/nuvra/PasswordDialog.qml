@@ -98,9 +98,8 @@ ModalDialog {
                 Material.foreground: Theme.primaryForeground
                 onClicked: dialog.close()
             }
-            Button {
+            FilledButton {
                 objectName: "passwordSubmit"
-                highlighted: true
                 enabled: !check.busy
                 text: qsTr("Weiter")
                 onClicked: dialog.submitPasswordText()

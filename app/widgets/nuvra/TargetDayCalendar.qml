@@ -61,6 +61,15 @@ ColumnLayout {
     DayOfWeekRow {
         Layout.fillWidth: true
         locale: grid.locale
+        // The row's own delegate is a plain text in black, whatever the look.
+        delegate: Label {
+            required property string shortName
+            text: shortName
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font: Theme.text.bodySmall.font
+            color: Theme.colors.onSurfaceVariant
+        }
     }
 
     MonthGrid {

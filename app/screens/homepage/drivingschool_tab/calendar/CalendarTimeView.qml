@@ -21,8 +21,9 @@ ColumnLayout {
     spacing: 0
 
     function scrollToMinute(minute: real) {
-        grid.contentY = Math.max(0, Math.min(minute / view.controller.slotMinutes * view.controller.slotHeight,
-                                             grid.contentHeight - grid.height))
+        const perMinute = view.controller.slotHeight / view.controller.slotMinutes
+        const top = Math.max(0, Math.min(minute * perMinute, grid.contentHeight - grid.height))
+        grid.contentY = view.controller.topMinuteShowing(top / perMinute) * perMinute
     }
 
     // Three pages, the shown one in the middle: after a swipe the neighbour becomes the shown

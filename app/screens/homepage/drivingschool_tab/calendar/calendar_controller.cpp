@@ -41,6 +41,12 @@ void CalendarController::setSource(QObject* source) {
   connect(dataSource, &NuvraCalendarDataSource::entriesReplaced, this, [this] {
     ++revision_;
     emit entriesChanged();
+    // Today's appointments arrive after the view opened at today: it opens again, above one of
+    // them that is on at the time it shows at the top.
+    if (openingAtToday_) {
+      if (!source_->loading()) openingAtToday_ = false;
+      emit scrollRequested();
+    }
   });
   connect(dataSource, &NuvraCalendarDataSource::loadingChanged, this, &CalendarController::loadingChanged);
   connect(dataSource, &NuvraCalendarDataSource::failedChanged, this, &CalendarController::failedChanged);
@@ -141,7 +147,17 @@ void CalendarController::showToday() {
   const DateTime at = nowTwoHoursAgo(DateTime::now());
   scrollMinute_ = at.hour() * 60 + at.minute();
   setDisplayDate(at.toLocal().date());
+  openingAtToday_ = true;
   emit scrollRequested();
+}
+
+double CalendarController::topMinuteShowing(double minute) const {
+  if (!source_) return minute;
+  const QDate day = displayDate();
+  const int whole = int(minute);
+  const DateTime top = *DateTime::fromParts(day.year(), day.month(), day.day(), whole / 60, whole % 60, 0, 0, false);
+  const DateTime shown = startOfAppointmentsOn(top, source_->appointments());
+  return shown < top ? shown.hour() * 60 + shown.minute() : minute;
 }
 
 void CalendarController::toggleDayWeek() { setView(weekView() ? u"day"_qs : u"week"_qs); }

@@ -7,7 +7,8 @@ import Nuvra.Settings
 // The controls of the page "Design": colour mode, font, question view, official exam layout and,
 // for a school with its own design, the choice between the school's and the product's look.
 Column {
-    id: content
+    // Not `content`: inside the cards that name would be their own content.
+    id: themeContent
     objectName: "themeSettingsContent"
 
     readonly property alias controller: controller
@@ -97,7 +98,7 @@ Column {
                 required property var modelData
                 readonly property var look: modelData.whitelabel ? controller.schoolPreview : controller.productPreview
                 objectName: modelData.whitelabel ? "themeSchoolCard" : "themeProductCard"
-                width: content.width
+                width: themeContent.width
                 implicitHeight: previewColumn.implicitHeight + 32
                 color: look.card
                 border.color: look.primary

@@ -56,9 +56,11 @@ SettingsPage {
                     selected: controller.selection[index]
                     color: selected ? Theme.colors.primary : Theme.cardColor
                     action: () => controller.flip(index)
+                    // Placed by the card's height, not anchored in the ink well: its size follows
+                    // its content, which an anchor to it would make a loop of.
                     Label {
-                        anchors.verticalCenter: parent.verticalCenter
                         x: 16
+                        y: (answerBox.height - height) / 2
                         text: Intl.tr("Antwort {number} ist richtig", { number: answerBox.index + 1 })
                         color: answerBox.selected ? Theme.colors.onPrimary : Theme.colors.onSurface
                     }
