@@ -106,7 +106,7 @@ TEST_F(ExportTest, TheFileNameNamesTheChoiceTodayAndTheLearner) {
 
 TEST_F(ExportTest, DownloadingAsksForTheDocumentThenSavesItAndTellsAFailure) {
   backend.addRoute("GET", u"/v2/student/logbook/range/pdf"_qs, {.headers = {{"Content-Type", "application/pdf"}}, .body = "%PDF-1.4"});
-  backend.addRoute("GET", u"/v2/student/logbook/car/pdf"_qs, {.status = 500, .body = R"({"message":"broken"})"});
+  backend.addRoute("GET", u"/v2/student/logbook/car/pdf"_qs, {.status = 500, .headers = {}, .body = R"({"message":"broken"})"});
   QSignalSpy snackbars(exports.get(), &LogbookExports::snackbarRequested);
   QSignalSpy failures(exports.get(), &LogbookExports::failed);
 

@@ -17,7 +17,9 @@ class MilestoneTest : public SettingsTest {
  protected:
   void loadSchool(const ordered_json& school) { loadStudent(text(studentJson({{"driving_school", school}}))); }
   std::unique_ptr<FinishedListController> page() {
-    return std::make_unique<FinishedListController>(*store, ContactLinkHosts{.chat = u"chat.example"_qs});
+    ContactLinkHosts hosts;
+    hosts.chat = u"chat.example"_qs;
+    return std::make_unique<FinishedListController>(*store, hosts);
   }
   static QStringList rows(const FinishedListController& controller) {
     QStringList result;

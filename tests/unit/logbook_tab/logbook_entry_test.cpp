@@ -294,7 +294,9 @@ TEST_F(LogbookEntryTest, TheLeavePromptDecidesEveryWayOut) {
     EXPECT_FALSE(prompts[0][0].toBool()) << "no recording runs";
     EXPECT_EQ(writes(backend) - before, c.writes) << c.choice;
     // Gone or saved, the editor asks no more.
-    if (c.leaves) EXPECT_TRUE(runTask(navigator->leave())) << c.choice;
+    if (c.leaves) {
+      EXPECT_TRUE(runTask(navigator->leave())) << c.choice;
+    }
   }
   // A save the form refuses keeps the editor.
   auto invalid = open(u"a"_qs);
@@ -350,7 +352,9 @@ TEST_F(LogbookEntryTest, TheDriveIsKeptUntilSavedOrDiscarded) {
   const auto openStored = [&](const QString& draft = {}) {
     auto editor = open(draft.isEmpty() ? u"a"_qs : QString(), kEditorLogbook, draft);
     QSignalSpy loaded(editor->routeModel(), &QAbstractItemModel::modelReset);
-    if (loaded.isEmpty()) EXPECT_TRUE(loaded.wait(5000));
+    if (loaded.isEmpty()) {
+      EXPECT_TRUE(loaded.wait(5000));
+    }
     return editor;
   };
   for (const DriveDraft& draft : kept()) drive_drafts::remove(draft.path);
