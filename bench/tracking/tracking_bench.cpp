@@ -7,6 +7,7 @@
 #include "event_loop_main.h"
 #include "fake_backend.h"
 #include "fixture_random.h"
+#include "quiet_store_services.h"
 #include "run_task.h"
 #include "side_by_side.h"
 
@@ -19,9 +20,7 @@
 #include "logbook_entry_controller.h"
 #include "logbook_tracking_provider.h"
 #include "permission_service.h"
-#include "provider/api/account_traces.h"
 #include "provider/api/api_provider.h"
-#include "provider/api/exam_password_verifier.h"
 #include "provider/api/logbook_kilometers.h"
 #include "provider/api/question_image_precacher.h"
 #include "provider/learning/learning_engine.h"
@@ -79,15 +78,21 @@ std::vector<PositionFix> drive(int fixes) {
   return track;
 }
 
-void BM_RecorderAgainstAHaversineSum(benchmark::State& state) {
-  const std::vector<PositionFix> track = drive(int(state.range(0)));
-  auto positions = std::make_shared<BenchPositions>();
+// The recorder's services: the fixes the benchmark sends, every point inside the border, no prompt.
+LogbookTrackingProvider::Services recorderServices(std::shared_ptr<BenchPositions> positions) {
   LogbookTrackingProvider::Services services;
-  services.positions = positions;
+  services.positions = std::move(positions);
   services.permissions = std::make_shared<DesktopPermissionService>();
   services.prompts = std::make_shared<SilentPrompts>();
   auto border = std::make_shared<InsideBorder>();
   services.border = [border] { return border; };
+  return services;
+}
+
+void BM_RecorderAgainstAHaversineSum(benchmark::State& state) {
+  const std::vector<PositionFix> track = drive(int(state.range(0)));
+  auto positions = std::make_shared<BenchPositions>();
+  const LogbookTrackingProvider::Services services = recorderServices(positions);
   Runs recorder, sum;
   for (auto _ : state) {
     LogbookTrackingProvider provider(services);
@@ -120,18 +125,6 @@ class NoPrecaching : public QuestionImagePrecacher {
   void cacheQuestionImages(std::shared_ptr<const QuestionCatalogSet>, std::vector<const V2Question*>) override {}
 };
 
-class NoPassword : public ExamPasswordVerifier {
- public:
-  void setPassword(QString) override {}
-};
-
-class NoTraces : public AccountTraces {
- public:
-  QCoro::Task<QString> currentFingerprint() override { co_return QString(); }
-  QCoro::Task<> forget(QString) override { co_return; }
-  QCoro::Task<> withdrawQueuedWrite(QString) override { co_return; }
-};
-
 QByteArray fixture(const char* name) {
   QFile file(QDir(QStringLiteral(BENCH_FIXTURES_DIR)).filePath(QString::fromLatin1(name)));
   file.open(QIODevice::ReadOnly);
@@ -155,12 +148,13 @@ struct LoadedStore {
     setup.auth.clientVersion = [] { return QStringLiteral("app 1.0.0 1 windows"); };
     setup.auth.pushRoute = [](const QString&) {};
     client = net::buildHttpClient(setup);
-    store = std::make_unique<ApiProvider>(ApiProviderServices{.questionCalculator = std::make_unique<LearningEngine>(),
-                                                              .imageCacheFiller = std::make_unique<NoPrecaching>(),
-                                                              .logbookKilometers = nullptr,
-                                                              .examPasswordVerifier = std::make_unique<NoPassword>(),
-                                                              .accountTraces = std::make_unique<NoTraces>()},
-                                          client.get());
+    store =
+        std::make_unique<ApiProvider>(ApiProviderServices{.questionCalculator = std::make_unique<LearningEngine>(),
+                                                          .imageCacheFiller = std::make_unique<NoPrecaching>(),
+                                                          .logbookKilometers = nullptr,
+                                                          .examPasswordVerifier = std::make_unique<bench::NoPassword>(),
+                                                          .accountTraces = std::make_unique<bench::NoTraces>()},
+                                      client.get());
     test::runTask(store->getV2Student());
     test::runTask(store->getV2StudentLogbook());
   }
@@ -191,12 +185,7 @@ void BM_RecorderWithTheEditorAgainstAHaversineSum(benchmark::State& state) {
   }
   const std::vector<PositionFix> track = drive(int(state.range(0)));
   auto positions = std::make_shared<BenchPositions>();
-  LogbookTrackingProvider::Services services;
-  services.positions = positions;
-  services.permissions = std::make_shared<DesktopPermissionService>();
-  services.prompts = std::make_shared<SilentPrompts>();
-  auto border = std::make_shared<InsideBorder>();
-  services.border = [border] { return border; };
+  const LogbookTrackingProvider::Services services = recorderServices(positions);
   Runs attached, sum;
   for (auto _ : state) {
     auto provider = std::make_shared<LogbookTrackingProvider>(services);
