@@ -104,7 +104,7 @@ TEST_F(ScoringTest, ResultCountsAnswersPointsAndModulesByOrder) {
 
 TEST_F(ScoringTest, PlainQuestionsHaveNoModulesAndEmptyDataScoresNothing) {
   index(listOf<V2ExamModel>(abbreviated(1, "B", 1, listOf<V2Question>(question(1, 1)))));
-  ExamQuestionResultData learning{80, {{&q(1)}}, {AnswerState::correct}};
+  ExamQuestionResultData learning{80, {{&q(1)}}, {AnswerState::correct}, {}, {}};
   const ExamResult learned = learning.calculate(*catalogue);
   EXPECT_EQ(learned.percentage, 100);
   EXPECT_TRUE(learned.examModelResults.empty());
