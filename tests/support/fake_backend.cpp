@@ -158,19 +158,30 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   // Claiming an upgrade request hands its socket to the WebSocket server.
   if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
 
+  if (wrapper_) {
+    respond(request, socket, wrapper_(recorded, [this, &recorded] {
+      ScriptedResponse missing{404, {{"Content-Type", "application/json"}}, R"({"error":"no scripted route"})"};
+      return scriptedAnswer(recorded).value_or(missing);
+    }));
+    return true;
+  }
+  if (const std::optional<ScriptedResponse> answer = scriptedAnswer(recorded)) {
+    respond(request, socket, *answer);
+    return true;
+  }
+  return false;
+}
+
+std::optional<ScriptedResponse> FakeBackend::scriptedAnswer(const RecordedRequest& recorded) {
   for (auto handler = handlers_.rbegin(); handler != handlers_.rend(); ++handler) {
-    if (handler->first.matches(recorded.method, recorded.path)) {
-      respond(request, socket, handler->second(recorded));
-      return true;
-    }
+    if (handler->first.matches(recorded.method, recorded.path)) return handler->second(recorded);
   }
   for (auto route = routes_.rbegin(); route != routes_.rend(); ++route) {
     if (route->matches(recorded.method, recorded.path, recorded.headers, recorded.body, recorded.query)) {
-      respond(request, socket, route->take());
-      return true;
+      return route->take();
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 void FakeBackend::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace morvik::test {
@@ -55,6 +56,13 @@ class FakeBackend : public QAbstractHttpServer {
   using RouteHandler = std::function<ScriptedResponse(const RecordedRequest&)>;
   void addHandler(const QByteArray& method, const QString& pathPattern, RouteHandler handler);
 
+  // Wraps every answer: the wrapper gets the request and a way to the answer the handlers and
+  // routes would give (404 when none matches; asking for it applies a handler's write) and
+  // returns what is sent.
+  using AnswerWrapper =
+      std::function<ScriptedResponse(const RecordedRequest&, const std::function<ScriptedResponse()>& answer)>;
+  void wrapAnswers(AnswerWrapper wrapper) { wrapper_ = std::move(wrapper); }
+
   const QList<RecordedRequest>& requests() const { return requests_; }
   void clearRequests() { requests_.clear(); }
   // WebSocket connections accepted so far; the back-end owns them.
@@ -70,6 +78,7 @@ class FakeBackend : public QAbstractHttpServer {
 
  private:
   void respond(const QHttpServerRequest& request, QTcpSocket* socket, const ScriptedResponse& response);
+  std::optional<ScriptedResponse> scriptedAnswer(const RecordedRequest& request);
   void acceptWebSockets();
 
   quint16 port_ = 0;
@@ -77,6 +86,7 @@ class FakeBackend : public QAbstractHttpServer {
   std::vector<std::pair<ScriptedRoute, RouteHandler>> handlers_;
   QList<RecordedRequest> requests_;
   std::vector<std::unique_ptr<QWebSocket>> webSockets_;
+  AnswerWrapper wrapper_;
 };
 
 }  // namespace morvik::test

@@ -1,6 +1,6 @@
 // The sample back-end as a program: serves the fixture routes on 127.0.0.1 until it is stopped.
-// Usage: fake-backend [--fixtures routes.json]... [--port N] [--request-log file]; a later
-// routes file's routes win.
+// Usage: fake-backend [--fixtures routes.json]... [--port N] [--request-log file] [--faults]; a
+// later routes file's routes win.
 
 #include "calendar_samples.h"
 #include "exam_computer_peer.h"
@@ -10,6 +10,7 @@
 #include "lesson_samples.h"
 #include "logbook_pdf_renderer.h"
 #include "sample_logbook.h"
+#include "write_faults.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 int main(int argc, char* argv[]) {
@@ -30,6 +32,8 @@ int main(int argc, char* argv[]) {
   parser.addOption({u"port"_qs, u"Port on 127.0.0.1 (default: a free one)."_qs, u"port"_qs, u"0"_qs});
   parser.addOption({u"request-log"_qs, u"Appends a line per request: method, path, X-Request-ID, X-Request-Retry."_qs,
                     u"file"_qs});
+  parser.addOption({u"faults"_qs, u"Answers repeated request ids once, refuses stale state writes and takes faults "
+                                  "from \"/_faults/\" (see write_faults.h)."_qs});
   parser.process(application);
 
   morvik::test::FakeBackend backend;
@@ -97,6 +101,8 @@ int main(int argc, char* argv[]) {
   }
   // Google's side of the browser sign-in, for the sample client.
   morvik::test::addSampleGoogleEndpoint(backend);
+  std::optional<morvik::test::WriteFaults> faults;
+  if (parser.isSet(u"faults"_qs)) faults.emplace(backend);
   std::printf("fake-backend listening on %s\n", qPrintable(backend.baseUrl().toString()));
   std::fflush(stdout);
   return application.exec();

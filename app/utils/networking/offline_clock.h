@@ -1,6 +1,8 @@
 #pragma once
 // The clock of the cache and the queue; tests put their own in its place.
 
+#include "models/runtime/date_time.h"
+
 #include <QDateTime>
 
 #include <functional>
@@ -9,6 +11,9 @@ namespace morvik::net {
 
 using NowFunction = std::function<QDateTime()>;
 
-inline QDateTime systemNow() { return QDateTime::currentDateTimeUtc(); }
+// The process's clock (DateTime::now()), in UTC.
+inline QDateTime systemNow() {
+  return QDateTime::fromMSecsSinceEpoch(DateTime::now().millisecondsSinceEpoch(), Qt::UTC);
+}
 
 }  // namespace morvik::net

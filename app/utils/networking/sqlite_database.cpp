@@ -48,6 +48,8 @@ QString SqliteStatement::text(int column) const {
 
 qint64 SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
+int SqliteDatabase::changes() const { return sqlite3_changes(db_); }
+
 SqliteDatabase::SqliteDatabase(const QString& path) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) {
@@ -56,7 +58,12 @@ SqliteDatabase::SqliteDatabase(const QString& path) {
     throw SqliteError("open: " + message);
   }
   sqlite3_busy_timeout(db_, 2000);
-  execute(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+  try {
+    execute(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+  } catch (const SqliteError&) {
+    sqlite3_close(db_);  // a file that is no database: no destructor runs for it
+    throw;
+  }
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }

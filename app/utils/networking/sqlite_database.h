@@ -47,6 +47,8 @@ class SqliteDatabase {
   // One or more statements without parameters.
   void execute(const QString& sql);
   SqliteStatement prepare(const QString& sql) { return SqliteStatement(db_, sql); }
+  // The rows the last statement inserted, changed or deleted.
+  int changes() const;
 
  private:
   sqlite3* db_ = nullptr;
