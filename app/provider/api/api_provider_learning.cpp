@@ -72,14 +72,12 @@ std::function<void()> ApiProvider::markSaved(qint64 questionId, std::optional<Da
 
 Task<void> ApiProvider::putV2StudentQuestionSave(qint64 questionId, const V2SavedQuestionPut& body) {
   auto undo = markSaved(questionId, body.savedAt);
-  co_await undoOnFailure(ApiProviderBase::putV2StudentQuestionSave(questionId, body), std::move(undo),
-                         services_.accountTraces.get());
+  co_await undoOnFailure(ApiProviderBase::putV2StudentQuestionSave(questionId, body), std::move(undo));
 }
 
 Task<void> ApiProvider::deleteV2StudentQuestionSave(qint64 questionId) {
   auto undo = markSaved(questionId, std::nullopt);
-  co_await undoOnFailure(ApiProviderBase::deleteV2StudentQuestionSave(questionId), std::move(undo),
-                         services_.accountTraces.get());
+  co_await undoOnFailure(ApiProviderBase::deleteV2StudentQuestionSave(questionId), std::move(undo));
 }
 
 Task<void> ApiProvider::postV2StudentQuestionAnswers(const V2QuestionAnswersPost& body) {

@@ -54,6 +54,8 @@ QCoro::Task<> withdrawPushToken(LogoutServices services) {
 }
 
 QCoro::Task<> runLogout(LogoutServices services) {
+  if (services.publicLearning()) co_await step(services.sendPendingWrites, "sending the pending writes");
+  co_await step(services.suspendReplay, "stopping the offline replay");
   co_await withdrawPushToken(services);
   co_await step(services.resetLearnerState, "resetting the learner's state");
   if (services.publicLearning()) {
@@ -64,6 +66,7 @@ QCoro::Task<> runLogout(LogoutServices services) {
   }
   co_await step(services.signOut, "signing out of the account service");
   services.openStartRoute();
+  services.resumeReplay();
 }
 
 }  // namespace

@@ -6,8 +6,9 @@ import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 
-// A small banner while the back-end cannot be reached: answers go on being counted and wait
-// in the queue, whose size it shows. Gone at the server's next answer.
+// A small banner while the back-end cannot be reached (answers go on being counted and wait in
+// the queue, whose size it shows; gone at the server's next answer), and while a write will
+// never arrive: what, when and why, until the learner discards it.
 Rectangle {
     id: notice
     objectName: "offlineNotice"
@@ -17,36 +18,75 @@ Rectangle {
     visible: controller.shown
     radius: 8
     color: Theme.colors.inverseSurface
-    implicitWidth: row.implicitWidth + 24
-    implicitHeight: row.implicitHeight + 12
+    implicitWidth: lines.implicitWidth + 24
+    implicitHeight: lines.implicitHeight + 12
 
     OfflineNoticeController { id: controller }
 
-    RowLayout {
-        id: row
+    ColumnLayout {
+        id: lines
         anchors.centerIn: parent
         width: Math.min(implicitWidth, notice.width - 24)
-        spacing: 8
+        spacing: 4
 
-        PathIcon {
-            path: Icons.errorOutline
-            color: Theme.colors.onInverseSurface
-            size: 18
-        }
-        Label {
-            objectName: "offlineNoticeText"
+        RowLayout {
+            visible: controller.offline
+            spacing: 8
             Layout.fillWidth: true
-            elide: Text.ElideRight
-            text: qsTr("Offline – Antworten werden später gesendet")
-            color: Theme.colors.onInverseSurface
-            font: Theme.text.bodyMedium.font
+
+            PathIcon {
+                path: Icons.errorOutline
+                color: Theme.colors.onInverseSurface
+                size: 18
+            }
+            Label {
+                objectName: "offlineNoticeText"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: qsTr("Offline – Antworten werden später gesendet")
+                color: Theme.colors.onInverseSurface
+                font: Theme.text.bodyMedium.font
+            }
+            Label {
+                objectName: "offlineNoticePending"
+                visible: controller.pendingWrites > 0
+                text: Intl.tr("Ausstehend: {amount}", { amount: controller.pendingWrites })
+                color: Theme.colors.onInverseSurface
+                font: Theme.text.labelMedium.font
+            }
         }
-        Label {
-            objectName: "offlineNoticePending"
-            visible: controller.pendingWrites > 0
-            text: Intl.tr("Ausstehend: {amount}", { amount: controller.pendingWrites })
-            color: Theme.colors.onInverseSurface
-            font: Theme.text.labelMedium.font
+
+        RowLayout {
+            visible: controller.undelivered.length > 0
+            spacing: 8
+            Layout.fillWidth: true
+
+            PathIcon {
+                path: Icons.errorOutline
+                color: Theme.colors.inversePrimary
+                size: 18
+            }
+            Label {
+                objectName: "offlineNoticeUndelivered"
+                Layout.fillWidth: true
+                Layout.maximumWidth: 560
+                wrapMode: Text.Wrap
+                text: controller.undelivered
+                color: Theme.colors.onInverseSurface
+                font: Theme.text.bodyMedium.font
+            }
+            Button {
+                id: discard
+                objectName: "offlineNoticeDiscard"
+                flat: true
+                text: qsTr("Verwerfen")
+                onClicked: controller.discardUndelivered()
+                contentItem: Label {
+                    text: discard.text
+                    color: Theme.colors.inversePrimary
+                    font: Theme.text.labelLarge.font
+                }
+            }
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "owner_only_files.h"
 #include "sqlite_database.h"
 
+#include <sqlite3.h>
+
 #include <QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
@@ -67,7 +69,7 @@ std::unique_ptr<SqliteDatabase> openChecked(const QString& path) {
   while (names.step()) columns << names.text(0);
   if (!columns.contains(u"notBefore"_qs)) opened->execute(sql("add_attempt_columns"));
   SqliteStatement check = opened->prepare(QStringLiteral("PRAGMA quick_check"));
-  if (!check.step() || check.text(0) != u"ok") throw SqliteError("the file is damaged");
+  if (!check.step() || check.text(0) != u"ok") throw SqliteError("the file is damaged", SQLITE_CORRUPT);
   return opened;
 }
 
@@ -115,6 +117,8 @@ SqliteDatabase& OfflineReqQueue::database() {
     try {
       opened = openChecked(path_);
     } catch (const SqliteError& failure) {
+      // A failure of the moment (a full disk, a lock) leaves the file for the next try.
+      if (!failure.damagedFile()) throw;
       // What it held cannot be sent; a new file keeps the writes to come, and the learner hears
       // of the loss.
       setAside(failure.what());

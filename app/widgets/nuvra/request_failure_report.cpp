@@ -103,8 +103,10 @@ QVariantMap failureForQml(const std::exception& failure) {
   }
   if (report.status) map.insert("status", *report.status);
   if (!report.body.isUndefined()) map.insert("body", report.body.toVariant());
-  if (const auto* request = dynamic_cast<const net::RequestException*>(&failure))
+  if (const auto* request = dynamic_cast<const net::RequestException*>(&failure)) {
     map.insert("path", request->request().path());
+    if (request->queued()) map.insert("queued", true);
+  }
   return map;
 }
 

@@ -38,6 +38,9 @@ QString failureTitleOf(std::exception_ptr failure) {
 
 LogoutServices processLogoutServices() {
   LogoutServices services;
+  services.suspendReplay = [] { return net::suspendOfflineQueueFlush(); };
+  services.resumeReplay = [] { net::resumeOfflineQueueFlush(); };
+  services.sendPendingWrites = [] { return net::flushOfflineQueue(); };
   services.pushToken = [] { return push::NotificationsService::getFirebaseToken(); };
   services.deletePushToken = [](QString token) -> QCoro::Task<> {
     V2FcmToken body;

@@ -5,6 +5,7 @@
 
 #include "utils/launch/clipboard.h"
 #include "utils/launch/url_launcher.h"
+#include "utils/networking/offline_queue_flusher.h"
 
 #include "models/core/v2_driving_school_extension.h"
 #include "models/v2_driving_school.h"
@@ -85,6 +86,9 @@ SettingsOptionsController::SettingsOptionsController(QObject* parent)
 SettingsOptionsController::SettingsOptionsController(ApiProvider& store, QObject* parent)
     : ActionController(parent), store_(store) {
   connect(&store_, &ApiProviderBase::changed, this, &SettingsOptionsController::update);
+  if (const auto& status = settingsEffects().offlineStatus) {
+    connect(status.get(), &net::OfflineStatus::changed, this, &SettingsOptionsController::pendingWritesChanged);
+  }
   update();
 }
 
@@ -139,5 +143,16 @@ void SettingsOptionsController::openPrivacy() {
 }
 
 void SettingsOptionsController::logout() { settingsEffects().logout(); }
+
+int SettingsOptionsController::pendingWrites() const {
+  const auto& status = settingsEffects().offlineStatus;
+  return status ? status->pendingWrites() : 0;
+}
+
+int SettingsOptionsController::pendingWritesLimitDays() const {
+  return int(std::chrono::duration_cast<std::chrono::days>(net::OfflineQueueFlusher::maximumAge).count());
+}
+
+void SettingsOptionsController::sendPendingWrites() { settingsEffects().sendPendingWrites(); }
 
 }  // namespace morvik
