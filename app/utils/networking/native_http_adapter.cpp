@@ -139,8 +139,9 @@ QCoro::Task<HttpResponse> NativeHttpAdapter::send(const HttpRequest& request) {
   reply->deleteLater();
 
   if (watchdog->reason() != ReplyWatchdog::Reason::none) {
-    const QString message = watchdog->reason() == ReplyWatchdog::Reason::refusedRedirect
-                                ? QStringLiteral("redirect refused")
+    const QString message = watchdog->reason() == ReplyWatchdog::Reason::refusedRedirect ? QStringLiteral("redirect refused")
+                            : watchdog->reason() == ReplyWatchdog::Reason::tooLarge
+                                ? QStringLiteral("the answer is larger than %1 bytes").arg(timeouts_.maxResponseBytes)
                                 : QStringLiteral("timed out");
     throw RequestException(kindForWatchdog(watchdog->reason()), request, std::nullopt,
                            UnderlyingError{QNetworkReply::NoError, message});
