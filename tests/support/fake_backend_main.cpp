@@ -32,8 +32,8 @@ int main(int argc, char* argv[]) {
   parser.addOption({u"port"_qs, u"Port on 127.0.0.1 (default: a free one)."_qs, u"port"_qs, u"0"_qs});
   parser.addOption({u"request-log"_qs, u"Appends a line per request: method, path, X-Request-ID, X-Request-Retry."_qs,
                     u"file"_qs});
-  parser.addOption({u"faults"_qs, u"Answers repeated request ids once, refuses stale state writes and takes faults "
-                                  "from \"/_faults/\" (see write_faults.h)."_qs});
+  parser.addOption({u"faults"_qs, u"Answers repeated request ids once, refuses stale state writes, takes faults from "
+                                  "\"/_faults/\" (see write_faults.h) and prints a line per write applied."_qs});
   parser.process(application);
 
   morvik::test::FakeBackend backend;
@@ -102,7 +102,14 @@ int main(int argc, char* argv[]) {
   // Google's side of the browser sign-in, for the sample client.
   morvik::test::addSampleGoogleEndpoint(backend);
   std::optional<morvik::test::WriteFaults> faults;
-  if (parser.isSet(u"faults"_qs)) faults.emplace(backend);
+  if (parser.isSet(u"faults"_qs)) {
+    faults.emplace(backend);
+    faults->onApplied([](const morvik::test::RecordedRequest& write) {
+      std::printf("applied %s %s %s\n", write.method.constData(), qPrintable(write.path),
+                  write.header("X-Request-ID").constData());
+      std::fflush(stdout);
+    });
+  }
   std::printf("fake-backend listening on %s\n", qPrintable(backend.baseUrl().toString()));
   std::fflush(stdout);
   return application.exec();

@@ -1,8 +1,5 @@
 #include "write_faults.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace morvik::test {
 
 namespace {
@@ -60,6 +57,7 @@ ScriptedResponse WriteFaults::write(const RecordedRequest& request, const std::f
   ScriptedResponse response = routes();
   if (response.failure == ScriptedResponse::Failure::None && response.status >= 200 && response.status < 300) {
     ++applied_[QString::fromLatin1(request.method) + u' ' + request.path];
+    if (appliedListener_) appliedListener_(request);
     lastChange_.insert(request.path, now_());
     if (!id.isEmpty()) answersById_.insert(id, response);
     if (stall_) {
@@ -75,11 +73,6 @@ ScriptedResponse WriteFaults::write(const RecordedRequest& request, const std::f
 
 ScriptedResponse WriteFaults::control(const RecordedRequest& request) {
   const QString fault = request.path.mid(QStringLiteral("/_faults/").size());
-  if (request.method == "GET" && fault == u"applied") {
-    QJsonObject counts;
-    for (auto it = applied_.begin(); it != applied_.end(); ++it) counts.insert(it.key(), it.value());
-    return jsonAnswer(200, QJsonDocument(counts).toJson(QJsonDocument::Compact));
-  }
   if (request.method != "POST") return jsonAnswer(405, "{}");
   if (fault == u"unavailable") {
     unavailableFor(request.query.queryItemValue(u"count"_qs).toInt(), request.query.queryItemValue(u"replays"_qs) == u"1",

@@ -5,9 +5,8 @@
 // was answered before gets that first answer and is applied no second time, and a replayed
 // state write (PUT, PATCH) whose "X-Queued-At" lies before its path's last change is refused
 // with 409. Control routes under "/_faults/" let a test in another process switch faults on
-// ("POST /_faults/unavailable?count=3&replays=1", "/_faults/unauthorized", "/_faults/stall",
-// "/_faults/close-after-applying") and read what was applied ("GET /_faults/applied": an
-// object of "<method> <path>" to counts).
+// ("POST /_faults/unavailable?count=3&replays=1&retryAfter=1", "/_faults/unauthorized",
+// "/_faults/stall", "/_faults/close-after-applying").
 
 #include "fake_backend.h"
 
@@ -21,6 +20,8 @@ namespace morvik::test {
 class WriteFaults {
  public:
   using Clock = std::function<QDateTime()>;
+  // Hears of every write applied, with its method, path and "X-Request-ID".
+  using AppliedListener = std::function<void(const RecordedRequest& write)>;
 
   // The clock of the last changes; the real one by default.
   explicit WriteFaults(FakeBackend& backend, Clock now = {});
@@ -37,6 +38,7 @@ class WriteFaults {
 
   // How often a write of that method to that path was applied.
   int applied(const QByteArray& method, const QString& path) const;
+  void onApplied(AppliedListener listener) { appliedListener_ = std::move(listener); }
 
  private:
   ScriptedResponse answer(const RecordedRequest& request, const std::function<ScriptedResponse()>& routes);
@@ -53,6 +55,7 @@ class WriteFaults {
   QHash<QByteArray, ScriptedResponse> answersById_;
   QHash<QString, QDateTime> lastChange_;
   QHash<QString, int> applied_;
+  AppliedListener appliedListener_;
 };
 
 }  // namespace morvik::test

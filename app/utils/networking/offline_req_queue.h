@@ -1,4 +1,8 @@
 #pragma once
+// The rule of the offline queue: a write the learner made is kept until the server has accepted
+// it or has refused it for good, is sent at most once per acceptance, only under the account
+// that made it, and the learner is told of every write that will never arrive (docs/offline.md).
+//
 // The persisted queue of writes that failed for lack of a connection: one row per write in
 // "offline_requests.db", opened on first use, and beside it the writes that will never arrive,
 // kept until the learner has discarded them. A file that cannot be opened or read is set aside

@@ -74,6 +74,33 @@ Item {
         x: 8
         width: list.width - 16
 
+        // First, online or not: signing out now would lose these.
+        Column {
+            objectName: "settingsPendingWrites"
+            visible: controller.pendingWrites > 0
+            width: parent.width
+            bottomPadding: 12
+            leftPadding: 16
+            rightPadding: 16
+            spacing: 2
+            Label {
+                width: parent.width - 32
+                text: Intl.trPlural("{amount} Änderungen warten auf das Senden", controller.pendingWrites,
+                                    { amount: controller.pendingWrites })
+                wrapMode: Text.Wrap
+                color: Theme.colors.onSurface
+                font: Theme.text.bodyLarge.font
+            }
+            Label {
+                width: parent.width - 32
+                text: Intl.tr("Was {days} Tage lang nicht gesendet werden kann, wird verworfen.",
+                              { days: controller.pendingWritesLimitDays })
+                wrapMode: Text.Wrap
+                color: Theme.colors.onSurfaceVariant
+                font: Theme.text.bodySmall.font
+            }
+        }
+
         Rectangle {
             width: parent.width
             height: card.implicitHeight
@@ -115,31 +142,6 @@ Item {
                 iconName: model.icon
                 tint: model.key === "logout" ? list.signOutRed : Theme.colors.onSurface
                 onClicked: list.open(model.key)
-            }
-        }
-
-        Column {
-            objectName: "settingsPendingWrites"
-            visible: controller.pendingWrites > 0
-            width: parent.width
-            topPadding: 12
-            leftPadding: 16
-            rightPadding: 16
-            spacing: 2
-            Label {
-                width: parent.width - 32
-                text: Intl.trPlural("{amount} Änderungen warten auf das Senden", controller.pendingWrites,
-                                    { amount: controller.pendingWrites })
-                wrapMode: Text.Wrap
-                color: Theme.colors.onSurface
-                font: Theme.text.bodyLarge.font
-            }
-            Label {
-                width: parent.width - 32
-                text: Intl.tr("Was {days} Tage lang nicht gesendet werden kann, wird verworfen.", { days: controller.pendingWritesLimitDays })
-                wrapMode: Text.Wrap
-                color: Theme.colors.onSurfaceVariant
-                font: Theme.text.bodySmall.font
             }
         }
 
