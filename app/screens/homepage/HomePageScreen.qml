@@ -112,7 +112,8 @@ Item {
                 anchors.horizontalCenterOffset: drawerColumn.width / 2
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 16
-                width: Math.min(implicitWidth, parent.width - drawerColumn.width - 32)
+                maximumWidth: parent.width - drawerColumn.width - 32
+                width: Math.min(implicitWidth, maximumWidth)
             }
         }
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Nuvra.Homepage
 import Nuvra.Intl
 import Nuvra.Theme
@@ -14,6 +13,9 @@ Rectangle {
     objectName: "offlineNotice"
 
     property alias controller: controller
+    // The room the page gives it; the texts elide or wrap within it.
+    property real maximumWidth: 720
+    readonly property real rowRoom: maximumWidth - 24 - 18 - 8
 
     visible: controller.shown
     radius: 8
@@ -23,32 +25,34 @@ Rectangle {
 
     OfflineNoticeController { id: controller }
 
-    ColumnLayout {
+    Column {
         id: lines
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, notice.width - 24)
         spacing: 4
 
-        RowLayout {
+        Row {
             visible: controller.offline
             spacing: 8
-            Layout.fillWidth: true
 
             PathIcon {
+                anchors.verticalCenter: parent.verticalCenter
                 path: Icons.errorOutline
                 color: Theme.colors.onInverseSurface
                 size: 18
             }
             Label {
                 objectName: "offlineNoticeText"
-                Layout.fillWidth: true
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, notice.rowRoom - (pending.visible ? pending.implicitWidth + 8 : 0))
                 elide: Text.ElideRight
                 text: qsTr("Offline – Antworten werden später gesendet")
                 color: Theme.colors.onInverseSurface
                 font: Theme.text.bodyMedium.font
             }
             Label {
+                id: pending
                 objectName: "offlineNoticePending"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: controller.pendingWrites > 0
                 text: Intl.tr("Ausstehend: {amount}", { amount: controller.pendingWrites })
                 color: Theme.colors.onInverseSurface
@@ -56,20 +60,20 @@ Rectangle {
             }
         }
 
-        RowLayout {
+        Row {
             visible: controller.undelivered.length > 0
             spacing: 8
-            Layout.fillWidth: true
 
             PathIcon {
+                anchors.verticalCenter: parent.verticalCenter
                 path: Icons.errorOutline
                 color: Theme.colors.inversePrimary
                 size: 18
             }
             Label {
                 objectName: "offlineNoticeUndelivered"
-                Layout.fillWidth: true
-                Layout.maximumWidth: 560
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, 560, notice.rowRoom - discard.implicitWidth - 8)
                 wrapMode: Text.Wrap
                 text: controller.undelivered
                 color: Theme.colors.onInverseSurface
@@ -78,6 +82,7 @@ Rectangle {
             Button {
                 id: discard
                 objectName: "offlineNoticeDiscard"
+                anchors.verticalCenter: parent.verticalCenter
                 flat: true
                 text: qsTr("Verwerfen")
                 onClicked: controller.discardUndelivered()
