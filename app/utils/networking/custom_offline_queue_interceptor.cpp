@@ -29,6 +29,17 @@ QCoro::Task<bool> store(std::shared_ptr<OfflineReqQueue> queue, std::shared_ptr<
   co_return stored;
 }
 
+QCoro::Task<> recordRefusal(std::shared_ptr<OfflineReqQueue> queue, std::shared_ptr<OfflineStatus> status,
+                            HttpRequest request, int code) {
+  try {
+    co_await queue->recordRefused(std::move(request), code);
+  } catch (const std::exception& failure) {
+    qCWarning(lcNet).noquote() << "OfflineReqQueue: a refused write is not kept for the learner: " +
+                                      QString::fromUtf8(failure.what());
+  }
+  if (status) co_await refreshPendingWrites(queue, status);
+}
+
 // Runs on its own, like the storing.
 QCoro::Task<> removeStale(std::shared_ptr<OfflineReqQueue> queue, std::shared_ptr<OfflineStatus> status,
                           HttpRequest request) {
@@ -82,6 +93,10 @@ bool isRetriedAfterServerError(const HttpRequest& request) {
   return request.method == "POST" && request.path().endsWith(u"/v2/student/question/answers");
 }
 
+bool isTemporaryRefusal(int status) {
+  return status == 401 || status == 408 || status == 425 || status == 429 || status >= 500;
+}
+
 bool queuesFailure(const RequestException& failure) {
   if (isQueueingFailure(failure.kind())) return true;
   return failure.response() && failure.statusCode() >= 500 && isRetriedAfterServerError(failure.request());
@@ -126,6 +141,10 @@ QCoro::Task<std::optional<HttpResponse>> CustomOfflineQueueInterceptor::onError(
     const QString id = QString::fromLatin1(request.headers.value("X-Request-ID"));
     const bool stored = co_await store(queue_, status_, id, request);
     if (stored) failure.markQueued();
+  } else if (isRetriedAfterServerError(request) && failure.response() && !isTemporaryRefusal(failure.statusCode()) &&
+             !request.headers.contains("X-Request-Retry")) {
+    // No screen waits for the answers: the learner hears of their refusal from the notice.
+    co_await recordRefusal(queue_, status_, request, failure.statusCode());
   } else if (status_ && !failure.response()) {
     refreshPendingWrites(queue_, status_);  // the notice shows what waits from earlier
   }

@@ -41,6 +41,10 @@ bool isRetriedAfterServerError(const HttpRequest& request);
 // Whether the failure of the write keeps it for a later replay.
 bool queuesFailure(const RequestException& failure);
 
+// 401, 408, 425, 429 and every 5xx: the server may take the write later. Any other error
+// status refuses it for good.
+bool isTemporaryRefusal(int status);
+
 // Reads the queue's size into the status; runs on its own.
 QCoro::Task<> refreshPendingWrites(std::shared_ptr<OfflineReqQueue> queue, std::shared_ptr<OfflineStatus> status);
 

@@ -18,10 +18,6 @@ QString describe(const QueuedRequest& queued) { return queued.id + u' ' + queued
 // The server is not taking writes now, whatever the write.
 bool endsRun(int status) { return status == 401 || status == 429 || (status >= 502 && status <= 504); }
 
-bool isTemporaryRefusal(int status) {
-  return status == 401 || status == 408 || status == 425 || status == 429 || status >= 500;
-}
-
 std::optional<std::chrono::seconds> retryAfterOf(const HttpResponse& answer, const QDateTime& now) {
   const QByteArray value = answer.headers.value("Retry-After").trimmed();
   if (value.isEmpty()) return std::nullopt;

@@ -61,15 +61,15 @@ struct OfflineFlushServices {
   NowFunction now = systemNow;
   std::chrono::milliseconds pause{200};  // after each write the server answered
   // Told the queue's size after each run; none: nobody.
-  std::shared_ptr<OfflineStatus> status;
+  std::shared_ptr<OfflineStatus> status = {};
   // Gets a fresh credential after the server refused the current one (401); false when there
   // is none to get. None: a 401 is not tried again in the run.
-  std::function<QCoro::Task<bool>()> refreshCredential;
+  std::function<QCoro::Task<bool>()> refreshCredential = {};
   // Runs the action after the delay, for the next write whose back-off ends; none: the next
   // flush waits for its trigger.
-  std::function<void(std::chrono::milliseconds delay, std::function<void()> action)> schedule;
+  std::function<void(std::chrono::milliseconds delay, std::function<void()> action)> schedule = {};
   // Hears of every write delivered or given up; none: nobody.
-  std::function<void(const ReplayOutcome&)> outcome;
+  std::function<void(const ReplayOutcome&)> outcome = {};
 };
 
 class OfflineQueueFlusher : public QObject {

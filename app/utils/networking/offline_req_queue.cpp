@@ -274,6 +274,18 @@ QCoro::Task<> OfflineReqQueue::moveToUndelivered(QueuedRequest queued, Undeliver
   co_await onDatabase(work);
 }
 
+QCoro::Task<> OfflineReqQueue::recordRefused(HttpRequest request, int status) {
+  const UndeliveredWrite write{QString::fromLatin1(request.headers.value("X-Request-ID")),
+                               request.method,
+                               request.url,
+                               accountFingerprint(request.headers),
+                               now_(),
+                               UndeliveredWrite::Reason::refused,
+                               status};
+  const DatabaseWork work = [write](SqliteDatabase& db) { insertUndelivered(db, write); };
+  co_await onDatabase(work);
+}
+
 QCoro::Task<QList<UndeliveredWrite>> OfflineReqQueue::undeliveredWrites() {
   QList<UndeliveredWrite> writes;
   const DatabaseWork work = [&writes](SqliteDatabase& db) {

@@ -59,6 +59,8 @@ class OfflineReqQueue {
   QCoro::Task<> recordAttempt(QString id, int retryCount, QDateTime at, QDateTime notBefore);
   // The row leaves the queue and is kept as a write that will never arrive.
   QCoro::Task<> moveToUndelivered(QueuedRequest queued, UndeliveredWrite::Reason reason, int status = 0);
+  // A write that was never queued, refused for good when it was made.
+  QCoro::Task<> recordRefused(HttpRequest request, int status);
   // In the order they were given up.
   QCoro::Task<QList<UndeliveredWrite>> undeliveredWrites();
   QCoro::Task<> discardUndelivered(QString id);

@@ -126,6 +126,25 @@ TEST_F(OfflineQueueTest, WhatTheQueueKeepsByMethodPathAndFailure) {
   }
 }
 
+// No screen waits for the answers: one the server refuses for good is kept for the notice, one it
+// may take later is queued.
+TEST_F(OfflineQueueTest, RefusedAnswersAreKeptForTheLearnerToSee) {
+  backend.addJsonRoute("POST", "/v2/student/question/answers", 422, "{}");
+  const net::RequestException refused = failureOf(client->post(url("v2/student/question/answers"), net::Json{{"a", 1}}));
+  EXPECT_FALSE(refused.queued());
+  const QList<net::UndeliveredWrite> lost = runTask(queue->undeliveredWrites());
+  ASSERT_EQ(lost.size(), 1);
+  EXPECT_EQ(lost[0].id.toLatin1(), refused.request().headers.value("X-Request-ID"));
+  EXPECT_EQ(lost[0].status, 422);
+  EXPECT_EQ(lost[0].queuedAt, now);
+  EXPECT_EQ(status->undeliveredWrites().size(), 1);
+  EXPECT_TRUE(queued().isEmpty());
+
+  backend.addJsonRoute("POST", "/v2/student/learning-session", 422, "{}");
+  failureOf(client->post(url("v2/student/learning-session"), net::Json::object()));  // its screen says so
+  EXPECT_EQ(runTask(queue->undeliveredWrites()).size(), 1);
+}
+
 // A newer state makes a queued one stale, whether it is queued too or reaches the server; work
 // (answers) is never merged, and another account's state is its own.
 TEST_F(OfflineQueueTest, ANewerStateReplacesTheQueuedOne) {
