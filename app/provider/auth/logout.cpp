@@ -66,7 +66,6 @@ QCoro::Task<> runLogout(LogoutServices services) {
   }
   co_await step(services.signOut, "signing out of the account service");
   services.openStartRoute();
-  services.resumeReplay();
 }
 
 }  // namespace
@@ -79,11 +78,13 @@ QCoro::Task<> logout(LogoutServices services) {
   }
   run = std::make_shared<LogoutRun>();
   runningLogout() = run;
+  const std::function<void()> resumeReplay = services.resumeReplay;
   try {
     co_await runLogout(std::move(services));
   } catch (const std::exception& error) {
     qCWarning(lcLogout) << "sign-out failed:" << error.what();
   }
+  resumeReplay();  // whatever happened, the replay must not stay stopped for the next learner
   runningLogout().reset();
   run->finish();
 }

@@ -207,7 +207,7 @@ TEST_F(L17SettingsTest, ACarSavedOfflineArrivesOnceInPlaceOfItsStandIn) {
   dialog.save();
   dialog.save();
   dialog.save();
-  ASSERT_TRUE(closing.wait(5000));
+  ASSERT_TRUE(closing.count() > 0 || closing.wait(5000));
   ASSERT_EQ(failed.count(), 1);
   EXPECT_TRUE(failed[0][0].toMap().value(u"queued"_qs).toBool());  // the snack bar's, not an error
   ASSERT_EQ(persisted.count(), 1);
@@ -220,7 +220,7 @@ TEST_F(L17SettingsTest, ACarSavedOfflineArrivesOnceInPlaceOfItsStandIn) {
   again.setSecond(u"Polo GTI"_qs);
   QSignalSpy closingAgain(&again, &PersistDialogController::closeRequested);
   again.save();
-  ASSERT_TRUE(closingAgain.wait(5000));
+  ASSERT_TRUE(closingAgain.count() > 0 || closingAgain.wait(5000));
   EXPECT_EQ(*store->logbook()->cars.back().name, u"Polo GTI"_qs);
 
   backend.addJsonRoute("POST", "/v2/student/logbook/car", 200,
