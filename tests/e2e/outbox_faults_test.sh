@@ -129,9 +129,9 @@ for _ in $(seq 30); do
 done
 wait_count "$REQUESTS" 1 5 "^GET /ws/auth/handoff "
 sleep 1
-click 537 430 0.3    # the ticket field
+click 537 361 0.3    # the ticket field
 xdotool type --delay 30 "MURB7K2Q94XTL3NA"
-click 639 559 0.5    # "Weiter"
+click 639 490 0.5    # "Weiter"
 wait_count "$REQUESTS" 1 20 "^GET /v2/auth/ticket/"
 sleep 1
 click 639 602 0.5    # "Jetzt starten"

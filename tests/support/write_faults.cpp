@@ -1,5 +1,7 @@
 #include "write_faults.h"
 
+#include "models/runtime/date_time.h"
+
 namespace morvik::test {
 
 namespace {
@@ -15,7 +17,7 @@ ScriptedResponse jsonAnswer(int status, const QByteArray& body) {
 }  // namespace
 
 WriteFaults::WriteFaults(FakeBackend& backend, Clock now)
-    : now_(now ? std::move(now) : Clock([] { return QDateTime::currentDateTimeUtc(); })) {
+    : now_(now ? std::move(now) : Clock([] { return DateTime::now().toUtc().toQDateTime(); })) {
   backend.wrapAnswers([this](const RecordedRequest& request, const std::function<ScriptedResponse()>& routes) {
     return answer(request, routes);
   });

@@ -23,7 +23,7 @@ class WriteFaults {
   // Hears of every write applied, with its method, path and "X-Request-ID".
   using AppliedListener = std::function<void(const RecordedRequest& write)>;
 
-  // The clock of the last changes; the real one by default.
+  // The clock of the last changes; the process's (DateTime::now()) by default.
   explicit WriteFaults(FakeBackend& backend, Clock now = {});
 
   // The next count requests (only replays, those with "X-Request-Retry", when onlyReplays)

@@ -54,6 +54,13 @@ QCoro::Task<> withdrawPushToken(LogoutServices services) {
 }
 
 QCoro::Task<> runLogout(LogoutServices services) {
+  if (services.mayLeavePages) {
+    const bool mayLeave = co_await services.mayLeavePages();
+    if (!mayLeave) {
+      qCInfo(lcLogout) << "the sign-out was refused by a page that may not go";
+      co_return;
+    }
+  }
   if (services.publicLearning()) co_await step(services.sendPendingWrites, "sending the pending writes");
   co_await step(services.suspendReplay, "stopping the offline replay");
   co_await withdrawPushToken(services);

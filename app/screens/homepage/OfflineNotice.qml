@@ -5,20 +5,19 @@ import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 
-// A small banner while the back-end cannot be reached (answers go on being counted and wait in
-// the queue, whose size it shows; gone at the server's next answer), and while a write will
-// never arrive: what, when and why, until the learner discards it.
+// A strip along the window's bottom edge while the back-end cannot be reached (answers go on
+// being counted and wait in the queue, whose size it shows; gone at the server's next answer), and
+// while a write will never arrive: what, when and why, until the learner discards it. The root
+// view gives it room of its own below the pages, so it covers none of their controls.
 Rectangle {
     id: notice
     objectName: "offlineNotice"
 
     property alias controller: controller
-    // The room the page gives it; the texts elide or wrap within it.
-    property real maximumWidth: 720
-    readonly property real rowRoom: maximumWidth - 24 - 18 - 8
+    // The texts elide or wrap within the strip.
+    readonly property real rowRoom: width - 24 - 18 - 8
 
     visible: controller.shown
-    radius: 8
     color: Theme.colors.inverseSurface
     implicitWidth: lines.implicitWidth + 24
     implicitHeight: lines.implicitHeight + 12

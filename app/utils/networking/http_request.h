@@ -38,6 +38,8 @@ struct HttpRequest {
   // A queued write sent again: the account (its credential's fingerprint) it was made under.
   // The offline stage lets it out only with that account's credential.
   std::optional<QString> replayAccount;
+  // The response cache's clearings when it was sent; its answer is kept only if none came since.
+  quint64 cacheClearings = 0;
 
   HttpRequest() = default;
   HttpRequest(QByteArray method, QUrl url, Json query = Json::object(), RequestBody body = {},

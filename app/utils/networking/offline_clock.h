@@ -11,9 +11,6 @@ namespace morvik::net {
 
 using NowFunction = std::function<QDateTime()>;
 
-// The process's clock (DateTime::now()), in UTC.
-inline QDateTime systemNow() {
-  return QDateTime::fromMSecsSinceEpoch(DateTime::now().millisecondsSinceEpoch(), Qt::UTC);
-}
+inline QDateTime systemNow() { return DateTime::now().toUtc().toQDateTime(); }
 
 }  // namespace morvik::net

@@ -3,6 +3,7 @@
 #include "account_fingerprint.h"
 #include "custom_offline_queue_interceptor.h"
 #include "http_client_setup.h"
+#include "learner_caches.h"
 #include "net_logging.h"
 #include "preference_keys.h"
 #include "system_connectivity.h"
@@ -102,6 +103,7 @@ QCoro::Task<> forgetAllAccounts() {
   co_await processResponseCache()->clearAll();
   co_await OfflineReqQueue::instance()->removeAllRequests();
   co_await refreshPendingWrites(OfflineReqQueue::instance(), processOfflineStatus());
+  co_await clearLearnerCaches(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 }
 
 }  // namespace morvik::net

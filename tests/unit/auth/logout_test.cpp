@@ -93,6 +93,24 @@ TEST_F(LogoutTest, PushTokenIsDeletedAndItsFailureShownWhileTheSignOutGoesOn) {
                                            u"remove token"_qs, u"sign out"_qs, u"start route"_qs}));
 }
 
+TEST_F(LogoutTest, APageThatMayNotGoKeepsTheLearnerSignedIn) {
+  for (const bool mayLeave : {false, true}) {
+    steps.clear();
+    LogoutServices asking = services();
+    asking.mayLeavePages = [this, mayLeave]() -> QCoro::Task<bool> {
+      steps << u"pages asked"_qs;
+      co_return mayLeave;
+    };
+    runTask(logout(asking));
+    // The replay, never stopped on a refusal, is free to run either way.
+    const QStringList expected = mayLeave ? QStringList{u"pages asked"_qs, u"suspend replay"_qs, u"push token"_qs,
+                                                        u"reset"_qs, u"remove token"_qs, u"sign out"_qs,
+                                                        u"start route"_qs, u"resume replay"_qs}
+                                          : QStringList{u"pages asked"_qs, u"resume replay"_qs};
+    EXPECT_EQ(steps, expected);
+  }
+}
+
 TEST_F(LogoutTest, NoPushTokenSendsNothingAndShowsNothing) {
   pushService = true;  // a service that has no token
   runTask(logout(services()));

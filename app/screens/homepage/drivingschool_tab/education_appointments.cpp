@@ -48,7 +48,6 @@ QString lookedUp(const char16_t* text) { return IntlLocalizations::i18n(QString:
 
 QString classIcon(const QString& abbreviation) { return examModelIconPathFor(abbreviation); }
 
-bool isDone(const V2StudentEducationCourseLesson& lesson) { return lesson.done; }
 bool isReservedOrDone(const V2StudentEducationCourseLesson& lesson) {
   return lesson.type == u"reserved" || lesson.type == u"completed" || lesson.done;
 }
@@ -69,7 +68,7 @@ QString courseLessonTitle(const V2StudentEducationCourseLesson& lesson, const V2
     if (lesson.curriculaIDs.contains(curriculum.id)) curricula.push_back(&curriculum);
   QString title;
   if (curricula.size() == 1) {
-    title = curricula.front()->description;
+    title = IntlLocalizations::i18nKnown(curricula.front()->description);
   } else if (curricula.size() > 1) {
     QStringList abbreviations;
     for (const V2StudentEducationCurriculum* curriculum : curricula) abbreviations << curriculum->abbreviation;
@@ -83,7 +82,10 @@ QString courseLessonTitle(const V2StudentEducationCourseLesson& lesson, const V2
 }
 
 QString examTitle(const V2StudentExam& exam) {
-  QString title = lookedUp(u"Prüfung") + u' ' + exam.type;
+  // The back-end's two kinds have a name of their own in every language.
+  QString title = exam.type == u"Theorie" ? lookedUp(u"Prüfung Theorie")
+                  : exam.type == u"Praxis" ? lookedUp(u"Prüfung Praxis")
+                                           : lookedUp(u"Prüfung") + u' ' + exam.type;
   if (!exam.drivingLicenseClasses.isEmpty()) title += u" ("_qs + exam.drivingLicenseClasses.join(u", "_qs) + u')';
   return title;
 }
@@ -205,7 +207,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
       if (!at) continue;
       Appointment& entry = entries.emplace_back();
       entry.type = AppointmentType::mpa;
-      entry.label = starts ? u"Frist Beginn"_qs : u"Frist Ende"_qs;
+      entry.label = starts ? lookedUp(u"Frist Beginn") : lookedUp(u"Frist Ende");
       entry.title = training.description;
       entry.start = *at;
       entry.iconPath = classIcon(training.drivingLicenseClass);
