@@ -16,6 +16,7 @@ class NoTraces : public AccountTraces {
   QCoro::Task<QString> currentFingerprint() override { co_return QString(); }
   QCoro::Task<> forget(QString) override { co_return; }
   QCoro::Task<> withdrawQueuedWrite(QString) override { co_return; }
+  QCoro::Task<bool> amendQueuedWrite(QString, net::Json) override { co_return false; }
 };
 
 }  // namespace morvik::bench

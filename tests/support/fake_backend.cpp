@@ -28,6 +28,14 @@ QByteArray methodName(QHttpServerRequest::Method method) {
   return QByteArray(names.valueToKey(static_cast<int>(method))).toUpper();
 }
 
+ScriptedResponse missingAnswer() {
+  ScriptedResponse response;
+  response.status = 404;
+  response.headers = {{"Content-Type", "application/json"}};
+  response.body = R"({"error":"no scripted route"})";
+  return response;
+}
+
 ScriptedResponse::Failure failureFrom(const QString& text) {
   if (text.isEmpty()) return ScriptedResponse::Failure::None;
   if (text == u"abrupt-close") return ScriptedResponse::Failure::AbruptClose;
@@ -169,9 +177,7 @@ std::optional<ScriptedResponse> FakeBackend::answerOf(const RecordedRequest& req
 
 ScriptedResponse FakeBackend::answer(const RecordedRequest& request) {
   if (std::optional<ScriptedResponse> found = answerOf(request)) return *found;
-  ScriptedResponse missing;
-  missing.status = 404;
-  return missing;
+  return missingAnswer();
 }
 
 bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -182,17 +188,17 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   // Claiming an upgrade request hands its socket to the WebSocket server.
   if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
 
+  if (wrapper_) {
+    respond(request, socket, wrapper_(recorded, [this, &recorded] { return answer(recorded); }));
+    return true;
+  }
   const std::optional<ScriptedResponse> found = answerOf(recorded);
   if (found) respond(request, socket, *found);
   return found.has_value();
 }
 
 void FakeBackend::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-  ScriptedResponse response;
-  response.status = 404;
-  response.headers = {{"Content-Type", "application/json"}};
-  response.body = R"({"error":"no scripted route"})";
-  respond(request, socket, response);
+  respond(request, socket, missingAnswer());
 }
 
 void FakeBackend::respond(const QHttpServerRequest& request, QTcpSocket* socket, const ScriptedResponse& response) {

@@ -61,6 +61,12 @@ class FakeBackend : public QAbstractHttpServer {
   // What the back-end answers the request (404 when nothing matches), without recording it.
   ScriptedResponse answer(const RecordedRequest& request);
 
+  // Wraps every answer: the wrapper gets the request and a way to its answer (asking for it
+  // applies a handler's write) and returns what is sent.
+  using AnswerWrapper =
+      std::function<ScriptedResponse(const RecordedRequest&, const std::function<ScriptedResponse()>& answer)>;
+  void wrapAnswers(AnswerWrapper wrapper) { wrapper_ = std::move(wrapper); }
+
   const QList<RecordedRequest>& requests() const { return requests_; }
   void clearRequests() { requests_.clear(); }
   // WebSocket connections accepted so far; the back-end owns them.
@@ -85,6 +91,7 @@ class FakeBackend : public QAbstractHttpServer {
   std::vector<std::pair<ScriptedRoute, AnswerFilter>> filters_;
   QList<RecordedRequest> requests_;
   std::vector<std::unique_ptr<QWebSocket>> webSockets_;
+  AnswerWrapper wrapper_;
 };
 
 }  // namespace morvik::test

@@ -1,7 +1,7 @@
 // The sample back-end as a program: serves the fixture routes on 127.0.0.1 until it is stopped.
 // Usage: fake-backend [--fixtures routes.json]... [--port N] [--request-log file] [--state-dir
-// folder]; a later routes file's routes win. The app's writes are kept in the folder's SQLite
-// file across runs, or in memory without one.
+// folder] [--faults]; a later routes file's routes win. The app's writes are kept in the folder's
+// SQLite file across runs, or in memory without one.
 
 #include "calendar_samples.h"
 #include "exam_computer_peer.h"
@@ -12,6 +12,7 @@
 #include "logbook_pdf_renderer.h"
 #include "sample_logbook.h"
 #include "sample_state.h"
+#include "write_faults.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 int main(int argc, char* argv[]) {
@@ -33,6 +35,8 @@ int main(int argc, char* argv[]) {
   parser.addOption({u"port"_qs, u"Port on 127.0.0.1 (default: a free one)."_qs, u"port"_qs, u"0"_qs});
   parser.addOption({u"request-log"_qs, u"Appends a line per request: method, path, X-Request-ID, X-Request-Retry."_qs,
                     u"file"_qs});
+  parser.addOption({u"faults"_qs, u"Answers repeated request ids once, refuses stale state writes, takes faults from "
+                                  "\"/_faults/\" (see write_faults.h) and prints a line per write applied."_qs});
   parser.addOption({u"state-dir"_qs, u"Keeps the app's writes in this folder across runs."_qs, u"folder"_qs});
   parser.process(application);
 
@@ -102,6 +106,15 @@ int main(int argc, char* argv[]) {
   }
   // Google's side of the browser sign-in, for the sample client.
   morvik::test::addSampleGoogleEndpoint(backend);
+  std::optional<morvik::test::WriteFaults> faults;
+  if (parser.isSet(u"faults"_qs)) {
+    faults.emplace(backend);
+    faults->onApplied([](const morvik::test::RecordedRequest& write) {
+      std::printf("applied %s %s %s\n", write.method.constData(), qPrintable(write.path),
+                  write.header("X-Request-ID").constData());
+      std::fflush(stdout);
+    });
+  }
   std::printf("fake-backend listening on %s\n", qPrintable(backend.baseUrl().toString()));
   std::fflush(stdout);
   return application.exec();

@@ -2,6 +2,8 @@
 // What the response cache and the offline queue keep of the signed-in account, and how the
 // store has them forgotten at sign-out.
 
+#include "utils/networking/http_request.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -14,9 +16,12 @@ class AccountTraces {
   virtual QCoro::Task<QString> currentFingerprint() = 0;
   // Removes that account's cached answers and queued writes.
   virtual QCoro::Task<> forget(QString fingerprint) = 0;
-  // Takes a write out of the offline queue (by its "X-Request-ID"), so that a change the store
-  // put back is not made on the server later. No such write: nothing happens.
+  // Takes a write out of the offline queue (by its "X-Request-ID"): a record whose creation
+  // waits there was deleted again. No such write: nothing happens.
   virtual QCoro::Task<> withdrawQueuedWrite(QString requestId) = 0;
+  // Gives a queued write a new body: a record whose creation waits there was changed again.
+  // False when it is no longer queued.
+  virtual QCoro::Task<bool> amendQueuedWrite(QString requestId, net::Json body) = 0;
 };
 
 }  // namespace morvik

@@ -19,6 +19,10 @@ class V2Question;
 #include <functional>
 #include <optional>
 
+namespace morvik::net {
+struct ReplayOutcome;
+}
+
 namespace morvik {
 
 class LearningEngine;
@@ -147,6 +151,11 @@ class ApiProvider : public ApiProviderBase {
       const std::optional<QByteArray>& studentSignature) override;
   Task<V2LogbookEntry> deleteV2StudentLogbookEntry(const QString& entryId) override;
 
+  // What a replay of the offline queue brought: the server's record of a creation that waited
+  // replaces its stand-in; a write given up has the record it concerned loaded again, so that
+  // the server's state shows.
+  void applyReplayOutcome(const net::ReplayOutcome& outcome);
+
   // Stores the list and hands its length to the badge; tells nobody.
   void setNotifications(List<V2Notification> notifications);
   // The cached schemes of the last learner's school, restored at start before anyone is loaded.
@@ -190,6 +199,10 @@ class ApiProvider : public ApiProviderBase {
   // The held logbook to change in place, or a copy of it while someone holds the one handed
   // out; null without a logbook.
   V2Logbook* changeLogbook();
+  // A car or companion whose creation waits in the offline queue, changed or deleted again.
+  Task<V2LogbookCar> amendPendingCar(QString requestId, V2LogbookCar changed, net::Json body);
+  Task<V2LogbookCompanion> amendPendingCompanion(QString requestId, V2LogbookCompanion changed, net::Json body);
+  Task<void> withdrawPendingCreation(QString requestId);
   // The white-label preferences follow the learner's school (written, not waited for).
   void storeWhiteLabelSchemes() const;
   // The set replaces the held one and the engine indexes it.

@@ -12,6 +12,7 @@
 #include "models/logbook/logbook_kilometers_recalculation.h"
 #include "utils/images/image_cache_filler.h"
 
+#include "custom_offline_queue_interceptor.h"
 #include "offline_services.h"
 #include "preference_keys.h"
 
@@ -32,7 +33,11 @@ class OfflineAccountTraces final : public AccountTraces {
   QCoro::Task<QString> currentFingerprint() override { return net::currentAccountFingerprint(); }
   QCoro::Task<> forget(QString fingerprint) override { return net::forgetAccount(std::move(fingerprint)); }
   QCoro::Task<> withdrawQueuedWrite(QString requestId) override {
-    return net::OfflineReqQueue::instance()->removeRequest(std::move(requestId));
+    co_await net::OfflineReqQueue::instance()->removeRequest(std::move(requestId));
+    co_await net::refreshPendingWrites(net::OfflineReqQueue::instance(), net::processOfflineStatus());
+  }
+  QCoro::Task<bool> amendQueuedWrite(QString requestId, net::Json body) override {
+    return net::OfflineReqQueue::instance()->replaceBody(std::move(requestId), std::move(body));
   }
 };
 
@@ -40,13 +45,18 @@ class OfflineAccountTraces final : public AccountTraces {
 
 ApiProvider& ApiProvider::instance() {
   // Lives until the process ends, like every view that watches it.
-  static ApiProvider* const store = new ApiProvider({
-      .questionCalculator = std::make_unique<LearningEngine>(),
-      .imageCacheFiller = std::make_unique<images::ImageCacheFiller>(),
-      .logbookKilometers = std::make_unique<LogbookKilometersRecalculation>(),
-      .examPasswordVerifier = std::make_unique<ExamPasswordSaver>(),
-      .accountTraces = std::make_unique<OfflineAccountTraces>(),
-  });
+  static ApiProvider* const store = [] {
+    auto* created = new ApiProvider({
+        .questionCalculator = std::make_unique<LearningEngine>(),
+        .imageCacheFiller = std::make_unique<images::ImageCacheFiller>(),
+        .logbookKilometers = std::make_unique<LogbookKilometersRecalculation>(),
+        .examPasswordVerifier = std::make_unique<ExamPasswordSaver>(),
+        .accountTraces = std::make_unique<OfflineAccountTraces>(),
+    });
+    QObject::connect(&net::processReplayOutcomes(), &net::OfflineReplayOutcomes::replayed, created,
+                     [created](const net::ReplayOutcome& outcome) { created->applyReplayOutcome(outcome); });
+    return created;
+  }();
   return *store;
 }
 

@@ -158,14 +158,13 @@ std::function<void()> ApiProvider::markSubscribed(const QString& topic, bool sub
 
 Task<V2NotificationTopic> ApiProvider::putV2StudentNotificationTopicSubscription(const QString& topic) {
   auto undo = markSubscribed(topic, true);
-  co_return co_await undoOnFailure(ApiProviderBase::putV2StudentNotificationTopicSubscription(topic), std::move(undo),
-                                   services_.accountTraces.get());
+  co_return co_await undoOnFailure(ApiProviderBase::putV2StudentNotificationTopicSubscription(topic), std::move(undo));
 }
 
 Task<V2NotificationTopic> ApiProvider::deleteV2StudentNotificationTopicSubscription(const QString& topic) {
   auto undo = markSubscribed(topic, false);
   co_return co_await undoOnFailure(ApiProviderBase::deleteV2StudentNotificationTopicSubscription(topic),
-                                   std::move(undo), services_.accountTraces.get());
+                                   std::move(undo));
 }
 
 }  // namespace morvik

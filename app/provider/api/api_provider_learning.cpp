@@ -72,26 +72,25 @@ std::function<void()> ApiProvider::markSaved(qint64 questionId, std::optional<Da
 
 Task<void> ApiProvider::putV2StudentQuestionSave(qint64 questionId, const V2SavedQuestionPut& body) {
   auto undo = markSaved(questionId, body.savedAt);
-  co_await undoOnFailure(ApiProviderBase::putV2StudentQuestionSave(questionId, body), std::move(undo),
-                         services_.accountTraces.get());
+  co_await undoOnFailure(ApiProviderBase::putV2StudentQuestionSave(questionId, body), std::move(undo));
 }
 
 Task<void> ApiProvider::deleteV2StudentQuestionSave(qint64 questionId) {
   auto undo = markSaved(questionId, std::nullopt);
-  co_await undoOnFailure(ApiProviderBase::deleteV2StudentQuestionSave(questionId), std::move(undo),
-                         services_.accountTraces.get());
+  co_await undoOnFailure(ApiProviderBase::deleteV2StudentQuestionSave(questionId), std::move(undo));
 }
 
 Task<void> ApiProvider::postV2StudentQuestionAnswers(const V2QuestionAnswersPost& body) {
   // The answers count at once; the question screen never waits for the server. A request that
   // fails keeps them here; a lost connection or a server error has the write queued for later,
-  // a refusal is final. Any other failure is a fault and reaches the caller.
+  // a refusal is final and the offline notice tells of it. Any other failure is a fault and
+  // reaches the caller.
   try {
     questionCalculator().updateQuestionAnswersPost(body);
     QTimer::singleShot(0, this, [this] { notifyListeners(); });
     co_await ApiProviderBase::postV2StudentQuestionAnswers(body);
   } catch (const net::RequestException& failure) {
-    if (net::queuesFailure(failure)) {
+    if (failure.queued()) {
       qCInfo(lcApiProvider) << "answers kept for sending later:" << failure.what();
     } else if (failure.response()) {
       qCWarning(lcApiProvider) << "answers refused with status" << failure.statusCode() << "and not sent again:"

@@ -18,15 +18,29 @@ QCoro::Task<> logFailure(QCoro::Task<> work, const char* what) {
 
 void detached(QCoro::Task<> work, const char* what) { logFailure(std::move(work), what); }
 
-void withdrawQueuedCopy(AccountTraces& traces, const std::exception_ptr& failure) {
+bool isQueued(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const net::RequestException& requestFailure) {
-    const QByteArray id = requestFailure.request().headers.value("X-Request-ID");
-    // Started now, so it runs after the queue stage's own storing of the same write.
-    if (!id.isEmpty()) detached(traces.withdrawQueuedWrite(QString::fromLatin1(id)), "withdrawing a queued write");
+    return requestFailure.queued();
   } catch (...) {
   }
+  return false;
+}
+
+namespace {
+const QString pendingPrefix = QStringLiteral("offline-");
+}  // namespace
+
+QString pendingRecordIdOf(const QString& requestId) { return pendingPrefix + requestId; }
+
+QString pendingRecordId(const net::RequestException& queuedCreation) {
+  return pendingRecordIdOf(QString::fromLatin1(queuedCreation.request().headers.value("X-Request-ID")));
+}
+
+std::optional<QString> pendingCreationOf(const QString& recordId) {
+  if (!recordId.startsWith(pendingPrefix)) return std::nullopt;
+  return recordId.mid(pendingPrefix.size());
 }
 
 QCoro::Task<std::shared_ptr<QuestionCatalogSet>> asCatalogSet(QCoro::Task<QuestionCatalogSet> answer) {

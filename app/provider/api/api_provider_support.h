@@ -1,6 +1,6 @@
 #pragma once
-// What the store's operations share: the log category, work nobody waits for, and putting a
-// local change back when its request fails.
+// What the store's operations share: the log category, work nobody waits for, and the local
+// copy of a write that fails: put back, or made at once when the offline queue keeps the write.
 
 #include "account_traces.h"
 #include "question_catalog_set.h"
@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 Q_DECLARE_LOGGING_CATEGORY(lcApiProvider)
@@ -26,13 +27,19 @@ void detached(QCoro::Task<> work, const char* what);
 // The answer's catalogues become the one shared set, moved, not copied.
 QCoro::Task<std::shared_ptr<QuestionCatalogSet>> asCatalogSet(QCoro::Task<QuestionCatalogSet> answer);
 
-// The queued copy of a write whose local change was put back, so the server never gets it.
-void withdrawQueuedCopy(AccountTraces& traces, const std::exception_ptr& failure);
+// Whether the failure is a write the offline queue keeps: its change is on its way.
+bool isQueued(const std::exception_ptr& failure);
 
-// The request's result; when it fails, runs undo, takes the write out of the offline queue
-// (what the learner sees is what the server will get) and passes the failure on.
+// The id a record goes by while its creation waits in the offline queue, until the server's
+// record replaces it; and the creation's request id back from it (none for a server's id).
+QString pendingRecordId(const net::RequestException& queuedCreation);
+QString pendingRecordIdOf(const QString& requestId);
+std::optional<QString> pendingCreationOf(const QString& recordId);
+
+// The request's result; when it fails, runs undo unless the offline queue keeps the write (then
+// the local change stays, as the server gets it later), and passes the failure on.
 template <class T>
-QCoro::Task<T> undoOnFailure(QCoro::Task<T> request, std::function<void()> undo, AccountTraces* traces) {
+QCoro::Task<T> undoOnFailure(QCoro::Task<T> request, std::function<void()> undo) {
   std::exception_ptr failure;
   try {
     if constexpr (std::is_void_v<T>) {
@@ -44,9 +51,28 @@ QCoro::Task<T> undoOnFailure(QCoro::Task<T> request, std::function<void()> undo,
   } catch (...) {
     failure = std::current_exception();
   }
-  undo();
-  withdrawQueuedCopy(*traces, failure);
+  if (!isQueued(failure)) undo();
   std::rethrow_exception(failure);
+}
+
+// The request's result; when it fails and the offline queue keeps the write, apply makes its
+// change in the local copy now, before the failure goes on.
+template <class T>
+QCoro::Task<T> applyWhenQueued(QCoro::Task<T> request, std::function<void(const net::RequestException&)> apply) {
+  std::optional<net::RequestException> queued;
+  try {
+    if constexpr (std::is_void_v<T>) {
+      co_await std::move(request);
+      co_return;
+    } else {
+      co_return co_await std::move(request);
+    }
+  } catch (const net::RequestException& failure) {
+    if (!failure.queued()) throw;
+    queued = failure;
+  }
+  apply(*queued);
+  throw *queued;
 }
 
 }  // namespace morvik

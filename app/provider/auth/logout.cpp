@@ -61,6 +61,8 @@ QCoro::Task<> runLogout(LogoutServices services) {
       co_return;
     }
   }
+  if (services.publicLearning()) co_await step(services.sendPendingWrites, "sending the pending writes");
+  co_await step(services.suspendReplay, "stopping the offline replay");
   co_await withdrawPushToken(services);
   co_await step(services.resetLearnerState, "resetting the learner's state");
   if (services.publicLearning()) {
@@ -83,11 +85,13 @@ QCoro::Task<> logout(LogoutServices services) {
   }
   run = std::make_shared<LogoutRun>();
   runningLogout() = run;
+  const std::function<void()> resumeReplay = services.resumeReplay;
   try {
     co_await runLogout(std::move(services));
   } catch (const std::exception& error) {
     qCWarning(lcLogout) << "sign-out failed:" << error.what();
   }
+  resumeReplay();  // whatever happened, the replay must not stay stopped for the next learner
   runningLogout().reset();
   run->finish();
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The one sign-out of every kind of sign-in: the pages are asked whether they may go, then the push
-// token goes, the learner's state goes while its credential still names the account, then the
-// credential, then the account user, and the start route is opened. A failing step is logged and
-// the rest still runs; a second call while one runs joins it.
+// The one sign-out of every kind of sign-in: the pages are asked whether they may go, the offline
+// replay stops (a public station, where nobody is asked, first sends what it can), the push token
+// goes, the learner's state goes while its credential still names the account, then the
+// credential, then the account user, and the start route is opened; then the replay may run
+// again, for whoever comes next. A failing step is logged and the rest still runs; a second call
+// while one runs joins it.
 
 #include <QCoroTask>
 #include <QString>
@@ -17,6 +19,11 @@ struct LogoutServices {
   // Whether the pages on the stack let the sign-out remove them (a drive being edited asks the
   // learner); a refusal ends the sign-out before anything is done. None: nobody is asked.
   std::function<QCoro::Task<bool>()> mayLeavePages;
+  // Completes once no replay of the offline queue runs; none starts until resumeReplay.
+  std::function<QCoro::Task<>()> suspendReplay;
+  std::function<void()> resumeReplay;
+  // One replay of the queued writes, to its end.
+  std::function<QCoro::Task<>()> sendPendingWrites;
   // This installation's push token; fails with push::MissingPluginException where there is no
   // push service, which counts as no token.
   std::function<QCoro::Task<std::optional<QString>>()> pushToken;

@@ -48,7 +48,7 @@ QCoro::Task<> CustomCacheInterceptor::onResponse(const HttpRequest& request, Htt
   co_await store_->save(account, std::move(entry));
 }
 
-QCoro::Task<std::optional<HttpResponse>> CustomCacheInterceptor::onError(const RequestException& failure) {
+QCoro::Task<std::optional<HttpResponse>> CustomCacheInterceptor::onError(RequestException& failure) {
   const HttpRequest& request = failure.request();
   if (!isCachedMethod(request) || !mayAnswerFailure(failure)) co_return std::nullopt;
   const QString account = accountFingerprint(request.headers);

@@ -18,7 +18,7 @@ class CustomCacheInterceptor : public HttpInterceptor {
 
   QCoro::Task<std::optional<HttpResponse>> onRequest(HttpRequest& request) override;
   QCoro::Task<> onResponse(const HttpRequest& request, HttpResponse& response) override;
-  QCoro::Task<std::optional<HttpResponse>> onError(const RequestException& failure) override;
+  QCoro::Task<std::optional<HttpResponse>> onError(RequestException& failure) override;
 
  private:
   std::shared_ptr<ResponseCacheStore> store_;

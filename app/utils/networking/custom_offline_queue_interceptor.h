@@ -1,7 +1,8 @@
 #pragma once
 // The last stage of the chain: gives every write a request identifier, and stores a write
 // that failed for lack of a connection so that it can be sent again later. The caller still
-// receives the failure at once.
+// receives the failure, once the write is stored, marked as queued (RequestException::queued).
+// A replay leaves only under the account that made it.
 
 #include "http_interceptor.h"
 #include "offline_req_queue.h"
@@ -13,13 +14,14 @@ namespace morvik::net {
 
 class CustomOfflineQueueInterceptor : public HttpInterceptor {
  public:
-  // status, when given, hears of every answer and every request without one, and of the queue's size.
+  // status, when given, hears of every answer below 500 and every request without one, and
+  // of the queue's size.
   explicit CustomOfflineQueueInterceptor(std::shared_ptr<OfflineReqQueue> queue,
                                          std::shared_ptr<OfflineStatus> status = {});
 
   QCoro::Task<std::optional<HttpResponse>> onRequest(HttpRequest& request) override;
   QCoro::Task<> onResponse(const HttpRequest& request, HttpResponse& response) override;
-  QCoro::Task<std::optional<HttpResponse>> onError(const RequestException& failure) override;
+  QCoro::Task<std::optional<HttpResponse>> onError(RequestException& failure) override;
 
  private:
   std::shared_ptr<OfflineReqQueue> queue_;
@@ -38,6 +40,10 @@ bool isRetriedAfterServerError(const HttpRequest& request);
 
 // Whether the failure of the write keeps it for a later replay.
 bool queuesFailure(const RequestException& failure);
+
+// 401, 408, 425, 429 and every 5xx: the server may take the write later. Any other error
+// status refuses it for good.
+bool isTemporaryRefusal(int status);
 
 // Reads the queue's size into the status; runs on its own.
 QCoro::Task<> refreshPendingWrites(std::shared_ptr<OfflineReqQueue> queue, std::shared_ptr<OfflineStatus> status);

@@ -6,6 +6,6 @@ QCoro::Task<std::optional<HttpResponse>> HttpInterceptor::onRequest(HttpRequest&
 
 QCoro::Task<> HttpInterceptor::onResponse(const HttpRequest&, HttpResponse&) { co_return; }
 
-QCoro::Task<std::optional<HttpResponse>> HttpInterceptor::onError(const RequestException&) { co_return std::nullopt; }
+QCoro::Task<std::optional<HttpResponse>> HttpInterceptor::onError(RequestException&) { co_return std::nullopt; }
 
 }  // namespace morvik::net

@@ -2,7 +2,7 @@
 // One stage of the HTTP client's chain. Request stages run in chain order before sending; a
 // stage passes the request on (returns nothing), answers it itself (returns a response: later
 // stages and the network are skipped) or fails it (throws). Response and failure stages also
-// run in chain order; a failure stage may answer in place of the failure.
+// run in chain order; a failure stage may answer in place of the failure or mark it.
 
 #include "http_request.h"
 #include "http_response.h"
@@ -20,7 +20,7 @@ class HttpInterceptor {
 
   virtual QCoro::Task<std::optional<HttpResponse>> onRequest(HttpRequest& request);
   virtual QCoro::Task<> onResponse(const HttpRequest& request, HttpResponse& response);
-  virtual QCoro::Task<std::optional<HttpResponse>> onError(const RequestException& failure);
+  virtual QCoro::Task<std::optional<HttpResponse>> onError(RequestException& failure);
 };
 
 }  // namespace morvik::net

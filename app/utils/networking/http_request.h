@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <variant>
 
 namespace morvik::net {
@@ -34,6 +35,9 @@ struct HttpRequest {
   RequestBody body;
   // Such a request is never kept: not in the offline queue, not in the response cache.
   bool carriesCredential = false;
+  // A queued write sent again: the account (its credential's fingerprint) it was made under.
+  // The offline stage lets it out only with that account's credential.
+  std::optional<QString> replayAccount;
   // The response cache's clearings when it was sent; its answer is kept only if none came since.
   quint64 cacheClearings = 0;
 

@@ -1,5 +1,9 @@
 #include "http_response.h"
 
+#include "bounded_json.h"
+
+#include <string_view>
+
 namespace morvik::net {
 
 bool HttpResponse::isJson() const {
@@ -10,7 +14,7 @@ bool HttpResponse::isJson() const {
 Json HttpResponse::decodedBody() const {
   if (!isJson()) return Json(data.toStdString());
   if (data.trimmed().isEmpty()) return nullptr;
-  return Json::parse(data.cbegin(), data.cend());
+  return parseBoundedJson<Json>(std::string_view(data.constData(), std::size_t(data.size())));
 }
 
 }  // namespace morvik::net

@@ -16,7 +16,8 @@ struct HttpResponse {
 
   bool isJson() const;
   // JSON when the content type says so (null for an empty body), otherwise the body as text.
-  // A JSON answer that does not parse throws nlohmann::json::parse_error.
+  // A JSON answer that does not parse throws nlohmann::json::parse_error, one nested deeper
+  // than kMaxJsonNesting JsonTooDeep (bounded_json.h).
   Json decodedBody() const;
 };
 

@@ -97,6 +97,8 @@ bool redirectAllowed(const HttpRequest& request, const QUrl& target) {
   return !request.headers.contains("authorization") || sameOrigin(request.url, target);
 }
 
+QString tooLargeMessage(qint64 limit) { return QStringLiteral("the answer is larger than %1 bytes").arg(limit); }
+
 HttpResponse responseOf(QNetworkReply* reply) {
   HttpResponse response;
   response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -139,11 +141,16 @@ QCoro::Task<HttpResponse> NativeHttpAdapter::send(const HttpRequest& request) {
   reply->deleteLater();
 
   if (watchdog->reason() != ReplyWatchdog::Reason::none) {
-    const QString message = watchdog->reason() == ReplyWatchdog::Reason::refusedRedirect
-                                ? QStringLiteral("redirect refused")
-                                : QStringLiteral("timed out");
+    const QString message = watchdog->reason() == ReplyWatchdog::Reason::refusedRedirect ? QStringLiteral("redirect refused")
+                            : watchdog->reason() == ReplyWatchdog::Reason::tooLarge ? tooLargeMessage(timeouts_.maxResponseBytes)
+                                                                                    : QStringLiteral("timed out");
     throw RequestException(kindForWatchdog(watchdog->reason()), request, std::nullopt,
                            UnderlyingError{QNetworkReply::NoError, message});
+  }
+  // An answer that came in at once was not seen growing past the limit.
+  if (answerArrived(reply) && reply->bytesAvailable() > timeouts_.maxResponseBytes) {
+    throw RequestException(RequestFailureKind::unknown, request, std::nullopt,
+                           UnderlyingError{QNetworkReply::NoError, tooLargeMessage(timeouts_.maxResponseBytes)});
   }
   if (answerArrived(reply)) co_return responseOf(reply);
   throw RequestException(kindForTransportError(reply->error()), request, std::nullopt,

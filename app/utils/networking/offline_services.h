@@ -7,6 +7,7 @@
 #include "response_cache_store.h"
 
 #include <QCoroTask>
+#include <QObject>
 
 #include <memory>
 
@@ -23,6 +24,20 @@ std::shared_ptr<ResponseCacheStore> processResponseCache();
 
 // Completes when every queued write of the current account read at its start was handled.
 QCoro::Task<> flushOfflineQueue();
+// At sign-out: completes once no replay runs any more; none starts until resumed.
+QCoro::Task<> suspendOfflineQueueFlush();
+void resumeOfflineQueueFlush();
+
+// Where the process's replays report what became of each write (the store mirrors it).
+class OfflineReplayOutcomes : public QObject {
+  Q_OBJECT
+ signals:
+  void replayed(const morvik::net::ReplayOutcome& outcome);
+};
+OfflineReplayOutcomes& processReplayOutcomes();
+
+// The learner has seen that the write will never arrive.
+QCoro::Task<> discardUndeliveredWrite(QString id);
 
 // The fingerprint of the credential the process's requests carry now.
 QCoro::Task<QString> currentAccountFingerprint();

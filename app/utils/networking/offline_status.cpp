@@ -10,6 +10,17 @@ void OfflineStatus::setPendingWrites(int count) {
   emit changed();
 }
 
+void OfflineStatus::setUndeliveredWrites(QList<UndeliveredWrite> writes) {
+  const auto ids = [](const QList<UndeliveredWrite>& list) {
+    QStringList all;
+    for (const UndeliveredWrite& write : list) all << write.id;
+    return all;
+  };
+  if (ids(writes) == ids(undelivered_)) return;
+  undelivered_ = std::move(writes);
+  emit changed();
+}
+
 void OfflineStatus::setUnreachable(bool unreachable) {
   if (unreachable == unreachable_) return;
   unreachable_ = unreachable;

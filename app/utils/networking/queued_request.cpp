@@ -56,6 +56,30 @@ Json parse(const QString& text) { return Json::parse(text.toStdString()); }
 
 }  // namespace
 
+QString undeliveredReasonName(UndeliveredWrite::Reason reason) {
+  switch (reason) {
+    case UndeliveredWrite::Reason::refused:
+      return QStringLiteral("refused");
+    case UndeliveredWrite::Reason::stale:
+      return QStringLiteral("stale");
+    case UndeliveredWrite::Reason::expired:
+      return QStringLiteral("expired");
+    case UndeliveredWrite::Reason::noAccess:
+      return QStringLiteral("noAccess");
+    case UndeliveredWrite::Reason::unreadable:
+      return QStringLiteral("unreadable");
+  }
+  return QStringLiteral("refused");
+}
+
+UndeliveredWrite::Reason undeliveredReasonOf(const QString& name) {
+  for (const auto reason : {UndeliveredWrite::Reason::stale, UndeliveredWrite::Reason::expired,
+                            UndeliveredWrite::Reason::noAccess, UndeliveredWrite::Reason::unreadable}) {
+    if (name == undeliveredReasonName(reason)) return reason;
+  }
+  return UndeliveredWrite::Reason::refused;
+}
+
 const QStringList& credentialQueryParameters() {
   static const QStringList names = {QStringLiteral("examComputerToken"), QStringLiteral("connectionCode")};
   return names;
@@ -80,6 +104,8 @@ QueuedRequest fromStoredRow(const StoredRequestRow& row) {
   queued.retryCount = int(row.retryCount);
   queued.account = row.account;
   queued.queuedAt = QDateTime::fromMSecsSinceEpoch(row.queuedAtMs, Qt::UTC);
+  if (row.lastAttemptAtMs > 0) queued.lastAttemptAt = QDateTime::fromMSecsSinceEpoch(row.lastAttemptAtMs, Qt::UTC);
+  if (row.notBeforeMs > 0) queued.notBefore = QDateTime::fromMSecsSinceEpoch(row.notBeforeMs, Qt::UTC);
   const Json headers = parse(row.headers);
   HttpRequest& request = queued.request;
   request.method = row.method.toLatin1();

@@ -18,7 +18,31 @@ struct QueuedRequest {
   int retryCount = 0;
   QString account;  // fingerprint of the credential it was made with, empty for none
   QDateTime queuedAt;
+  QDateTime lastAttemptAt;  // invalid until it was sent again
+  QDateTime notBefore;      // invalid: due now
 };
+
+// A write that will never arrive, until the learner has seen and discarded it.
+struct UndeliveredWrite {
+  enum class Reason {
+    refused,     // the server refused it for good (status)
+    stale,       // the server holds a newer state (409)
+    expired,     // it could not be sent for the whole of the queue's time limit
+    noAccess,    // the access code it needs is gone
+    unreadable,  // the queue's file or its row could not be read
+  };
+  QString id;
+  QByteArray method;  // empty for a whole queue that could not be read
+  QUrl url;
+  QString account;
+  QDateTime queuedAt;
+  Reason reason = Reason::refused;
+  int status = 0;
+};
+
+QString undeliveredReasonName(UndeliveredWrite::Reason reason);
+// Unknown names read as refused.
+UndeliveredWrite::Reason undeliveredReasonOf(const QString& name);
 
 struct StoredRequestRow {
   QString id;
@@ -30,6 +54,8 @@ struct StoredRequestRow {
   qint64 retryCount = 0;
   QString account;
   qint64 queuedAtMs = 0;
+  qint64 lastAttemptAtMs = 0;
+  qint64 notBeforeMs = 0;
 };
 
 // "examComputerToken" and "connectionCode".

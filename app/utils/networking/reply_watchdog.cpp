@@ -20,7 +20,14 @@ ReplyWatchdog::ReplyWatchdog(QNetworkReply* reply, const HttpTimeouts& timeouts)
   connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
     if (sent > 0) markActivity();
   });
-  connect(reply, &QNetworkReply::downloadProgress, this, &ReplyWatchdog::markActivity);
+  connect(reply, &QNetworkReply::downloadProgress, this,
+          [this, limit = timeouts.maxResponseBytes](qint64 received, qint64 total) {
+            if (received > limit || total > limit) {
+              abortFor(Reason::tooLarge);
+            } else {
+              markActivity();
+            }
+          });
   connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyWatchdog::markActivity);
   connect(reply, &QNetworkReply::finished, this, [this] {
     connectTimer_.stop();

@@ -1,6 +1,7 @@
 #pragma once
-// Watches one reply for the connect and transfer time-outs and aborts it when one runs out,
-// remembering why, so that an abort of ours is not taken for a cancellation.
+// Watches one reply for the connect and transfer time-outs and the size limit of its answer and
+// aborts it when one is passed, remembering why, so that an abort of ours is not taken for a
+// cancellation.
 
 #include "http_timeouts.h"
 
@@ -15,7 +16,7 @@ class ReplyWatchdog : public QObject {
   Q_OBJECT
 
  public:
-  enum class Reason { none, connectTimeout, sendTimeout, receiveTimeout, refusedRedirect };
+  enum class Reason { none, connectTimeout, sendTimeout, receiveTimeout, refusedRedirect, tooLarge };
 
   ReplyWatchdog(QNetworkReply* reply, const HttpTimeouts& timeouts);
 

@@ -43,6 +43,10 @@ class RequestException : public std::exception {
   const std::optional<UnderlyingError>& error() const { return error_; }
   // The status of the answer, or 0 when none arrived.
   int statusCode() const { return response_ ? response_->statusCode : 0; }
+  // The offline queue keeps the write and sends it later: its caller shows it as saved for
+  // later, never as failed.
+  bool queued() const { return queued_; }
+  void markQueued() { queued_ = true; }
 
   // Kind, method, URL without its query, status and the underlying message; never headers.
   const char* what() const noexcept override { return message_.c_str(); }
@@ -52,6 +56,7 @@ class RequestException : public std::exception {
   HttpRequest request_;
   std::optional<HttpResponse> response_;
   std::optional<UnderlyingError> error_;
+  bool queued_ = false;
   std::string message_;
 };
 

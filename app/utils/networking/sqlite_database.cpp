@@ -4,10 +4,16 @@
 
 namespace morvik::net {
 
+bool SqliteError::damagedFile() const {
+  const int primary = code_ & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
 namespace {
 
 [[noreturn]] void fail(sqlite3* db, const char* what) {
-  throw SqliteError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+  throw SqliteError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"),
+                    db ? sqlite3_errcode(db) : SQLITE_NOMEM);
 }
 
 }  // namespace
@@ -48,25 +54,34 @@ QString SqliteStatement::text(int column) const {
 
 qint64 SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
+int SqliteDatabase::changes() const { return sqlite3_changes(db_); }
+
 SqliteDatabase::SqliteDatabase(const QString& path) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    const int code = db_ ? sqlite3_errcode(db_) : SQLITE_NOMEM;
     sqlite3_close(db_);
-    throw SqliteError("open: " + message);
+    throw SqliteError("open: " + message, code);
   }
   sqlite3_busy_timeout(db_, 2000);
-  execute(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+  try {
+    execute(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+  } catch (const SqliteError&) {
+    sqlite3_close(db_);  // a file that is no database: no destructor runs for it
+    throw;
+  }
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
 
 void SqliteDatabase::execute(const QString& sql) {
   char* message = nullptr;
-  if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+  const int result = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+  if (result != SQLITE_OK) {
     const std::string text = message ? message : sqlite3_errmsg(db_);
     sqlite3_free(message);
-    throw SqliteError("execute: " + text);
+    throw SqliteError("execute: " + text, result);
   }
 }
 

@@ -13,7 +13,14 @@ namespace morvik::net {
 
 class SqliteError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit SqliteError(const std::string& message, int code = 0) : std::runtime_error(message), code_(code) {}
+  // SQLite's result code (0 when not known).
+  int code() const { return code_; }
+  // The file is no database, or a damaged one; not a failure of the moment (a full disk, a lock).
+  bool damagedFile() const;
+
+ private:
+  int code_;
 };
 
 class SqliteStatement {
@@ -47,6 +54,8 @@ class SqliteDatabase {
   // One or more statements without parameters.
   void execute(const QString& sql);
   SqliteStatement prepare(const QString& sql) { return SqliteStatement(db_, sql); }
+  // The rows the last statement inserted, changed or deleted.
+  int changes() const;
 
  private:
   sqlite3* db_ = nullptr;

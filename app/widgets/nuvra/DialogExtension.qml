@@ -6,7 +6,7 @@ import Nuvra.Intl
 // The one place a caught failure goes: it picks the texts and picture for the failure and shows
 // the error dialog, or hands an error response to the caller's handler for its status.
 //
-// A failure is { type: "request", kind, socketError, hasResponse, status, body, path, text },
+// A failure is { type: "request", kind, socketError, hasResponse, status, body, path, text, queued },
 // { type: "localized", title, message } or anything else (a thrown Error: its text is shown).
 QtObject {
     readonly property Component errorDialog: DialogHost.components().errorDialog
@@ -17,8 +17,13 @@ QtObject {
         return { type: "other", text: failure === undefined || failure === null ? "" : String(failure) }
     }
 
-    // Returns at once; the dialog shows on its own.
+    // Returns at once; the dialog shows on its own. A write that the offline queue keeps did
+    // not fail: it is saved for later, and said so in a snack bar.
     function handle(failure, confirm, handlers) {
+        if (failure && failure.queued) {
+            SnackBars.showNuvraSnackbar(qsTr("Wird gesendet, sobald du online bist"))
+            return
+        }
         apiErrorDialog(failure, confirm, handlers).catch(error => console.warn("error dialog not shown:", error))
     }
 

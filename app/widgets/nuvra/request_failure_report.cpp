@@ -1,5 +1,6 @@
 #include "request_failure_report.h"
 
+#include "bounded_json.h"
 #include "localized_message.h"
 #include "request_exception.h"
 
@@ -54,6 +55,8 @@ QJsonValue bodyOf(const net::HttpResponse& response) {
     if (body.is_null()) return QJsonValue::Undefined;
     const QByteArray wrapped = QByteArray::fromStdString(net::Json::array({body}).dump());
     return QJsonDocument::fromJson(wrapped).array().first();
+  } catch (const net::JsonTooDeep& tooDeep) {
+    return QString::fromUtf8(tooDeep.what());  // never walked: it would exhaust the stack
   } catch (const nlohmann::json::exception&) {
     return QString::fromUtf8(response.data);  // an answer that claims JSON but isn't: its text
   }
@@ -103,8 +106,10 @@ QVariantMap failureForQml(const std::exception& failure) {
   }
   if (report.status) map.insert("status", *report.status);
   if (!report.body.isUndefined()) map.insert("body", report.body.toVariant());
-  if (const auto* request = dynamic_cast<const net::RequestException*>(&failure))
+  if (const auto* request = dynamic_cast<const net::RequestException*>(&failure)) {
     map.insert("path", request->request().path());
+    if (request->queued()) map.insert("queued", true);
+  }
   return map;
 }
 

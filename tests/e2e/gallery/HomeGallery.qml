@@ -22,7 +22,8 @@ ApplicationWindow {
 
     property Item home: null
 
-    // "home": the first tab ("home_offline" too, with the back-end away); "home_search": a
+    // "home": the first tab ("home_offline" too, with the back-end away, and "home_undelivered",
+    // with a write the server refused); "home_search": a
     // destination opened from the drawer; "home_no_modules": the goal page of a learner
     // without exam models.
     function show(state) {

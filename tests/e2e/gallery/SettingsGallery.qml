@@ -43,6 +43,12 @@ ApplicationWindow {
                 tile.expanded = true
             return
         }
+        if (state === "settings_sign_out_waiting") {
+            // The harness has three writes waiting: the list shows them, and its sign-out warns.
+            page = listPage.createObject(window.contentItem)
+            findChild(page, "settingsOptionsList").open("logout")
+            return
+        }
         if (state === "settings_catalog_dialog" || state === "settings_deletion_dialog" || state === "settings_sign_out") {
             page = (state === "settings_deletion_dialog" ? profilePage : listPage).createObject(window.contentItem)
             if (state === "settings_catalog_dialog")

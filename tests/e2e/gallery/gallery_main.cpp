@@ -154,6 +154,14 @@ int shootHomeGallery(QQmlApplicationEngine& engine, const QDir& out) {
   shootAll({"home_offline"});
   status->noteAnswer();
   status->setPendingWrites(0);
+  // A goal change the server refused as older than its own: the notice says so until "Verwerfen".
+  morvik::net::UndeliveredWrite refused{QStringLiteral("goal-1"), "PATCH",
+                                        backend.baseUrl().resolved(QUrl(QStringLiteral("v2/student/goal"))), QString(),
+                                        DateTime::now().toQDateTime().addSecs(-3600),
+                                        morvik::net::UndeliveredWrite::Reason::stale, 409};
+  status->setUndeliveredWrites({refused});
+  shootAll({"home_undelivered"});
+  status->setUndeliveredWrites({});
   backend.loadFixtures(QStringLiteral(GALLERY_FIXTURES_DIR "/routes_without_exam_models.json"));
   if (!awaited([]() -> QCoro::Task<> { co_await morvik::ApiProvider::instance().getV2StudentQuestionCatalogs(); }()))
     return 1;

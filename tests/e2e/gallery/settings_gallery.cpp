@@ -5,6 +5,7 @@
 #include "help_notifier.h"
 #include "gallery_shots.h"
 #include "provider/api/api_provider.h"
+#include "utils/networking/offline_status.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -54,6 +55,7 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().last());
   if (!window) return 1;
   const char* states[] = {"settings_list",          "settings_qr_tile",     "settings_sign_out",
+                          "settings_sign_out_waiting",
                           "settings_profile",       "settings_deletion_dialog", "settings_my_qr_code",
                           "settings_design",        "settings_language",    "settings_notifications",
                           "settings_catalog",       "settings_catalog_dialog", "settings_voting",
@@ -68,6 +70,8 @@ int shootSettingsGallery(QQmlApplicationEngine& engine, const QDir& out) {
   int failures = 0;
   gallery::forEachLook(window, [&](bool dark, const QString& size) {
     for (const char* name : states) {
+      // Three writes wait in the offline queue for the sign-out's warning.
+      morvik::net::processOfflineStatus()->setPendingWrites(qstrcmp(name, "settings_sign_out_waiting") == 0 ? 3 : 0);
       QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(name)));
       const QString file =
           out.filePath(QStringLiteral("gallery_%1_%2_%3.png").arg(name, dark ? "dark" : "light", size));

@@ -4,7 +4,10 @@
 #include "logbook_store_fixture.h"
 
 #include "models/v2_logbook_inspection_trip.h"
+#include "utils/networking/offline_queue_flusher.h"
 #include "utils/networking/request_exception.h"
+
+#include <QElapsedTimer>
 
 #include <functional>
 
@@ -243,6 +246,75 @@ TEST_F(LogbookStoreTest, ChangedDriveReplacesItsOldRecordInANewList) {
   EXPECT_EQ(held->entries[1].endKilometers, 70.0);
   EXPECT_EQ(returned.endKilometers, 75.0);
   EXPECT_NE(&returned, &entries[1]);
+}
+
+// A write the offline queue keeps shows in the mirror at once and reaches its caller as saved
+// for later; a new record stands in under its pending creation's id.
+TEST_F(LogbookStoreTest, WritesKeptForLaterShowInTheMirrorAtOnce) {
+  loadLogbook(kLogbook);
+  ScriptedResponse closed;
+  closed.failure = ScriptedResponse::Failure::AbruptClose;
+  backend.addRoute("*", "/v2/student/logbook/**", closed);
+  const auto queuedFailureOf = [](QCoro::Task<void> write) {
+    try {
+      runTask(std::move(write));
+    } catch (const net::RequestException& failure) {
+      return failure.queued();
+    }
+    return false;
+  };
+  EXPECT_TRUE(queuedFailureOf([](ApiProvider& s) -> QCoro::Task<void> {
+    co_await s.patchV2StudentLogbookCar(u"c1"_qs, carBody());
+  }(*store)));
+  EXPECT_TRUE(queuedFailureOf([](ApiProvider& s) -> QCoro::Task<void> {
+    co_await s.deleteV2StudentLogbookCompanion(u"p1"_qs);
+  }(*store)));
+  EXPECT_TRUE(queuedFailureOf([](ApiProvider& s) -> QCoro::Task<void> {
+    co_await s.postV2StudentLogbookCompanion(companionBody());
+  }(*store)));
+  const QList<net::QueuedRequest> rows = runTask(queue->getQueuedRequests());
+  ASSERT_EQ(rows.size(), 3);
+  const QString standIn = u"offline-"_qs + rows[2].id;
+  EXPECT_EQ(describeLogbook(), u"c2,c3,c1|p2,"_qs + standIn + u"|e1,e2,e3"_qs);
+  EXPECT_EQ(store->logbook()->cars.back().licensePlate, u"W-9"_qs);
+  EXPECT_EQ(store->logbook()->companions.back().firstname, u"Ida"_qs);
+
+  // The stand-in changed again amends its creation; deleted, it withdraws it: nothing is sent.
+  backend.clearRequests();
+  V2LogbookCompanionPut renamed = companionBody();
+  renamed.firstname = u"Irma"_qs;
+  runTask(store->patchV2StudentLogbookCompanion(standIn, renamed));
+  EXPECT_EQ(std::get<net::Json>(runTask(queue->getQueuedRequests())[2].request.body)["firstname"], "Irma");
+  runTask(store->deleteV2StudentLogbookCompanion(standIn));
+  EXPECT_EQ(runTask(queue->getQueuedRequests()).size(), 2);
+  EXPECT_EQ(describeLogbook(), u"c2,c3,c1|p2|e1,e2,e3"_qs);
+  EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+// The replay of a creation brings the server's record in place of its stand-in; a write given
+// up has the server's logbook loaded again.
+TEST_F(LogbookStoreTest, ReplaysSettleStandInsAndAGivenUpWriteReloads) {
+  loadLogbook(kLogbook);
+  ScriptedResponse closed;
+  closed.failure = ScriptedResponse::Failure::AbruptClose;
+  backend.addRoute("POST", "/v2/student/logbook/car", closed);
+  EXPECT_THROW(runTask(store->postV2StudentLogbookCar(carBody())), net::RequestException);
+  const net::QueuedRequest creation = runTask(queue->getQueuedRequests()).front();
+  EXPECT_EQ(describeLogbook(), u"c1,c2,c3,offline-"_qs + creation.id + u"|p1,p2|e1,e2,e3"_qs);
+
+  net::ReplayOutcome delivered{creation, net::HttpResponse{200, {}, R"({"id": "c9", "license_plate": "W-9"})"}, {}};
+  store->applyReplayOutcome(delivered);
+  EXPECT_EQ(describeLogbook(), u"c1,c2,c3,c9|p1,p2|e1,e2,e3"_qs);
+
+  backend.clearRequests();
+  backend.addJsonRoute("GET", "/v2/student/logbook", 200, kLogbook);
+  net::ReplayOutcome stale{creation, std::nullopt, net::UndeliveredWrite::Reason::stale};
+  stale.queued.request = net::HttpRequest("PATCH", url(u"v2/student/logbook/car/c2"_qs));
+  store->applyReplayOutcome(stale);
+  QElapsedTimer timer;
+  timer.start();
+  while (describeLogbook() != kLoaded && timer.elapsed() < 5000) QCoreApplication::processEvents();
+  EXPECT_EQ(describeLogbook(), kLoaded);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "utils/networking/api_endpoint.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace morvik::test {
 
@@ -36,24 +37,36 @@ class RecordingKilometers : public LogbookKilometers {
   const FakeBackend& backend_;
 };
 
-// The client of these tests queues nothing, so there is no queued copy to withdraw.
-class NoAccountTraces : public AccountTraces {
+// The offline queue of the test's client.
+class QueueAccountTraces : public AccountTraces {
  public:
+  explicit QueueAccountTraces(std::shared_ptr<net::OfflineReqQueue> queue) : queue_(std::move(queue)) {}
   QCoro::Task<QString> currentFingerprint() override { co_return QString(); }
   QCoro::Task<> forget(QString) override { co_return; }
-  QCoro::Task<> withdrawQueuedWrite(QString) override { co_return; }
+  QCoro::Task<> withdrawQueuedWrite(QString requestId) override { co_await queue_->removeRequest(requestId); }
+  QCoro::Task<bool> amendQueuedWrite(QString requestId, net::Json body) override {
+    const bool replaced = co_await queue_->replaceBody(requestId, std::move(body));
+    co_return replaced;
+  }
+
+ private:
+  std::shared_ptr<net::OfflineReqQueue> queue_;
 };
 
 class LogbookStoreTest : public HttpClientTest {
  protected:
   void SetUp() override {
     HttpClientTest::SetUp();
+    // Writes that fail for lack of a connection are queued, as in the process.
+    queue = std::make_shared<net::OfflineReqQueue>(folder.filePath(u"offline_requests.db"_qs));
+    setup.offlineQueue = queue;
+    client = net::buildHttpClient(setup);
     net::setApiEndpoint(backend.baseUrl().toString().chopped(1));
     auto recording = std::make_unique<RecordingKilometers>(backend);
     kilometers = recording.get();
     ApiProviderServices services;
     services.logbookKilometers = std::move(recording);
-    services.accountTraces = std::make_unique<NoAccountTraces>();
+    services.accountTraces = std::make_unique<QueueAccountTraces>(queue);
     // Reading a learner hands her question progress to the engine.
     services.questionCalculator = std::make_unique<LearningEngine>();
     store = std::make_unique<ApiProvider>(std::move(services), client.get());
@@ -78,6 +91,8 @@ class LogbookStoreTest : public HttpClientTest {
     shown.clear();
   }
 
+  QTemporaryDir folder;
+  std::shared_ptr<net::OfflineReqQueue> queue;
   QStringList shown;
   std::unique_ptr<ApiProvider> store;
   RecordingKilometers* kilometers = nullptr;

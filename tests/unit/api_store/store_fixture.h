@@ -87,6 +87,12 @@ class RecordingAccountTraces : public AccountTraces {
     events << QStringLiteral("withdraw");
     if (queue) co_await queue->removeRequest(std::move(requestId));
   }
+  QCoro::Task<bool> amendQueuedWrite(QString requestId, net::Json body) override {
+    events << QStringLiteral("amend");
+    if (!queue) co_return false;
+    const bool replaced = co_await queue->replaceBody(std::move(requestId), std::move(body));
+    co_return replaced;
+  }
   std::shared_ptr<net::OfflineReqQueue> queue;
   QStringList events;
 };

@@ -1,5 +1,6 @@
-// Local-first writes against the offline queue: a change the store puts back leaves no queued
-// copy behind, so what the learner sees is what the server will get.
+// Local-first writes against the offline queue: a write the queue keeps keeps its local change
+// (the server gets it later) and reaches its caller as saved for later; one the server refused
+// has its change put back and is not queued.
 
 #include "store_fixture.h"
 #include "store_records.h"
@@ -9,53 +10,69 @@
 namespace morvik::test {
 namespace {
 
-struct RollbackCase {
+struct QueuedWriteCase {
   const char* name;
   std::function<QCoro::Task<>(ApiProvider&)> write;
-  bool keepsLocalChange;  // then the write stays queued for the replay
+  bool swallowsFailure;  // the answers: the question screen never waits for the server
 };
 
-class StoreRollbackTest : public StoreTest, public ::testing::WithParamInterface<RollbackCase> {};
+class StoreQueuedWriteTest : public StoreTest, public ::testing::WithParamInterface<QueuedWriteCase> {};
 
-TEST_P(StoreRollbackTest, QueuedCopyGoesExactlyWhenTheChangeIsPutBack) {
+TEST_P(StoreQueuedWriteTest, AWriteWithoutConnectionIsKeptAndNeverWithdrawn) {
   net::setApiEndpoint(u"http://127.0.0.1:9"_qs);  // nothing listens on the discard port
-  const RollbackCase& row = GetParam();
-  if (row.keepsLocalChange) {
+  const QueuedWriteCase& row = GetParam();
+  if (row.swallowsFailure) {
     EXPECT_NO_THROW(run(row.write(*store)));
   } else {
-    EXPECT_THROW(run(row.write(*store)), net::RequestException);  // the caller still fails at once
+    try {
+      run(row.write(*store));
+      ADD_FAILURE() << "the write succeeded";
+    } catch (const net::RequestException& failure) {
+      EXPECT_TRUE(failure.queued());  // the caller shows it as saved for later
+    }
   }
-  const QList<net::QueuedRequest> queued = run(queue->getQueuedRequests());
-  EXPECT_EQ(queued.size(), row.keepsLocalChange ? 1 : 0);
-  EXPECT_EQ(accountTraces->events.contains(u"withdraw"_qs), !row.keepsLocalChange);
+  EXPECT_EQ(run(queue->getQueuedRequests()).size(), 1);
+  EXPECT_FALSE(accountTraces->events.contains(u"withdraw"_qs));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Writes, StoreRollbackTest,
-    ::testing::Values(RollbackCase{"saved_mark",
-                                   [](ApiProvider& store) -> QCoro::Task<> {
-                                     co_await store.putV2StudentQuestionSave(
-                                         100, V2SavedQuestionPut::fromJsonText(
-                                                  R"({"saved_at":"2026-12-01T10:00:00.000Z"})"));
-                                   },
-                                   false},
-                      RollbackCase{"topic_flag",
-                                   [](ApiProvider& store) -> QCoro::Task<> {
-                                     co_await store.putV2StudentNotificationTopicSubscription(u"chat"_qs);
-                                   },
-                                   false},
-                      RollbackCase{"drive_deletion",
-                                   [](ApiProvider& store) -> QCoro::Task<> {
-                                     co_await store.deleteV2StudentLogbookEntry(u"drive-1"_qs);
-                                   },
-                                   false},
-                      RollbackCase{"answer_post",
-                                   [](ApiProvider& store) -> QCoro::Task<> {
-                                     co_await store.postV2StudentQuestionAnswers(
-                                         V2QuestionAnswersPost::fromJsonText(R"({"answers":[{"question_id":100}]})"));
-                                   },
-                                   true}),
-    [](const ::testing::TestParamInfo<RollbackCase>& info) { return std::string(info.param.name); });
+    Writes, StoreQueuedWriteTest,
+    ::testing::Values(QueuedWriteCase{"saved_mark",
+                                      [](ApiProvider& store) -> QCoro::Task<> {
+                                        co_await store.putV2StudentQuestionSave(
+                                            100, V2SavedQuestionPut::fromJsonText(
+                                                     R"({"saved_at":"2026-12-01T10:00:00.000Z"})"));
+                                      },
+                                      false},
+                      QueuedWriteCase{"topic_flag",
+                                      [](ApiProvider& store) -> QCoro::Task<> {
+                                        co_await store.putV2StudentNotificationTopicSubscription(u"chat"_qs);
+                                      },
+                                      false},
+                      QueuedWriteCase{"drive_deletion",
+                                      [](ApiProvider& store) -> QCoro::Task<> {
+                                        co_await store.deleteV2StudentLogbookEntry(u"drive-1"_qs);
+                                      },
+                                      false},
+                      QueuedWriteCase{"answer_post",
+                                      [](ApiProvider& store) -> QCoro::Task<> {
+                                        co_await store.postV2StudentQuestionAnswers(V2QuestionAnswersPost::fromJsonText(
+                                            R"({"answers":[{"question_id":100}]})"));
+                                      },
+                                      true}),
+    [](const ::testing::TestParamInfo<QueuedWriteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, ARefusedLocalFirstWriteIsNotQueuedAndItsFailureIsOne) {
+  answer("PUT", u"/v2/student/notification-topic/chat/subscription"_qs, "{}", 422);
+  try {
+    run(store->putV2StudentNotificationTopicSubscription(u"chat"_qs));
+    ADD_FAILURE() << "the write succeeded";
+  } catch (const net::RequestException& failure) {
+    EXPECT_FALSE(failure.queued());
+    EXPECT_EQ(failure.statusCode(), 422);
+  }
+  EXPECT_TRUE(run(queue->getQueuedRequests()).isEmpty());
+}
 
 TEST_F(StoreTest, FaultsWhileRecordingAnswersReachTheCaller) {
   calculator->answersOutOfRange = true;

@@ -26,6 +26,9 @@ class LogoutTest : public ::testing::Test {
  protected:
   LogoutServices services() {
     LogoutServices s;
+    s.suspendReplay = record(u"suspend replay"_qs);
+    s.resumeReplay = [this] { steps << u"resume replay"_qs; };
+    s.sendPendingWrites = record(u"send pending"_qs);
     s.pushToken = [this]() -> QCoro::Task<std::optional<QString>> {
       steps << u"push token"_qs;
       if (!pushService) throw push::MissingPluginException("no messaging");
@@ -64,17 +67,21 @@ class LogoutTest : public ::testing::Test {
   bool removeTokenFails = false;
 };
 
-TEST_F(LogoutTest, LearnerStateGoesBeforeTheCredentialThenTheAccountThenTheStartRoute) {
+// The replay stops before anything of the account goes, so that none of its writes goes out
+// under the next credential, and runs again once the start route is asked for.
+TEST_F(LogoutTest, ReplayStopsFirstThenLearnerStateCredentialAccountAndTheStartRoute) {
   runTask(logout(services()));
-  EXPECT_EQ(steps, QStringList({u"push token"_qs, u"reset"_qs, u"remove token"_qs, u"sign out"_qs,
-                                u"start route"_qs}));
+  EXPECT_EQ(steps, QStringList({u"suspend replay"_qs, u"push token"_qs, u"reset"_qs, u"remove token"_qs,
+                                u"sign out"_qs, u"start route"_qs, u"resume replay"_qs}));
 }
 
-TEST_F(LogoutTest, PublicLearningForgetsEveryAccountAndClearsThePreferences) {
+// Nobody is asked at a public station's idle sign-out: what can be sent goes first.
+TEST_F(LogoutTest, PublicLearningSendsWhatItCanThenForgetsEveryAccountAndClearsThePreferences) {
   publicLearning = true;
   runTask(logout(services()));
-  EXPECT_EQ(steps, QStringList({u"push token"_qs, u"reset"_qs, u"forget all"_qs, u"clear storage"_qs,
-                                u"sign out"_qs, u"start route"_qs}));
+  EXPECT_EQ(steps, QStringList({u"send pending"_qs, u"suspend replay"_qs, u"push token"_qs, u"reset"_qs,
+                                u"forget all"_qs, u"clear storage"_qs, u"sign out"_qs, u"start route"_qs,
+                                u"resume replay"_qs}));
 }
 
 TEST_F(LogoutTest, PushTokenIsDeletedAndItsFailureShownWhileTheSignOutGoesOn) {
@@ -82,8 +89,8 @@ TEST_F(LogoutTest, PushTokenIsDeletedAndItsFailureShownWhileTheSignOutGoesOn) {
   pushToken = u"fcm-1"_qs;
   deleteFails = true;
   runTask(logout(services()));
-  EXPECT_EQ(steps, QStringList({u"push token"_qs, u"delete fcm-1"_qs, u"dialog"_qs, u"reset"_qs,
-                                u"remove token"_qs, u"sign out"_qs, u"start route"_qs}));
+  EXPECT_EQ(steps.mid(1, 7), QStringList({u"push token"_qs, u"delete fcm-1"_qs, u"dialog"_qs, u"reset"_qs,
+                                           u"remove token"_qs, u"sign out"_qs, u"start route"_qs}));
 }
 
 TEST_F(LogoutTest, APageThatMayNotGoKeepsTheLearnerSignedIn) {
@@ -95,8 +102,12 @@ TEST_F(LogoutTest, APageThatMayNotGoKeepsTheLearnerSignedIn) {
       co_return mayLeave;
     };
     runTask(logout(asking));
-    EXPECT_EQ(steps.size(), mayLeave ? 6 : 1) << steps.join(u',').toStdString();
-    EXPECT_EQ(steps.front(), u"pages asked"_qs);
+    // The replay, never stopped on a refusal, is free to run either way.
+    const QStringList expected = mayLeave ? QStringList{u"pages asked"_qs, u"suspend replay"_qs, u"push token"_qs,
+                                                        u"reset"_qs, u"remove token"_qs, u"sign out"_qs,
+                                                        u"start route"_qs, u"resume replay"_qs}
+                                          : QStringList{u"pages asked"_qs, u"resume replay"_qs};
+    EXPECT_EQ(steps, expected);
   }
 }
 
@@ -110,7 +121,7 @@ TEST_F(LogoutTest, NoPushTokenSendsNothingAndShowsNothing) {
 TEST_F(LogoutTest, FailingStepIsLoggedAndTheRestRuns) {
   removeTokenFails = true;
   runTask(logout(services()));
-  EXPECT_EQ(steps.mid(2), QStringList({u"remove token"_qs, u"sign out"_qs, u"start route"_qs}));
+  EXPECT_EQ(steps.mid(3), QStringList({u"remove token"_qs, u"sign out"_qs, u"start route"_qs, u"resume replay"_qs}));
 }
 
 TEST_F(LogoutTest, SecondCallJoinsTheFirst) {

@@ -100,11 +100,13 @@ TEST_F(ExamSocketTest, AuthenticatesOnOpenAndWhenAsked) {
 TEST_F(ExamSocketTest, AnswersPingsWithATextIdAndDropsWhatItCannotRead) {
   connectAndAuthenticate();
   QSignalSpy refreshes(socket.get(), &ExamComputerSocket::refreshRequested);
+  // A hostile frame nesting 100 000 levels deep is dropped like any unreadable one.
+  const QString deep = QString(100000, u'[') + QString(100000, u']');
   for (const char* frame :
        {R"({"type":"ping","payload":{"requestID":7}})", R"({"type":"ping","payload":{}})", R"({"type":"ping"})",
         R"([1,2])", "no json", R"({"type":5})", R"({"type":"surprise"})", R"({"type":"refresh-learning-sessions"})",
-        R"({"type":"ping","payload":{"requestID":"7"}})"})
-    peer()->sendTextMessage(QString::fromUtf8(frame));
+        "deep", R"({"type":"ping","payload":{"requestID":"7"}})"})
+    peer()->sendTextMessage(qstrcmp(frame, "deep") == 0 ? deep : QString::fromUtf8(frame));
   peer()->sendBinaryMessage(R"({"type":"ping","payload":{"requestID":"8"}})");
   ASSERT_TRUE(waitForFrames(3));
   QTest::qWait(100);

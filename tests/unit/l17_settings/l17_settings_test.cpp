@@ -6,7 +6,9 @@
 #include "l17_settings_controller.h"
 #include "logbook_detail_statistics.h"
 #include "logbook_store_fixture.h"
+#include "fake_connectivity.h"
 #include "persist_dialog_controller.h"
+#include "utils/networking/offline_queue_flusher.h"
 #include "upper_case_text_formatter.h"
 
 #include <QAbstractItemModelTester>
@@ -196,6 +198,62 @@ TEST_F(L17SettingsTest, ADoubleEnterSendsOnceAndTheOpenerHearsBeforeTheClose) {
   EXPECT_FALSE(dialog.saving());
   EXPECT_EQ(dialog.second(), u"Golf GTI"_qs);
   EXPECT_EQ(heard.size(), 2);
+}
+
+// Offline, "Speichern" closes the dialog as saved for later and the car shows at once; more
+// presses meanwhile send nothing, and saving the stand-in again amends its creation. Once the
+// back-end is back, one car arrives and takes the stand-in's place.
+TEST_F(L17SettingsTest, ACarSavedOfflineArrivesOnceInPlaceOfItsStandIn) {
+  loadLogbook(kSettingsLogbook);
+  ScriptedResponse closed;
+  closed.failure = ScriptedResponse::Failure::AbruptClose;
+  backend.addRoute("POST", u"/v2/student/logbook/car"_qs, closed);
+  PersistDialogController dialog(*store);
+  dialog.openCar({});
+  dialog.setFirst(u"G-NEW1"_qs);
+  dialog.setSecond(u"Polo"_qs);
+  QSignalSpy failed(&dialog, &PersistDialogController::failed);
+  QSignalSpy persisted(&dialog, &PersistDialogController::persisted);
+  QSignalSpy closing(&dialog, &PersistDialogController::closeRequested);
+  dialog.save();
+  dialog.save();
+  dialog.save();
+  ASSERT_TRUE(closing.count() > 0 || closing.wait(5000));
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_TRUE(failed[0][0].toMap().value(u"queued"_qs).toBool());  // the snack bar's, not an error
+  ASSERT_EQ(persisted.count(), 1);
+  const QString standIn = persisted[0][0].toString();
+  EXPECT_TRUE(standIn.startsWith(u"offline-"_qs));
+  EXPECT_EQ(store->logbook()->cars.back().id, standIn);
+
+  PersistDialogController again(*store);
+  again.openCar(standIn);
+  again.setSecond(u"Polo GTI"_qs);
+  QSignalSpy closingAgain(&again, &PersistDialogController::closeRequested);
+  again.save();
+  ASSERT_TRUE(closingAgain.count() > 0 || closingAgain.wait(5000));
+  EXPECT_EQ(*store->logbook()->cars.back().name, u"Polo GTI"_qs);
+
+  backend.addJsonRoute("POST", "/v2/student/logbook/car", 200,
+                       R"({"id": "c9", "name": "Polo GTI", "license_plate": "G-NEW1"})");
+  net::OfflineQueueFlusher flusher({
+      .queue = queue,
+      .send = [this](net::HttpRequest request) { return client->request(std::move(request)); },
+      .currentAccount = []() -> QCoro::Task<QString> { co_return QString(); },
+      .credentialParameter = [](const QString&) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; },
+      .connectivity = std::make_shared<FakeConnectivity>(),
+      .pause = std::chrono::milliseconds(0),
+      .outcome = [this](const net::ReplayOutcome& outcome) { store->applyReplayOutcome(outcome); },
+  });
+  runTask(flusher.flush());
+  QList<QByteArray> replayed;
+  for (const RecordedRequest& request : backend.requests())
+    if (request.method == "POST" && request.hasHeader("X-Request-Retry")) replayed << request.body;
+  ASSERT_EQ(replayed.size(), 1);
+  EXPECT_TRUE(replayed[0].contains("Polo GTI"));
+  QStringList cars;
+  for (const V2LogbookCar& car : store->logbook()->cars) cars << car.id;
+  EXPECT_EQ(cars, (QStringList{u"c1"_qs, u"c2"_qs, u"c3"_qs, u"c4"_qs, u"c9"_qs}));
 }
 
 // A new record is posted, a known one patched at its id; each save sends one request, and the

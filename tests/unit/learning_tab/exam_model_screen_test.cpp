@@ -84,6 +84,23 @@ TEST_F(ExamModelScreenTest, GradeCardsInCompartmentOrderAndTopicsSorted) {
   EXPECT_NE(screen.topicsKey(), key);
 }
 
+// The learner loaded again (a write given up has the server's record reloaded) brings a new
+// learning algorithm: the page's grade cards are made anew, not read from the one freed.
+TEST_F(ExamModelScreenTest, ALearnerLoadedAgainRedrawsTheGradeCards) {
+  loadLanguages({"de"});
+  const QByteArray record =
+      text(learner({compartment("never_answered"), compartment("compartment"), compartment("compartment")}));
+  loadStudent(record);
+  answer("GET", u"/v2/student/question/catalogs"_qs, textList({catalog()}));
+  run(store->getV2StudentQuestionCatalogs());
+  run(calculator->LearningEngine::updateQuestionAnswers());
+  ExamModelScreenController screen(*store);
+  screen.setExamModelId(7);
+  const std::vector<QString> before = column(*screen.gradeCards(), 0);
+  loadStudent(record);
+  EXPECT_EQ(column(*screen.gradeCards(), 0), before);
+}
+
 TEST_F(ExamModelScreenTest, TopicSearchOverTitleAndDesignationCaseIgnored) {
   loadLanguages({"de"});
   loadStudent(text(learner({compartment("compartment"), compartment("compartment")})));

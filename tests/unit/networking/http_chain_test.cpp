@@ -24,7 +24,7 @@ class RecordingStage : public net::HttpInterceptor {
     languageSeen = request.headers.value("accept-language");
     co_return;
   }
-  QCoro::Task<std::optional<net::HttpResponse>> onError(const net::RequestException& failure) override {
+  QCoro::Task<std::optional<net::HttpResponse>> onError(net::RequestException& failure) override {
     seen << u"error"_qs;
     languageSeen = failure.request().headers.value("accept-language");
     co_return answerFailure;

@@ -70,6 +70,19 @@ TEST_F(HttpClientTest, StalledServerEndsInReceiveTimeout) {
   EXPECT_FALSE(failure.response());
 }
 
+TEST_F(HttpClientTest, AnAnswerLargerThanTheLimitIsAbortedAndFails) {
+  ScriptedResponse large;
+  large.body = QByteArray(64 * 1024, 'x');
+  backend.addRoute("GET", "/v2/student/learning-resources", large);
+  setup.timeouts.maxResponseBytes = 16 * 1024;
+  const std::unique_ptr<net::HttpClient> sparing = net::buildHttpClient(setup);
+
+  const net::RequestException failure = failureOf(sparing->get(url("v2/student/learning-resources")));
+  EXPECT_EQ(failure.kind(), Kind::unknown);
+  EXPECT_FALSE(failure.response());
+  EXPECT_TRUE(QString::fromUtf8(failure.what()).contains(u"larger than 16384 bytes"_qs)) << failure.what();
+}
+
 TEST_F(HttpClientTest, ConnectionNotMadeInTimeIsConnectionTimeout) {
   backend.addJsonRoute("GET", "/user", 200, "{}");
   setup.timeouts.connect = std::chrono::milliseconds(0);

@@ -1,13 +1,16 @@
 #pragma once
 // The client of the networking tests with the response cache in front and the offline queue
-// at the end, both in a temporary folder, with a clock and connectivity the test controls.
+// at the end, both in a temporary folder, with a clock and connectivity the test controls, and
+// the sample back-end's write faults around its answers.
 
 #include "account_fingerprint.h"
 #include "custom_cache_interceptor.h"
 #include "fake_connectivity.h"
 #include "http_client_fixture.h"
 #include "offline_queue_flusher.h"
+#include "write_faults.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 namespace morvik::test {
@@ -16,6 +19,7 @@ class OfflineTest : public HttpClientTest {
  protected:
   void SetUp() override {
     HttpClientTest::SetUp();
+    faults = std::make_unique<WriteFaults>(backend, [this] { return now; });
     queue = std::make_shared<net::OfflineReqQueue>(dir.path() + "/offline_requests.db", clock());
     setup.offlineQueue = queue;
     setup.offlineStatus = status;
@@ -42,8 +46,29 @@ class OfflineTest : public HttpClientTest {
         .now = clock(),
         .pause = std::chrono::milliseconds(0),
         .status = status,
+        .refreshCredential = [this]() -> QCoro::Task<bool> {
+          ++credentialRefreshes;
+          co_return refreshGivesCredential;
+        },
+        .schedule = [this](std::chrono::milliseconds delay,
+                           std::function<void()> action) { scheduled.push_back({delay, std::move(action)}); },
+        .outcome = [this](const net::ReplayOutcome& outcome) { outcomes << outcome; },
     };
   }
+
+  // Moves the clock to the retry last asked for and runs it to its end.
+  void runScheduledRetry() {
+    ASSERT_FALSE(scheduled.empty());
+    auto [delay, action] = scheduled.back();
+    scheduled.clear();
+    now = now.addMSecs(delay.count());
+    action();
+    QElapsedTimer timer;
+    timer.start();
+    while (flusher->isRunning() && timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+
+  QList<net::UndeliveredWrite> undelivered() { return runTask(queue->undeliveredWrites()); }
 
   QString currentCredentialFingerprint() const {
     QByteArray credential = "AuthToken ";
@@ -79,6 +104,11 @@ class OfflineTest : public HttpClientTest {
   std::shared_ptr<net::ResponseCacheStore> cache;
   std::shared_ptr<FakeConnectivity> connectivity = std::make_shared<FakeConnectivity>();
   std::optional<QString> examCode;
+  std::unique_ptr<WriteFaults> faults;
+  int credentialRefreshes = 0;
+  bool refreshGivesCredential = false;
+  std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> scheduled;
+  QList<net::ReplayOutcome> outcomes;
   std::unique_ptr<net::OfflineQueueFlusher> flusher;
 };
 

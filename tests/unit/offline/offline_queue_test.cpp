@@ -2,6 +2,7 @@
 
 #include "offline_fixture.h"
 #include "rest_parser.h"
+#include "sqlite_database.h"
 
 #include <QDirIterator>
 #include <QUuid>
@@ -102,6 +103,8 @@ TEST_F(OfflineQueueTest, WhatTheQueueKeepsByMethodPathAndFailure) {
       {"answers after a server error", "POST", u"v2/student/question/answers"_qs, 502, true},
       {"answers refused", "POST", u"v2/student/question/answers"_qs, 400, false},
       {"a session after a server error", "POST", u"v2/student/learning-session"_qs, 500, false},
+      {"a session offline, whose id is needed at once", "POST", u"v2/student/learning-session"_qs, 0, false},
+      {"a session's end offline", "PATCH", u"v2/student/learning-session/finish/s-1"_qs, 0, true},
       {"a goal offline", "PATCH", u"v2/student/goal"_qs, 0, true},
       {"a read sent as a POST", "POST", u"text-to-speech"_qs, 0, false},
       {"the exam's present session", "DELETE", u"v2/exam-computer/current-learning-session"_qs, 0, false},
@@ -114,11 +117,32 @@ TEST_F(OfflineQueueTest, WhatTheQueueKeepsByMethodPathAndFailure) {
     } else {
       backend.addJsonRoute(c.method, '/' + c.path, c.status, "{}");
     }
-    failureOf(client->request(net::HttpRequest(c.method, url(c.path), net::Json::object(), net::Json{{"a", 1}})));
+    const net::RequestException failure =
+        failureOf(client->request(net::HttpRequest(c.method, url(c.path), net::Json::object(), net::Json{{"a", 1}})));
+    EXPECT_EQ(failure.queued(), c.queued);  // what its caller shows: saved for later, or failed
     const QList<net::QueuedRequest> rows = queued();
     EXPECT_EQ(rows.size(), c.queued ? 1 : 0);
     runTask(queue->removeAllRequests());
   }
+}
+
+// No screen waits for the answers: one the server refuses for good is kept for the notice, one it
+// may take later is queued.
+TEST_F(OfflineQueueTest, RefusedAnswersAreKeptForTheLearnerToSee) {
+  backend.addJsonRoute("POST", "/v2/student/question/answers", 422, "{}");
+  const net::RequestException refused = failureOf(client->post(url("v2/student/question/answers"), net::Json{{"a", 1}}));
+  EXPECT_FALSE(refused.queued());
+  const QList<net::UndeliveredWrite> lost = runTask(queue->undeliveredWrites());
+  ASSERT_EQ(lost.size(), 1);
+  EXPECT_EQ(lost[0].id.toLatin1(), refused.request().headers.value("X-Request-ID"));
+  EXPECT_EQ(lost[0].status, 422);
+  EXPECT_EQ(lost[0].queuedAt, now);
+  EXPECT_EQ(status->undeliveredWrites().size(), 1);
+  EXPECT_TRUE(queued().isEmpty());
+
+  backend.addJsonRoute("POST", "/v2/student/learning-session", 422, "{}");
+  failureOf(client->post(url("v2/student/learning-session"), net::Json::object()));  // its screen says so
+  EXPECT_EQ(runTask(queue->undeliveredWrites()).size(), 1);
 }
 
 // A newer state makes a queued one stale, whether it is queued too or reaches the server; work
@@ -150,6 +174,84 @@ TEST_F(OfflineQueueTest, ANewerStateReplacesTheQueuedOne) {
     rows << QString::fromLatin1(row.request.method) + u' ' + QString::fromStdString(std::get<net::Json>(row.request.body).dump());
   EXPECT_EQ(rows, QStringList({u"POST {\"answer\":1}"_qs, u"POST {\"answer\":2}"_qs, u"POST {\"answer\":3}"_qs,
                                u"PUT {\"goal\":9}"_qs, u"PATCH {\"goal\":7}"_qs}));
+}
+
+// A replay that succeeds makes only the rows queued before it stale: a newer state queued while
+// it was under way (which took its row out) is sent after it.
+TEST_F(OfflineQueueTest, AReplaysSuccessRemovesOnlyRowsQueuedBeforeIt) {
+  goOffline("PATCH", "/v2/student/goal");
+  failureOf(client->patch(url("v2/student/goal"), net::Json{{"goal", 1}}));
+  const net::QueuedRequest older = queued().front();
+  failureOf(client->patch(url("v2/student/goal"), net::Json{{"goal", 2}}));  // replaces the older row
+
+  backend.addJsonRoute("PATCH", "/v2/student/goal", 200, "{}");
+  net::HttpRequest replay = older.request;
+  replay.headers.set("X-Request-ID", older.id.toLatin1());
+  replay.headers.set("X-Request-Retry", "1");
+  runTask(client->request(replay));
+  runTask(queue->countRequests());  // after the stage's removal, which runs on its own
+  ASSERT_EQ(queued().size(), 1);
+  EXPECT_EQ(std::get<net::Json>(queued().front().request.body), (net::Json{{"goal", 2}}));
+}
+
+TEST_F(OfflineQueueTest, AQueuedBodyIsReplacedUntilTheWriteHasGone) {
+  goOffline("POST", "/v2/student/logbook/car");
+  const net::RequestException failure =
+      failureOf(client->post(url("v2/student/logbook/car"), net::Json{{"license_plate", "G-1"}}));
+  const QString id = QString::fromLatin1(failure.request().headers.value("X-Request-ID"));
+  EXPECT_TRUE(runTask(queue->replaceBody(id, net::Json{{"license_plate", "G-2"}})));
+  EXPECT_EQ(std::get<net::Json>(queued().front().request.body), (net::Json{{"license_plate", "G-2"}}));
+  runTask(queue->removeRequest(id));
+  EXPECT_FALSE(runTask(queue->replaceBody(id, net::Json{{"license_plate", "G-3"}})));
+}
+
+// A file that is no database, or whose pages are damaged: set aside, a new queue begins, and
+// the learner is told that what waited could not be read.
+TEST_F(OfflineQueueTest, AnUnreadableQueueFileIsSetAsideAndReported) {
+  for (const QByteArray& content : {QByteArray("not a database at all, just text"),
+                                    QByteArray("SQLite format 3").append('\0').append(QByteArray(4000, '\x7f'))}) {
+    SCOPED_TRACE(content.left(15).toStdString());
+    const QString path = dir.path() + "/broken/offline_requests.db";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    net::OfflineReqQueue broken(path, clock());
+    const QList<net::UndeliveredWrite> lost = runTask(broken.undeliveredWrites());
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_EQ(lost[0].reason, net::UndeliveredWrite::Reason::unreadable);
+    EXPECT_TRUE(lost[0].method.isEmpty());
+    net::HttpRequest write("POST", url("v2/student/goal"), net::Json::object(), net::Json{{"goal", 1}});
+    runTask(broken.addRequest(u"id-1"_qs, write));
+    EXPECT_EQ(runTask(broken.countRequests()), 1);
+    const QStringList aside = QDir(QFileInfo(path).absolutePath()).entryList({"offline_requests.db.unreadable-*"});
+    EXPECT_EQ(aside.size(), 1);
+    ASSERT_TRUE(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+  }
+}
+
+// Rows an earlier version queued, without the attempt columns, are still sent.
+TEST_F(OfflineQueueTest, AnEarlierVersionsQueueKeepsItsRows) {
+  const QString path = dir.path() + "/earlier/offline_requests.db";
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+  {
+    net::SqliteDatabase earlier(path);
+    earlier.execute(uR"(CREATE TABLE offline_requests (id TEXT PRIMARY KEY NOT NULL, method TEXT NOT NULL,
+        path TEXT NOT NULL, headers TEXT NOT NULL, queryParameters TEXT NOT NULL, data TEXT NOT NULL,
+        retryCount INTEGER NOT NULL DEFAULT 0, account TEXT NOT NULL, queuedAt INTEGER NOT NULL);
+      INSERT INTO offline_requests VALUES ('id-1', 'POST', 'http://127.0.0.1/v2/student/question/answers',
+        '{}', '{}', '{"answer":1}', 3, '', 1796119200000);)"_qs);
+  }
+  net::OfflineReqQueue upgraded(path, clock());
+  const QList<net::QueuedRequest> rows = runTask(upgraded.getQueuedRequests());
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].retryCount, 3);
+  EXPECT_FALSE(rows[0].notBefore.isValid());
+  runTask(upgraded.recordAttempt(u"id-1"_qs, 4, now, now.addSecs(5)));
+  EXPECT_EQ(runTask(upgraded.getQueuedRequests())[0].notBefore, now.addSecs(5));
+  EXPECT_TRUE(runTask(upgraded.undeliveredWrites()).isEmpty());
 }
 
 TEST_F(OfflineQueueTest, DatabaseHoldsNoCredential) {

@@ -95,6 +95,19 @@ TEST_F(SettingsControllersTest, TheUserPageShowsTheStoredNameAndTheTicketCard) {
   EXPECT_EQ(profile.modules(), u"GW, B"_qs);  // the engine's order, none without abbreviation
 }
 
+// The list shows the writes that wait, online or not; the sign-out's "Warten" sends them.
+TEST_F(SettingsControllersTest, TheWaitingWritesAreShownAndSentOnRequest) {
+  loadStudent(text(studentJson()));
+  SettingsOptionsController list(*store);
+  QSignalSpy changed(&list, &SettingsOptionsController::pendingWritesChanged);
+  EXPECT_EQ(list.pendingWrites(), 0);
+  offlineStatus->setPendingWrites(3);
+  EXPECT_EQ(list.pendingWrites(), 3);
+  EXPECT_EQ(changed.count(), 1);
+  list.sendPendingWrites();
+  EXPECT_EQ(record.events, QStringList{u"send pending"_qs});
+}
+
 TEST_F(SettingsControllersTest, TheAccountIsDeletedThenTheLearnerSignedOut) {
   loadStudent(text(studentJson()));
   ProfileController profile(*store);

@@ -52,6 +52,11 @@ class SettingsTest : public StoreTest {
       record.events << u"logout"_qs;
       co_return;
     };
+    effects.offlineStatus = offlineStatus;
+    effects.sendPendingWrites = [this]() -> QCoro::Task<> {
+      record.events << u"send pending"_qs;
+      co_return;
+    };
     effects.debugLicense = [this] { return debugLicense; };
     effects.contactMail = [] { return u"kontakt@nuvra.example"_qs; };
     effects.privacyUrl = [] { return u"https://www.nuvra.example/datenschutz"_qs; };
@@ -93,6 +98,7 @@ class SettingsTest : public StoreTest {
 
   SettingsRecord record;
   std::optional<QString> debugLicense;
+  std::shared_ptr<net::OfflineStatus> offlineStatus = std::make_shared<net::OfflineStatus>();
 
  private:
   SettingsEffects saved_;

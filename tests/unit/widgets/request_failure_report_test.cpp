@@ -45,6 +45,16 @@ TEST(RequestFailureReport, SocketFailuresAreToldApartFromOtherConnectionErrors) 
   EXPECT_EQ(classifyFailure(failureReportOf(withoutCause), {}).title, "Server nicht erreichbar");
 }
 
+// An error body nesting 100 000 levels deep is never walked: the dialog gets a readable failure.
+TEST(RequestFailureReport, AHostilyDeepErrorBodyIsReadableAndNeverWalked) {
+  const RequestException deep(RequestFailureKind::badResponse, studentRequest(),
+                              answer(500, QByteArray(100000, '[') + QByteArray(100000, ']')));
+  const FailureReport report = failureReportOf(deep);
+  EXPECT_EQ(report.status, 500);
+  EXPECT_EQ(report.body.toString(), u"the JSON nests deeper than 128 levels"_qs);
+  EXPECT_EQ(failureForQml(deep).value(u"body"_qs).toString(), report.body.toString());
+}
+
 TEST(RequestFailureReport, ErrorAnswersCarryStatusAndBody) {
   const RequestException json(RequestFailureKind::badResponse, studentRequest(), answer(500, R"({"error":"db down"})"));
   const FailureReport report = failureReportOf(json);

@@ -40,6 +40,9 @@ QString failureTitleOf(std::exception_ptr failure) {
 
 LogoutServices processLogoutServices() {
   LogoutServices services;
+  services.suspendReplay = [] { return net::suspendOfflineQueueFlush(); };
+  services.resumeReplay = [] { net::resumeOfflineQueueFlush(); };
+  services.sendPendingWrites = [] { return net::flushOfflineQueue(); };
   services.mayLeavePages = [] { return NuvraApp::context().mayLeaveAll(); };
   services.pushToken = [] { return push::NotificationsService::getFirebaseToken(); };
   services.deletePushToken = [](QString token) -> QCoro::Task<> {

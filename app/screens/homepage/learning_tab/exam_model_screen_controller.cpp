@@ -126,7 +126,8 @@ void ExamModelScreenController::refresh() {
 }
 
 void ExamModelScreenController::refreshGradeCards(const std::vector<V2Question*>& questions) {
-  const GradeKey key{store_.questionCalculator().questionAnswersAmount(), questions.data(), questions.size()};
+  const GradeKey key{store_.questionCalculator().questionAnswersAmount(), questions.data(), questions.size(),
+                     store_.student()->drivingSchool->learningAlgorithm.get()};
   if (key == gradeKey_) return;
   gradeKey_ = key;
   const LearningEngine& engine = store_.questionCalculator();

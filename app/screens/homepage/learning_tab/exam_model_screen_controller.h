@@ -115,11 +115,13 @@ class ExamModelScreenController : public TopicListController {
   std::vector<GradeCardFigures> gradeFigures_;
   std::vector<const ViewTopic*> sortedTopics_;
   std::vector<const ViewTopic*> listedTopics_;
-  // What the grade cards were worked out from.
+  // What the grade cards were worked out from; their figures point into the learning
+  // algorithm, so a learner loaded again makes them anew.
   struct GradeKey {
     qsizetype answers = -1;
     const void* questions = nullptr;
     size_t size = 0;
+    const void* algorithm = nullptr;
     bool operator==(const GradeKey&) const = default;
   } gradeKey_;
   qsizetype answers_ = 0;

@@ -37,9 +37,23 @@ Item {
         case "privacy": controller.openPrivacy(); break
         case "debug": Navigation.push(list, "DebugScreen", {}); break
         case "logout":
-            Dialogs.confirmDialog(qsTr("Möchtest du dich wirklich abmelden?"), () => controller.logout(), null)
+            if (controller.pendingWrites > 0)
+                list.warnOfPendingWrites()
+            else
+                Dialogs.confirmDialog(qsTr("Möchtest du dich wirklich abmelden?"), () => controller.logout(), null)
             break
         }
+    }
+
+    // Signing out deletes what has not been sent: the learner may wait for it instead.
+    function warnOfPendingWrites() {
+        Dialogs.open(Dialogs.alertDialog, {
+            title: qsTr("Abmelden"),
+            text: Intl.trPlural("{amount} Änderungen sind noch nicht gesendet. Wenn du dich jetzt abmeldest, gehen sie verloren.",
+                                controller.pendingWrites, { amount: controller.pendingWrites }),
+            buttons: [{ text: qsTr("Warten"), action: () => controller.sendPendingWrites() },
+                      { text: qsTr("Trotzdem abmelden"), action: () => controller.logout() }]
+        })
     }
 
     // The learner's only area, for the entry that shows it at once.
@@ -64,6 +78,33 @@ Item {
         visible: controller.error.length === 0
         x: 8
         width: list.width - 16
+
+        // First, online or not: signing out now would lose these.
+        Column {
+            objectName: "settingsPendingWrites"
+            visible: controller.pendingWrites > 0
+            width: parent.width
+            bottomPadding: 12
+            leftPadding: 16
+            rightPadding: 16
+            spacing: 2
+            Label {
+                width: parent.width - 32
+                text: Intl.trPlural("{amount} Änderungen warten auf das Senden", controller.pendingWrites,
+                                    { amount: controller.pendingWrites })
+                wrapMode: Text.Wrap
+                color: Theme.colors.onSurface
+                font: Theme.text.bodyLarge.font
+            }
+            Label {
+                width: parent.width - 32
+                text: Intl.tr("Was {days} Tage lang nicht gesendet werden kann, wird verworfen.",
+                              { days: controller.pendingWritesLimitDays })
+                wrapMode: Text.Wrap
+                color: Theme.colors.onSurfaceVariant
+                font: Theme.text.bodySmall.font
+            }
+        }
 
         Rectangle {
             width: parent.width

@@ -2,6 +2,7 @@
 
 #include "data_fetcher_controller.h"
 #include "provider/auth/logout.h"
+#include "utils/networking/offline_services.h"
 #include "utils/config/app_version.h"
 #include "utils/config/env.h"
 
@@ -10,6 +11,8 @@ namespace morvik {
 SettingsEffects& settingsEffects() {
   static SettingsEffects effects{
       .logout = [] { return morvik::logout(processLogoutServices()); },
+      .offlineStatus = net::processOfflineStatus(),
+      .sendPendingWrites = [] { return net::flushOfflineQueue(); },
       // Views built without the start-up (tests, the gallery) have no settings loaded.
       .debugLicense = [] { return Env::instance().isLoaded() ? Env::instance().debugLicense() : std::nullopt; },
       .contactMail = [] { return Env::instance().contactMail(); },

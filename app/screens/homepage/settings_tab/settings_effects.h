@@ -4,16 +4,22 @@
 // gallery replace the fields they need; the system's link launcher and clipboard have their own
 // seams (utils/launch).
 
+#include "utils/networking/offline_status.h"
+
 #include <QCoroTask>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace morvik {
 
 struct SettingsEffects {
   std::function<QCoro::Task<>()> logout;
+  // The writes waiting in the offline queue, and sending them now.
+  std::shared_ptr<net::OfflineStatus> offlineStatus;
+  std::function<QCoro::Task<>()> sendPendingWrites;
   std::function<std::optional<QString>()> debugLicense;
   std::function<QString()> contactMail;
   std::function<QString()> privacyUrl;

@@ -5,6 +5,7 @@
 
 #include "utils/launch/clipboard.h"
 #include "utils/launch/url_launcher.h"
+#include "utils/networking/offline_queue_flusher.h"
 
 #include "intl_localizations.h"
 
@@ -87,6 +88,9 @@ SettingsOptionsController::SettingsOptionsController(QObject* parent)
 SettingsOptionsController::SettingsOptionsController(ApiProvider& store, QObject* parent)
     : ActionController(parent), store_(store) {
   connect(&store_, &ApiProviderBase::changed, this, &SettingsOptionsController::update);
+  if (const auto& status = settingsEffects().offlineStatus) {
+    connect(status.get(), &net::OfflineStatus::changed, this, &SettingsOptionsController::pendingWritesChanged);
+  }
   update();
 }
 
@@ -141,5 +145,16 @@ void SettingsOptionsController::openPrivacy() {
 }
 
 void SettingsOptionsController::logout() { settingsEffects().logout(); }
+
+int SettingsOptionsController::pendingWrites() const {
+  const auto& status = settingsEffects().offlineStatus;
+  return status ? status->pendingWrites() : 0;
+}
+
+int SettingsOptionsController::pendingWritesLimitDays() const {
+  return int(std::chrono::duration_cast<std::chrono::days>(net::OfflineQueueFlusher::maximumAge).count());
+}
+
+void SettingsOptionsController::sendPendingWrites() { settingsEffects().sendPendingWrites(); }
 
 }  // namespace morvik

@@ -46,6 +46,10 @@ class SettingsOptionsController : public ActionController, public QQmlParserStat
   // The school's display name (the white label's in-app name when it has one).
   Q_PROPERTY(QString schoolName READ schoolName NOTIFY changed)
   Q_PROPERTY(QString footer READ footer NOTIFY footerChanged)
+  // The writes waiting in the offline queue, online or not; the sign-out warns of them.
+  Q_PROPERTY(int pendingWrites READ pendingWrites NOTIFY pendingWritesChanged)
+  // The days after which a write that could not be sent is given up.
+  Q_PROPERTY(int pendingWritesLimitDays READ pendingWritesLimitDays CONSTANT)
 
  public:
   explicit SettingsOptionsController(QObject* parent = nullptr);
@@ -60,6 +64,8 @@ class SettingsOptionsController : public ActionController, public QQmlParserStat
   QUrl picture() const;
   QString schoolName() const;
   QString footer() const { return footer_; }
+  int pendingWrites() const;
+  int pendingWritesLimitDays() const;
 
   // Once per list: the package's version and build, and the school's own name.
   Q_INVOKABLE void fillFooter();
@@ -67,12 +73,15 @@ class SettingsOptionsController : public ActionController, public QQmlParserStat
   Q_INVOKABLE void contact();
   // "Datenschutz": the privacy page in the browser; a failure is a warning in the log.
   Q_INVOKABLE void openPrivacy();
-  // "Bestätigen" in the sign-out confirmation.
+  // "Bestätigen" in the sign-out confirmation ("Trotzdem abmelden" while writes wait).
   Q_INVOKABLE void logout();
+  // "Warten" in the sign-out warning: the learner stays and the waiting writes are sent now.
+  Q_INVOKABLE void sendPendingWrites();
 
  signals:
   void changed();
   void footerChanged();
+  void pendingWritesChanged();
   void snackbarRequested(const QString& text);
 
  private:

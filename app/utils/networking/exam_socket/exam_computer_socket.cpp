@@ -1,5 +1,7 @@
 #include "exam_computer_socket.h"
 
+#include "../bounded_json.h"
+
 #include <QLoggingCategory>
 #include <QWebSocket>
 
@@ -76,6 +78,10 @@ void ExamComputerSocket::ensureConnected() {
       throw std::runtime_error("not a WebSocket address: " + url_.toString().toStdString());
     dropChannel();
     auto* channel = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    // A larger message is refused as it arrives, before it is held in memory; the channel then
+    // closes and is opened again.
+    channel->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
+    channel->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
     channel_ = channel;
     connect(channel, &QWebSocket::connected, this, [this, channel] {
       for (const QString& frame : std::exchange(pendingFrames_, {})) channel->sendTextMessage(frame);
@@ -130,7 +136,7 @@ void ExamComputerSocket::dropChannel() {
 
 void ExamComputerSocket::onMessage(const QString& frame) {
   try {
-    const nlohmann::json message = nlohmann::json::parse(frame.toStdString());
+    const nlohmann::json message = parseBoundedJson<nlohmann::json>(frame.toStdString());
     if (!message.is_object()) throw FrameError("not a JSON object");
     const auto type = message.find("type");
     if (type == message.end() || !type->is_string()) throw FrameError("\"type\" is not a text");

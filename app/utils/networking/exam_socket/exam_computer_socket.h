@@ -23,6 +23,9 @@ class ExamComputerSocket : public QObject {
   Q_OBJECT
 
  public:
+  // No message of the channel comes near this.
+  static constexpr qsizetype kMaxFrameBytes = 1024 * 1024;
+
   explicit ExamComputerSocket(std::unique_ptr<ReconnectTimer> timer = std::make_unique<QtReconnectTimer>(),
                               QObject* parent = nullptr);
   ~ExamComputerSocket() override;

@@ -1,5 +1,7 @@
 #include "signopad.h"
 
+#include "../bounded_json.h"
+
 #include <QCoroSignal>
 #include <QHostAddress>
 #include <QLoggingCategory>
@@ -229,7 +231,12 @@ void Signopad::onMessage(const QString& frame) {
     qCDebug(lcSignopad) << "a frame over" << kMaxFrameBytes << "bytes, dropped";
     return;
   }
-  const nlohmann::json message = nlohmann::json::parse(frame.toStdString(), nullptr, false);
+  nlohmann::json message;
+  try {
+    message = parseBoundedJson<nlohmann::json>(frame.toStdString());
+  } catch (const std::exception& error) {
+    qCDebug(lcSignopad) << "an unreadable frame:" << error.what();
+  }
   if (!message.is_object()) {
     qCDebug(lcSignopad) << "a frame that is no JSON object, dropped";
     return;

@@ -1,5 +1,7 @@
 #include "websocket_message.h"
 
+#include "../bounded_json.h"
+
 #include <stdexcept>
 
 namespace morvik::net {
@@ -10,13 +12,9 @@ constexpr int kMaxDepth = 32;
 }  // namespace
 
 WebsocketMessage WebsocketMessage::fromFrame(const QString& frame) {
-  const auto tooDeep = [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
-    if (depth > kMaxDepth) throw std::runtime_error("the frame nests too deeply");
-    return true;
-  };
   nlohmann::ordered_json json;
   try {
-    json = nlohmann::ordered_json::parse(frame.toStdString(), tooDeep);
+    json = parseBoundedJson<nlohmann::ordered_json>(frame.toStdString(), kMaxDepth);
   } catch (const nlohmann::json::exception& error) {
     throw std::runtime_error(error.what());
   }

@@ -4,6 +4,8 @@
 #include "models/v2_logbook_car_put.h"
 #include "models/v2_logbook_companion_put.h"
 #include "provider/api/api_provider.h"
+#include "provider/api/api_provider_support.h"
+#include "request_failure_report.h"
 #include "upper_case_text_formatter.h"
 
 #include <QPointer>
@@ -93,6 +95,7 @@ void PersistDialogController::save() {
 QCoro::Task<> PersistDialogController::send(QPointer<PersistDialogController> self, ApiProvider& store, bool car,
                                             QString recordId, QString first, QString second) {
   QString savedId;
+  std::optional<QVariantMap> savedForLater;
   try {
     if (car) {
       V2LogbookCarPut body;
@@ -113,6 +116,19 @@ QCoro::Task<> PersistDialogController::send(QPointer<PersistDialogController> se
         savedId = (co_await store.patchV2StudentLogbookCompanion(recordId, body)).id;
       }
     }
+  } catch (const net::RequestException& failure) {
+    // Kept by the offline queue: saved for later, under the stand-in's id until it arrives.
+    if (failure.queued()) {
+      savedId = recordId.isEmpty() ? pendingRecordId(failure) : recordId;
+      savedForLater = failureForQml(failure);
+    } else if (self) {
+      self->reportFailure(failure, car ? "saving a car" : "saving a companion");
+      self->saving_ = false;
+      emit self->changed();
+      co_return;
+    } else {
+      co_return;
+    }
   } catch (const std::exception& failure) {
     if (self) {
       self->reportFailure(failure, car ? "saving a car" : "saving a companion");
@@ -122,6 +138,7 @@ QCoro::Task<> PersistDialogController::send(QPointer<PersistDialogController> se
     co_return;
   }
   if (!self) co_return;
+  if (savedForLater) emit self->failed(*savedForLater);
   emit self->persisted(savedId);
   self->saving_ = false;
   emit self->changed();

@@ -2,6 +2,8 @@
 // The car and the companion dialog: two fields read once from the record when the dialog opens,
 // validated when saving as they stand (no trimming), one save at a time; the saved record's id
 // goes to the opener before the dialog closes, a failure to the error dialog with the input kept.
+// A save the offline queue keeps closes the dialog like one the server took (the record stands
+// in under its pending id) and goes on to the error dialog, which says it is saved for later.
 
 #include "widgets/nuvra/action_controller.h"
 

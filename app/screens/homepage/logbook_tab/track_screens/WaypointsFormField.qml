@@ -19,7 +19,8 @@ FieldFrame {
     readonly property alias suggestions: route.options
     signal edited(var waypoints)
 
-    onWaypointsChanged: Qt.callLater(() => route.setCallerWaypoints(field.waypoints))
+    // The field may be gone by then (its page removed by a sign-out).
+    onWaypointsChanged: Qt.callLater(() => { if (field) route.setCallerWaypoints(field.waypoints) })
     Component.onCompleted: route.setCallerWaypoints(field.waypoints)
 
     WaypointsFieldController {
