@@ -7,6 +7,9 @@ from .schema import CPP_KEYWORDS
 SCALAR_TYPES = {"text": "QString", "int": "qint64", "real": "double", "bool": "bool", "date": "DateTime"}
 LIST_TYPES = {"text": "QStringList", "int": "QList<qint64>", "real": "QList<double>", "bool": "QList<bool>",
               "date": "QList<DateTime>"}
+# A text field or list keeps its texts in the read document's blocks; map keys and values stay QString.
+FIELD_TYPES = {"text": "models::Text"}
+FIELD_LIST_TYPES = {"text": "models::TextList"}
 SCALAR_DEFAULTS = {"int": "0", "real": "0.0", "bool": "false", "date": "DateTime::now()"}
 
 
@@ -41,9 +44,10 @@ def value_type(kind):
 def member_type(f):
     kind = f.kind
     if kind.tag == "scalar":
-        base = SCALAR_TYPES[kind.name]
+        base = FIELD_TYPES.get(kind.name) or SCALAR_TYPES[kind.name]
     elif kind.tag == "list":
-        base = LIST_TYPES[kind.item.name] if kind.item.tag == "scalar" else f"std::vector<{kind.item.name}>"
+        base = (FIELD_LIST_TYPES.get(kind.item.name) or LIST_TYPES[kind.item.name] if kind.item.tag == "scalar"
+                else f"std::vector<{kind.item.name}>")
     elif kind.tag == "map":
         base = value_type(kind)
     elif kind.resolved == "enum":
@@ -65,7 +69,7 @@ def default_literal(f, types):
         return None
     if f.default is not None:
         if kind.name == "text":
-            return f"QStringLiteral({cpp_string(f.default[1:-1])})"
+            return f"models::Text(QStringLiteral({cpp_string(f.default[1:-1])}))"
         if kind.name == "int":
             return f"{f.default}"
         return f.default

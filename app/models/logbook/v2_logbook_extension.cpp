@@ -116,7 +116,7 @@ const V2LogbookEntry* findOldestElement(const std::vector<const V2LogbookEntry*>
 namespace LogbookCarExtension {
 
 QString displayName(const V2LogbookCar& car) {
-  if (car.name && !car.name->trimmed().isEmpty()) return *car.name;
+  if (car.name && !car.name->toString().trimmed().isEmpty()) return *car.name;
   return car.licensePlate;
 }
 

@@ -7,6 +7,7 @@
 #include "model_enum.h"
 #include "model_map.h"
 #include "relation_list.h"
+#include "text.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,7 @@ bool sameKey(std::string_view key, const char (&literal)[N]) {
 
 // Scalars: a missing value (null) gives the kind's default.
 void read(JsonValue& value, QString& out);
+void read(JsonValue& value, Text& out);
 void read(JsonValue& value, qint64& out);        // any number, truncated toward zero
 void readStrict(JsonValue& value, qint64& out);  // integers only
 void read(JsonValue& value, double& out);
@@ -37,6 +39,7 @@ void read(JsonValue& value, bool& out);
 void read(JsonValue& value, DateTime& out);  // null gives the reading time
 // Lists of scalars: null gives an empty list; every item must be of the kind.
 void read(JsonValue& value, QStringList& out);
+void read(JsonValue& value, TextList& out);
 void read(JsonValue& value, QList<qint64>& out);
 void read(JsonValue& value, QList<double>& out);
 void read(JsonValue& value, QList<bool>& out);
@@ -135,6 +138,7 @@ void readEdges(JsonValue& value, E& out) {
 
 // A nullable text: null gives null (the kind is looked at only when the value is no string).
 void read(JsonValue& value, std::optional<QString>& out);
+void read(JsonValue& value, std::optional<Text>& out);
 
 // Nullable fields: null gives null, anything else is read as the non-null kind.
 template <class T>

@@ -64,6 +64,18 @@ std::optional<QString> textOrNull(JsonValue& value) {
   return std::nullopt;
 }
 
+// The same for a model's text field, copied into the document's text blocks.
+std::optional<Text> modelTextOrNull(JsonValue& value) {
+  const std::string_view token = value.value.raw_json_token();
+  if (!token.empty() && token.front() == '"') {
+    std::optional<Text> text = value.context.texts.fromJsonString(token);
+    if (!text) value.context.fail("malformed JSON (a string with an invalid escape)");
+    return text;
+  }
+  if (value.type() != json_type::null) value.failKind("a string");
+  return std::nullopt;
+}
+
 DateTime dateOf(JsonValue& value) {
   if (value.type() != json_type::string) value.failKind("a date string");
   const std::string_view text = value.get(value.value.get_string());
@@ -93,6 +105,16 @@ void read(JsonValue& value, QString& out) {
 
 void read(JsonValue& value, std::optional<QString>& out) { out = textOrNull(value); }
 
+void read(JsonValue& value, Text& out) {
+  std::optional<Text> text = modelTextOrNull(value);
+  if (text)
+    out = std::move(*text);
+  else
+    out.clear();
+}
+
+void read(JsonValue& value, std::optional<Text>& out) { out = modelTextOrNull(value); }
+
 void read(JsonValue& value, qint64& out) { out = wholeNumber(value, false, true); }
 
 void readStrict(JsonValue& value, qint64& out) { out = wholeNumber(value, true, true); }
@@ -114,6 +136,14 @@ void read(JsonValue& value, DateTime& out) { out = isNull(value) ? DateTime::now
 void read(JsonValue& value, QStringList& out) {
   readScalarList(value, out, [](JsonValue& item) {
     std::optional<QString> text = textOrNull(item);
+    if (!text) item.failKind("a string");
+    return std::move(*text);
+  });
+}
+
+void read(JsonValue& value, TextList& out) {
+  readScalarList(value, out, [](JsonValue& item) {
+    std::optional<Text> text = modelTextOrNull(item);
     if (!text) item.failKind("a string");
     return std::move(*text);
   });

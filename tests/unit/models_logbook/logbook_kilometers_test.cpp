@@ -67,8 +67,8 @@ std::string describe(const std::vector<SplitLogbookList>& lists) {
   std::string text;
   for (const SplitLogbookList& list : lists) {
     if (!text.empty()) text += "; ";
-    text += list.trip->designation.toStdString() + ":";
-    for (std::size_t i = 0; i < list.entries.size(); ++i) text += (i ? ", " : " ") + list.entries[i]->id.toStdString();
+    text += std::string(list.trip->designation.utf8()) + ":";
+    for (std::size_t i = 0; i < list.entries.size(); ++i) text += (i ? ", " : " ") + std::string(list.entries[i]->id.utf8());
   }
   return text;
 }
@@ -211,7 +211,7 @@ TEST_P(LogbookCurrent, CountsSinceTheLastTripTaken) {
   const V2Logbook logbook = logbookOf(shape);
   const DateTime now = at("2026-06-01T12:00:00+02:00");
   const V2LogbookInspectionTrip* trip = LogbookCalcs::lastTripBeforeToday(logbook, now);
-  EXPECT_EQ(trip ? trip->designation.toStdString() : "none", currentCase.lastTrip ? currentCase.lastTrip : "none");
+  EXPECT_EQ(trip ? std::string(trip->designation.utf8()) : "none", currentCase.lastTrip ? currentCase.lastTrip : "none");
   EXPECT_DOUBLE_EQ(LogbookCalcs::distanceInCurrentLogbook(logbook, now), currentCase.distance);
 }
 

@@ -57,7 +57,7 @@ bool covers(const V2StudentEducationCourseLesson& lesson) {
 }
 
 QString drivingLessonTitle(const V2StudentEducationDrivingLesson& lesson) {
-  const QString lower = lesson.description.toLower();
+  const QString lower = lesson.description.toString().toLower();
   if (lower.contains(u"fahrlektion") || lower.contains(u"fahrstunde") || lower.contains(u"fahrt"))
     return lesson.description;
   return lookedUp(u"Fahrlektion") + u" ("_qs + lesson.description + u')';
@@ -106,7 +106,7 @@ void applySchemeColors(Appointment& entry, const V2WhiteLabelAppointmentsColorSc
     entry.backgroundColor = colorOf(entry.exam->backgroundColor);
     return;
   }
-  const std::optional<QString>* defaultColor = nullptr;
+  const std::optional<models::Text>* defaultColor = nullptr;
   switch (entry.type) {
     case AppointmentType::drivingLesson: defaultColor = &scheme.defaultDrivingLessonColor; break;
     case AppointmentType::courseLesson: defaultColor = &scheme.defaultCourseLessonColor; break;
@@ -182,8 +182,8 @@ bool isMissed(const V2StudentEducationCourseLesson& lesson) {
 
 QString mappedTitle(const V2StudentEducationCurriculum& curriculum) {
   static const QRegularExpression leadingCode(u"^[A-Z]\\d{2}\\b"_qs);
-  const QString description = curriculum.description.trimmed().remove(u' ');
-  const QString abbreviation = curriculum.abbreviation.trimmed().remove(u' ');
+  const QString description = curriculum.description.toString().trimmed().remove(u' ');
+  const QString abbreviation = curriculum.abbreviation.toString().trimmed().remove(u' ');
   if (description.contains(abbreviation) || leadingCode.match(description).hasMatch()) return curriculum.description;
   return curriculum.abbreviation + u' ' + curriculum.description;
 }
@@ -221,7 +221,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
     entry.title = drivingLessonTitle(lesson);
     entry.start = lesson.start;
     entry.end = lesson.end;
-    entry.iconPath = classIcon(lesson.drivingLicenseClass.value_or(u"B"_qs));
+    entry.iconPath = classIcon(lesson.drivingLicenseClass.value_or(models::Text(u"B"_qs)));
     entry.drivingLesson = &lesson;
   }
   const bool showEndTime = inputs.showCourseLessonEndTime;

@@ -112,7 +112,7 @@ QVariant LogbookTabModel::data(const QModelIndex& index, int role) const {
   const V2LogbookEntry& entry = *row.entry;
   const LogbookSection& section = cards_.sections[std::size_t(row.section)];
   switch (role) {
-    case EntryIdRole: return entry.id;
+    case EntryIdRole: return entry.id.toString();
     case SectionRole: return QString(u's' + QString::number(row.section));
     case SectionKindRole: return kindKey(section.kind);
     case SectionTitleRole: return section.trip ? section.trip->designation : QString();
@@ -128,7 +128,7 @@ QVariant LogbookTabModel::data(const QModelIndex& index, int role) const {
       return companion ? LogbookCompanionExtension::name(*companion) : QString();
     }
     case InvalidRole: return entry.invalid;
-    case InvalidReasonRole: return entry.invalidReason.value_or(QString());
+    case InvalidReasonRole: return entry.invalidReason.value_or(models::Text()).toString();
     case MissingSignaturesRole: return missingSignatures(entry);
     case CompanionFirstnameRole: {
       const V2LogbookCompanion* companion = byId(cards_.logbook->companions, entry.companionID);

@@ -32,7 +32,7 @@ QString stepType(const EducationPathStep& step) {
 EducationOverviewRow invoiceRow(const Invoice& invoice) {
   const QString date =
       invoice.invoiceDate ? formatDateToLocalString(invoice.invoiceDate->toLocal(), u"de"_qs) : QString();
-  return {u"invoice"_qs, invoice.invoiceNumber.value_or(QString()),
+  return {u"invoice"_qs, invoice.invoiceNumber.value_or(models::Text()),
           date + u" - "_qs + formatEuro(invoice.paidAmount) + u" / "_qs + formatEuro(invoice.totalPriceGross), {}, false,
           false};
 }
@@ -57,7 +57,7 @@ QString stepToValidate(const EducationPathStep& step) {
   const QString type = stepType(step);
   if (type == u"minimum_age"_qs) return ageText(step.minimumAgeYears, step.minimumAgeMonths);
   if (type == u"document_hand_in"_qs)
-    return step.edges.documentType ? step.edges.documentType->type.value_or(QString()) : QString();
+    return step.edges.documentType ? step.edges.documentType->type.value_or(models::Text()) : QString();
   if (type == u"course"_qs) return hoursText(step.courseLessonAmount) + u'h';
   return {};
 }
