@@ -140,6 +140,9 @@ class Emitter:
         out.append("  // Holds what reading {} gives" + (
             " (required records stay null)" if any(self.is_required_record(f) for f in t.fields) else "") + ".\n")
         out.append(self.special_members(t.name))
+        if t.has_edges:
+            out.append(f"  // The same with every relation null (what a reader fills in).\n"
+                       f"  explicit {t.name}(models::NullRelations);\n")
         out.append(f"\n  static {t.name} fromJson(models::JsonValue& json);\n"
                    f"  static std::vector<{t.name}> parseList(models::JsonValue& json);\n"
                    f"  static {t.name} fromJsonText(models::JsonText text);\n"
@@ -160,7 +163,10 @@ class Emitter:
                "  // Every list relation empty (the shared constant), every single relation null.\n",
                self.special_members(e),
                f"  // Every relation null.\n  explicit {e}(models::NullRelations);\n\n",
-               f"  static {e} fromJson(models::JsonValue& json);\n  nlohmann::ordered_json toJson() const;\n"
+               f"  static {e} fromJson(models::JsonValue& json);\n"
+               "  // Reads the relations of `json` into `r`, whose relations are all null.\n"
+               f"  static void readFields(models::JsonValue& json, {e}& r);\n"
+               "  nlohmann::ordered_json toJson() const;\n"
                f"  {e} clone() const;\n\n"]
         for r in t.relations:
             typ = f"RelationList<{r.target}>" if r.is_list else f"std::unique_ptr<{r.target}>"
@@ -271,8 +277,11 @@ class Emitter:
         out.append(self.defaulted_members(n))
         entries = [(f.key, self.field_statement(f)) for f in t.fields]
         if t.has_edges:
-            entries.append(("edges", "return models::readEdges(value, r.edges);"))
-        out.append(f"\n{n} {n}::fromJson(models::JsonValue& json) {{\n  {n} r;\n")
+            entries.append(("edges", "return models::readEdges(value, r.edges, edgesRead);"))
+            out.append(f"{n}::{n}(models::NullRelations) : edges(models::NullRelations{{}}) {{}}\n")
+        # An entity's relations are read in place; without "edges" they are the empty ones.
+        declaration = f"{n} r{{models::NullRelations{{}}}};\n  bool edgesRead = false;" if t.has_edges else f"{n} r;"
+        out.append(f"\n{n} {n}::fromJson(models::JsonValue& json) {{\n  {declaration}\n")
         warned = [f for f in t.fields if f.warn_missing is not None]
         out += [f"  bool {f.member}Seen = false;\n" for f in warned]
         out.append(self.field_loop(entries))
@@ -281,6 +290,8 @@ class Emitter:
         for f in t.fields:
             if self.is_required_record(f):
                 out.append(f"  if (!r.{f.member}) models::failMissing(json, {cpp_string(f.key)});\n")
+        if t.has_edges:
+            out.append(f"  if (!edgesRead) r.edges = {t.edges_name}();\n")
         out.append("  return r;\n}\n\n")
         out.append(f"std::vector<{n}> {n}::parseList(models::JsonValue& json) {{ return models::readList<{n}>(json); }}\n\n"
                    f"{n} {n}::fromJsonText(models::JsonText text) {{ return models::readText<{n}>(text); }}\n\n"
@@ -319,9 +330,11 @@ class Emitter:
             out.append(f"{e}::{e}() = default;\n")
         out.append(f"{e}::{e}(models::NullRelations) {{}}\n{e}::~{e}() = default;\n"
                    f"{e}::{e}({e}&&) noexcept = default;\n{e}& {e}::operator=({e}&&) noexcept = default;\n\n")
-        out.append(f"{e} {e}::fromJson(models::JsonValue& json) {{\n  {e} r{{models::NullRelations{{}}}};\n")
+        out.append(f"{e} {e}::fromJson(models::JsonValue& json) {{\n  {e} r{{models::NullRelations{{}}}};\n"
+                   "  readFields(json, r);\n  return r;\n}\n\n")
+        out.append(f"void {e}::readFields(models::JsonValue& json, {e}& r) {{\n")
         out.append(self.field_loop([(r.key, f"return models::read(value, r.{r.member});") for r in t.relations]))
-        out.append("  return r;\n}\n\n")
+        out.append("}\n\n")
         out.append(f"nlohmann::ordered_json {e}::toJson() const {{\n  models::ObjectWriter out({len(t.relations)});\n")
         for r in t.relations:
             out.append(f"  out.add({cpp_string(r.key)}, models::toJsonValue(this->{r.member}));\n")

@@ -130,10 +130,14 @@ void read(JsonValue& value, RelationList<T>& out) {
   read(value, items);
 }
 
-// An entity's "edges": null gives the relation object with empty lists.
+// An entity's "edges", read into its relation object, which holds every relation null until the
+// first "edges" key; `read` tells that an object was read (null leaves it to the entity's reader
+// to give the relation object with empty lists).
 template <Readable E>
-void readEdges(JsonValue& value, E& out) {
-  out = isNull(value) ? E() : E::fromJson(value);
+void readEdges(JsonValue& value, E& out, bool& read) {
+  if (read) out = E(NullRelations{});
+  read = !isNull(value);
+  if (read) E::readFields(value, out);
 }
 
 // A nullable text: null gives null (the kind is looked at only when the value is no string).
