@@ -4,6 +4,7 @@
 #include "utf8_text.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,6 +38,15 @@ Text::Text(QStringView text) {
 }
 
 Text::Text(QLatin1StringView text) : Text(QString(text)) {}
+
+void Text::appendTo(QString& out) const {
+  if (!size_) return;
+  const qsizetype at = out.size();
+  out.resize(at + qsizetype(size_));  // never more UTF-16 units than UTF-8 bytes
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  const QChar* end = decoder.appendToBuffer(out.data() + at, QByteArrayView(data(), qsizetype(size_)));
+  out.truncate(end - out.constData());
+}
 
 TextList::TextList(const QStringList& texts) {
   reserve(texts.size());

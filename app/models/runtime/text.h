@@ -63,6 +63,8 @@ class Text {
   // As a QString, for the item models and property maps that hand texts to QML.
   operator QVariant() const { return toString(); }
 
+  // Appends the text to `out`, converted, without a QString of its own.
+  void appendTo(QString& out) const;
   std::string_view utf8() const { return {data(), size_}; }
   QUtf8StringView view() const { return QUtf8StringView(data(), size_); }
   bool isEmpty() const { return size_ == 0; }
