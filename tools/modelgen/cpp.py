@@ -143,7 +143,10 @@ class Emitter:
         if t.has_edges:
             out.append(f"  // The same with every relation null (what a reader fills in).\n"
                        f"  explicit {t.name}(models::NullRelations);\n")
+        start = "made by the constructor above" if t.has_edges else "default-constructed"
         out.append(f"\n  static {t.name} fromJson(models::JsonValue& json);\n"
+                   f"  // Reads `json` into `r`, {start} (the lists read records in place).\n"
+                   f"  static void readFields(models::JsonValue& json, {t.name}& r);\n"
                    f"  static std::vector<{t.name}> parseList(models::JsonValue& json);\n"
                    f"  static {t.name} fromJsonText(models::JsonText text);\n"
                    f"  static std::vector<{t.name}> parseListText(models::JsonText text);\n"
@@ -280,8 +283,11 @@ class Emitter:
             entries.append(("edges", "return models::readEdges(value, r.edges, edgesRead);"))
             out.append(f"{n}::{n}(models::NullRelations) : edges(models::NullRelations{{}}) {{}}\n")
         # An entity's relations are read in place; without "edges" they are the empty ones.
-        declaration = f"{n} r{{models::NullRelations{{}}}};\n  bool edgesRead = false;" if t.has_edges else f"{n} r;"
-        out.append(f"\n{n} {n}::fromJson(models::JsonValue& json) {{\n  {declaration}\n")
+        start = f"{n} r{{models::NullRelations{{}}}};" if t.has_edges else f"{n} r;"
+        out.append(f"\n{n} {n}::fromJson(models::JsonValue& json) {{\n  {start}\n  readFields(json, r);\n  return r;\n}}\n")
+        out.append(f"\nvoid {n}::readFields(models::JsonValue& json, {n}& r) {{\n")
+        if t.has_edges:
+            out.append("  bool edgesRead = false;\n")
         warned = [f for f in t.fields if f.warn_missing is not None]
         out += [f"  bool {f.member}Seen = false;\n" for f in warned]
         out.append(self.field_loop(entries))
@@ -292,7 +298,7 @@ class Emitter:
                 out.append(f"  if (!r.{f.member}) models::failMissing(json, {cpp_string(f.key)});\n")
         if t.has_edges:
             out.append(f"  if (!edgesRead) r.edges = {t.edges_name}();\n")
-        out.append("  return r;\n}\n\n")
+        out.append("}\n\n")
         out.append(f"std::vector<{n}> {n}::parseList(models::JsonValue& json) {{ return models::readList<{n}>(json); }}\n\n"
                    f"{n} {n}::fromJsonText(models::JsonText text) {{ return models::readText<{n}>(text); }}\n\n"
                    f"std::vector<{n}> {n}::parseListText(models::JsonText text) {{\n"

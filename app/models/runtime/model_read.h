@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <concepts>
+#include <type_traits>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -59,6 +60,10 @@ concept Record = Readable<T> && requires(JsonValue& value) {
   { T::parseList(value) } -> std::same_as<std::vector<T>>;
 };
 
+// A generated record, which reads into an instance made as its reader starts it.
+template <class T>
+concept ReadableInPlace = Record<T> && requires(JsonValue& value, T& record) { T::readFields(value, record); };
+
 template <Record T>
 void read(JsonValue& value, std::unique_ptr<T>& out) {
   if (isNull(value))
@@ -86,6 +91,18 @@ class ListGatherer {
   template <class ReadItem>
   void read(JsonValue& array, ReadItem&& readItem) {
     forEachItem(array, [&](JsonValue& item) { items_.push_back(readItem(item)); });
+  }
+  // Each item read where it stays in the buffer, rather than read and moved there.
+  void readInPlace(JsonValue& array)
+    requires ReadableInPlace<T>
+  {
+    forEachItem(array, [&](JsonValue& item) {
+      if constexpr (std::is_constructible_v<T, NullRelations>)
+        items_.emplace_back(NullRelations{});
+      else
+        items_.emplace_back();
+      T::readFields(item, items_.back());
+    });
   }
   // `List` is a std::vector<T> or a QList<T>.
   template <class List>
@@ -156,15 +173,12 @@ void read(JsonValue& value, std::optional<T>& out) {
   out = std::move(item);
 }
 
-inline void readStrict(JsonValue& value, std::optional<qint64>& out) {
-  if (isNull(value)) {
-    out.reset();
-    return;
-  }
-  qint64 item = 0;
-  readStrict(value, item);
-  out = item;
-}
+// The nullable scalars ask for their kind first and look for null only when it is not there.
+void read(JsonValue& value, std::optional<qint64>& out);
+void readStrict(JsonValue& value, std::optional<qint64>& out);
+void read(JsonValue& value, std::optional<double>& out);
+void read(JsonValue& value, std::optional<bool>& out);
+void read(JsonValue& value, std::optional<DateTime>& out);
 
 template <class E>
 void readEnum(JsonValue& value, E& out, E fallback) {
@@ -172,11 +186,11 @@ void readEnum(JsonValue& value, E& out, E fallback) {
   out = key ? fromKey<E>(*key).value_or(fallback) : fallback;
 }
 
-template <Record T>
+template <ReadableInPlace T>
 std::vector<T> readList(JsonValue& value) {
   std::vector<T> out;
   ListGatherer<T> items;
-  items.read(value, [](JsonValue& item) { return T::fromJson(item); });
+  items.readInPlace(value);
   items.moveInto(out);
   return out;
 }
