@@ -11,6 +11,7 @@
 #include "utils/navigation/app_link_navigation_service.h"
 #include "utils/navigation/app_navigator.h"
 #include "utils/networking/http_client_setup.h"
+#include "provider/theme_preferences.h"
 #include "utils/startup/app_startup_steps.h"
 #include "utils/startup/startup_sequence.h"
 
@@ -61,6 +62,8 @@ QCoro::Task<> start(AppEntryContext context, std::shared_ptr<Shown> shown) {
     shown->ok = morvik::showInitializationError(*context.engine, *context.window, *error);
   } else {
     pushRoutesOnTheRootNavigator();
+    // The first frame in the chosen look: a dark choice read after it showed it light first.
+    co_await morvik::themeChoicesRead();
     morvik::installLogbookTracking(morvik::AssetBundle::app());
     morvik::RootView::setStartEffectServices(morvik::processStartEffectServices());
     shown->ok = morvik::showRootView(*context.engine, *context.window);

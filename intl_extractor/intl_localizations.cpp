@@ -94,6 +94,8 @@ QString IntlLocalizations::i18nPlural(const QString& text, qint64 count, const Q
 
 bool IntlLocalizations::contains(const QString& text) { return config().findEntry(intlKeyHash(text)) >= 0; }
 
+QString IntlLocalizations::i18nKnown(const QString& text) { return contains(text) ? i18n(text) : text; }
+
 IntlLocale IntlLocalizations::setPossibleLocaleBySystem() {
   const IntlLocale chosen = possibleLocaleBySystem(state().systemLocaleName());
   config().setLocalization(chosen);

@@ -28,6 +28,9 @@ class IntlLocalizations {
   static QString i18nPlural(const QString& text, qint64 count, const QVariantMap& params = {});
   // Whether the key table has an entry for the text.
   static bool contains(const QString& text);
+  // A name the back-end sends in German (a weather, a kind of exam): its text in the current
+  // language where the tables have it, else as sent, without the missing-text message.
+  static QString i18nKnown(const QString& text);
 
   static IntlLocale setPossibleLocaleBySystem();
   // A supported locale is made current, any other one gives German; every call is announced.

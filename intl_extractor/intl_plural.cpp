@@ -1,22 +1,47 @@
 #include "intl_plural.h"
 
+#include <QHash>
+#include <QString>
+
+#include <unicode/locid.h>
+#include <unicode/plurrule.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace {
+
+// The rules of a language, made once: every lookup runs on the UI thread.
+const icu::PluralRules* rulesOf(QStringView localeName) {
+  static QHash<QString, std::shared_ptr<icu::PluralRules>> rules;
+  const QString name = localeName.toString();
+  auto found = rules.constFind(name);
+  if (found == rules.constEnd()) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::shared_ptr<icu::PluralRules> made(icu::PluralRules::forLocale(icu::Locale(name.toLatin1().constData()), status));
+    if (U_FAILURE(status)) made.reset();
+    found = rules.insert(name, std::move(made));
+  }
+  return found->get();
+}
+
+IntlPluralCategory categoryNamed(const icu::UnicodeString& keyword) {
+  if (keyword == u"zero") return IntlPluralCategory::zero;
+  if (keyword == u"one") return IntlPluralCategory::one;
+  if (keyword == u"two") return IntlPluralCategory::two;
+  if (keyword == u"few") return IntlPluralCategory::few;
+  if (keyword == u"many") return IntlPluralCategory::many;
+  return IntlPluralCategory::other;
+}
+
+}  // namespace
+
 IntlPluralCategory intlPluralCategory(QStringView localeName, qint64 count) {
   // CLDR works on the absolute value; the unsigned form also covers the most negative count.
   const quint64 n = count < 0 ? 0 - quint64(count) : quint64(count);
-  const quint64 mod10 = n % 10;
-  const quint64 mod100 = n % 100;
-  if (localeName == u"hr") {
-    if (mod10 == 1 && mod100 != 11) return IntlPluralCategory::one;
-    if (mod10 >= 2 && mod10 <= 4 && (mod100 < 12 || mod100 > 14)) return IntlPluralCategory::few;
-    return IntlPluralCategory::other;
-  }
-  if (localeName == u"sl") {
-    if (mod100 == 1) return IntlPluralCategory::one;
-    if (mod100 == 2) return IntlPluralCategory::two;
-    if (mod100 == 3 || mod100 == 4) return IntlPluralCategory::few;
-    return IntlPluralCategory::other;
-  }
-  return n == 1 ? IntlPluralCategory::one : IntlPluralCategory::other;
+  const icu::PluralRules* rules = rulesOf(localeName);
+  if (!rules) return n == 1 ? IntlPluralCategory::one : IntlPluralCategory::other;
+  return categoryNamed(rules->select(double(n)));
 }
 
 IntlPluralForm intlPluralForm(QStringView localeName, qint64 count, bool hasZeroForm) {

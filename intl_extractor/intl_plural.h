@@ -5,8 +5,7 @@
 // CLDR plural categories of an integer count.
 enum class IntlPluralCategory { zero, one, two, few, many, other };
 
-// The category of `count` under the integer rules of the language (de, en, hr, sl; any other
-// language knows only one and other, as German does).
+// The category of `count` under the CLDR rules of the language, as ICU holds them.
 IntlPluralCategory intlPluralCategory(QStringView localeName, qint64 count);
 
 // The forms a plural text of the tables has: every row has one and other, some a zero form.

@@ -26,7 +26,7 @@ Rectangle {
             color: "#f44336"
             font.pixelSize: 18
             font.weight: Font.Bold
-            text: "App konnte nicht starten. Bitte wende dich an den Support"
+            text: qsTr("App konnte nicht starten. Bitte wende dich an den Support")
         }
 
         TextEdit {

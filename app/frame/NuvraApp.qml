@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Auth
 import Nuvra.Frame
+import Nuvra.Homepage
 import Nuvra.LogbookTracking
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -60,6 +61,12 @@ Control {
     Material.background: Theme.scaffoldBackgroundColor
     Material.foreground: Theme.colors.onSurface
 
+    // Closing the window asks the pages first, as leaving them does.
+    WindowCloseGuard {
+        window: root.Window.window
+        navigator: RootNavigator
+    }
+
     // Popups take their colours from the window, not from the page they open over.
     WindowMaterialStyle {
         source: root.Material
@@ -85,7 +92,10 @@ Control {
     PublicLearningWrapper {
         id: page
         objectName: "publicLearningWrapper"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: offlineNotice.visible ? offlineNotice.top : parent.bottom
         visible: root.width > 0 && root.height > 0
         active: root.publicLearning
 
@@ -119,6 +129,11 @@ Control {
         UnfocusOnTap {
             focusTarget: root
         }
+
+        // A closed dialog gives the keys back to the page.
+        PopupFocusReturn {
+            scope: root
+        }
     }
 
     // A failed action of the shared store goes where every failure goes.
@@ -134,6 +149,14 @@ Control {
             firstFrame.enabled = false
             root.loadOtherPages(Component.Asynchronous)
         }
+    }
+
+    // Below every page, in room of its own.
+    OfflineNotice {
+        id: offlineNotice
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
     }
 
     // The start decision's dialogs, over whatever page is on top.

@@ -47,6 +47,7 @@ Item {
         "CatalogSettingsTab": catalogSettingsTab,
         "VotingScreen": votingScreen,
         "ExamSetupScreen": examSetupScreen,
+        "ExamLockDownRefusedScreen": examLockDownRefusedScreen,
         "ExamHomeScreen": examHomeScreen,
         "ExamGreetingScreen": examGreetingScreen,
         "ExamSettingsScreen": examSettingsScreen,
@@ -121,6 +122,11 @@ Item {
     Component {
         id: examSetupScreen
         ExamSetupScreen {}
+    }
+
+    Component {
+        id: examLockDownRefusedScreen
+        ExamLockDownRefusedScreen {}
     }
 
     Component {

@@ -60,7 +60,8 @@ QCoro::Task<> Exam::savePassword(QString adminPassword) {
 }
 
 QCoro::Task<bool> Exam::checkPassword(QString typed) {
-  if (passwordVerifier_.isEmpty()) co_return typed.isEmpty();
+  // No verifier (never loaded, or the store could not give it): nothing passes.
+  if (passwordVerifier_.isEmpty()) co_return false;
   co_return co_await exam_password::matches(passwordVerifier_, std::move(typed));
 }
 

@@ -22,6 +22,7 @@ class Exam {
   static void setCode(QString code) { code_ = std::move(code); }
   // Empty while no verifier is stored.
   static const QString& passwordVerifier() { return passwordVerifier_; }
+  static bool hasPasswordVerifier() { return !passwordVerifier_.isEmpty(); }
 
   // Deletes the marker file when there is one, then stores "exam_activated" = false.
   static QCoro::Task<> saveActivated();
@@ -30,7 +31,8 @@ class Exam {
   // Makes and stores a new verifier of the admin password; an earlier save that finishes
   // later does not overwrite it.
   static QCoro::Task<> savePassword(QString adminPassword);
-  // Whether the typed text passes the verifier; without one only the empty text passes.
+  // Whether the typed text passes the verifier; without one nothing passes (an exam computer
+  // without admin password has the verifier of the empty text).
   static QCoro::Task<bool> checkPassword(QString typed);
 
   // <data home>/Morvik/Morvik: where the marker files of a station are placed.

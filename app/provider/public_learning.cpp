@@ -39,8 +39,9 @@ QCoro::Task<> PublicLearning::initialize() {
   addActivity();
 }
 
-void PublicLearning::configure(std::function<QCoro::Task<>()> logout) {
+void PublicLearning::configure(std::function<QCoro::Task<>()> logout, std::function<void()> returnToStart) {
   if (!logout_) logout_ = std::move(logout);
+  if (!returnToStart_) returnToStart_ = std::move(returnToStart);
 }
 
 QCoro::Task<bool> PublicLearning::signedIn() {
@@ -55,11 +56,16 @@ QCoro::Task<> PublicLearning::tick(DateTime now) {
       std::chrono::duration_cast<std::chrono::microseconds>(kIdleLimit).count())
     co_return;
   signingOut_ = true;
+  const qint64 idleSince = lastActivity_->microsecondsSinceEpoch();
   try {
     if (co_await signedIn()) {
       qCInfo(lcPublicLearning) << "signing the idle learner out";
+      actedAfter_ = idleSince;
       if (logout_) co_await logout_();
       co_await storage::Preference::clearStorage();
+    } else if (actedAfter_ != idleSince) {
+      actedAfter_ = idleSince;
+      if (returnToStart_) returnToStart_();
     }
   } catch (const std::exception& error) {
     qCWarning(lcPublicLearning) << "the idle sign-out failed:" << error.what();

@@ -26,11 +26,12 @@ class PublicLearning {
 
   static void addActivity() { addActivity(DateTime::now()); }
   static void addActivity(DateTime now) { lastActivity_ = now; }
-  // The sign-out the watchdog runs; set once by the root view.
-  static void configure(std::function<QCoro::Task<>()> logout);
+  // The sign-out the watchdog runs, and the way back to the start page; set once by the root view.
+  static void configure(std::function<QCoro::Task<>()> logout, std::function<void()> returnToStart = {});
 
   // One watchdog tick: signs an idle learner (API token or account-service user) out, one
-  // sign-out at a time.
+  // sign-out at a time. Nobody signed in, it goes back to the start page once per idle time, so
+  // a ticket typed on the way in is not left for the next person.
   static QCoro::Task<> tick(DateTime now);
 
  private:
@@ -39,6 +40,9 @@ class PublicLearning {
   static inline bool active_ = false;
   static inline std::optional<DateTime> lastActivity_;
   static inline std::function<QCoro::Task<>()> logout_;
+  static inline std::function<void()> returnToStart_;
+  // The last activity after which the watchdog acted; it acts again after the next one.
+  static inline std::optional<qint64> actedAfter_;
   static inline bool signingOut_ = false;
 };
 

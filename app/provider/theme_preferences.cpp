@@ -1,7 +1,9 @@
 #include "theme_preferences.h"
 
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 namespace morvik {
 namespace {
@@ -9,6 +11,15 @@ namespace {
 Q_LOGGING_CATEGORY(lcPreferences, "morvik.preferences")
 
 }  // namespace
+
+void StoredValueRead::finish() {
+  done_ = true;
+  emit finished();
+}
+
+QCoro::Task<> StoredValueRead::wait() {
+  if (!done_) co_await qCoro(this, &StoredValueRead::finished);
+}
 
 QString localized(AppThemeMode mode) {
   switch (mode) {
@@ -41,6 +52,7 @@ ThemePreferenceNotifier::ThemePreferenceNotifier(ChoiceStore& store, QObject* pa
 }
 
 QCoro::Task<> ThemePreferenceNotifier::loadThemePreference() {
+  const auto read = qScopeGuard([this] { read_.finish(); });
   const qint64 stored = (co_await readStoredInt(store_, QLatin1String(kThemeModeKey))).value_or(0);
   if (chosen_) co_return;
   if (stored < 0 || stored > 3) {
@@ -64,6 +76,7 @@ FontPreferenceNotifier::FontPreferenceNotifier(ChoiceStore& store, QObject* pare
 }
 
 QCoro::Task<> FontPreferenceNotifier::loadFontPreference() {
+  const auto read = qScopeGuard([this] { read_.finish(); });
   const qint64 stored = (co_await readStoredInt(store_, QLatin1String(kThemeFontModeKey))).value_or(0);
   if (chosen_ || stored < 0 || stored > 2) co_return;
   state_ = static_cast<AppFont>(stored);
@@ -84,6 +97,7 @@ ThemeUseWhitelabelPreferenceNotifier::ThemeUseWhitelabelPreferenceNotifier(Choic
 }
 
 QCoro::Task<> ThemeUseWhitelabelPreferenceNotifier::loadThemePreference() {
+  const auto read = qScopeGuard([this] { read_.finish(); });
   const std::optional<bool> stored = co_await readStoredBool(store_, QLatin1String(kThemeUseWhiteLabelKey));
   if (chosen_) co_return;
   state_ = stored.value_or(true);
@@ -111,6 +125,12 @@ FontPreferenceNotifier& themeFontPreferenceProvider() {
 ThemeUseWhitelabelPreferenceNotifier& themeUseWhitelabelPreferenceProvider() {
   static auto* notifier = new ThemeUseWhitelabelPreferenceNotifier(appChoiceStore());
   return *notifier;
+}
+
+QCoro::Task<> themeChoicesRead() {
+  co_await themePreferenceProvider().whenRead();
+  co_await themeFontPreferenceProvider().whenRead();
+  co_await themeUseWhitelabelPreferenceProvider().whenRead();
 }
 
 }  // namespace morvik

@@ -22,6 +22,22 @@ inline constexpr char kThemeModeKey[] = "theme_mode";
 inline constexpr char kThemeFontModeKey[] = "theme_font_mode";
 inline constexpr char kThemeUseWhiteLabelKey[] = "theme_use_white_label";
 
+// Whether a holder has read its stored value (found or not), and a wait for that.
+class StoredValueRead : public QObject {
+  Q_OBJECT
+
+ public:
+  bool done() const { return done_; }
+  void finish();
+  QCoro::Task<> wait();
+
+ signals:
+  void finished();
+
+ private:
+  bool done_ = false;
+};
+
 class ThemePreferenceNotifier : public QObject {
   Q_OBJECT
   Q_PROPERTY(int mode READ modeIndex NOTIFY changed)
@@ -33,6 +49,8 @@ class ThemePreferenceNotifier : public QObject {
   int modeIndex() const { return static_cast<int>(state_); }
   // Stores the mode, then makes it the state; a failed write throws ChoiceNotStored.
   QCoro::Task<> setPreference(AppThemeMode mode);
+  // Done once the stored value has been read.
+  QCoro::Task<> whenRead() { return read_.wait(); }
 
  signals:
   void changed();
@@ -43,6 +61,7 @@ class ThemePreferenceNotifier : public QObject {
   ChoiceStore& store_;
   AppThemeMode state_ = AppThemeMode::system;
   bool chosen_ = false;  // a value set meanwhile wins over a late load
+  StoredValueRead read_;
 };
 
 class FontPreferenceNotifier : public QObject {
@@ -57,6 +76,8 @@ class FontPreferenceNotifier : public QObject {
   int fontIndex() const { return static_cast<int>(state_); }
   QString family() const { return fontFamily(state_); }
   QCoro::Task<> setFontPreference(AppFont font);
+  // Done once the stored value has been read.
+  QCoro::Task<> whenRead() { return read_.wait(); }
 
  signals:
   void changed();
@@ -67,6 +88,7 @@ class FontPreferenceNotifier : public QObject {
   ChoiceStore& store_;
   AppFont state_ = AppFont::byDefault;
   bool chosen_ = false;
+  StoredValueRead read_;
 };
 
 class ThemeUseWhitelabelPreferenceNotifier : public QObject {
@@ -78,6 +100,8 @@ class ThemeUseWhitelabelPreferenceNotifier : public QObject {
 
   bool state() const { return state_; }
   QCoro::Task<> setThemePreference(bool useWhitelabel);
+  // Done once the stored value has been read.
+  QCoro::Task<> whenRead() { return read_.wait(); }
 
  signals:
   void changed();
@@ -88,11 +112,16 @@ class ThemeUseWhitelabelPreferenceNotifier : public QObject {
   ChoiceStore& store_;
   bool state_ = true;
   bool chosen_ = false;
+  StoredValueRead read_;
 };
 
 // The process-wide holders, created on first use over the app's preference store.
 ThemePreferenceNotifier& themePreferenceProvider();
 FontPreferenceNotifier& themeFontPreferenceProvider();
 ThemeUseWhitelabelPreferenceNotifier& themeUseWhitelabelPreferenceProvider();
+
+// Done once the process's holders have read the stored choices: the root view's first look is
+// then the chosen one.
+QCoro::Task<> themeChoicesRead();
 
 }  // namespace morvik

@@ -6,13 +6,12 @@
 #include "catalogue_fixture.h"
 #include "fake_backend.h"
 #include "process_memory.h"
+#include "quiet_store_services.h"
 #include "run_task.h"
 
 #include "api_endpoint.h"
 #include "http_client_setup.h"
-#include "provider/api/account_traces.h"
 #include "provider/api/api_provider.h"
-#include "provider/api/exam_password_verifier.h"
 #include "provider/api/logbook_kilometers.h"
 #include "provider/api/question_image_precacher.h"
 #include "provider/learning/learning_engine.h"
@@ -52,18 +51,6 @@ class KeepingPrecacher : public QuestionImagePrecacher {
     kept = std::move(catalogs);
   }
   std::shared_ptr<const QuestionCatalogSet> kept;
-};
-
-class NoPassword : public ExamPasswordVerifier {
- public:
-  void setPassword(QString) override {}
-};
-
-class NoTraces : public AccountTraces {
- public:
-  QCoro::Task<QString> currentFingerprint() override { co_return QString(); }
-  QCoro::Task<> forget(QString) override { co_return; }
-  QCoro::Task<> withdrawQueuedWrite(QString) override { co_return; }
 };
 
 // The heap in use, large blocks (which malloc maps on their own) included.
@@ -109,8 +96,8 @@ void BM_StoreCatalogueLoad(benchmark::State& state) {
     ApiProvider store({.questionCalculator = std::make_unique<LearningEngine>(),
                        .imageCacheFiller = std::make_unique<KeepingPrecacher>(),
                        .logbookKilometers = nullptr,
-                       .examPasswordVerifier = std::make_unique<NoPassword>(),
-                       .accountTraces = std::make_unique<NoTraces>()},
+                       .examPasswordVerifier = std::make_unique<bench::NoPassword>(),
+                       .accountTraces = std::make_unique<bench::NoTraces>()},
                       client.get());
     process_memory::resetPeak();
     const auto residentBefore = process_memory::residentBytes();

@@ -51,6 +51,21 @@ void WindowFrameKit::whenReady(std::function<void()> callback) {
   }
 }
 
+void WindowFrameKit::setLockDownState(int state) {
+  lockDown_ = state;
+  if (state == WINDOW_FRAME_LOCK_PENDING) return;
+  std::vector<std::function<void()>> callbacks;
+  callbacks.swap(lockDownCallbacks_);
+  for (auto& callback : callbacks) callback();
+}
+
+void WindowFrameKit::whenLockDownDecided(std::function<void()> callback) {
+  if (lockDown_ == WINDOW_FRAME_LOCK_PENDING)
+    lockDownCallbacks_.push_back(std::move(callback));
+  else
+    callback();
+}
+
 void WindowFrameKit::show() {
   if (window_) window_->setVisible(true);
 }
@@ -113,7 +128,7 @@ WindowFrameKit& kit() { return WindowFrameKit::instance(); }
 extern "C" {
 
 Q_DECL_EXPORT WindowFrameFunctions WindowFrameApi = {
-    1,
+    2,
     [] { return kit().flags(); },
     [] { return int(kit().isReady()); },
     [](WindowFrameReadyCallback callback, void* context) { kit().whenReady([=] { callback(context); }); },
@@ -130,5 +145,7 @@ Q_DECL_EXPORT WindowFrameFunctions WindowFrameApi = {
     [](int x, int y) { kit().setPosition(x, y); },
     [] { kit().center(); },
     [] { kit().startDrag(); },
+    [] { return kit().lockDownState(); },
+    [](WindowFrameReadyCallback callback, void* context) { kit().whenLockDownDecided([=] { callback(context); }); },
 };
 }

@@ -26,6 +26,12 @@ class WindowFrameKit {
   // A locked window keeps its full-screen geometry: size, position and restore are ignored.
   void setLocked(bool locked) { locked_ = locked; }
 
+  // The exam lock-down of keyboard and pointer: a WINDOW_FRAME_LOCK_* value.
+  int lockDownState() const { return lockDown_; }
+  void setLockDownState(int state);
+  // Runs the callback once the lock-down is held or refused, or at once when it is not pending.
+  void whenLockDownDecided(std::function<void()> callback);
+
   void show();
   void hide();
   void minimize();
@@ -47,5 +53,7 @@ class WindowFrameKit {
   unsigned flags_ = 0;
   bool ready_ = false;
   bool locked_ = false;
+  int lockDown_ = 0;
   std::vector<std::function<void()>> readyCallbacks_;
+  std::vector<std::function<void()>> lockDownCallbacks_;
 };

@@ -19,17 +19,32 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts the sample back-end and sets BASE_URL to its address.
+# Starts the sample back-end, sets BASE_URL to its address and points Morvik at it.
 start_backend() {
   "$FAKE_BACKEND" "$@" >"$WORK/backend.out" 2>"$WORK/backend.err" &
   PIDS+=($!)
   for _ in $(seq 100); do
     BASE_URL=$(sed -n 's/^fake-backend listening on //p' "$WORK/backend.out")
-    [ -n "$BASE_URL" ] && export BASE_URL && return 0
+    [ -n "$BASE_URL" ] && export BASE_URL && use_backend_settings && return 0
     sleep 0.1
   done
   cat "$WORK/backend.err" >&2
   fail "the sample back-end did not start"
+}
+
+# A release build reads its settings from the program's .env asset alone, so Morvik runs from a
+# folder of this test's own whose asset names the sample back-end: the executable copied (the host
+# finds its data beside itself), the data folder's entries linked, the asset extended.
+PROGRAM_DATA="$(dirname "$MORVIK")/data"
+use_backend_settings() {
+  local program="$WORK/program-with-backend"
+  if [ ! -e "$program/Morvik" ]; then
+    mkdir -p "$program/data"
+    cp "$MORVIK" "$program/Morvik"
+    for entry in "$PROGRAM_DATA"/*; do ln -s "$entry" "$program/data/"; done
+  fi
+  { cat "$PROGRAM_DATA/.env"; echo; echo "BASE_URL=$BASE_URL"; } >"$program/data/.env"
+  MORVIK="$program/Morvik"
 }
 
 # A private home: its own XDG folders, and its own runtime folder for the single-instance lock.

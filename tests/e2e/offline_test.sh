@@ -80,10 +80,10 @@ for _ in $(seq 10); do
 done
 wait_count "$REQUESTS" 1 5 "^GET /ws/auth/handoff "
 sleep 3
-click 537 430 1      # the ticket field
+click 537 361 1      # the ticket field
 xdotool type --delay 80 "MURB7K2Q94XTL3NA"
 shot 02_ticket
-click 639 559 4      # "Weiter"
+click 639 490 4      # "Weiter"
 wait_count "$REQUESTS" 1 20 "^GET /v2/auth/ticket/"
 sleep 2
 shot 03_confirm

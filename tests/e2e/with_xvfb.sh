@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Runs a command on an X server of its own: with_xvfb.sh WIDTHxHEIGHTxDEPTH command [args...]
+# Runs a command on an X server of its own: with_xvfb.sh WIDTHxHEIGHTxDEPTH[,WIDTHxHEIGHTxDEPTH...]
+# command [args...]; each size is a screen of its own (display.0, display.1, ...).
 # The server picks a free display itself and names it (-displayfd), so several of these can
 # start side by side, where xvfb-run's choice of a free number races with its neighbours'.
 set -euo pipefail
 
-screen=$1
+screens=()
+IFS=',' read -ra sizes <<<"$1"
+for i in "${!sizes[@]}"; do screens+=(-screen "$i" "${sizes[$i]}"); done
 shift
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>/dev/null &
+Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$display_file" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$display_file"' EXIT
 

@@ -160,8 +160,10 @@ bool mutateStructure(std::string& document, std::mt19937_64& random) {
   }
   if (below(random, 6) == 0 && root.at(at).is_object()) {
     const Pointer& other = nodes[below(random, nodes.size())];
-    if (!other.empty()) {
-      root.at(at)[other.back()] = Json::parse(std::string(pick(random, kValues)));
+    // The library builds no value of a lone surrogate; that one goes in as text elsewhere.
+    Json value = Json::parse(std::string(pick(random, kValues)), nullptr, false);
+    if (!other.empty() && !value.is_discarded()) {
+      root.at(at)[other.back()] = std::move(value);
       document = text(root);
       return true;
     }

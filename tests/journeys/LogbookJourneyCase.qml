@@ -2,19 +2,9 @@ import QtQuick
 import QtTest
 import Journey
 
-// The steps the logbook journeys share: a picture per step, the drive editor's distance typed,
-// the editor scrolled by the wheel, and a signature drawn with the mouse.
-TestCase {
-    // The whole program's item, and the folder of the journey's pictures.
-    property Item appItem
-    property string journey
-
-    function shoot(name: string) {
-        verify(Journey.settle(appItem), "the view came to rest")
-        grabImage(appItem).save(Journey.artifact(journey, name))
-        verify(Journey.exists(journey, name), name)
-    }
-
+// The steps the logbook journeys share: the drive editor's distance typed, the editor scrolled
+// by the wheel, and a signature drawn with the mouse.
+JourneyCase {
     function typeDistance(editor: var, digits: string) {
         mouseClick(findChild(editor, "logbookDistanceInput"))
         for (const digit of digits)

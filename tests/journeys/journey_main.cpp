@@ -7,26 +7,33 @@
 #include "exam_computer_peer.h"
 #include "exam_question_result_data.h"
 #include "fake_backend.h"
+#include "fixture_dates.h"
 #include "logbook_pdf_renderer.h"
 #include "form_parts.h"
 #include "fresh_user_folders.h"
 #include "sample_logbook.h"
+#include "sample_state.h"
 #include "handoff_phone.h"
 #include "lesson_samples.h"
 #include "help_article_links.h"
 #include "help_notifier.h"
+#include "journey_checks.h"
 #include "identity_toolkit_client.h"
+#include "intl_localizations.h"
 #include "intl_setup.h"
 #include "logbook_tracking_install.h"
 #include "qt_position_source.h"
 #include "memory_credential_protector.h"
+#include "models/runtime/date_time.h"
 #include "persistent_preference_backend.h"
+#include "qml_warning_rule.h"
 #include "qr_test_tools.h"
 #include "preference_keys.h"
 #include "preferred_locale.h"
 #include "provider/auth/firebase_auth_provider.h"
 #include "provider/api/api_provider.h"
 #include "provider/exam.h"
+#include "provider/public_learning.h"
 #include "provider/learning/learning_engine.h"
 #include "exam_services.h"
 #include "question_screen_request.h"
@@ -39,9 +46,11 @@
 #include "utils/launch/save_file_dialog.h"
 #include "utils/launch/url_launcher.h"
 #include "utils/networking/api_endpoint.h"
+#include "utils/themes/theme.h"
 #include "view_settling.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,13 +60,19 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QQuickStyle>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <libical/ical.h>
+
+#include <csignal>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -184,16 +199,6 @@ class Journey : public QObject {
     return bodies;
   }
 
-  // The path of a picture of this journey's step, its folder made.
-  Q_INVOKABLE QString artifact(const QString& journey, const QString& step) const {
-    const QDir folder(qEnvironmentVariable("MORVIK_JOURNEY_ARTIFACTS") + u'/' + journey);
-    folder.mkpath(u"."_qs);
-    return folder.filePath(step + u".png"_qs);
-  }
-  Q_INVOKABLE bool exists(const QString& journey, const QString& step) const {
-    return QFileInfo::exists(artifact(journey, step));
-  }
-
   // Waits until the item's window has come to rest (nothing loading, no animation running), as
   // a step's picture is taken then; false when it did not.
   Q_INVOKABLE bool settle(QQuickItem* item) const { return item && morvik::test::waitUntilSettled(item->window()); }
@@ -314,6 +319,17 @@ class Journey : public QObject {
         requests.append(morvik::test::partNames(morvik::test::formParts(request)));
     return requests;
   }
+  // The "body" part of each multipart request of this method and path, read as JSON.
+  Q_INVOKABLE QVariantList formBodies(const QString& method, const QString& path) const {
+    QVariantList bodies;
+    for (const morvik::test::RecordedRequest& request : backend_->requests())
+      if (request.method == method.toLatin1() && request.path == path)
+        for (const morvik::test::FormPart& part : morvik::test::formParts(request))
+          if (part.name == u"body") bodies.append(QJsonDocument::fromJson(part.data).toVariant());
+    return bodies;
+  }
+  // Ends this process at once, as a crash or a kill does: nothing is saved or closed.
+  Q_INVOKABLE void endAbruptly() const { ::kill(::getpid(), SIGKILL); }
   // The learner's education, which the start decision would load.
   Q_INVOKABLE void loadEducation() const {
     morvik::test::runTask(morvik::ApiProvider::instance().getV2StudentEducation(), kSampleLoadLimit);
@@ -415,6 +431,8 @@ class Journey : public QObject {
     morvik::Env::instance().load(morvik::AssetBundle(settings_.path()));
     return true;
   }
+  // Today as the program reads it ("dd.MM.yyyy").
+  Q_INVOKABLE QString today() const { return DateTime::now().date().toString(u"dd.MM.yyyy"); }
   // A ticket link of the product's web address, as the driving school prints it.
   Q_INVOKABLE QString ticketLink(const QString& code) const {
     return morvik::Env::instance().webAddress() + u"/dl?c="_qs + code;
@@ -462,9 +480,61 @@ class Journey : public QObject {
         morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)),
         morvik::makeNmeaReplayPositionSource(QStringLiteral(JOURNEY_FIXTURES_DIR "/nmea/") + name, fixesPerSecond));
   }
+  // The station becomes a public one, as its marker makes it at start.
+  Q_INVOKABLE bool enterPublicStation() const {
+    QDir().mkpath(morvik::Exam::applicationSupportFolder());
+    QFile marker(morvik::PublicLearning::markerPath());
+    if (!marker.open(QIODevice::WriteOnly)) return false;
+    marker.close();
+    morvik::test::runTask(morvik::PublicLearning::initialize(), kSampleLoadLimit);
+    return morvik::PublicLearning::active();
+  }
+  // The public station's watchdog looks once at the clock this many minutes from now.
+  Q_INVOKABLE void idleFor(int minutes) const {
+    const DateTime later = DateTime::fromMicrosecondsSinceEpoch(
+        DateTime::now().microsecondsSinceEpoch() + qint64(minutes) * 60'000'000, false);
+    morvik::test::runTask(morvik::PublicLearning::tick(later), kSampleLoadLimit);
+  }
+  // Every file under the user's cache folder, by its path there.
+  Q_INVOKABLE QStringList cacheHome() const {
+    const QDir home(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    QStringList files;
+    QDirIterator entries(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext()) files << home.relativeFilePath(entries.next());
+    files.sort();
+    return files;
+  }
+  // The texts shown in the window that are German source texts of the tables with another text in
+  // the current language: what the user would read in German.
+  Q_INVOKABLE QStringList germanTextsShown(QQuickItem* item) const {
+    QStringList found;
+    if (!item || !item->window()) return found;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (!at->isVisible() || at->opacity() <= 0) return;
+      for (const char* property : {"text", "placeholderText"}) {
+        const QVariant value = at->property(property);
+        if (value.typeId() != QMetaType::QString) continue;
+        const QString text = value.toString();
+        if (!text.isEmpty() && IntlLocalizations::contains(text) && IntlLocalizations::i18n(text) != text &&
+            !found.contains(text))
+          found << text;
+      }
+      for (QQuickItem* child : at->childItems()) walk(child);
+    };
+    // The window's root holds the pages and the overlay with the dialogs and snack bars.
+    walk(item->window()->contentItem()->parentItem() ? item->window()->contentItem()->parentItem()
+                                                     : item->window()->contentItem());
+    return found;
+  }
+  // As a new start of the program: the store forgets the learner and the language is the
+  // system's again; the preferences and the back-end stay.
+  Q_INVOKABLE void startAgain() const {
+    morvik::test::runTask(morvik::ApiProvider::instance().resetLearnerState());
+    IntlLocalizations::setPossibleLocaleBySystem();
+  }
   // Maps made from now on draw the sample back-end's tiles.
   Q_INVOKABLE void useSampleTiles() const {
-    qputenv("MAP_TILE_URL", (backend_->baseUrl().toString() + u"tiles/{z}/{x}/{y}.png"_qs).toUtf8());
+    morvik::Env::instance().setValue(u"MAP_TILE_URL"_qs, backend_->baseUrl().toString() + u"tiles/{z}/{x}/{y}.png"_qs);
   }
 
  private:
@@ -488,21 +558,31 @@ class Setup : public QObject {
   Q_OBJECT
 
   QTemporaryDir folders_;
+  // A journey in two processes names the home they share (MORVIK_JOURNEY_HOME); else each has its own.
+  QString home() const {
+    const QString shared = qEnvironmentVariable("MORVIK_JOURNEY_HOME");
+    return shared.isEmpty() ? folders_.path() : shared;
+  }
+  // Each journey starts from the fixtures: its writes live as long as its back-end.
+  morvik::test::SampleStore store_;
   morvik::test::FakeBackend backend_;
   morvik::test::HandoffPhone* phone_ = nullptr;
 
  public slots:
   void applicationAvailable() {
+    morvik::test::QmlWarningLog::install();
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    morvik::test::useFreshUserFolders(folders_.path());
+    morvik::test::useFreshUserFolders(home());
+    morvik::test::runAtStoryMoment();
     backend_.loadFixtures(QStringLiteral(JOURNEY_FIXTURES_DIR "/routes.json"));
     backend_.start();
     phone_ = morvik::test::addSampleHandoffPhone(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
     morvik::test::addSampleExamComputer(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
-    morvik::test::addSampleLogbookPdfs(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleState(backend_, store_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLogbookPdfs(backend_);
     morvik::test::addSampleCalendars(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
-    morvik::test::addSampleLessonHandlers(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
-    morvik::test::addSampleLogbook(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR));
+    morvik::test::addSampleLessonHandlers(backend_, QStringLiteral(JOURNEY_FIXTURES_DIR), store_);
+    morvik::test::addSampleLogbook(backend_, store_);
     QString base = backend_.baseUrl().toString();
     base.chop(1);
     morvik::net::setApiEndpoint(base);
@@ -519,13 +599,16 @@ class Setup : public QObject {
     morvik::geodata::AustrianLocationAutocomplete::useSource(
         [] { return morvik::AssetBundle(QStringLiteral(JOURNEY_APP_DIR)).read(u"assets/austria-locations.txt.gz"_qs); });
     morvik::storage::installPreferenceStore(std::make_unique<morvik::storage::PreferenceStore>(
-        std::make_shared<morvik::storage::PersistentPreferenceBackend>(folders_.filePath(u"preferences.json"_qs),
+        std::make_shared<morvik::storage::PersistentPreferenceBackend>(QDir(home()).filePath(u"preferences.json"_qs),
                                                                          std::make_shared<morvik::test::MemoryCredentialProtector>())));
   }
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
     qmlRegisterSingletonInstance("Journey", 1, 0, "Journey", new Journey(&backend_, phone_));
+    qmlRegisterSingletonInstance("Checks", 1, 0, "Checks", new morvik::test::JourneyChecks(engine));
+    // A step's picture waits for the theme's fade to the chosen look.
+    morvik::test::alsoWaitFor(morvik::Theme::instance());
   }
 };
 

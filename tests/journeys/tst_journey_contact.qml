@@ -16,15 +16,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyContact"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("contact", name))
-            verify(Journey.exists("contact", name), name)
-        }
+        appItem: app
+        journey: "contact"
 
         function topDialog(objectName: string): var {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === objectName && DialogHost.top.opened,

@@ -5,7 +5,8 @@ import Nuvra.Frame
 import Nuvra.Widgets
 
 // A developer opens the debug screen: taps the border map (no border data ships yet), opens the
-// drawer, picks the gate scanner and scans a barrier code, which no barrier answers here.
+// drawer, picks the gate scanner and scans a barrier code, which no barrier answers here, and
+// at last the logbook's completion page.
 Item {
     id: host
     width: 1280
@@ -16,15 +17,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyDebug"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("debug", name))
-            verify(Journey.exists("debug", name), name)
-        }
+        appItem: app
+        journey: "debug"
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -79,6 +75,15 @@ Item {
             tryVerify(() => (debug = app.navigator.currentItem.pageItem) !== null && debug.objectName === "debugScreen"
                       && !app.navigator.busy, 5000)
             compare(debug.selectedPosition, 0)
+
+            // "L17 Erledigt": the logbook's completion page.
+            mouseClick(findChild(debug, "debugMenuButton"))
+            tryVerify(() => debug.drawer.position === 1, 3000)
+            mouseClick(findChild(debug.drawer.contentItem, "debugDrawerEntry_2"))
+            tryVerify(() => debug.tool && debug.tool.objectName === "finishedListScreen", 3000)
+            tryVerify(() => !debug.drawer.visible, 3000)
+            compare(findChild(debug.tool, "finishedHeadline").text, "Geschafft!")
+            shoot("06_finished")
         }
     }
 }

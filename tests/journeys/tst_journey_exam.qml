@@ -16,15 +16,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyExam"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("exam", name))
-            verify(Journey.exists("exam", name), name)
-        }
+        appItem: app
+        journey: "exam"
 
         function topPage(objectName: string): var {
             let page = null
@@ -93,6 +88,7 @@ Item {
             compare(findChild(result, "resultHeadline").text, "Bestanden")
             compare(findChild(result, "appBarTitle").text, "Resultate")
             shoot("05_result")
+            verifyResultAtItsTop(result)
         }
     }
 }

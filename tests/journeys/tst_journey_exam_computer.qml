@@ -21,18 +21,13 @@ Item {
         sourceComponent: NuvraApp {}
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyExamComputer"
-        when: windowShown
+        appItem: loader.item
+        journey: "exam_computer"
 
         readonly property string token: "sample-exam-computer-token-2b71"
         readonly property string sessionsPath: "/v2/exam-computer/open-learning-sessions"
-
-        function shoot(name: string) {
-            verify(Journey.settle(loader.item), "the view came to rest")
-            grabImage(loader.item).save(Journey.artifact("exam_computer", name))
-            verify(Journey.exists("exam_computer", name), name)
-        }
 
         function topPage(objectName: string): var {
             let page = null

@@ -17,17 +17,12 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyGoal"
-        when: windowShown
+        appItem: app
+        journey: "goal"
 
         readonly property int answerDelayMs: 300
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("goal", name))
-            verify(Journey.exists("goal", name), name)
-        }
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -55,6 +50,13 @@ Item {
             const card = findChild(tab, "goalCard")
             verify(card)
             compare(tab.controller.rows.count, 2)  // GW and B
+            // Each module's learnt questions of its questions: a count, never above the total.
+            for (let index = 0; index < tab.controller.rows.count; ++index) {
+                const row = findChild(card, "goalCardRow" + index)
+                const counts = findChild(row, "goalCardRowQuestions").text.match(/^(\d+) von (\d+) Fragen$/)
+                verify(counts, "questions counted")
+                verify(Number(counts[1]) <= Number(counts[2]) && Number(counts[2]) > 0, counts[0])
+            }
             shoot("01_goal_tab")
 
             const navigator = findChild(home, "homeNavigator")

@@ -16,15 +16,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyHelp"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("help", name))
-            verify(Journey.exists("help", name), name)
-        }
+        appItem: app
+        journey: "help"
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -47,7 +42,7 @@ Item {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "questionCatalogDialog", 5000)
             closeTopDialog("bannerPrimaryButton")
 
-            home.controller.setTab("settings")
+            mouseClick(findChild(home, "drawerEntry_settings"))
             // The tab is the top page of the home page's own navigator.
             const navigator = findChild(home, "homeNavigator")
             let settings = null
@@ -59,8 +54,10 @@ Item {
             const list = findChild(settings, "settingsOptionsList")
             verify(list)
             shoot("00_settings")
-            // "Hilfe" lies below the fold of the settings list: its row's action, as a tap runs it.
-            list.open("help")
+            // "Hilfe" lies below the fold of the settings list: the wheel brings it up.
+            const helpRow = findShown(list, "settingsRow_help")
+            wheelTo(helpRow)
+            mouseClick(helpRow)
             // The settings destination's own navigator holds the pages the list opens.
             let help = null
             tryVerify(() => (help = findChild(app, "helpScreen")) !== null && help.visible, 5000)
@@ -88,8 +85,8 @@ Item {
             tryVerify(() => findChild(body, "markdownFlickable").contentHeight > 100, 5000, "the article's blocks")
             shoot("03_article")
 
-            // Its link card puts the linked article in its place, in the home page's column;
-            // back leads to the help page before it.
+            // Its link card opens the linked article over it, in the home page's column; back
+            // leads to the article that had the link, and on to the help page.
             const depth = navigator.depth
             let link = null
             tryVerify(() => (link = findChild(page, "articleInkWell")) !== null && link.visible, 5000, "the link card")
@@ -102,12 +99,16 @@ Item {
                 return linked !== null && !navigator.busy
             }, 5000, "the linked article")
             compare(linked.controller.articleId, "kontakt")
-            compare(navigator.depth, depth)
+            compare(navigator.depth, depth + 1)
             compare(app.navigator.currentItem.pageItem, home, "the home page stays")
             shoot("04_linked_article")
             mouseClick(findChild(linked, "desktopCloseAction"))
+            tryVerify(() => navigator.currentItem.pageItem === page && !navigator.busy, 5000, "back on the first article")
+            compare(findChild(page, "appBarTitle").text, "Was bedeuten die Meldungen beim Ticket?")
+            shoot("05_back_to_article")
+            mouseClick(findChild(page, "desktopCloseAction"))
             tryVerify(() => navigator.currentItem.pageItem === help && !navigator.busy, 5000, "back on the help page")
-            shoot("05_back_to_help")
+            shoot("05b_back_to_help")
 
             // A video in a module's learning resource: its card opens the video page in the
             // column, and back returns to the resource's section.

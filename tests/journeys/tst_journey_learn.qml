@@ -18,15 +18,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyLearn"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("learn", name))
-            verify(Journey.exists("learn", name), name)
-        }
+        appItem: app
+        journey: "learn"
 
         function topPage(objectName: string): var {
             let page = null
@@ -141,9 +136,12 @@ Item {
             compare(sessions[0].questions.length, 0)
             const answers = Journey.requestJson("POST", "/v2/student/question/answers")
             compare(answers.length, count - 1)  // every checked page, the skipped one not
+            // Each answer belongs to the session the back-end opened.
+            const session = answers[0].answers[0].learning_session_id
+            verify(session.startsWith("ls-"), session)
             for (const body of answers) {
                 compare(body.answers.length, 1)
-                compare(body.answers[0].learning_session_id, "ls-0c7e2a91-learning")
+                compare(body.answers[0].learning_session_id, session)
             }
             tryVerify(() => Journey.requestJson("PATCH", "/v2/student/learning-session/finish/").length === 1, 5000,
                       "the session's finish")

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Checks
 import Journey
 import Nuvra.Frame
 import Nuvra.Widgets
@@ -16,9 +17,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    CalendarJourneyCase {
         name: "JourneyLessonScroll"
-        when: windowShown
+        appItem: app
+        journey: "lesson_scroll"
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -54,7 +56,7 @@ Item {
             closeTopDialog("bannerPrimaryButton")
 
             mouseClick(waitFor(home, "drawerEntry_calendar"))
-            mouseClick(waitFor(home, "calendarEntry_dl-0004-8d3f"))
+            mouseClick(calendarEntryShown(home, "calendarEntry_dl-0004-8d3f"))
             const page = waitFor(app, "legacyDrivingLessonScreen")
             waitFor(page, "drivingLessonLearnerCard_b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579")
             verify(Journey.settle(app))
@@ -72,7 +74,7 @@ Item {
                 const scrolled = grabImage(app)
                 const difference = firstDifference(resting, scrolled, area)
                 if (difference)
-                    scrolled.save(Journey.artifact("lesson_scroll", "step_" + step))
+                    scrolled.save(Checks.artifact("lesson_scroll", "step_" + step))
                 compare(difference, null, "the app bar after " + (step + 1) + " wheel steps")
             }
             verify(flick.contentY > 0, "the page scrolled")

@@ -114,7 +114,7 @@ Item {
             compare(save.text, "Erstellen")
             mouseClick(save)
             const banner = topDialog()
-            compare(findChild(banner.contentItem, "bannerTitle").text, "Eingaben fehlen oder sind unausreichend")
+            compare(findChild(banner.contentItem, "bannerTitle").text, "Eingaben fehlen oder sind unzureichend")
             compare(findChild(banner.contentItem, "bannerText").text, "Unterschrift fehlt")
             shoot("03_missing_signatures")
             closeTopDialog("bannerPrimaryButton")

@@ -38,12 +38,6 @@ Item {
             return item
         }
 
-        function today(): string {
-            const now = new Date()
-            const two = n => (n < 10 ? "0" : "") + n
-            return two(now.getDate()) + "." + two(now.getMonth() + 1) + "." + now.getFullYear()
-        }
-
         function test_exportTheFamilyCarsDrivesThenReachTheMilestone() {
             verify(Journey.loadLearner())
             verify(Journey.loadLogbook())
@@ -84,7 +78,7 @@ Item {
             tryVerify(() => SnackBars.current !== null && SnackBars.current.text === "Fahrtenbuch wird exportiert...", 3000)
             shoot("03_exporting")
 
-            const name = "Fahrtenbuch (Familienauto - " + today() + ") von Lena Muster.pdf"
+            const name = "Fahrtenbuch (Familienauto - " + Journey.today() + ") von Lena Muster.pdf"
             tryVerify(() => Journey.savesAsked().length === 1, 10000, "the save dialog was asked")
             compare(Journey.savesAsked(), [name + " application/pdf"])
             tryVerify(() => Journey.launched().length === 1 && Journey.launched()[0].endsWith(".pdf"), 5000)

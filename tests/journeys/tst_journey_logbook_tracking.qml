@@ -18,15 +18,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyLogbookTracking"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("logbook_tracking", name))
-            verify(Journey.exists("logbook_tracking", name), name)
-        }
+        appItem: app
+        journey: "logbook_tracking"
 
         function topDialog(): var {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -108,7 +103,8 @@ Item {
             compare(track.text, "Aufzeichnung starten")
             mouseClick(track)
             tryVerify(() => track.text.startsWith("Stoppen ") && track.text.endsWith(" km"), 5000)
-            tryVerify(() => editor.controller.routeLines.length === 1 && editor.controller.routeLines[0].length > 20, 10000,
+            const lines = findChild(editor, "routeLines").route
+            tryVerify(() => lines.lineCount === 1 && lines.pointCount > 20, 10000,
                       "the line drawn")
             shoot("04_recording")
 

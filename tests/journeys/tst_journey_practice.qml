@@ -6,7 +6,8 @@ import Nuvra.Frame
 import Nuvra.Widgets
 
 // From the home page by clicks and keys: module "B" in the drawer, the topic "Fahrphysik", "Üben",
-// every question answered by keys (the first one wrongly), the result in front of the topic's
+// every question answered by keys (the first one wrongly; the keys still answer after a hint's
+// dialog), the result at its top in front of the topic's
 // page, the wrong questions practised again, and back: the first result is gone, the module page
 // takes clicks, and the window still draws after two resizes.
 Item {
@@ -19,17 +20,12 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyPractice"
-        when: windowShown
+        appItem: app
+        journey: "practice"
 
         readonly property int correctRole: 260  // AnswerBoxes' CorrectRole
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("practice", name))
-            verify(Journey.exists("practice", name), name)
-        }
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -97,6 +93,8 @@ Item {
         }
 
         // Every page by keys: the chosen answer's number, Space to check, Space to go on.
+        property int hints: 0
+
         function answerAll(screen, firstWrong: bool) {
             const count = screen.controller.pageCount
             for (let page = 0; page < count; ++page) {
@@ -104,6 +102,16 @@ Item {
                 const view = currentView(screen)
                 const position = answerPosition(view, !(firstWrong && page === 0))
                 verify(position >= 0)
+                const hint = findChild(view, "hintButton")
+                if (hint && hint.visible) {
+                    // The hint's dialog, closed by "Verstanden": the page takes the keys again.
+                    mouseClick(hint)
+                    tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000, "the hint")
+                    compare(DialogHost.top.title, "Hinweis")
+                    shoot(firstWrong ? "04b_hint" : "08b_hint")
+                    closeTopDialog("bannerPrimaryButton")
+                    hints += 1
+                }
                 keyClick(Qt.Key_1 + position)
                 tryVerify(() => view.controller.anySelected)
                 keyClick(Qt.Key_Space)
@@ -158,6 +166,7 @@ Item {
             tryVerify(() => screen.controller.hasSession, 5000, "the session is announced")
             shoot("04_first_question")
             answerAll(screen, true)
+            verify(hints > 0, "a question of the topic has a hint")
 
             // The result stands above the topic's page in the home page; back leads to that page.
             const result = nestedTop(nested, "questionResultScreen")
@@ -166,6 +175,7 @@ Item {
             compare(nested.get(1), topicPage)
             compare(result.controller.wrongCount, 1)
             shoot("06_result_in_front")
+            verifyResultAtItsTop(result)
 
             // The wrong answer's card, opened: the choice against the solution.
             const reviewList = findChild(result, "overviewList")
@@ -212,6 +222,7 @@ Item {
             compare(second.controller.wrongCount, 0)
             compare(nested.depth, 2, "the first result is gone")
             shoot("10_second_result")
+            verifyResultAtItsTop(second)
 
             // Back: the module page, which takes clicks again.
             mouseClick(findChild(second, "desktopCloseAction"))

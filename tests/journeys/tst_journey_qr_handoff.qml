@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Checks
 import Journey
 import Nuvra.Api
 import Nuvra.Frame
@@ -22,10 +23,11 @@ Item {
         readonly property var app: item
     }
 
-    TestCase {
+    JourneyCase {
         id: testCase
         name: "JourneyQrHandoff"
-        when: windowShown
+        appItem: holder
+        journey: "qr_handoff"
 
         readonly property string ticketCode: "MURB7K2Q94XTL3NA"
 
@@ -42,12 +44,6 @@ Item {
         function cleanupTestCase() {
             holder.active = false
             Journey.preferLanguages([])
-        }
-
-        function shoot(step: string) {
-            verify(Journey.settle(holder), "the view came to rest")
-            grabImage(holder).save(Journey.artifact("qr_handoff", step))
-            verify(Journey.exists("qr_handoff", step), step)
         }
 
         function topPage(objectName: string): var {
@@ -97,7 +93,7 @@ Item {
         function shownToken(step: string): string {
             tryVerify(() => card.controller.state === "code", 10000, "a code is shown")
             shoot(step)
-            const text = Journey.readQrCode(Journey.artifact("qr_handoff", step))
+            const text = Journey.readQrCode(Checks.artifact("qr_handoff", step))
             verify(text.startsWith("NUVRA_") && text.endsWith("_HANDOFF"), "a handoff code: " + text)
             return Journey.handoffTokenOf(text)
         }

@@ -18,15 +18,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyQuestionPanel"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("question_panel", name))
-            verify(Journey.exists("question_panel", name), name)
-        }
+        appItem: app
+        journey: "question_panel"
 
         function topPage(objectName: string): var {
             let page = null
@@ -68,6 +63,10 @@ Item {
             tryVerify(() => state.layoutPasses >= 1, 5000, "the content measured")
             tryVerify(() => Math.abs(state.position - state.start) < 0.001, 5000, "at its start")
             const startHeight = panel.height
+            // Its grab handle, the shared sheet handle: a bar of 30 by 5.
+            const handle = findChild(panel, "panelHandle")
+            verify(handle && handle.visible, "the panel's handle")
+            compare(handle.children[1].width, 30)
             shoot("01_panel_at_start")
 
             // A drag down that starts on an answer moves the panel, locks the page swipe and ticks

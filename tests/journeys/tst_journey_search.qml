@@ -17,15 +17,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneySearch"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("search", name))
-            verify(Journey.exists("search", name), name)
-        }
+        appItem: app
+        journey: "search"
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)

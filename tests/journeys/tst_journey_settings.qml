@@ -7,8 +7,9 @@ import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.Widgets
 
-// A signed-in learner goes through the settings: English as exam language, the other catalogue
-// version, the dark theme, a vote for answers 2 and 4, the goal tab, and the sign-out back to the
+// A signed-in learner goes through the settings by the drawer, the list's rows and the back
+// arrows: English as exam language, the other catalogue version, the dark theme and the designs
+// at the page's end, a vote for answers 2 and 4, the goal tab, and the sign-out back to the
 // intro and on to the ticket page, which keeps the learner's English.
 Item {
     id: host
@@ -20,15 +21,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneySettings"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("settings", name))
-            verify(Journey.exists("settings", name), name)
-        }
+        appItem: app
+        journey: "settings"
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -57,11 +53,27 @@ Item {
         }
 
         // Opens a row's page and waits for the element `objectName` on it, ready for taps.
+        // Back on the settings list by the pages' back arrows, its row brought into view by the
+        // wheel and clicked; the item of that name on the page it opens.
         function openRow(home, key: string, objectName: string): var {
-            settingsList(home).open(key)
+            clickRow(home, key)
             let item = null
             tryVerify(() => (item = findChild(app, objectName)) !== null && item.visible && settled(item), 5000, objectName)
             return item
+        }
+
+        function clickRow(home, key: string) {
+            const navigator = findChild(home, "homeNavigator")
+            // A moving navigator takes no clicks.
+            tryCompare(navigator, "busy", false)
+            while (navigator.currentItem.pageItem.objectName !== "profileAvatarScreen") {
+                mouseClick(findChild(navigator.currentItem, "desktopCloseAction"))
+                tryCompare(navigator, "busy", false)
+            }
+            const row = findShown(settingsList(home), "settingsRow_" + key)
+            verify(row, key)
+            wheelTo(row)
+            mouseClick(row)
         }
 
         function test_theSettingsRoad() {
@@ -74,8 +86,10 @@ Item {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.objectName === "questionCatalogDialog", 5000)
             closeTopDialog("bannerPrimaryButton")
 
-            home.controller.setTab("settings")
-            settingsList(home)
+            mouseClick(findChild(home, "drawerEntry_settings"))
+            // The footer names the school once: "Fahrschule" and the school's name.
+            const footer = findChild(settingsList(home), "settingsFooter")
+            verify(footer.text.endsWith("\nFahrschule Murblick"), footer.text)
             shoot("01_settings")
 
             // English as exam language: the app speaks English from then on.
@@ -105,6 +119,18 @@ Item {
             mouseClick(openRow(home, "design", "themeMode_2"))
             tryVerify(() => Theme.dark, 5000)
             shoot("04_dark")
+            // At the page's end the school's design and the product's: two cards of the page's
+            // width, one below the other, each with its name and its line.
+            const schoolCard = findChild(app, "themeSchoolCard")
+            const productCard = findChild(app, "themeProductCard")
+            wheelTo(productCard)
+            const content = findChild(app, "themeSettingsContent")
+            compare(schoolCard.width, content.width)
+            compare(productCard.width, content.width)
+            verify(schoolCard.height > 48 && productCard.height > 48, "cards with their texts")
+            verify(schoolCard.mapToItem(content, 0, 0).y + schoolCard.height <= productCard.mapToItem(content, 0, 0).y,
+                   "one below the other")
+            shoot("04b_designs")
 
             // A vote for answers 2 and 4.
             const second = openRow(home, "voting", "voteAnswer_2")
@@ -123,10 +149,10 @@ Item {
             tryVerify(() => { const tab = findChild(app, "goalTab"); return tab && tab.visible && settled(tab) }, 5000,
                       "the goal tab")
             shoot("05b_goal_tab")
-            home.controller.setTab("settings")
+            mouseClick(findChild(home, "drawerEntry_settings"))
 
             // Sign-out, confirmed: the dialog over the dark page is dark, its buttons in the theme.
-            settingsList(home).open("logout")
+            clickRow(home, "logout")
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
             const dialog = DialogHost.top
             compare(dialog.Material.theme, Material.Dark)

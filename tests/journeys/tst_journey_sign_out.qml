@@ -25,10 +25,10 @@ Item {
         }
     }
 
-    TestCase {
+    JourneyCase {
         id: testCase
         name: "JourneySignOut"
-        when: windowShown
+        journey: "sign_out"
 
         function topPage(holder): string {
             const top = holder.app.navigator.currentItem
@@ -38,32 +38,28 @@ Item {
         function test_signOutReturnsToTheStart() {
             Journey.signInWithToken("sample-auth-token-4f9c2e71b8d3")
             const holder = createTemporaryObject(appComponent, host)
+            appItem = holder
             tryVerify(() => topPage(holder) === "HomePageScreen", 20000, "the home page opens")
             tryVerify(() => ApiProvider.hasLearner, 5000)
-            verify(Journey.settle(holder), "the view came to rest")
-            grabImage(holder).save(Journey.artifact("sign_out", "01_home"))
-            verify(Journey.exists("sign_out", "01_home"))
+            shoot("01_home")
 
             AuthSession.logout()
             tryVerify(() => topPage(holder) === "SplashScreen", 20000, "the intro opens")
             verify(!ApiProvider.hasLearner)
             verify(!Journey.hasStoredToken())
             compare(holder.app.navigator.depth, 1)
-            verify(Journey.settle(holder), "the frame's parts have faded in")
-            grabImage(holder).save(Journey.artifact("sign_out", "02_start"))
-            verify(Journey.exists("sign_out", "02_start"))
+            shoot("02_start")
         }
 
         function test_aRefusedTokenLeadsToTheIntro() {
             Journey.signInWithToken("sample-revoked-token")
             const holder = createTemporaryObject(appComponent, host)
+            appItem = holder
             tryVerify(() => topPage(holder) === "SplashScreen", 20000, "the intro opens")
             verify(!Journey.hasStoredToken(), "the refused token is gone")
             verify(!ApiProvider.hasLearner)
             compare(holder.app.navigator.depth, 1)
-            verify(Journey.settle(holder), "the frame's parts have faded in")
-            grabImage(holder).save(Journey.artifact("sign_out", "03_refused_token_intro"))
-            verify(Journey.exists("sign_out", "03_refused_token_intro"))
+            shoot("03_refused_token_intro")
         }
     }
 }

@@ -5,9 +5,9 @@ import Nuvra.Frame
 import Nuvra.Widgets
 
 // An employee opens today's driving lesson from the calendar, signs as the teacher on the pad,
-// records training-card values; then today's course lesson: a tick, the
-// attendance scan of a learner's code. With the pad gone, a learner of the course lesson signs
-// by mouse on the drawing screen.
+// records training-card values; then today's course lesson: a tick, a tap on a learner's row,
+// the attendance scan of a learner's code. A learner of the course lesson starts signing on the
+// pad, the pad goes away: the page says so and the learner signs by mouse on the drawing screen.
 Item {
     id: host
     width: 1280
@@ -18,15 +18,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    CalendarJourneyCase {
         name: "JourneySignatures"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("signatures", name))
-            verify(Journey.exists("signatures", name), name)
-        }
+        appItem: app
+        journey: "signatures"
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -42,9 +37,9 @@ Item {
             return found
         }
 
-        // Scrolls the page by the wheel until the item shows in the window.
-        function scrollTo(page: var, item: var, flickName: string) {
-            const flick = findChild(page, flickName || "lessonPageFlick")
+        // Scrolls the lesson page by the wheel until the item shows in the window.
+        function scrollTo(page: var, item: var) {
+            const flick = findChild(page, "lessonPageFlick")
             for (let i = 0; i < 60 && item.mapToItem(app, 0, item.height).y > app.height - 8; ++i) {
                 mouseWheel(flick, flick.width / 2, flick.height / 2, 0, -120)
                 tryVerify(() => !flick.moving, 2000)
@@ -70,7 +65,7 @@ Item {
             closeTopDialog("bannerPrimaryButton")
 
             mouseClick(waitFor(home, "drawerEntry_calendar"))
-            const lessonEntry = waitFor(home, "calendarEntry_dl-0004-8d3f")
+            const lessonEntry = calendarEntryShown(home, "calendarEntry_dl-0004-8d3f")
             shoot("01_calendar")
             mouseClick(lessonEntry)
             const drivingPage = waitFor(app, "legacyDrivingLessonScreen")
@@ -134,8 +129,7 @@ Item {
 
             // Today's course lesson: a tick, then the scan of Jonas's code.
             Journey.clearRequests()
-            const courseEntry = waitFor(home, "calendarEntry_cl-2026-12-b-06")
-            scrollTo(home, courseEntry, "calendarTimeGrid")
+            const courseEntry = calendarEntryShown(home, "calendarEntry_cl-2026-12-b-06")
             mouseClick(courseEntry)
             const coursePage = waitFor(app, "legacyCourseLessonScreen")
             const tick = waitFor(coursePage, "attendanceTick_a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468")
@@ -148,6 +142,13 @@ Item {
                     { present: false, checked_via_qr_code: false })
             tryCompare(tick, "checked", false)
             shoot("07_course_lesson")
+            // A tap on the row beside the tick sends the presence too.
+            const row = findChild(coursePage, "attendance_a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468")
+            mouseClick(row, row.width / 3, row.height / 2)
+            tryVerify(() => Journey.requestBodies("PUT", "/employee/course-lesson/cl-2026-12-b-06/student/a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468").length === 2, 8000)
+            compare(JSON.parse(Journey.requestBodies("PUT", "/employee/course-lesson/cl-2026-12-b-06/student/a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468")[1]),
+                    { present: true, checked_via_qr_code: false })
+            tryCompare(tick, "checked", true)
 
             Journey.showInCamera("b4d02e18-3f5c-4e9b-86a7-82f1e0d3b579")
             const scan = waitFor(coursePage, "attendanceScan")
@@ -165,14 +166,27 @@ Item {
             keyClick(Qt.Key_Escape)
             tryVerify(() => findChild(app, "legacyCourseLessonScreen") === null, 5000)
 
-            // The pad stopped: the course lesson again, Lena signs by mouse on the drawing screen.
-            Journey.stopSignaturePad()
+            // Lena starts signing on the pad, and the pad goes away: the page says so, and her card
+            // takes the signature on screen.
             Journey.clearRequests()
             mouseClick(courseEntry)
             const again = waitFor(app, "legacyCourseLessonScreen")
             const learnerId = "a3c91f07-2e4b-4d8a-b5f6-71e0d9c2a468"
             const wrapper = waitFor(again, "signatureWrapper_" + learnerId)
-            verify(!wrapper.padsConnected, "no pad any more")
+            tryVerify(() => wrapper.padsConnected, 5000)
+            verify(Journey.settle(app))
+            scrollTo(again, waitFor(wrapper, "signatureCard_" + learnerId))
+            const starts = () => Journey.padLog().filter(m => m.indexOf("TOKEN_CMD_SIGNATURE_START") >= 0).length
+            const startsBefore = starts()
+            mouseClick(findChild(wrapper, "signatureCard_" + learnerId))
+            waitFor(again, "signaturePadFrame")
+            tryVerify(() => starts() > startsBefore, 5000, "signing on the pad")
+            Journey.stopSignaturePad()
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000, "the pad's message")
+            compare(findChild(DialogHost.top.contentItem, "bannerText").text, "Das Unterschriften-Pad ist nicht mehr erreichbar")
+            shoot("09_pad_gone")
+            closeTopDialog("bannerPrimaryButton")
+            tryVerify(() => !wrapper.padsConnected && findChild(again, "signaturePadFrame") === null, 5000)
             const signCard = waitFor(wrapper, "signatureCard_" + learnerId)
             verify(Journey.settle(app))
             scrollTo(again, signCard)
@@ -191,7 +205,7 @@ Item {
                 mouseMove(canvas, x, y)
             }
             mouseRelease(canvas, x, y)
-            shoot("09_learner_signing")
+            shoot("10_learner_signing")
             mouseClick(findChild(drawing, "signatureSave"))
             tryVerify(() => signCard.route === null, 5000, "the drawing screen closed")
             requestsAfter("POST", "/user/image", 1)
@@ -199,7 +213,7 @@ Item {
             let picture = null
             tryVerify(() => (picture = findChild(signCard.closedContent, "signatureNetworkImage")) !== null && picture.visible
                       && picture.ready, 5000, "the new signature on the card")
-            shoot("10_learner_signed")
+            shoot("11_learner_signed")
             keyClick(Qt.Key_Escape)
             tryVerify(() => findChild(app, "legacyCourseLessonScreen") === null, 5000)
         }

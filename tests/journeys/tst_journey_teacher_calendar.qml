@@ -18,15 +18,10 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    JourneyCase {
         name: "JourneyTeacherCalendar"
-        when: windowShown
-
-        function shoot(name: string) {
-            verify(Journey.settle(app), "the view came to rest")
-            grabImage(app).save(Journey.artifact("teacher_calendar", name))
-            verify(Journey.exists("teacher_calendar", name), name)
-        }
+        appItem: app
+        journey: "teacher_calendar"
 
         function closeTopDialog(objectName: string) {
             tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 5000)
@@ -44,6 +39,14 @@ Item {
 
         function appointmentRequests(): var {
             return Journey.requests("GET", "/employee/colleague/e-1d4b7a92-6c3e-4f05-a8b1-93e2c7d0f614/appointments")
+        }
+
+        // The appointments the time view holds.
+        function entriesIn(item): var {
+            let entries = item.objectName.startsWith("calendarEntry_") && item.visible ? [item] : []
+            for (let i = 0; i < item.children.length; ++i)
+                entries = entries.concat(entriesIn(item.children[i]))
+            return entries
         }
 
         function test_theCalendarsOfAnEmployee() {
@@ -92,6 +95,13 @@ Item {
             tryVerify(() => appointmentRequests().length >= 1, 5000)
             tryCompare(calendar().controller, "loading", false, 5000)
             compare(calendar().controller.view, "day")
+            // The day opens where no appointment it shows is cut off above: their titles show.
+            const grid = waitFor(calendar(), "calendarTimeGrid")
+            verify(Journey.settle(app))
+            for (const entry of entriesIn(grid)) {
+                const top = entry.mapToItem(grid, 0, 0).y
+                verify(top + entry.height <= 0 || top >= -1, entry.objectName + " cut off above the view")
+            }
             shoot("01_day")
             mouseClick(waitFor(tab(), "calendarViewToggle"))
             tryCompare(calendar().controller, "view", "week")

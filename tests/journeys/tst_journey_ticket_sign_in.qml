@@ -3,6 +3,7 @@ import QtTest
 import Journey
 import Nuvra.Api
 import Nuvra.Frame
+import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 
@@ -26,26 +27,22 @@ Item {
         }
     }
 
-    TestCase {
+    JourneyCase {
         id: testCase
         name: "JourneyTicketSignIn"
-        when: windowShown
+        appItem: holder
+        journey: "ticket_sign_in"
 
         readonly property string validCode: "MURB-7K2Q-94XT-L3NA"
 
         property var holder: null
 
         function init() {
+            watchQmlWarnings()
             Journey.clearSignIn()
         }
         function cleanup() {
             Journey.preferLanguages([])
-        }
-
-        function shoot(step: string) {
-            verify(Journey.settle(holder), "the view came to rest")
-            grabImage(holder).save(Journey.artifact("ticket_sign_in", step))
-            verify(Journey.exists("ticket_sign_in", step), step)
         }
 
         function topPage(objectName: string): var {
@@ -121,11 +118,30 @@ Item {
             Journey.preferLanguages(["de-AT"])
             openTicketPage("01_intro")
             shoot("02_ticket_page")
+            // In a window of 1280 × 720 the page's last button stands whole above its edge.
+            holder.height = 720
+            const help = waitFor("ticket_sign_in_help")
+            tryVerify(() => help.mapToItem(holder, 0, help.height).y <= holder.height - 8, 3000, "the help above the edge")
+            shoot("02b_ticket_page_720")
+            holder.height = 800
             const field = typeCode("murb7k2q94xtl3na")
             compare(field.text, validCode)
             compare(field.cursorPosition, validCode.length)
             shoot("03_valid_code")
-            const confirm = confirmTicket()
+            // "Weiter" by the keys: Tab to it shows its focus ring, Return presses it.
+            const next = waitFor("ticket_sign_in_next")
+            for (let i = 0; i < 8 && !next.visualFocus; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(next.visualFocus, "Tab reaches \"Weiter\"")
+            verify(Journey.settle(holder))
+            const picture = grabImage(holder)
+            const edge = next.mapToItem(holder, 1, next.height / 2)
+            const inside = next.mapToItem(holder, 12, next.height / 2)
+            verify(!Qt.colorEqual(picture.pixel(edge.x, edge.y), picture.pixel(inside.x, inside.y)), "a ring shows")
+            shoot("03b_next_focused")
+            keyClick(Qt.Key_Return)
+            const confirm = waitFor("licenseConfirmScreen")
+            verify(Journey.settle(confirm), "the card has grown into the page")
             compare(find(confirm, "ticket_confirm_greeting").text, "Hallo Lena!")
             shoot("04_confirmation")
             mouseClick(find(confirm, "ticket_confirm"))
@@ -140,20 +156,21 @@ Item {
             openTicketPage("")
             typeCode("HRVA-T5K1-88ZD-MIRA")
             const confirm = confirmTicket()
-            // Delivered in capitals: greeted as delivered, named capitalised.
-            verify(find(confirm, "ticket_confirm_greeting").text.indexOf("IVANA") >= 0)
-            verify(find(confirm, "ticket_confirm_sentence").text.indexOf("Ivana Horvat-kovač") >= 0)
+            // Delivered in capitals: greeted and named capitalised, each part of the surname.
+            compare(find(confirm, "ticket_confirm_greeting").text, "Hallo Ivana!")
+            verify(find(confirm, "ticket_confirm_sentence").text.indexOf("Ivana Horvat-Kovač") >= 0)
             shoot("06_second_learner_confirmation")
             mouseClick(find(confirm, "ticket_confirm"))
             const choice = topPage("differentLanguageScreen")
             // The exam languages alone: the translations stay on the settings page.
             verify(find(choice, "examLanguage_de") !== null, "the exam languages are listed")
             verify(find(choice, "translation_none") === null, "no translation rows")
+            // Croatian is an exam language: the system's choice becomes the learner's.
             const patches = Journey.requestBodies("PATCH", "/v2/student/language")
             compare(patches.length, 1)
             const patch = JSON.parse(patches[0])
-            compare(patch.language_id, "de")
-            compare(patch.secondary_language_id, "hr")
+            compare(patch.language_id, "hr")
+            compare(patch.secondary_language_id, null)
             shoot("07_language_choice")
             mouseClick(waitFor("different_language_confirm"))
             topPage("homePage")
@@ -163,6 +180,7 @@ Item {
 
         function test_c_unknownAndBoundTicketsShowTheirBanners() {
             Journey.preferLanguages(["de"])
+            IntlState.setLocale("de")  // the Croatian learner's language would stay in force
             openTicketPage("")
             typeCode("ZZZZ-ZZZZ-ZZZZ-ZZZZ")
             mouseClick(waitFor("ticket_sign_in_next"))
@@ -186,6 +204,7 @@ Item {
 
         function test_d_theLegacyLinkLeadsToTheMailSignIn() {
             Journey.preferLanguages(["de"])
+            IntlState.setLocale("de")  // the Croatian learner's language would stay in force
             openTicketPage("")
             mouseClick(waitFor("ticket_sign_in_legacy"))
             const login = topPage("loginScreen")

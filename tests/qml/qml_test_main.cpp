@@ -1,9 +1,12 @@
 // The Qt Quick Test runner: the app's static QML modules are importable from qrc:/qt/qml.
 
 #include "austrian_location_autocomplete.h"
+#include "fixture_dates.h"
 #include "fresh_user_folders.h"
 #include "utils/config/asset_bundle.h"
 #include "intl_setup.h"
+#include "journey_checks.h"
+#include "qml_warning_rule.h"
 #include "sample_learner.h"
 
 #include <QQmlEngine>
@@ -18,9 +21,11 @@ class Setup : public QObject {
 
  public slots:
   void applicationAvailable() {
+    morvik::test::QmlWarningLog::install();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // Preferences, stored sign-ins and picture caches of the views live in a folder of this run.
     morvik::test::useFreshUserFolders(folders_.path());
+    morvik::test::runAtStoryMoment();
     // The place suggestions come from the shipped list in the source tree.
     morvik::geodata::AustrianLocationAutocomplete::useSource([] {
       return morvik::AssetBundle(QStringLiteral(MORVIK_APP_DIR)).read(QStringLiteral("assets/austria-locations.txt.gz"));
@@ -30,6 +35,7 @@ class Setup : public QObject {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     initLocalization(*engine);
     morvik::test::SampleLearner::registerIn(*engine);
+    qmlRegisterSingletonInstance("Checks", 1, 0, "Checks", new morvik::test::JourneyChecks(engine));
   }
 };
 

@@ -1,12 +1,12 @@
 #include "sample_learner.h"
 
 #include "provider/api/api_provider.h"
+#include "provider/exam.h"
 #include "utils/config/flavor.h"
 #include "utils/navigation/app_link_navigation_service.h"
 #include "utils/networking/api_endpoint.h"
 
 #include <QCoroTask>
-#include <QDir>
 #include <QQmlEngine>
 
 namespace morvik::test {
@@ -34,12 +34,6 @@ QString SampleLearner::fixture(const QString& name) const {
   return QStringLiteral(MORVIK_FIXTURES_DIR "/") + name;
 }
 
-QString SampleLearner::artifactPath(const QString& name) const {
-  const QString folder = qEnvironmentVariable("MORVIK_JOURNEY_ARTIFACTS", QDir::tempPath());
-  QDir().mkpath(folder);
-  return QDir(folder).filePath(name);
-}
-
 void SampleLearner::load(const QStringList& extraRoutes) {
   // The edition, as the entry routine sets it (the dialogs name it).
   try {
@@ -61,6 +55,10 @@ void SampleLearner::load(const QStringList& extraRoutes) {
 }
 
 void SampleLearner::notifyStore() { ApiProvider::instance().notifyListeners(); }
+
+void SampleLearner::keepStationPassword(const QString& password) {
+  QCoro::waitFor(Exam::savePassword(password));
+}
 
 void SampleLearner::registerIn(QQmlEngine& engine) {
   static SampleLearner* const learner = [] {

@@ -46,10 +46,10 @@ class SampleLearner : public QObject {
   Q_INVOKABLE void load(const QStringList& extraRoutes = {});
   // The store tells its watchers of a change without changing anything.
   Q_INVOKABLE void notifyStore();
+  // The station keeps the verifier of this admin password, as after loading its exam computer.
+  Q_INVOKABLE void keepStationPassword(const QString& password);
   // The fixture folder's path of a routes file.
   Q_INVOKABLE QString fixture(const QString& name) const;
-  // Where a journey saves its picture of a step: the folder MORVIK_JOURNEY_ARTIFACTS names.
-  Q_INVOKABLE QString artifactPath(const QString& name) const;
 
   static void registerIn(QQmlEngine& engine);
 

@@ -4,14 +4,16 @@ import QtTest
 import Nuvra.Frame
 import Nuvra.Widgets
 import Nuvra.Testing
+import "../journeys"
 
 // The road through the home page in the whole root view on the sample back-end: the learner
 // is loaded and the home page opened by the test (the start decision does that later), the
 // once-only offers closed, the drawer walked, a page opened inside a destination and left by
 // choosing the entry again, and a question link received from the host.
-TestCase {
+JourneyCase {
     id: testCase
     name: "JourneyHome"
+    journey: "home"
     width: 1280
     height: 800
     when: windowShown
@@ -31,8 +33,8 @@ TestCase {
 
     function picture(item: Item, name: string) {
         step += 1
-        const path = SampleLearner.artifactPath("%1_%2.png".arg(String(step).padStart(2, "0")).arg(name))
-        grabImage(item).save(path)
+        appItem = item
+        shoot("%1_%2".arg(String(step).padStart(2, "0")).arg(name))
     }
 
     function closeTopDialog(objectName: string) {

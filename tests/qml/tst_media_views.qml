@@ -132,8 +132,9 @@ Item {
         }
 
         // The waves are painted once and moved: they travel without their shape changing, one
-        // period wider than the header so that no edge shows, and rest while the page is hidden.
-        function test_wavesMoveWithoutBeingPaintedAgainAndRestWhileHidden() {
+        // period wider than the header so that no edge shows; they glide while the page comes
+        // into view and rest after it, and glide again when a hidden page shows again.
+        function test_wavesGlideInWithoutBeingPaintedAgainThenRest() {
             const page = createTemporaryObject(waveComponent, root)
             const wave = findChild(page, "backWave")
             compare(wave.width, 500 + wave.period)
@@ -143,13 +144,13 @@ Item {
             tryVerify(() => wave.x !== startX, 2000, "the wave moves")
             verify(wave.x <= 0 && wave.x >= -wave.period)
             compare(wave.progress, 0, "moving does not change the painted shape")
-            page.visible = false
-            verify(!page.animating)
+            tryVerify(() => !page.gliding, page.entranceMs + 2000, "the entrance ends")
             const restingX = wave.x
-            wait(100)
-            compare(wave.x, restingX, "a hidden page's waves rest")
+            wait(50)
+            compare(wave.x, restingX, "after it the wave rests")
+            page.visible = false
             page.visible = true
-            tryVerify(() => wave.x !== restingX, 2000, "and move on when it shows again")
+            tryVerify(() => wave.x !== restingX, 2000, "it glides again when the page shows again")
         }
 
         function test_cropOffsetStaysOnThePicture() {

@@ -3,8 +3,10 @@ import QtQuick.Controls
 import QtTest
 import Nuvra.Widgets
 import Nuvra.WidgetSupport
+import Nuvra.Testing
 
-// The station's password dialog. No verifier is stored here, so only the empty entry passes.
+// The station's password dialog, first without a verifier (every entry refused, and the dialog
+// says why), then with the verifier of an exam computer without admin password ("" passes).
 Item {
     id: root
     width: 800
@@ -25,7 +27,20 @@ Item {
                      error: findChild(dialog.contentItem, "passwordError") }
         }
 
-        function test_wrongEntryShowsTheErrorOnlyAfterASubmitAndKeepsTheDialog() {
+        function test_withoutVerifierEveryEntryIsRefusedThenAWrongEntryShowsTheErrorOnlyAfterASubmit() {
+            // No verifier yet: the reason shows at once and even the empty entry is refused.
+            let refused = 0
+            const first = openDialog(() => refused++)
+            verify(findChild(first.dialog.contentItem, "passwordMissing").visible)
+            mouseClick(findChild(first.dialog.contentItem, "passwordSubmit"))
+            verify(first.dialog.opened)
+            verify(!first.error.visible, "no wrong-password text beside the reason")
+            compare(refused, 0)
+            first.dialog.close()
+            tryVerify(() => !first.dialog.visible)
+
+            // An exam computer without admin password: the verifier of "".
+            SampleLearner.keepStationPassword("")
             let runs = 0
             const shown = openDialog(() => runs++)
             tryVerify(() => shown.field.activeFocus, 2000, "the field takes the focus at once")
@@ -38,12 +53,14 @@ Item {
             wait(50)
             verify(shown.dialog.opened, "no limit on attempts")
             compare(runs, 0)
+            // The check runs off the UI thread; an entry while it runs is not taken.
+            tryVerify(() => findChild(shown.dialog.contentItem, "passwordSubmit").enabled, 10000)
 
             let settled = false
             shown.finished.then(() => settled = true)
             shown.field.clear()
             mouseClick(findChild(shown.dialog.contentItem, "passwordSubmit"))
-            tryVerify(() => settled, 5000, "a right entry closes the dialog")
+            tryVerify(() => settled, 10000, "a right entry closes the dialog")
             compare(runs, 1)
         }
 

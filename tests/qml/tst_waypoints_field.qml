@@ -17,6 +17,33 @@ Item {
         }
     }
 
+    Component {
+        id: dropdownComponent
+        SimpleDropdownFormField {
+            objectName: "car"
+            width: 300
+            label: "Auto"
+            value: "cA"
+            choices: ListModel {
+                function labelOf(value: string): string {
+                    for (let i = 0; i < count; ++i) {
+                        if (get(i).value === value)
+                            return get(i).label
+                    }
+                    return ""
+                }
+                ListElement { value: "cA"; label: "Golf" }
+                ListElement { value: "cB"; label: "W-2" }
+            }
+            property var chosenValues: []
+            property int creates: 0
+            property var edits: []
+            onChosen: value => chosenValues.push(value)
+            onCreate: creates++
+            onEdit: value => edits.push(value)
+        }
+    }
+
     Item {
         id: page
         anchors.fill: parent
@@ -77,6 +104,47 @@ Item {
             compare(page.escapes, 0)
             keyClick(Qt.Key_Escape)
             compare(page.escapes, 1)
+        }
+    }
+
+    // The drive editor's car and companion field: "Neu" asks to create and never becomes the
+    // value; a long press, on the chosen record or on one in the list, asks to edit it.
+    TestCase {
+        name: "SimpleDropdownFormField"
+        when: windowShown
+
+        function test_newCreatesAndALongPressEdits() {
+            const field = createTemporaryObject(dropdownComponent, root)
+            const box = findChild(field, "carBox")
+            const menu = findChild(field, "carMenu")
+            mouseClick(box)
+            tryVerify(() => menu.opened)
+            mouseClick(findChild(menu.contentItem, "car_new"))
+            tryCompare(field, "creates", 1)
+            tryVerify(() => !menu.visible)
+            compare(field.chosenValues, [])
+            compare(field.value, "cA")
+
+            mousePress(box)
+            tryCompare(field.edits, "length", 1)
+            mouseRelease(box)
+            compare(field.edits, ["cA"])
+            verify(!menu.visible)
+
+            mouseClick(box)
+            tryVerify(() => menu.opened)
+            const other = findChild(menu.contentItem, "car_cB")
+            mousePress(other)
+            tryCompare(field.edits, "length", 2)
+            mouseRelease(other)
+            compare(field.edits[1], "cB")
+            tryVerify(() => !menu.visible)
+            compare(field.chosenValues, [])
+
+            mouseClick(box)
+            tryVerify(() => menu.opened)
+            mouseClick(findChild(menu.contentItem, "car_cB"))
+            compare(field.chosenValues, ["cB"])
         }
     }
 }

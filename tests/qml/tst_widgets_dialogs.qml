@@ -29,6 +29,8 @@ Item {
             return dialog
         }
 
+        // The dialog is built on the first ask; a typed whole path saves there with ".pdf", a
+        // folder that does not exist is said in the dialog, which stays; cancelling answers empty.
         function test_saveAsDialogIsBuiltOnTheFirstAskAndAnswersThroughTheBridge() {
             const host = createTemporaryObject(saveHostComponent, root)
             compare(host.dialog, null)
@@ -38,17 +40,33 @@ Item {
             bridge.asked("Lernplan Mai.pdf", "application/pdf")
             const dialog = host.dialog
             compare(dialog.objectName, "saveFileDialog")
-            compare(dialog.nameFilters, ["PDF (*.pdf)"])
-            verify(String(dialog.selectedFile).endsWith("/Lernplan Mai.pdf"), dialog.selectedFile)
-            dialog.accept()
+            tryCompare(dialog, "opened", true)
+            const place = findChild(dialog.contentItem, "saveAsPlace")
+            verify(place.text.endsWith("/Lernplan Mai.pdf"), place.text)
+            compare(place.selectedText, "Lernplan Mai")
+            const save = findChild(dialog.contentItem, "saveAsSave")
+            compare(save.text, "Speichern")
+
+            place.text = "/no/such/folder/Plan"
+            mouseClick(save)
+            compare(answers.count, 0)
+            const problem = findChild(dialog.contentItem, "saveAsProblem")
+            verify(problem.visible && problem.text.indexOf("/no/such/folder") >= 0, problem.text)
+            verify(dialog.visible)
+
+            place.text = "/tmp/Plan"
+            mouseClick(place)
+            keyClick(Qt.Key_Return)
             compare(answers.count, 1)
-            verify(answers.signalArguments[0][0].endsWith("/Lernplan Mai.pdf"), answers.signalArguments[0][0])
+            compare(answers.signalArguments[0][0], "/tmp/Plan.pdf")
+            tryCompare(dialog, "visible", false)
 
             bridge.asked("notizen.txt", "text/plain")
             compare(host.dialog, dialog)
-            compare(dialog.nameFilters, [])
-            dialog.reject()
-            compare(answers.count, 2)
+            tryCompare(dialog, "opened", true)
+            compare(place.text, "/tmp/notizen.txt")  // in the folder saved to last
+            mouseClick(findChild(dialog.contentItem, "saveAsCancel"))
+            tryCompare(answers, "count", 2)
             compare(answers.signalArguments[1][0], "")
         }
 

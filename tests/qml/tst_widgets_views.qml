@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Nuvra.Theme
 import Nuvra.Widgets
 
 Item {
@@ -38,7 +39,8 @@ Item {
             }
         }
     }
-    Component { id: filledButtonComponent; FilledButton { x: 20; y: 20; text: "Lernziel setzen"; fill: "#00696e"; onFill: "#ffffff" } }
+    Component { id: filledButtonComponent; FilledButton { x: 20; y: 20; text: "Lernziel setzen"; fill: "#00696e"; labelColor: "#ffffff" } }
+    Component { id: themedButtonComponent; FilledButton { x: 20; y: 20; text: "Lernziel setzen" } }
 
     TestCase {
         name: "Views"
@@ -57,6 +59,10 @@ Item {
             const shown = image.pixel(button.x + button.width / 2, button.y + button.topInset + 3)
             verify(Qt.colorEqual(shown, "#00696e"), shown)
             verify(Qt.colorEqual(button.contentItem.color, "#ffffff"))
+            // Without colours of its own: the theme's primary and the text colour on it.
+            const themed = createTemporaryObject(themedButtonComponent, root)
+            verify(Qt.colorEqual(themed.contentItem.color, Theme.colors.onPrimary), themed.contentItem.color)
+            verify(!Qt.colorEqual(Theme.colors.onPrimary, "#000000"), "a theme is shown")
         }
 
         function test_loadableSwallowsClicksAndEnter() {

@@ -6,25 +6,19 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
 
 #include <memory>
-#include <stdexcept>
+#include <optional>
 
 namespace morvik::test {
 
 namespace {
 
-const QDate kStoryDay(2026, 12, 16);
-
-QByteArray readFixture(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("missing fixture " + path.toStdString());
-  return file.readAll();
-}
+// The story's day as it falls on the back-end's calendar.
+QDate today() { return storyDay().addDays(daysSinceStoryDay()); }
 
 QDateTime parsed(const QJsonValue& value) { return QDateTime::fromString(value.toString(), Qt::ISODateWithMs); }
 
@@ -82,13 +76,14 @@ QByteArray uidOf(const char* kind, int index, const QString& start) {
          "@sample.murblick.example";
 }
 
+// Without an end the event has no DTEND: it lasts no time (a lesson whose end is not set).
 void addEvent(icalcomponent* calendar, const QByteArray& uid, const QString& summary, const QString& place,
-              const QString& description, icaltimetype start, icaltimetype end) {
+              const QString& description, icaltimetype start, std::optional<icaltimetype> end) {
   icalcomponent* event = icalcomponent_new_vevent();
   icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
-  icalcomponent_add_property(event, icalproperty_new_dtstamp(utcTime(QDateTime(kStoryDay, QTime(8, 0), QTimeZone::utc()))));
+  icalcomponent_add_property(event, icalproperty_new_dtstamp(utcTime(QDateTime(today(), QTime(8, 0), QTimeZone::utc()))));
   icalcomponent_add_property(event, icalproperty_new_dtstart(start));
-  icalcomponent_add_property(event, icalproperty_new_dtend(end));
+  if (end) icalcomponent_add_property(event, icalproperty_new_dtend(*end));
   icalcomponent_add_property(event, icalproperty_new_summary(summary.toUtf8().constData()));
   if (!place.isEmpty()) icalcomponent_add_property(event, icalproperty_new_location(place.toUtf8().constData()));
   if (!description.isEmpty())
@@ -106,10 +101,19 @@ void addLessons(icalcomponent* calendar, const QJsonArray& lessons, const char* 
                 const char* titleKey) {
   for (int i = 0; i < lessons.size(); ++i) {
     const QJsonObject lesson = lessons[i].toObject();
+    const QDateTime end = parsed(lesson.value(u"end"));
     addEvent(calendar, uidOf(kind, i, lesson.value(u"start").toString()), lesson.value(QLatin1String(titleKey)).toString(),
              placeOf(lesson, placeKey), lesson.value(u"description").toString(), utcTime(parsed(lesson.value(u"start"))),
-             utcTime(parsed(lesson.value(u"end"))));
+             end.isValid() ? std::optional(utcTime(end)) : std::nullopt);
   }
+}
+
+// A deadline on its day as a whole-day event, or at its moment when it is no day.
+void addDeadline(icalcomponent* calendar, const QByteArray& uid, const QString& summary, const QDateTime& due) {
+  if (const std::optional<QDate> day = dayOf(due))
+    addEvent(calendar, uid, summary, {}, {}, dateOnly(*day), dateOnly(day->addDays(1)));
+  else
+    addEvent(calendar, uid, summary, {}, {}, utcTime(due), std::nullopt);
 }
 
 }  // namespace
@@ -131,18 +135,29 @@ QByteArray calendarFeed(const QJsonDocument& education) {
              type == u"Praxis"_qs ? u"Praktische Prüfung"_qs : u"Theorieprüfung"_qs, placeOf(exam, "location"), {},
              utcTime(start), utcTime(start.addSecs(3600)));
   }
+  // The multiphase trainings' deadlines, as the learner's list shows them: where each begins and ends.
+  const QJsonArray trainings = root.value(u"multiple_phase_trainings").toArray();
+  for (int i = 0; i < trainings.size(); ++i) {
+    const QJsonObject training = trainings[i].toObject();
+    const QString description = training.value(u"description").toString();
+    const struct {
+      const char* key;
+      const char* kind;
+      QString label;
+    } deadlines[] = {{"start", "phase-start", u"Frist Beginn: "_qs}, {"end", "phase-end", u"Frist Ende: "_qs}};
+    for (const auto& deadline : deadlines) {
+      const QJsonValue at = training.value(QLatin1String(deadline.key));
+      if (!parsed(at).isValid()) continue;
+      addDeadline(calendar.get(), uidOf(deadline.kind, i, at.toString()), deadline.label + description, parsed(at));
+    }
+  }
   const QJsonArray todos = root.value(u"todos").toArray();
   for (int i = 0; i < todos.size(); ++i) {
     const QJsonObject todo = todos[i].toObject();
     const QDateTime due = parsed(todo.value(u"valid_until"));
     if (!due.isValid()) continue;
-    const std::optional<QDate> day = dayOf(due);
-    const QString summary = u"Frist: "_qs + todo.value(u"text").toString();
-    const QByteArray uid = uidOf("deadline", i, todo.value(u"valid_until").toString());
-    if (day)
-      addEvent(calendar.get(), uid, summary, {}, {}, dateOnly(*day), dateOnly(day->addDays(1)));
-    else
-      addEvent(calendar.get(), uid, summary, {}, {}, utcTime(due), utcTime(due));
+    addDeadline(calendar.get(), uidOf("deadline", i, todo.value(u"valid_until").toString()),
+                u"Frist: "_qs + todo.value(u"text").toString(), due);
   }
   char* text = icalcomponent_as_ical_string_r(calendar.get());
   QByteArray feed(text);
@@ -167,7 +182,7 @@ QJsonDocument sampleStudents(int offset, const QString& query) {
                                 {u"surname"_qs, surname},
                                 {u"contact_mail"_qs, u"lernende%1@mail.example"_qs.arg(i + 1)},
                                 {u"contact_phone"_qs, i % 7 == 3 ? QString() : u"+43 660 555 %1"_qs.arg(1000 + i)},
-                                {u"created_at"_qs, QDateTime(kStoryDay.addDays(-i), QTime(9, 0), QTimeZone::utc())
+                                {u"created_at"_qs, QDateTime(today().addDays(-i), QTime(9, 0), QTimeZone::utc())
                                                        .toString(Qt::ISODateWithMs)}});
   }
   QJsonArray page;
@@ -175,9 +190,8 @@ QJsonDocument sampleStudents(int offset, const QString& query) {
   return QJsonDocument(page);
 }
 
-QJsonDocument appointmentsBetween(const QJsonDocument& appointments, qint64 days, QDate first, QDate last) {
-  const QJsonObject moved =
-      QJsonDocument::fromJson(shiftedDates(appointments.toJson(), days, {u"start"_qs, u"end"_qs})).object();
+QJsonDocument appointmentsBetween(const QJsonDocument& appointments, QDate first, QDate last) {
+  const QJsonObject moved = appointments.object();
   QJsonObject out = moved;
   for (const char* key : {"driving_lessons", "exam_lists", "employee_time_entries"})
     out.insert(QLatin1String(key), kept(moved.value(QLatin1String(key)).toArray(), first, last));
@@ -194,8 +208,8 @@ QJsonDocument appointmentsBetween(const QJsonDocument& appointments, qint64 days
 }
 
 void addSampleCalendars(FakeBackend& backend, const QString& fixturesDir) {
-  const QJsonDocument appointments = QJsonDocument::fromJson(readFixture(fixturesDir + u"/colleague_appointments.json"_qs));
-  const QJsonDocument education = QJsonDocument::fromJson(readFixture(fixturesDir + u"/student_education.json"_qs));
+  const QJsonDocument appointments = QJsonDocument::fromJson(readStoryFixture(fixturesDir + u"/colleague_appointments.json"_qs));
+  const QJsonDocument education = QJsonDocument::fromJson(readStoryFixture(fixturesDir + u"/student_education.json"_qs));
   backend.addHandler("GET", u"/employee/colleague/*/appointments"_qs, [appointments](const RecordedRequest& request) {
     const QDate first = QDate::fromString(request.query.queryItemValue(u"start"_qs), u"dd.MM.yyyy"_qs);
     const QDate last = QDate::fromString(request.query.queryItemValue(u"end"_qs), u"dd.MM.yyyy"_qs);
@@ -204,7 +218,7 @@ void addSampleCalendars(FakeBackend& backend, const QString& fixturesDir) {
       invalid.status = 400;
       return invalid;
     }
-    return json(appointmentsBetween(appointments, daysSinceStoryDay(kStoryDay), first, last));
+    return json(appointmentsBetween(appointments, first, last));
   });
   backend.addHandler("GET", u"/employee/students"_qs, [](const RecordedRequest& request) {
     return json(sampleStudents(request.query.queryItemValue(u"offset"_qs).toInt(),

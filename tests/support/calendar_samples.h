@@ -1,6 +1,6 @@
 #pragma once
-// The sample back-end's calendars: the colleagues' appointments of the story moved to today
-// and cut to the asked dates, a hundred and twenty made-up learners to search, and the
+// The sample back-end's calendars: the colleagues' appointments of the story (moved to the
+// back-end's day) cut to the asked dates, a hundred and twenty made-up learners to search, and the
 // learner's calendar feed.
 
 #include "fake_backend.h"
@@ -23,8 +23,7 @@ QByteArray calendarFeed(const QJsonDocument& education);
 // The made-up learners whose name holds the query, from the offset, at most 50.
 QJsonDocument sampleStudents(int offset, const QString& query);
 
-// The colleague appointments with every date moved by `days`, keeping what starts on a local
-// day from `first` to `last`, inclusive.
-QJsonDocument appointmentsBetween(const QJsonDocument& appointments, qint64 days, QDate first, QDate last);
+// The colleague appointments that start on a local day from `first` to `last`, inclusive.
+QJsonDocument appointmentsBetween(const QJsonDocument& appointments, QDate first, QDate last);
 
 }  // namespace morvik::test

@@ -113,14 +113,12 @@ void FakeBackend::loadFixtures(const QString& routesFile) {
       response.headers.emplaceBack("Content-Type", "application/json");
     }
     response.body = bodyFrom(route, info);
-    if (route.contains(u"shiftDates")) {
-      const QJsonObject shift = route.value(u"shiftDates").toObject();
-      const QDate storyDay = QDate::fromString(shift.value(u"from").toString(), Qt::ISODate);
-      if (!storyDay.isValid()) throw std::runtime_error("shiftDates without a valid \"from\" day");
-      QStringList keys;
-      for (const QJsonValue& key : shift.value(u"keys").toArray()) keys << key.toString();
-      response.body = shiftedDates(response.body, daysSinceStoryDay(storyDay), keys);
-    }
+    // The story's dates fall around the back-end's day; a body that is meant to be broken JSON
+    // stays as it is.
+    QJsonParseError bodyError;
+    QJsonDocument::fromJson(response.body, &bodyError);
+    if (!response.body.isEmpty() && bodyError.error == QJsonParseError::NoError)
+      response.body = shiftedDates(response.body, daysSinceStoryDay());
     // Like a real server, a JSON answer to a read carries a validator, so that the app's
     // response cache keeps it for a start without the back-end.
     const QByteArray method = route.value(u"method").toString(u"GET"_qs).toUtf8();
@@ -150,6 +148,32 @@ void FakeBackend::addHandler(const QByteArray& method, const QString& pathPatter
   handlers_.emplace_back(ScriptedRoute(method, pathPattern, {}), std::move(handler));
 }
 
+void FakeBackend::addAnswerFilter(const QByteArray& method, const QString& pathPattern, AnswerFilter filter) {
+  filters_.emplace_back(ScriptedRoute(method, pathPattern, {}), std::move(filter));
+}
+
+std::optional<ScriptedResponse> FakeBackend::answerOf(const RecordedRequest& request) {
+  std::optional<ScriptedResponse> found;
+  for (auto handler = handlers_.rbegin(); handler != handlers_.rend() && !found; ++handler) {
+    if (handler->first.matches(request.method, request.path)) found = handler->second(request);
+  }
+  for (auto route = routes_.rbegin(); route != routes_.rend() && !found; ++route) {
+    if (route->matches(request.method, request.path, request.headers, request.body, request.query)) found = route->take();
+  }
+  if (found) {
+    for (auto& [route, filter] : filters_)
+      if (route.matches(request.method, request.path)) filter(request, *found);
+  }
+  return found;
+}
+
+ScriptedResponse FakeBackend::answer(const RecordedRequest& request) {
+  if (std::optional<ScriptedResponse> found = answerOf(request)) return *found;
+  ScriptedResponse missing;
+  missing.status = 404;
+  return missing;
+}
+
 bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
   RecordedRequest recorded{methodName(request.method()), request.url().path(), request.query(), request.headers(),
                            request.body()};
@@ -158,19 +182,9 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   // Claiming an upgrade request hands its socket to the WebSocket server.
   if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) return true;
 
-  for (auto handler = handlers_.rbegin(); handler != handlers_.rend(); ++handler) {
-    if (handler->first.matches(recorded.method, recorded.path)) {
-      respond(request, socket, handler->second(recorded));
-      return true;
-    }
-  }
-  for (auto route = routes_.rbegin(); route != routes_.rend(); ++route) {
-    if (route->matches(recorded.method, recorded.path, recorded.headers, recorded.body, recorded.query)) {
-      respond(request, socket, route->take());
-      return true;
-    }
-  }
-  return false;
+  const std::optional<ScriptedResponse> found = answerOf(recorded);
+  if (found) respond(request, socket, *found);
+  return found.has_value();
 }
 
 void FakeBackend::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

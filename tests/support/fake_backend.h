@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace morvik::test {
@@ -47,13 +48,18 @@ class FakeBackend : public QAbstractHttpServer {
   void addJsonRoute(const QByteArray& method, const QString& pathPattern, int status, const QByteArray& json);
   // Reads routes from a JSON file: {"routes": [{"method", "path", "status", "headers": {…},
   // "body": <JSON value or text> | "bodyFile": "<file beside the routes file>", "delayMs",
-  // "failure": "abrupt-close" | "stall", "times", "when": {"headers": {…}, "query": {…}, "body": {…}},
-  // "shiftDates": {"from": "<day of the story>", "keys": [<keys of dates moved to today>]}}]}.
+  // "failure": "abrupt-close" | "stall", "times", "when": {"headers": {…}, "query": {…}, "body": {…}}}]}.
+  // The date-times of JSON bodies move from the story's day to the back-end's (fixture_dates.h).
   // Throws std::runtime_error on a bad file.
   void loadFixtures(const QString& routesFile);
   // An answer made from the request; handlers win over scripted routes, a later one over an earlier.
   using RouteHandler = std::function<ScriptedResponse(const RecordedRequest&)>;
   void addHandler(const QByteArray& method, const QString& pathPattern, RouteHandler handler);
+  // Changes every answer to matching requests, from a handler or a route, in the order added.
+  using AnswerFilter = std::function<void(const RecordedRequest&, ScriptedResponse&)>;
+  void addAnswerFilter(const QByteArray& method, const QString& pathPattern, AnswerFilter filter);
+  // What the back-end answers the request (404 when nothing matches), without recording it.
+  ScriptedResponse answer(const RecordedRequest& request);
 
   const QList<RecordedRequest>& requests() const { return requests_; }
   void clearRequests() { requests_.clear(); }
@@ -70,11 +76,13 @@ class FakeBackend : public QAbstractHttpServer {
 
  private:
   void respond(const QHttpServerRequest& request, QTcpSocket* socket, const ScriptedResponse& response);
+  std::optional<ScriptedResponse> answerOf(const RecordedRequest& request);
   void acceptWebSockets();
 
   quint16 port_ = 0;
   std::vector<ScriptedRoute> routes_;
   std::vector<std::pair<ScriptedRoute, RouteHandler>> handlers_;
+  std::vector<std::pair<ScriptedRoute, AnswerFilter>> filters_;
   QList<RecordedRequest> requests_;
   std::vector<std::unique_ptr<QWebSocket>> webSockets_;
 };

@@ -1,6 +1,7 @@
 // The sample back-end as a program: serves the fixture routes on 127.0.0.1 until it is stopped.
-// Usage: fake-backend [--fixtures routes.json]... [--port N] [--request-log file]; a later
-// routes file's routes win.
+// Usage: fake-backend [--fixtures routes.json]... [--port N] [--request-log file] [--state-dir
+// folder]; a later routes file's routes win. The app's writes are kept in the folder's SQLite
+// file across runs, or in memory without one.
 
 #include "calendar_samples.h"
 #include "exam_computer_peer.h"
@@ -10,6 +11,7 @@
 #include "lesson_samples.h"
 #include "logbook_pdf_renderer.h"
 #include "sample_logbook.h"
+#include "sample_state.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 int main(int argc, char* argv[]) {
@@ -30,8 +33,16 @@ int main(int argc, char* argv[]) {
   parser.addOption({u"port"_qs, u"Port on 127.0.0.1 (default: a free one)."_qs, u"port"_qs, u"0"_qs});
   parser.addOption({u"request-log"_qs, u"Appends a line per request: method, path, X-Request-ID, X-Request-Retry."_qs,
                     u"file"_qs});
+  parser.addOption({u"state-dir"_qs, u"Keeps the app's writes in this folder across runs."_qs, u"folder"_qs});
   parser.process(application);
 
+  std::unique_ptr<morvik::test::SampleStore> store;
+  try {
+    store = std::make_unique<morvik::test::SampleStore>(parser.value(u"state-dir"_qs));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fake-backend: %s\n", error.what());
+    return 1;
+  }
   morvik::test::FakeBackend backend;
   try {
     for (const QString& routes : parser.values(u"fixtures"_qs)) backend.loadFixtures(routes);
@@ -73,16 +84,10 @@ int main(int argc, char* argv[]) {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fake-backend: no exam-computer channel: %s\n", error.what());
   }
-  try {
-    morvik::test::addSampleLogbook(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "fake-backend: no logbook writes: %s\n", error.what());
-  }
-  try {
-    morvik::test::addSampleLogbookPdfs(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "fake-backend: no logbook documents: %s\n", error.what());
-  }
+  // What the app writes changes what the back-end answers afterwards.
+  morvik::test::addSampleState(backend, *store, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+  morvik::test::addSampleLogbook(backend, *store);
+  morvik::test::addSampleLogbookPdfs(backend);
   // The colleagues' calendars, the learners to search and the learner's calendar feed.
   try {
     morvik::test::addSampleCalendars(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
@@ -91,7 +96,7 @@ int main(int argc, char* argv[]) {
   }
   // The lesson pages' attendance, training cards and signature uploads.
   try {
-    morvik::test::addSampleLessonHandlers(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath());
+    morvik::test::addSampleLessonHandlers(backend, QFileInfo(parser.values(u"fixtures"_qs).value(0)).absolutePath(), *store);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fake-backend: no lesson answers: %s\n", error.what());
   }

@@ -37,7 +37,9 @@ QList<FormPart> formParts(const RecordedRequest& request) {
   const QByteArray contentType = request.header("content-type");
   const qsizetype at = contentType.indexOf("boundary=");
   if (!contentType.startsWith("multipart/form-data") || at < 0) return {};
-  const QByteArray delimiter = "--" + contentType.mid(at + 9).trimmed();
+  QByteArray boundary = contentType.mid(at + 9).trimmed();
+  if (boundary.size() > 1 && boundary.startsWith('"') && boundary.endsWith('"')) boundary = boundary.mid(1, boundary.size() - 2);
+  const QByteArray delimiter = "--" + boundary;
 
   QList<FormPart> parts;
   qsizetype from = request.body.indexOf(delimiter);

@@ -1,5 +1,7 @@
 #include "google_endpoint.h"
 
+#include "models/runtime/date_time.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonDocument>
@@ -100,7 +102,7 @@ ScriptedResponse SampleGoogleEndpoint::exchange(const RecordedRequest& request) 
 
 // Shaped like Google's (header, claims, signature), but unsigned: nobody here checks it.
 QString SampleGoogleEndpoint::idToken() const {
-  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  const qint64 now = DateTime::now().millisecondsSinceEpoch() / 1000;
   const QJsonObject header{{u"alg"_qs, u"none"_qs}, {u"typ"_qs, u"JWT"_qs}};
   const QJsonObject claims{{u"iss"_qs, backend_.baseUrl().toString()},
                            {u"aud"_qs, clientId_},

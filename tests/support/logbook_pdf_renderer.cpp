@@ -1,6 +1,7 @@
 #include "logbook_pdf_renderer.h"
 
 #include "models/logbook/v2_logbook_extension.h"
+#include "models/runtime/date_time.h"
 #include "models/v2_driving_school.h"
 #include "models/v2_logbook.h"
 #include "models/v2_logbook_car.h"
@@ -101,8 +102,11 @@ Selection selectionOf(const V2Logbook& logbook, const LogbookPdfRequest& request
         const QDate day = entry.date.toLocal().toQDateTime().date();
         return (!from.isValid() || day >= from) && (!to.isValid() || day <= to);
       });
-      selection.description = u"Alle Fahrten vom %1 bis %2"_qs.arg(request.query.queryItemValue(u"start"_qs),
-                                                                     request.query.queryItemValue(u"end"_qs));
+      // The app asks for the whole logbook by the widest range (01.01.1000 to 01.01.3000).
+      selection.description = selection.entries.size() == logbook.entries.size()
+                                  ? u"Alle Fahrten"_qs
+                                  : u"Fahrten vom %1 bis %2"_qs.arg(request.query.queryItemValue(u"start"_qs),
+                                                                   request.query.queryItemValue(u"end"_qs));
       break;
     }
     case LogbookPdfKind::car: {
@@ -343,14 +347,7 @@ QByteArray renderLogbookPdf(const V2Logbook& logbook, const V2Student& student, 
   return bytes;
 }
 
-void addSampleLogbookPdfs(FakeBackend& backend, const QString& fixturesDir) {
-  auto read = [&fixturesDir](const char* name) {
-    QFile file(fixturesDir + u'/' + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(std::string("cannot read ") + name);
-    return file.readAll();
-  };
-  auto logbook = std::make_shared<V2Logbook>(V2Logbook::fromJsonText(read("logbook.json")));
-  auto student = std::make_shared<V2Student>(V2Student::fromJsonText(read("student.json")));
+void addSampleLogbookPdfs(FakeBackend& backend) {
   const std::pair<const char16_t*, LogbookPdfKind> routes[] = {
       {u"/v2/student/logbook/range/pdf", LogbookPdfKind::range},
       {u"/v2/student/logbook/list-type/pdf", LogbookPdfKind::listType},
@@ -358,10 +355,18 @@ void addSampleLogbookPdfs(FakeBackend& backend, const QString& fixturesDir) {
       {u"/v2/student/logbook/car/pdf", LogbookPdfKind::car},
   };
   for (const auto& [path, kind] : routes) {
-    backend.addHandler("GET", QString::fromUtf16(path), [logbook, student, kind = kind](const RecordedRequest& request) {
+    // The learner's logbook as the back-end answers it now, with the drives she wrote.
+    backend.addHandler("GET", QString::fromUtf16(path), [&backend, kind = kind](const RecordedRequest& request) {
+      const ScriptedResponse logbook = backend.answer({"GET", u"/v2/student/logbook"_qs, {}, request.headers, {}});
+      const ScriptedResponse student = backend.answer({"GET", u"/v2/student"_qs, {}, request.headers, {}});
       ScriptedResponse response;
+      if (logbook.status != 200 || student.status != 200) {
+        response.status = logbook.status != 200 ? logbook.status : student.status;
+        return response;
+      }
       response.headers = {{"Content-Type", "application/pdf"}};
-      response.body = renderLogbookPdf(*logbook, *student, {kind, request.query, QDate::currentDate()});
+      response.body = renderLogbookPdf(V2Logbook::fromJsonText(logbook.body), V2Student::fromJsonText(student.body),
+                                       {kind, request.query, DateTime::now().date()});
       return response;
     });
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The sample back-end's logbook documents: the four PDF routes answered from the story's logbook
-// and learner, with the request's choice applied (cars, companions, segment types or a date
+// The sample back-end's logbook documents: the four PDF routes answered from the learner's logbook
+// and record, with the request's choice applied (cars, companions, segment types or a date
 // range). A4 landscape, one embedded face, the table's header on every page, no row split.
 
 #include "fake_backend.h"
@@ -26,7 +26,7 @@ struct LogbookPdfRequest {
 // Needs a QGuiApplication (fonts). Throws std::runtime_error when the face cannot be loaded.
 QByteArray renderLogbookPdf(const V2Logbook& logbook, const V2Student& student, const LogbookPdfRequest& request);
 
-// The four routes from fixturesDir's logbook.json and student.json.
-void addSampleLogbookPdfs(FakeBackend& backend, const QString& fixturesDir);
+// The four routes, from the learner's logbook and record as the back-end answers them.
+void addSampleLogbookPdfs(FakeBackend& backend);
 
 }  // namespace morvik::test

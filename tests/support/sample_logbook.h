@@ -1,15 +1,14 @@
 #pragma once
-// The sample back-end's logbook writes: a drive created or changed from the form's "body", with
-// a fresh id or the path's, keeping the stored drive's signatures unless a new one is sent (each
-// sent one stored as "/media/signature.png"); cars and companions echoed with their ids.
+// The sample back-end's logbook writes, kept: a drive created or changed from the form's "body",
+// with a fresh id or the path's, keeping the stored drive's signatures unless a new one is sent
+// (each sent one kept as uploaded); cars and companions as sent with their ids; deletions. The
+// learner's logbook answers with them.
 
 #include "fake_backend.h"
-
-#include <QString>
+#include "sample_store.h"
 
 namespace morvik::test {
 
-// The stored drives come from fixturesDir's logbook.json.
-void addSampleLogbook(FakeBackend& backend, const QString& fixturesDir);
+void addSampleLogbook(FakeBackend& backend, SampleStore& store);
 
 }  // namespace morvik::test

@@ -1,11 +1,13 @@
 // Shared main of the GoogleTest program: each test process gets its own temporary XDG folders
-// (so no test reads or writes the user's data) and a GUI application object.
+// (so no test reads or writes the user's data), a GUI application object and the sample story's
+// moment for "now".
 //
 // Every unit test is built into one program; --morvik_files=<a.cpp,b.cpp> (named from the
 // project's folder) runs the cases written in those files only, so that each test keeps a process
 // of its own, and --morvik_cases=<patterns> adds the cases whose full names match (for a case
 // table written elsewhere: '*' any text, '?' one character).
 
+#include "fixture_dates.h"
 #include "fresh_user_folders.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,8 @@ int main(int argc, char** argv) {
   morvik::test::useFreshUserFolders(home.path());
   qputenv("HOME", home.path().toUtf8());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  morvik::test::runAtStoryMoment();
 
   const Selection selection = takeSelection(argc, argv);
   QGuiApplication application(argc, argv);

@@ -1,9 +1,11 @@
 #include "view_settling.h"
 
+#include <QAbstractAnimation>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTimer>
@@ -37,6 +39,9 @@ bool runsEndlessly(const QObject* animation) {
 }
 
 bool isOnItsWay(const QObject* object) {
+  // A C++ animation (the theme's fade of its colours).
+  if (const auto* animation = qobject_cast<const QAbstractAnimation*>(object))
+    return animation->state() == QAbstractAnimation::Running && animation->loopCount() >= 0;
   if (object->inherits("QQuickImageBase") || object->inherits("QQuickLoader"))
     return object->property("status").toInt() == kStatusLoading;
   if (isAnimation(object)) {
@@ -64,7 +69,14 @@ QString describe(const QObject* object) {
   return text;
 }
 
+std::vector<QPointer<const QObject>>& alsoWaitedFor() {
+  static std::vector<QPointer<const QObject>> objects;
+  return objects;
+}
+
 }  // namespace
+
+void alsoWaitFor(const QObject* object) { alsoWaitedFor().push_back(object); }
 
 const QObject* unsettledObject(const QObject* root) {
   // Delegates and popups need not be QObject children of the items they show in, so the
@@ -98,6 +110,8 @@ bool waitUntilSettled(QQuickWindow* window, std::chrono::milliseconds limit) {
     QTimer::singleShot(kCheckEvery, &loop, &QEventLoop::quit);
     loop.exec();
     moving = unsettledObject(window);
+    for (auto other = alsoWaitedFor().cbegin(); !moving && other != alsoWaitedFor().cend(); ++other)
+      moving = unsettledObject(*other);
     restingChecks = moving ? 0 : restingChecks + 1;
     if (restingChecks == 2) return true;
   }

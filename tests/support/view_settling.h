@@ -11,6 +11,10 @@ class QQuickWindow;
 
 namespace morvik::test {
 
+// An object outside every window's tree whose work a window's rest waits for too (the theme,
+// whose colours fade from one look to the next).
+void alsoWaitFor(const QObject* object);
+
 // The first object under `root` (itself included) that is still on its way, or null.
 const QObject* unsettledObject(const QObject* root);
 

@@ -50,7 +50,8 @@ Item {
         tappable: false  // the ink well below takes the taps
         transitionDuration: 300
         closedBuilder: closedCard
-        openBuilder: hero.page ?? hero.pageBuilder ?? emptyPage
+        // Not `??`: Qt 6.4's compiled QML takes a null component for a value there.
+        openBuilder: hero.page ? hero.page : hero.pageBuilder ? hero.pageBuilder : emptyPage
         openPageName: hero.pageName
         openPageProperties: hero.pageProperties
     }

@@ -21,7 +21,7 @@ FocusScope {
     property string errorText
     // Items that see the keys before the text does, e.g. the owner's suggestions taking the
     // arrow keys.
-    property var keysFirst: []
+    property list<Item> keysFirst
     readonly property alias typedText: chips.typedText
     readonly property alias textArea: area
 
@@ -88,7 +88,11 @@ FocusScope {
                     else if (cursorRectangle.y + cursorRectangle.height > flick.contentY + flick.height)
                         flick.contentY = cursorRectangle.y + cursorRectangle.height - flick.height
                 }
+                // A list of items is what the forwarding takes once compiled; Qt 6.4's linter
+                // wrongly refuses a list property for it.
+                // qmllint disable type
                 Keys.forwardTo: field.keysFirst
+                // qmllint enable type
                 Keys.onReturnPressed: field.submit()
                 Keys.onEnterPressed: field.submit()
 

@@ -51,7 +51,7 @@ void ChipsTextDocument::setValues(const QVariantList& values) {
   state_->controller().updateValues(values);
   if (state_->controller().text() != before) writeDocument();
   emit valuesChanged();
-  emit layoutChanged();
+  notifyLayoutChanged();
 }
 
 void ChipsTextDocument::setChipSizes(const QVariantList& sizes) {
@@ -63,7 +63,7 @@ void ChipsTextDocument::setChipSizes(const QVariantList& sizes) {
     writing_ = false;
   }
   emit chipSizesChanged();
-  emit layoutChanged();
+  notifyLayoutChanged();
 }
 
 int ChipsTextDocument::chipsInText() const {
@@ -118,7 +118,7 @@ void ChipsTextDocument::writeDocument() {
   }
   flush();
   writing_ = false;
-  emit layoutChanged();
+  notifyLayoutChanged();
 }
 
 void ChipsTextDocument::readDocument() {
@@ -142,5 +142,13 @@ void ChipsTextDocument::readDocument() {
   // is dropped with any other typed or pasted one.
   state_->controller().setEditedText(text, cursorBase_, cursorExtent_);
   if (state_->controller().text() != text) QMetaObject::invokeMethod(this, &ChipsTextDocument::writeDocument, Qt::QueuedConnection);
+  notifyLayoutChanged();
+}
+
+void ChipsTextDocument::notifyLayoutChanged() {
   emit layoutChanged();
+  if (const int count = chipsInText(); count != chipsInTextNotified_) {
+    chipsInTextNotified_ = count;
+    emit chipsInTextChanged();
+  }
 }

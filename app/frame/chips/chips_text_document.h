@@ -24,7 +24,9 @@ class ChipsTextDocument : public QObject, public QTextObjectInterface {
   Q_PROPERTY(QQuickTextDocument* textDocument READ textDocument WRITE setTextDocument NOTIFY textDocumentChanged)
   Q_PROPERTY(QVariantList values READ values WRITE setValues NOTIFY valuesChanged)
   Q_PROPERTY(QVariantList chipSizes READ chipSizes WRITE setChipSizes NOTIFY chipSizesChanged)
-  Q_PROPERTY(int chipsInText READ chipsInText NOTIFY layoutChanged)
+  // Apart from layoutChanged: the view's chips report their sizes on every layout, and the list of
+  // them must not be built again for that.
+  Q_PROPERTY(int chipsInText READ chipsInText NOTIFY chipsInTextChanged)
   Q_PROPERTY(QString typedText READ typedText NOTIFY typedTextChanged)
 
  public:
@@ -57,6 +59,7 @@ class ChipsTextDocument : public QObject, public QTextObjectInterface {
   void valuesChanged();
   void chipSizesChanged();
   void layoutChanged();
+  void chipsInTextChanged();
   void typedTextChanged();
   // The owner's actions: chips deleted; the typed text changed.
   void changed(const QVariantList& values);
@@ -66,6 +69,8 @@ class ChipsTextDocument : public QObject, public QTextObjectInterface {
   QTextDocument* document() const;
   void writeDocument();
   void readDocument();
+  // layoutChanged, and chipsInTextChanged when their number changed.
+  void notifyLayoutChanged();
 
   QPointer<QQuickTextDocument> textDocument_;
   std::unique_ptr<ChipsInputState> state_;
@@ -73,4 +78,5 @@ class ChipsTextDocument : public QObject, public QTextObjectInterface {
   int cursorBase_ = -1;
   int cursorExtent_ = -1;
   bool writing_ = false;
+  int chipsInTextNotified_ = 0;
 };

@@ -66,6 +66,7 @@ Rectangle {
         radius: 8
         interactive: card.shown
         visible: interactive
-        onTapped: Navigation.pushReplacement(card, "HelpArticleDetailScreen", { articleId: card.link.id })
+        // Over the page that has the link, not in its place: back returns to it.
+        onTapped: Navigation.push(card, "HelpArticleDetailScreen", { articleId: card.link.id })
     }
 }

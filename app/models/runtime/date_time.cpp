@@ -90,6 +90,8 @@ void DateTime::setClock(Clock newClock) { currentClock() = std::move(newClock); 
 
 void DateTime::resetClock() { currentClock() = nullptr; }
 
+DateTime::Clock DateTime::clock() { return currentClock(); }
+
 DateTime DateTime::fromMicrosecondsSinceEpoch(qint64 microseconds, bool isUtc) {
   DateTime value;
   value.microseconds_ = microseconds;
@@ -127,6 +129,11 @@ QDateTime DateTime::toQDateTime() const {
 
 int DateTime::offsetFromUtc() const { return isUtc_ ? 0 : localOffsetAt(microseconds_); }
 
+QDate DateTime::date() const {
+  const Fields parts = fields();
+  return QDate(static_cast<int>(parts.year), parts.month, parts.day);
+}
+
 DateTime::Fields DateTime::fields() const {
   const qint64 wall = microseconds_ + offsetFromUtc() * 1'000'000LL;
   const qint64 days = civil::floorDiv(wall, 86'400'000'000);
@@ -145,6 +152,8 @@ DateTime::Fields DateTime::fields() const {
 ScopedDateTimeClock::ScopedDateTimeClock(qint64 microsecondsSinceEpoch)
     : ScopedDateTimeClock([microsecondsSinceEpoch] { return microsecondsSinceEpoch; }) {}
 
-ScopedDateTimeClock::ScopedDateTimeClock(DateTime::Clock clock) { DateTime::setClock(std::move(clock)); }
+ScopedDateTimeClock::ScopedDateTimeClock(DateTime::Clock clock) : previous_(DateTime::clock()) {
+  DateTime::setClock(std::move(clock));
+}
 
-ScopedDateTimeClock::~ScopedDateTimeClock() { DateTime::resetClock(); }
+ScopedDateTimeClock::~ScopedDateTimeClock() { DateTime::setClock(std::move(previous_)); }

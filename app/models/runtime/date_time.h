@@ -13,10 +13,12 @@
 // local zone. Local presentation goes through the system zone (QTimeZone).
 class DateTime {
  public:
-  // The source of the current time; tests fix it to make the "reading time" defaults exact.
-  using Clock = std::function<qint64()>;  // microseconds since the epoch
+  // The source of the current time, the program's one seam for "now": tests fix it to make the
+  // "reading time" defaults exact, or run the whole program at a moment of their own.
+  using Clock = std::function<qint64()>;  // microseconds since the epoch; none: the system's
   static void setClock(Clock clock);
   static void resetClock();
+  static Clock clock();
 
   DateTime() = default;  // the epoch, UTC
   static DateTime fromMicrosecondsSinceEpoch(qint64 microseconds, bool isUtc);
@@ -59,6 +61,8 @@ class DateTime {
   int second() const { return fields().second; }
   int millisecond() const { return fields().microsecond / 1000; }
   int microsecond() const { return fields().microsecond % 1000; }
+  // The calendar day in this value's presentation.
+  QDate date() const;
   // Offset of the presentation from UTC, in seconds (0 for UTC).
   int offsetFromUtc() const;
 
@@ -71,7 +75,8 @@ class DateTime {
   bool isUtc_ = true;
 };
 
-// Fixes DateTime::now() for the lifetime of the object (tests).
+// Fixes DateTime::now() for the lifetime of the object, then gives the clock before it back
+// (tests).
 class ScopedDateTimeClock {
  public:
   explicit ScopedDateTimeClock(qint64 microsecondsSinceEpoch);
@@ -79,4 +84,7 @@ class ScopedDateTimeClock {
   ~ScopedDateTimeClock();
   ScopedDateTimeClock(const ScopedDateTimeClock&) = delete;
   ScopedDateTimeClock& operator=(const ScopedDateTimeClock&) = delete;
+
+ private:
+  DateTime::Clock previous_;
 };

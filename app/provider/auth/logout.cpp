@@ -54,6 +54,13 @@ QCoro::Task<> withdrawPushToken(LogoutServices services) {
 }
 
 QCoro::Task<> runLogout(LogoutServices services) {
+  if (services.mayLeavePages) {
+    const bool mayLeave = co_await services.mayLeavePages();
+    if (!mayLeave) {
+      qCInfo(lcLogout) << "the sign-out was refused by a page that may not go";
+      co_return;
+    }
+  }
   co_await withdrawPushToken(services);
   co_await step(services.resetLearnerState, "resetting the learner's state");
   if (services.publicLearning()) {

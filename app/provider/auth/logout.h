@@ -1,8 +1,8 @@
 #pragma once
-// The one sign-out of every kind of sign-in: the push token goes, the learner's state goes while
-// its credential still names the account, then the credential, then the account user, and the
-// start route is opened. A failing step is logged and the rest still runs; a second call while
-// one runs joins it.
+// The one sign-out of every kind of sign-in: the pages are asked whether they may go, then the push
+// token goes, the learner's state goes while its credential still names the account, then the
+// credential, then the account user, and the start route is opened. A failing step is logged and
+// the rest still runs; a second call while one runs joins it.
 
 #include <QCoroTask>
 #include <QString>
@@ -14,6 +14,9 @@
 namespace morvik {
 
 struct LogoutServices {
+  // Whether the pages on the stack let the sign-out remove them (a drive being edited asks the
+  // learner); a refusal ends the sign-out before anything is done. None: nobody is asked.
+  std::function<QCoro::Task<bool>()> mayLeavePages;
   // This installation's push token; fails with push::MissingPluginException where there is no
   // push service, which counts as no token.
   std::function<QCoro::Task<std::optional<QString>>()> pushToken;
@@ -26,6 +29,7 @@ struct LogoutServices {
   std::function<QCoro::Task<>()> clearStorage;
   std::function<QCoro::Task<>()> removeAuthToken;
   std::function<QCoro::Task<>()> signOut;
+  // In place of every page, which were asked already.
   std::function<void()> openStartRoute;
 };
 

@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import Nuvra.Frame
 import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.Developer
+import Nuvra.TrackScreens
 
 // Developer tools in one page: the selected tool's title on top, the tool below, the others in
 // the side drawer that the menu button opens. Each opening of the page starts at the first tool.
@@ -60,7 +60,6 @@ Page {
     }
     Component {
         id: finished
-        // The logbook's completion screen is not built yet.
-        PlaceholderPage { pageName: "FinishedListScreen" }
+        FinishedListScreen {}
     }
 }

@@ -1,5 +1,7 @@
 #include "border_check_map_controller.h"
 
+#include "intl_localizations.h"
+
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
@@ -68,7 +70,7 @@ QCoro::Task<> BorderCheckMapController::loadRings(QPointer<BorderCheckMapControl
 void BorderCheckMapController::tap(double latitude, double longitude) {
   const std::shared_ptr<geodata::AustrianBorder> border = geodata::AustrianBorder::current();
   if (!border->hasData()) {
-    emit snackbarRequested(u"Keine Grenzdaten geladen"_qs, kNoData, kMessageDuration);
+    emit snackbarRequested(IntlLocalizations::i18n(u"Keine Grenzdaten geladen"_qs), kNoData, kMessageDuration);
     return;
   }
   test(this, border, clock_, latitude, longitude);

@@ -43,7 +43,7 @@ ModalDialog {
             id: field
             objectName: "birthdayField"
             Layout.fillWidth: true
-            placeholderText: "TT.MM.JJJJ"
+            placeholderText: qsTr("TT.MM.JJJJ")
             inputMethodHints: Qt.ImhDate
             onAccepted: dialog.confirm()
         }

@@ -132,7 +132,7 @@ const PlannedExam* ExamHomeController::planned(const QString& sessionId) const {
 
 QDate ExamHomeController::pickableDate(const QString& typed) const {
   const QDate date = QDate::fromString(typed.trimmed(), u"dd.MM.yyyy"_qs);
-  if (!date.isValid() || date < QDate(1900, 1, 1) || date > QDate::currentDate()) return {};
+  if (!date.isValid() || date < QDate(1900, 1, 1) || date > DateTime::now().date()) return {};
   return date;
 }
 

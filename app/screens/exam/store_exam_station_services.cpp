@@ -14,7 +14,9 @@
 #include "utils/navigation/navigator.h"
 #include "utils/networking/api_endpoint.h"
 
+#include "desktop_session.h"
 #include "intl_localizations.h"
+#include "keep_awake.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -41,6 +43,7 @@ class StoreExamStationServices final : public ExamStationServices {
   void leaveExamMode() override {
     Exam::setActivated(false);
     detached(Exam::saveActivated(), "switching exam mode off");
+    KeepAwake::instance().release(this);
   }
   void restart() override { AppNavigator::replaceRouteNamed(NavigationRoute::fetcher); }
   void askPassword(std::function<void()> onSuccess) override { PasswordPrompt::instance().ask(std::move(onSuccess)); }
@@ -76,15 +79,11 @@ class StoreExamStationServices final : public ExamStationServices {
     }
   }
   net::ExamComputerSocket& channel() override { return net::ExamComputerSocket::instance(); }
-  void keepScreenAwake() override {
-    // Switched on after every load and never off; the platform's wake lock sits behind it.
-    if (awake_) return;
-    awake_ = true;
-    qCInfo(lcExamStation) << "keeping the display awake";
-  }
+  // Switched on after every load, off only when the station leaves exam mode.
+  void keepScreenAwake() override { KeepAwake::instance().hold(this); }
   void signOffUser() override {
-    // Signing the Windows user off is the Windows host's; here nothing ends the desktop session.
-    qCInfo(lcExamStation) << "signing the user off (shutdown /l) is left to the Windows host";
+    qCInfo(lcExamStation) << "ending the desktop session";
+    signOffDesktopSession(DesktopBus::process());
   }
   void setLocale(QString languageId) override { IntlLocalizations::setLocale({languageId, {}, {}}); }
 
@@ -119,6 +118,7 @@ class StoreExamStationServices final : public ExamStationServices {
     Exam::setActivated(false);
     detached(Exam::saveActivated(), "switching exam mode off");
     setCode(QString());
+    KeepAwake::instance().release(this);
   }
   void exitProcess(std::chrono::milliseconds delay) override {
     QTimer::singleShot(delay, qApp, [] { QCoreApplication::exit(0); });
@@ -128,7 +128,6 @@ class StoreExamStationServices final : public ExamStationServices {
   static QCoro::Task<> deleteSession(QString token) {
     co_await store().deleteV2ExamComputerCurrentLearningSession(token);
   }
-  bool awake_ = false;
 };
 
 }  // namespace

@@ -53,16 +53,36 @@ Item {
         }
     }
 
+    // "Fortsetzen" and "Verwerfen" answer; the dialog's own cancel keeps the drive for later.
+    function offerUnsavedDrive(description: string) {
+        let answered = false
+        const answer = choice => {
+            answered = true
+            controller.answerUnsavedDrive(choice)
+        }
+        const offer = Dialogs.open(Dialogs.nativeDialog, {
+            options: [
+                { text: qsTr("Fortsetzen"), action: () => answer("resume") },
+                { text: qsTr("Verwerfen"), action: () => answer("discard") }
+            ],
+            title: qsTr("Eine Fahrt wurde nicht gespeichert."),
+            message: description
+        })
+        offer.objectName = "unsavedDriveOffer"
+        offer.finished.connect(() => Qt.callLater(() => { if (!answered) controller.answerUnsavedDrive("later") }))
+    }
+
     HomePageController {
         id: controller
         onDialogRequested: name => home.showDialog(name)
+        onUnsavedDriveOffered: description => home.offerUnsavedDrive(description)
         onInfoRequested: (title, text) => Dialogs.infoDialog(text, { title: title })
     }
 
     Loader {
         anchors.fill: parent
         active: !controller.hasLearner
-        sourceComponent: ErrorScreen { message: "student is null" }
+        sourceComponent: ErrorScreen { message: qsTr("student is null") }
     }
 
     Loader {
@@ -105,14 +125,6 @@ Item {
                 pages: home.pages
                 placeholderPage: destinationPlaceholder
                 firstPage: tabStack
-            }
-
-            OfflineNotice {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.horizontalCenterOffset: drawerColumn.width / 2
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 16
-                width: Math.min(implicitWidth, parent.width - drawerColumn.width - 32)
             }
         }
     }

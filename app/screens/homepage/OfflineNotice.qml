@@ -6,8 +6,9 @@ import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 
-// A small banner while the back-end cannot be reached: answers go on being counted and wait
-// in the queue, whose size it shows. Gone at the server's next answer.
+// A strip along the window's bottom edge while the back-end cannot be reached: answers go on
+// being counted and wait in the queue, whose size it shows. Gone at the server's next answer.
+// The root view gives it room of its own below the pages, so it covers none of their controls.
 Rectangle {
     id: notice
     objectName: "offlineNotice"
@@ -15,7 +16,6 @@ Rectangle {
     property alias controller: controller
 
     visible: controller.shown
-    radius: 8
     color: Theme.colors.inverseSurface
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12

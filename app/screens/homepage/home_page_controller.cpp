@@ -1,6 +1,7 @@
 #include "home_page_controller.h"
 
 #include "app_link_navigation_service.h"
+#include "drive_draft.h"
 #include "models/core/mapped_feature.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/learning_engine.h"
@@ -13,6 +14,7 @@
 #include "models/v2_goal.h"
 #include "models/v2_student.h"
 
+#include <QLoggingCategory>
 #include <qcorosignal.h>
 #include <qcorotimer.h>
 
@@ -22,10 +24,17 @@ namespace morvik {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcHomePage, "morvik.homepage")
+
 constexpr double kDrawerElevation = 3;
 
 // The destination travels with its route: the nested navigator's view puts a destination
 // scope around the page.
+QCoro::Task<bool> nestedPagesMayLeave(QPointer<DesktopNavigatorProviderState> state) {
+  if (!state) co_return true;
+  co_return co_await state->navigator()->mayLeaveAll();
+}
+
 PageRoute destinationRoute(const Destination& destination) {
   PageRoute route = materialPageRoute(destination.page, destination.arguments);
   route.properties.insert(u"destination"_qs, QVariantMap{{u"key"_qs, destination.key},
@@ -87,6 +96,8 @@ HomeStartServices HomePageController::completed(HomeStartServices start) {
       AppLinkNavigationService::navigate(*root, *store, link);
     };
   if (!start.setTab) start.setTab = [this](const QString& key) { setTab(key); };
+  if (!start.offerUnsavedDrives)
+    start.offerUnsavedDrives = [self = QPointer<HomePageController>(this)] { return offerUnsavedDrives(self); };
   if (!start.totalProgress)
     start.totalProgress = [store = store_] {
       const std::optional<V2Student>& student = store->student();
@@ -111,6 +122,44 @@ QCoro::Task<> HomePageController::showDialog(QString name) {
 }
 
 void HomePageController::dialogClosed(const QString& name) { emit dialogFinished(name); }
+
+void HomePageController::answerUnsavedDrive(const QString& choice) { emit unsavedDriveAnswered(choice); }
+
+QCoro::Task<> HomePageController::offerUnsavedDrives(QPointer<HomePageController> self) {
+  if (!self || !self->store_->student()) co_return;
+  const std::vector<Destination>& destinations = self->destinations_.destinations();
+  if (std::none_of(destinations.begin(), destinations.end(), [](const Destination& d) { return d.key == u"logbook"_qs; }))
+    co_return;
+  const std::vector<DriveDraft> drafts = drive_drafts::of(drive_drafts::folder(), self->store_->student()->id);
+  for (const DriveDraft& draft : drafts) {
+    emit self->unsavedDriveOffered(drive_drafts::description(draft));
+    const QString choice = co_await qCoro(self.data(), &HomePageController::unsavedDriveAnswered);
+    if (!self) co_return;
+    if (choice == u"discard"_qs) {
+      drive_drafts::remove(draft.path);
+    } else if (choice == u"resume"_qs) {
+      // Made before it is awaited: GCC 12 destroys the temporaries of an expression that holds a
+      // co_await twice.
+      QCoro::Task<> resumed = resumeDrive(self, draft.path);
+      co_await std::move(resumed);
+      co_return;
+    }
+  }
+}
+
+QCoro::Task<> HomePageController::resumeDrive(QPointer<HomePageController> self, QString path) {
+  self->setTab(u"logbook"_qs);
+  // The editor opens on the logbook, which the tab is only starting to load.
+  ApiProvider* store = self->store_;
+  if (!store->logbook()) {
+    try {
+      co_await store->getV2StudentLogbook();
+    } catch (const std::exception& error) {
+      qCWarning(lcHomePage) << "the logbook for the kept drive did not load:" << error.what();
+    }
+  }
+  if (self) self->desktopNavigator_.push(u"LogbookEntryScreen"_qs, {{u"draft"_qs, path}});
+}
 
 int HomePageController::selectedIndex() const { return selectedIndexOf(destinations_.destinations(), currentTab_); }
 
@@ -143,20 +192,29 @@ void HomePageController::refresh() {
   }
 }
 
-void HomePageController::setTab(const QString& key) {
-  currentTab_ = key;
-  if (!visitedTabs_.contains(key)) visitedTabs_.append(key);
-  emit currentTabChanged();
-  if (selectedIndex() != shownSelectedIndex_) {
-    shownSelectedIndex_ = selectedIndex();
-    emit selectedIndexChanged();
+void HomePageController::setTab(const QString& key) { switchTab(this, key); }
+
+QCoro::Task<> HomePageController::switchTab(QPointer<HomePageController> self, QString key) {
+  // The pages beside the drawer go: they are asked first, and the drawer keeps its entry when one
+  // stays.
+  DesktopNavigatorProviderState* shown = HomePageScreen::desktopNavigatorProviderKey().currentState();
+  if (shown) {
+    const bool mayLeave = co_await shown->navigator()->mayLeaveAll();
+    if (!mayLeave || !self) co_return;
   }
-  const std::vector<Destination>& destinations = destinations_.destinations();
+  self->currentTab_ = key;
+  if (!self->visitedTabs_.contains(key)) self->visitedTabs_.append(key);
+  emit self->currentTabChanged();
+  if (self->selectedIndex() != self->shownSelectedIndex_) {
+    self->shownSelectedIndex_ = self->selectedIndex();
+    emit self->selectedIndexChanged();
+  }
+  const std::vector<Destination>& destinations = self->destinations_.destinations();
   const auto found = std::find_if(destinations.begin(), destinations.end(),
                                   [&](const Destination& destination) { return destination.key == key; });
-  if (found == destinations.end()) return;
+  if (found == destinations.end()) co_return;
   if (DesktopNavigatorProviderState* state = HomePageScreen::desktopNavigatorProviderKey().currentState())
-    state->pushAndRemoveUntil(destinationRoute(*found), [](int) { return false; });
+    state->pushAndRemoveUntil(destinationRoute(*found), [](int) { return false; }, Navigator::Removal::forced);
 }
 
 void HomePageController::guardBackRequests(int routeId) {
@@ -164,6 +222,9 @@ void HomePageController::guardBackRequests(int routeId) {
     if (!state || !state->canPop()) return false;
     state->pop();
     return true;
+  });
+  rootNavigator_->setLeaveGuard(routeId, [state = QPointer<DesktopNavigatorProviderState>(&desktopNavigator_)] {
+    return nestedPagesMayLeave(state);
   });
 }
 

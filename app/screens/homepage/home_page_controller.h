@@ -60,12 +60,15 @@ class HomePageController : public QObject {
   // the nested navigator held.
   Q_INVOKABLE void setTab(const QString& key);
   // The home page's route on the root navigator: a back request there closes the top page of
-  // the nested navigator while it has one to go back to.
+  // the nested navigator while it has one to go back to, and the route leaves only when every
+  // page of the nested navigator lets it.
   Q_INVOKABLE void guardBackRequests(int routeId);
   // Once per home page, after its first build.
   Q_INVOKABLE void runStartActions();
   // The view reports that a dialog asked for through dialogRequested() has closed.
   Q_INVOKABLE void dialogClosed(const QString& name);
+  // The answer to unsavedDriveOffered(): "resume", "discard", or anything else to keep it for later.
+  Q_INVOKABLE void answerUnsavedDrive(const QString& choice);
   // The drawer column's colour: the surface tinted at elevation 3.
   Q_INVOKABLE QColor drawerColor(const QColor& surface, const QColor& tint) const;
 
@@ -79,11 +82,19 @@ class HomePageController : public QObject {
   void dialogFinished(const QString& name);
   // Recommended practice could not open: the information dialog to show.
   void infoRequested(const QString& title, const QString& text);
+  // A drive the learner left unsaved, as the offer to go on with it describes it.
+  void unsavedDriveOffered(const QString& description);
+  void unsavedDriveAnswered(const QString& choice);
 
  private:
   void refresh();
   HomeStartServices completed(HomeStartServices start);
   QCoro::Task<> showDialog(QString name);
+  // Each of the learner's kept drives in turn: "Fortsetzen" opens the editor on it in the
+  // logbook, "Verwerfen" deletes it.
+  static QCoro::Task<> switchTab(QPointer<HomePageController> self, QString key);
+  static QCoro::Task<> offerUnsavedDrives(QPointer<HomePageController> self);
+  static QCoro::Task<> resumeDrive(QPointer<HomePageController> self, QString path);
 
   ApiProvider* store_;
   Navigator* rootNavigator_;

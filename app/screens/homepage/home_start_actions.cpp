@@ -51,7 +51,7 @@ HomeStartActions::~HomeStartActions() {
 void HomeStartActions::start() {
   if (std::exchange(started_, true)) return;
   const HomeStartServices& services = shared_->services;
-  logged(offerOnceOnlyDialogs(shared_), "the once-only offers");
+  logged(offerInTurn(shared_), "the unsaved drives' offer");
   logged(markHomescreenSeen(), "marking the home screen seen");
   logged(AppLinkNavigationService::handleInitialUri(services.openLink, services.links), "the launch link");
   links_ = AppLinkNavigationService::handleIncomingLinks(services.openLink, services.links);
@@ -61,6 +61,14 @@ void HomeStartActions::start() {
   openedAppMessages_ = push::NotificationsService::listenOnMessageOpenedApp(
       {}, [this](const push::ParsedRemoteMessage& message) { handleMessageOpenApp(message); });
   quickActions_ = FrameQuickActions::instance().actionStream([this](const QString& action) { handleQuickAction(action); });
+}
+
+QCoro::Task<> HomeStartActions::offerInTurn(std::shared_ptr<Shared> shared) {
+  QCoro::Task<> onceOnly = logged(offerOnceOnlyDialogs(shared), "the once-only offers");
+  co_await std::move(onceOnly);
+  if (!shared->alive || !shared->services.offerUnsavedDrives) co_return;
+  QCoro::Task<> drives = shared->services.offerUnsavedDrives();
+  co_await std::move(drives);
 }
 
 // Each task is made before it is awaited: GCC 12 destroys the temporaries of an expression that

@@ -36,6 +36,8 @@ struct HomeStartServices {
   // The goal's total progress, 0 to 100.
   std::function<double()> totalProgress;
   std::function<void(int count, QList<int> difficulties)> learnRecommended;
+  // Offers the drives the learner left unsaved, after the once-only offers; completes when done.
+  std::function<QCoro::Task<>()> offerUnsavedDrives;
 };
 
 class HomeStartActions {
@@ -59,6 +61,8 @@ class HomeStartActions {
     bool alive = true;
   };
 
+  // The once-only offers, then the unsaved drives, one dialog after the other.
+  static QCoro::Task<> offerInTurn(std::shared_ptr<Shared> shared);
   static QCoro::Task<> offerOnceOnlyDialogs(std::shared_ptr<Shared> shared);
   static QCoro::Task<> offerNotifications(std::shared_ptr<Shared> shared);
   static QCoro::Task<> offerCatalogs(std::shared_ptr<Shared> shared);

@@ -21,10 +21,11 @@ Page {
     property var examModels
     property int currentTry: 0
     property var learningSession
-    readonly property alias controller: controller
+    // Named apart: the cards inside have a `controller` of their own, which a bare name would find.
+    readonly property alias controller: resultController
 
     QuestionResultController {
-        id: controller
+        id: resultController
         resultData: page.resultData
         exam: page.exam
         finishedSession: page.finishedSession
@@ -43,11 +44,11 @@ Page {
         onNothingDrawnShown: Dialogs.infoDialog(qsTr("Ups! So wie es aussieht konnten wir gerade keine Prüfung zusammenstellen. Dieses Feature wird noch überarbeitet, damit die Prüfungssimulation genau so wie bei der echten Fahrprüfung ist, da hier die Fragen nach strengen Regeln zusammengestellt werden."),
                                                 { title: qsTr("Prüfung Zusammenstellung") })
     }
-    Component.onCompleted: controller.shown()
+    Component.onCompleted: resultController.shown()
 
     ErrorCard {
         anchors.centerIn: parent
-        visible: controller.languageMissing
+        visible: resultController.languageMissing
         message: "language is null"
     }
 
@@ -57,14 +58,14 @@ Page {
         id: search
         objectName: "resultSearch"
         anchors.fill: parent
-        visible: !controller.languageMissing
-        title: controller.title
+        visible: !resultController.languageMissing
+        title: resultController.title
         resultData: page.resultData
         showGradeCards: false
         heroTagPrefix: ""
         listHeader: resultHeader
         listBottomMargin: 96
-        onListScrolled: offset => controller.setScrollOffset(offset)
+        onListScrolled: offset => resultController.setScrollOffset(offset)
     }
 
     Component {
@@ -74,15 +75,15 @@ Page {
             Item { implicitHeight: 4 }
             Loader {
                 Layout.alignment: Qt.AlignHCenter
-                sourceComponent: controller.headlineEmoji.length > 0 ? emojiSign : iconSign
+                sourceComponent: resultController.headlineEmoji.length > 0 ? emojiSign : iconSign
             }
             Label {
                 objectName: "resultHeadline"
                 Layout.alignment: Qt.AlignHCenter
-                text: controller.headlineTitle
+                text: resultController.headlineTitle
                 font.pixelSize: 26
                 font.bold: true
-                color: page.exam ? (controller.headlinePassed ? controller.passedColor : controller.failedColor)
+                color: page.exam ? (resultController.headlinePassed ? resultController.passedColor : resultController.failedColor)
                                  : Theme.colors.onSurface
             }
             Label {
@@ -91,7 +92,7 @@ Page {
                 Layout.maximumWidth: Math.min(500, parent.width)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: controller.summaryText
+                text: resultController.summaryText
             }
             Flow {
                 Layout.alignment: Qt.AlignHCenter
@@ -100,7 +101,7 @@ Page {
                 spacing: 8
                 visible: page.exam
                 Repeater {
-                    model: controller.moduleCards
+                    model: resultController.moduleCards
                     ExamModelResultCard {
                         required property int index
                         required name
@@ -109,8 +110,8 @@ Page {
                         required percent
                         required passed
                         objectName: "moduleCard" + index
-                        passedColor: controller.passedColor
-                        failedColor: controller.failedColor
+                        passedColor: resultController.passedColor
+                        failedColor: resultController.failedColor
                     }
                 }
             }
@@ -118,8 +119,8 @@ Page {
                 objectName: "resultRecommendedPractice"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                visible: !controller.stationMode
-                progress: controller.judgingPercentage
+                visible: !resultController.stationMode
+                progress: resultController.judgingPercentage
                 withLearnReminder: false
                 compact: true
             }
@@ -128,60 +129,57 @@ Page {
 
     Component {
         id: emojiSign
-        NuvraEmoji { size: 64; text: controller.headlineEmoji }
+        NuvraEmoji { size: 64; text: resultController.headlineEmoji }
     }
     Component {
         id: iconSign
         PathIcon {
-            path: controller.headlinePassed ? QuestionIcons.check : QuestionIcons.cross
+            path: resultController.headlinePassed ? QuestionIcons.check : QuestionIcons.cross
             size: 96
-            color: controller.headlinePassed ? controller.passedColor : controller.failedColor
+            color: resultController.headlinePassed ? resultController.passedColor : resultController.failedColor
         }
     }
 
-    Button {
+    FilledButton {
         id: wrongButton
         objectName: "wrongQuestionsButton"
-        visible: controller.wrongButtonAvailable
-        highlighted: true
+        visible: resultController.wrongButtonAvailable
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 20
         anchors.rightMargin: 20
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: controller.wrongButtonRaised ? 16 : -(height + 40)
+        anchors.bottomMargin: resultController.wrongButtonRaised ? 16 : -(height + 40)
         Behavior on anchors.bottomMargin { NumberAnimation { duration: 800; easing.type: Easing.OutElastic } }
         contentItem: RowLayout {
             spacing: 4
             Item { Layout.fillWidth: true }
-            PathIcon { path: QuestionIcons.repeat; size: 20; color: wrongButton.palette.highlightedText }
+            PathIcon { path: QuestionIcons.repeat; size: 20; color: wrongButton.labelColor }
             Label {
-                text: controller.wrongButtonText
+                text: resultController.wrongButtonText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: wrongButton.palette.highlightedText
+                color: wrongButton.labelColor
                 Layout.maximumWidth: wrongButton.width - 64
             }
             Item { Layout.fillWidth: true }
         }
-        onClicked: controller.retryWrongQuestions()
+        onClicked: resultController.retryWrongQuestions()
     }
 
-    RoundButton {
+    FilledButton {
         id: retryButton
         objectName: "retryExamButton"
-        visible: controller.retryAvailable
+        visible: resultController.retryAvailable
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        highlighted: true
-        radius: 16
-        text: controller.retryText
+        text: resultController.retryText
         contentItem: RowLayout {
             spacing: 8
-            PathIcon { path: QuestionIcons.repeat; size: 20; color: retryButton.palette.highlightedText }
-            Label { text: retryButton.text; color: retryButton.palette.highlightedText }
+            PathIcon { path: QuestionIcons.repeat; size: 20; color: retryButton.labelColor }
+            Label { text: retryButton.text; color: retryButton.labelColor }
         }
-        onClicked: controller.retry()
+        onClicked: resultController.retry()
     }
 }

@@ -79,9 +79,13 @@ Pane {
         id: toggle
         RowLayout {
             RadioButton {
-                enabled: false
                 checked: card.kind === "theme" ? ThemeChoices.themeMode === card.option
                                                : ThemeChoices.desktopLayoutOption === card.option
+                // A tap on the radio is the card's. Enabled, so that a chosen radio has the
+                // theme's colour, not a disabled grey.
+                checkable: false
+                focusPolicy: Qt.NoFocus
+                onClicked: card.choose()
             }
             Label {
                 Layout.fillWidth: true
@@ -91,9 +95,15 @@ Pane {
         }
     }
 
+    function choose() {
+        if (card.kind === "theme")
+            ThemeChoices.setThemeMode(card.option)
+        else
+            ThemeChoices.setDesktopLayoutOption(card.option)
+    }
+
     TapHandler {
         enabled: card.kind === "theme" || card.kind === "layout"
-        onTapped: card.kind === "theme" ? ThemeChoices.setThemeMode(card.option)
-                                        : ThemeChoices.setDesktopLayoutOption(card.option)
+        onTapped: card.choose()
     }
 }

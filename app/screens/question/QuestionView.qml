@@ -578,16 +578,10 @@ FocusScope {
                             Layout.fillWidth: true
                             Layout.preferredHeight: 40
                             PreviousButton { visible: !view.screen.exam }
-                            Item {
+                            ScrollUpSheetSlider {
+                                objectName: "panelHandle"
                                 Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: 40
-                                    height: 4
-                                    radius: 2
-                                    color: "#FF9E9E9E"
-                                }
+                                Layout.alignment: Qt.AlignVCenter
                             }
                             NextButton { visible: !view.screen.exam }
                         }

@@ -33,8 +33,8 @@ struct ExamResult : QuestionResult {
 int modulePercentage(qint64 points, qint64 totalPoints);
 bool modulePassed(qint64 points, qint64 totalPoints, int passPercentage);
 
-// Judged against the real exam's mark of 80 whatever the result data's mark; filled in, then
-// looked up, so it reads in German in every language.
+// Judged against the real exam's mark of 80 whatever the result data's mark; the sentence of the
+// current language, filled in.
 QString getExamResultText(const ExamResult& result, const V2Language* language);
 
 }  // namespace morvik

@@ -18,8 +18,8 @@ QString getQuestionNumber(const V2Question& question, const CatalogIndex& index,
            QLatin1Char(' ') + QString::number(question.number);
   if (questionDifficulty(index, question)) {
     const qint64 points = questionPoints(index, question);
-    label += QStringLiteral(" - ") + QString::number(points) + QLatin1Char(' ') +
-             IntlLocalizations::i18n(points == 1 ? QStringLiteral("Punkt") : QStringLiteral("Punkte"));
+    label += QStringLiteral(" - ") +
+             IntlLocalizations::i18nPlural(QStringLiteral("{amount} Punkte"), points, {{QStringLiteral("amount"), points}});
   }
   return label;
 }

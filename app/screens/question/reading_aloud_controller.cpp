@@ -1,5 +1,7 @@
 #include "reading_aloud_controller.h"
 
+#include "utils/networking/api_endpoint.h"
+
 namespace morvik {
 
 // The page's player is made at its first recording: most pages are never read aloud.
@@ -42,10 +44,7 @@ void ReadingAloudController::setPlaying(QString text, std::optional<qint64> dura
 }
 
 QUrl ReadingAloudController::resolved(const QString& address) const {
-  if (address.startsWith(u"http")) return QUrl(address);
-  QString base = services_.apiBase();
-  if (base.endsWith(u'/') && address.startsWith(u'/')) base.chop(1);
-  return QUrl(base + address);
+  return QUrl(net::absoluteUrl(services_.apiBase(), address));
 }
 
 QCoro::Task<> ReadingAloudController::play(QPointer<ReadingAloudController> self, QString text) {

@@ -8,19 +8,21 @@ import Nuvra.SettingDialog
 QtObject {
     id: feedback
 
-    readonly property Component choiceDialog: Component { FeedbackChoiceDialog { destroyOnClose: true } }
-    readonly property Component ratingDialog: Component { FeedbackDialog { destroyOnClose: true } }
+    // By file: a singleton that names a QML type of its own module is a cyclic import for the type
+    // loader.
+    readonly property Component choiceDialog: Qt.createComponent("FeedbackChoiceDialog.qml")
+    readonly property Component ratingDialog: Qt.createComponent("FeedbackDialog.qml")
     readonly property FeedbackChoiceController choice: FeedbackChoiceController {}
 
     function openFeedback(): var {
         if (!choice.refresh())
             return openRatingDialog(3, qsTr("Wie gefällt dir die App?"))
-        const dialog = Dialogs.open(choiceDialog, { controller: choice })
+        const dialog = Dialogs.open(choiceDialog, { controller: choice, destroyOnClose: true })
         dialog.chosen.connect((kind, title) => feedback.openRatingDialog(kind, title))
         return dialog
     }
 
     function openRatingDialog(kind: int, title: string): var {
-        return Dialogs.open(ratingDialog, { kind: kind, title: title })
+        return Dialogs.open(ratingDialog, { kind: kind, title: title, destroyOnClose: true })
     }
 }

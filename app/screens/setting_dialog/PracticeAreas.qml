@@ -24,7 +24,7 @@ Page {
         visible: controller.empty
         anchors.centerIn: parent
         iconPath: "M12 2a7 7 0 0 0-7 7c0 5 7 13 7 13s7-8 7-13a7 7 0 0 0-7-7z M12 6.5a2.5 2.5 0 1 1 0 5 2.5 2.5 0 1 1 0-5z"
-        text: "Keine Übungsplätze"
+        text: qsTr("Keine Übungsplätze")
     }
 
     ListView {

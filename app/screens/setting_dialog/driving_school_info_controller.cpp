@@ -6,6 +6,8 @@
 #include "utils/launch/external_url.h"
 #include "utils/themes/theme_builders.h"
 
+#include "intl_localizations.h"
+
 namespace morvik {
 
 QVariant ContactRowsModel::data(const QModelIndex& index, int role) const {
@@ -110,7 +112,7 @@ void DrivingSchoolInfoController::sendMail() {
                                            card_.developerCard ? MailContact::korvat : MailContact::drivingSchool);
   if (urlLauncher().openUrl(mailtoUrl(*card_.mail, contactMailSubject(card_), body))) return;
   clipboard().setText(*card_.mail);
-  emit snackbarRequested(u"E-Mail Adresse kopiert"_qs);
+  emit snackbarRequested(IntlLocalizations::i18n(u"E-Mail Adresse kopiert"_qs));
 }
 
 }  // namespace morvik

@@ -1,5 +1,7 @@
 #include "feedback_controller.h"
 
+#include "ordered_choices.h"
+
 namespace morvik {
 
 QVariant FeedbackTopicsModel::data(const QModelIndex& index, int role) const {
@@ -44,7 +46,7 @@ void FeedbackController::setRating(int rating) {
 }
 
 void FeedbackController::toggleTopic(const QString& key) {
-  selected_ = toggledTopic(selected_, key);
+  selected_ = toggledChoice(selected_, key);
   showSelection();
   emit selectedTopicsChanged();
 }

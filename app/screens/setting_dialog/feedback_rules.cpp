@@ -63,11 +63,6 @@ std::vector<FeedbackTopic> offeredFeedbackTopics(const ApiProvider& store) {
   return topics;
 }
 
-QStringList toggledTopic(QStringList selected, const QString& key) {
-  if (!selected.removeOne(key)) selected << key;
-  return selected;
-}
-
 bool reviewPromptDue(bool reviewEnabled, int rating, const QString& note) {
   return reviewEnabled && rating == 5 && note.trimmed().isEmpty();
 }

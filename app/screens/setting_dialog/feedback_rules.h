@@ -44,8 +44,6 @@ struct FeedbackTopic {
 };
 // The options of the first category of type "negative"; none without one.
 std::vector<FeedbackTopic> offeredFeedbackTopics(const ApiProvider& store);
-// Adds the key at the end, or removes it when it is selected.
-QStringList toggledTopic(QStringList selected, const QString& key);
 
 struct FeedbackResult {
   FeedbackKind kind = FeedbackKind::app;

@@ -44,6 +44,13 @@ void Env::load(const AssetBundle& assets) {
   loaded_ = true;
 }
 
+void Env::setValue(const QString& key, const std::optional<QString>& value) {
+  if (value)
+    values_.insert(key, *value);
+  else
+    values_.remove(key);
+}
+
 std::optional<QString> Env::value(const char* key) const {
   if (environmentOverrides_ && qEnvironmentVariableIsSet(key)) return qEnvironmentVariable(key);
   const auto it = values_.constFind(QLatin1String(key));

@@ -31,6 +31,9 @@ class Env {
   // Throws EnvError when the asset is missing or empty.
   void load(const AssetBundle& assets);
   bool isLoaded() const { return loaded_; }
+  // Sets one setting as if the asset held it (none: as if it lacked it), for the program's own
+  // tests, which hand the settings they need to the process's Env; nothing at run time calls it.
+  void setValue(const QString& key, const std::optional<QString>& value);
 
   // BASE_URL, else the product's public API address. Throws EnvError before load().
   QString apiEndpoint();

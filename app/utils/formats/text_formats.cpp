@@ -80,12 +80,13 @@ QString formatDateToLocalString(const DateTime& date, const QString& localeName)
   }
 }
 
-QString formatTimeRange(const DateTime& start, const DateTime& end) {
+QString formatTimeRange(const DateTime& start, const DateTime& end, const QString& languageCode) {
   static const DateFormat time(QStringLiteral("HH:mm"));
   const QString from = time.format(start);
   const QString to = time.format(end);
-  if (from == to) return from + QStringLiteral(" Uhr");
-  return from + QChar(0x2013) + to + QStringLiteral(" Uhr");
+  const QString suffix = languageCode == u"de" ? QStringLiteral(" Uhr") : QString();
+  if (from == to) return from + suffix;
+  return from + QChar(0x2013) + to + suffix;
 }
 
 QString currencyMapper(const QRegularExpressionMatch& match) { return match.captured(1) + u' '; }
@@ -103,6 +104,20 @@ QString formatEuro(double amount) {
   }
   grouped += plain.mid(copied);
   return QStringLiteral("€ ") + grouped;
+}
+
+QString formatMoney(double amount, const QString& languageCode) {
+  if (languageCode == u"de") return formatEuro(amount);
+  // A plain minus: the locales would put a negative amount in brackets or use U+2212.
+  const QString text = QLocale(languageCode).toCurrencyString(std::abs(amount), QStringLiteral("€"), 2);
+  return amount < 0 ? u'-' + text : text;
+}
+
+QString formatOneDecimal(double value, const QString& languageCode) {
+  const QLocale locale(languageCode);
+  QString text = locale.toString(value, 'f', 1);
+  if (text.endsWith(locale.decimalPoint() + u'0')) text.chop(locale.decimalPoint().size() + 1);
+  return text;
 }
 
 QString formatBytes(qint64 bytes) {

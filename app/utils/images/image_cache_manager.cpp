@@ -2,6 +2,7 @@
 
 #include "api_endpoint.h"
 #include "images_logging.h"
+#include "learner_caches.h"
 
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
@@ -35,10 +36,14 @@ QString ImageCacheManager::apiOrigin() {
 
 ImageCacheManager& ImageCacheManager::instance() {
   using namespace std::chrono_literals;
-  static auto* const cache = new ImageCacheManager(
-      {.key = QStringLiteral("imageCache"), .parentFolder = cacheRoot(), .stalePeriod = 36500 * 24h,
-       .maxFiles = 8000, .maxDownloads = 10, .userAgent = {}},
-      apiOrigin);
+  static auto* const cache = [] {
+    auto* created = new ImageCacheManager(
+        {.key = QStringLiteral("imageCache"), .parentFolder = cacheRoot(), .stalePeriod = 36500 * 24h,
+         .maxFiles = 8000, .maxDownloads = 10, .userAgent = {}},
+        apiOrigin);
+    net::registerLearnerCache(created->settings().key, [created] { return created->clearAll(); });
+    return created;
+  }();
   return *cache;
 }
 
@@ -118,16 +123,20 @@ QCoro::Task<QString> ImageCacheManager::getSingleFile(QString address) {
     downloads_.insert(name, pending);
     download(url, name, pending);
   }
-  while (!pending->done) co_await DownloadEnd{this};
+  DownloadEnd downloadEnd{this};
+  while (!pending->done) co_await downloadEnd;
   if (!pending->error.isEmpty()) throw ImageFetchError(pending->error.toStdString());
   co_return path;
 }
 
 QCoro::Task<> ImageCacheManager::download(QUrl url, QString name, std::shared_ptr<Download> pending) {
-  while (activeDownloads_ >= settings_.maxDownloads) co_await DownloadEnd{this};
+  DownloadEnd downloadEnd{this};
+  while (activeDownloads_ >= settings_.maxDownloads) co_await downloadEnd;
   ++activeDownloads_;
+  const quint64 clearings = clearings_;
   try {
     QByteArray body = co_await fetchBody(url);
+    if (clearings != clearings_) throw ImageFetchError("the cache was emptied meanwhile");
     const QString path = folder() + QLatin1Char('/') + name;
     const CachedFile entry{nowMs() + std::chrono::duration_cast<std::chrono::milliseconds>(settings_.stalePeriod).count(),
                            nowMs()};
@@ -144,6 +153,8 @@ QCoro::Task<> ImageCacheManager::download(QUrl url, QString name, std::shared_pt
     });
     co_await stored;
     if (!written) throw ImageFetchError("the picture could not be stored: " + path.toStdString());
+    // Emptied while it was written: the clearing, queued after the write, removed the file.
+    if (clearings != clearings_) throw ImageFetchError("the cache was emptied meanwhile");
     entries_.insert(name, entry);
     evictOverflow();
   } catch (const std::exception& error) {
@@ -226,6 +237,22 @@ void ImageCacheManager::removeFile(const QString& address) {
     QFile::remove(path);
     index.remove({name});
   });
+}
+
+QCoro::Task<> ImageCacheManager::clearAll() {
+  ++clearings_;
+  co_await loaded();
+  const QStringList names = entries_.keys();
+  entries_.clear();
+  pendingLastUse_.clear();
+  lastUseTimer_.stop();
+  // After every earlier job of the index thread, so no write of a download lands after it.
+  lastWrite_ = onIndexThread([names, folder = folder()](ImageCacheIndex& index) {
+    index.remove(names);
+    QDir files(folder);
+    for (const QString& name : files.entryList(QDir::Files | QDir::Hidden)) files.remove(name);
+  });
+  co_await lastWrite_;
 }
 
 void ImageCacheManager::scheduleLastUse(const QString& name) {

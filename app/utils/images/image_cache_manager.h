@@ -64,6 +64,8 @@ class ImageCacheManager : public QObject {
   QCoro::Task<QString> getSingleFile(QString address);
   // Forgets a stored file that turned out to be unusable.
   void removeFile(const QString& address);
+  // Forgets every stored file; a download under way when it is called is not kept.
+  QCoro::Task<> clearAll();
   // Writes the pending last uses now; completes when the index holds them.
   QCoro::Task<> flushLastUse();
 
@@ -104,6 +106,7 @@ class ImageCacheManager : public QObject {
   QHash<QString, CachedFile> entries_;
   QHash<QString, std::shared_ptr<Download>> downloads_;
   int activeDownloads_ = 0;
+  quint64 clearings_ = 0;  // a download started before a clearing is not kept
   std::vector<std::coroutine_handle<>> downloadEndWaiters_;
   QHash<QString, qint64> pendingLastUse_;
   QTimer lastUseTimer_;

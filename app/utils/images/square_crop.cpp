@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QImageReader>
-#include <QUuid>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -45,12 +45,15 @@ std::optional<QString> writeSquareCrop(const QImage& image, const QRectF& square
   const int side = std::min(pixels.width(), pixels.height());
   const QImage cropped = image.copy(QRect(pixels.topLeft(), QSize(side, side)));
   QDir().mkpath(folder);
-  const QString path = QDir(folder).filePath(QStringLiteral("cropped_%1.jpg").arg(QUuid::createUuid().toString(QUuid::Id128)));
-  if (!cropped.save(path, "JPEG", 90)) {
-    qCDebug(lcImages) << "cropped picture not written to" << path;
+  // Readable by the user alone; whoever uploads it removes it.
+  QTemporaryFile file(QDir(folder).filePath(QStringLiteral("cropped_XXXXXX.jpg")));
+  file.setAutoRemove(false);
+  if (!file.open() || !cropped.save(&file, "JPEG", 90) || !file.flush()) {
+    qCDebug(lcImages) << "cropped picture not written into" << folder;
+    file.remove();
     return std::nullopt;
   }
-  return path;
+  return file.fileName();
 }
 
 }  // namespace morvik::images

@@ -23,7 +23,8 @@ QRectF cropSquare(QSizeF imageSize, double zoom, QPointF offset);
 // The largest offset either way that keeps the frame on the picture.
 QPointF maxCropOffset(QSizeF imageSize, double zoom);
 
-// Writes the square as a JPEG into folder; the file's path, or none when it cannot be written.
+// Writes the square as a JPEG into folder, readable by the user alone; the file's path, or none
+// when it cannot be written. The caller removes the file once it is done with it.
 std::optional<QString> writeSquareCrop(const QImage& image, const QRectF& square, const QString& folder);
 
 }  // namespace morvik::images

@@ -1,5 +1,7 @@
 #include "external_url.h"
 
+#include "intl_localizations.h"
+
 #include <QLoggingCategory>
 
 namespace morvik {
@@ -26,7 +28,8 @@ ExternalLaunch launchExternalUrl(const std::optional<QString>& link, UrlLauncher
   }
   if (launcher.openUrl(url)) return {.asked = true, .failure = std::nullopt};
   qCDebug(lcLaunch).noquote() << "Could not launch " + target;
-  return {.asked = true, .failure = QStringLiteral("Konnte ") + target + QStringLiteral(" nicht öffnen.")};
+  return {.asked = true,
+          .failure = IntlLocalizations::i18n(QStringLiteral("Konnte {target} nicht öffnen."), {{QStringLiteral("target"), target}})};
 }
 
 }  // namespace morvik

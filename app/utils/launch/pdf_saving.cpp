@@ -27,8 +27,10 @@ QString suggestedPdfName(const QString& fileName) {
   for (QChar& character : name)
     if (character.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(character))
       character = u'_';
-  if (!name.endsWith(u".pdf", Qt::CaseInsensitive)) name += u".pdf";
-  return name;
+  if (!name.endsWith(u".pdf", Qt::CaseInsensitive)) return cappedFileName(name, u".pdf"_qs);
+  const QString suffix = name.right(4);
+  name.chop(4);
+  return cappedFileName(name, suffix);
 }
 
 QCoro::Task<PdfSaveOutcome> downloadAndSavePdf(std::optional<QByteArray> bytes, QString fileName,

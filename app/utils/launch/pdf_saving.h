@@ -17,7 +17,8 @@ namespace morvik {
 enum class PdfSaveOutcome { saved, cancelled, failed };
 
 // The name the dialog suggests: path separators, control characters and :*?"<>| become "_",
-// and ".pdf" is added unless the name ends in it (any case).
+// ".pdf" is added unless the name ends in it (any case), and a long name is cut to fit
+// kMaxFileNameBytes.
 QString suggestedPdfName(const QString& fileName);
 
 // The dialog and the launcher are the process's unless given. No bytes: nothing is asked.

@@ -25,12 +25,12 @@ void AppNavigator::pushNamed(NavigationRoute route, const QVariant& args) {
   navigator.pushNamed(route, args);
 }
 
-void AppNavigator::replaceRouteNamed(NavigationRoute route, const QVariant& args) {
-  NuvraApp::context().pushNamed(route, args, [](int depthBefore) { return std::min(depthBefore, 1); });
+void AppNavigator::replaceRouteNamed(NavigationRoute route, const QVariant& args, Navigator::Removal mode) {
+  NuvraApp::context().pushNamed(route, args, [](int depthBefore) { return std::min(depthBefore, 1); }, mode);
 }
 
-void AppNavigator::clearAllAndNavigateNamed(NavigationRoute route) {
-  NuvraApp::context().pushNamed(route, {}, [](int depthBefore) { return depthBefore; });
+void AppNavigator::clearAllAndNavigateNamed(NavigationRoute route, Navigator::Removal mode) {
+  NuvraApp::context().pushNamed(route, {}, [](int depthBefore) { return depthBefore; }, mode);
 }
 
 void AppNavigator::clearUntilFirstAndNavigate(PageRoute route) {

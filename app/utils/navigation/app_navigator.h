@@ -3,6 +3,7 @@
 // Only valid once the root view has its navigator.
 
 #include "navigation_route.h"
+#include "navigator.h"
 #include "page_route.h"
 
 #include <QVariant>
@@ -41,9 +42,10 @@ struct AppNavigator {
   // Pushing the start route while it is on top does nothing, so that parallel callers push it once.
   static void pushNamed(NavigationRoute route, const QVariant& args = {});
   // Pushes the route and removes the one that was on top.
-  static void replaceRouteNamed(NavigationRoute route, const QVariant& args = {});
+  static void replaceRouteNamed(NavigationRoute route, const QVariant& args = {},
+                                Navigator::Removal mode = Navigator::Removal::asked);
   // The route becomes the only one on the stack.
-  static void clearAllAndNavigateNamed(NavigationRoute route);
+  static void clearAllAndNavigateNamed(NavigationRoute route, Navigator::Removal mode = Navigator::Removal::asked);
   // The stack becomes its first route and the given one.
   static void clearUntilFirstAndNavigate(PageRoute route);
 };

@@ -29,14 +29,19 @@ void DesktopNavigatorProviderState::scheduleCanPopUpdate() {
   });
 }
 
-void DesktopNavigatorProviderState::pushAndRemoveUntil(PageRoute route, const std::function<bool(int routeId)>& keep) {
+void DesktopNavigatorProviderState::pushAndRemoveUntil(PageRoute route, std::function<bool(int routeId)> keep,
+                                                       Navigator::Removal mode) {
   if (navigator_.depth() == 0) return;
-  const QVector<int> below = navigator_.routeIds();
-  navigator_.push(std::move(route), [&](int depthBefore) {
-    int removed = 0;
-    while (removed < depthBefore && !keep(below[depthBefore - 1 - removed])) ++removed;
-    return removed;
-  });
+  // The rule reads the stack it is asked on: a guard's question may come in between.
+  navigator_.push(
+      std::move(route),
+      [navigator = &navigator_, keep = std::move(keep)](int depthBefore) {
+        const QVector<int> below = navigator->routeIds();
+        int removed = 0;
+        while (removed < depthBefore && !keep(below[depthBefore - 1 - removed])) ++removed;
+        return removed;
+      },
+      mode);
 }
 
 bool DesktopNavigatorProviderState::pop() { return navigator_.pop(); }

@@ -31,8 +31,10 @@ class DesktopNavigatorProviderState : public QObject {
   int depth() const { return navigator_.depth(); }
 
   // Pushes the route and removes the routes below it, top down, until `keep` answers true for
-  // one (given its id). Does nothing while the navigator has not been started by its view.
-  void pushAndRemoveUntil(PageRoute route, const std::function<bool(int routeId)>& keep);
+  // one (given its id), once the routes that go allowed it. Does nothing while the navigator has
+  // not been started by its view.
+  void pushAndRemoveUntil(PageRoute route, std::function<bool(int routeId)> keep,
+                          Navigator::Removal mode = Navigator::Removal::asked);
   // Goes back one page when there is one; false otherwise.
   Q_INVOKABLE bool pop();
   // For pages inside a destination: opens a page (by its registered name) in place.

@@ -3,9 +3,15 @@
 #include "app_navigator.h"
 #include "route_observer.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace morvik {
+
+namespace {
+Q_LOGGING_CATEGORY(lcNavigator, "morvik.navigation.navigator")
+}
 
 Navigator::Navigator(RouteFactory routeFactory, RouteObserver* observer, QObject* parent)
     : QObject(parent), routeFactory_(std::move(routeFactory)), observer_(observer) {}
@@ -30,15 +36,15 @@ std::optional<NavigationRoute> Navigator::topRouteName() const {
 
 void Navigator::start(const QString& initialRoute) {
   const std::optional<NavigationRoute> name = navigationRouteNamed(initialRoute);
-  add(name, routeFactory_({initialRoute, {}}), [](int depthBefore) { return depthBefore; });
+  add(name, routeFactory_({initialRoute, {}}), [](int depthBefore) { return depthBefore; }, Removal::asked);
 }
 
-int Navigator::pushNamed(NavigationRoute name, const QVariant& argument, const RemovalRule& removal) {
-  return add(name, routeFactory_({toString(name), argument}), removal);
+int Navigator::pushNamed(NavigationRoute name, const QVariant& argument, const RemovalRule& removal, Removal mode) {
+  return add(name, routeFactory_({toString(name), argument}), removal, mode);
 }
 
-int Navigator::push(PageRoute route, const RemovalRule& removal) {
-  return add(std::nullopt, std::move(route), removal);
+int Navigator::push(PageRoute route, const RemovalRule& removal, Removal mode) {
+  return add(std::nullopt, std::move(route), removal, mode);
 }
 
 void Navigator::push(const QString& page, const QVariantMap& properties, const QString& kind) {
@@ -50,6 +56,11 @@ void Navigator::pushReplacement(const QString& page, const QVariantMap& properti
 }
 
 void Navigator::popUntilFirst() {
+  if (entries_.size() < 2) return;
+  afterLeaving(topIds(depth() - 1), Removal::asked, [this] { removeAboveFirst(); });
+}
+
+void Navigator::removeAboveFirst() {
   if (entries_.size() < 2) return;
   while (entries_.size() > 1) {
     const int id = entries_.takeLast().id;
@@ -64,22 +75,95 @@ void Navigator::popUntilFirst() {
   emit depthChanged();
 }
 
-int Navigator::add(std::optional<NavigationRoute> name, PageRoute route, const RemovalRule& removal) {
+int Navigator::add(std::optional<NavigationRoute> name, PageRoute route, const RemovalRule& removal, Removal mode) {
+  const int id = nextId_++;
+  const int removed = removal ? std::clamp(removal(depth()), 0, depth()) : 0;
+  // The rule is asked again when the change is made: the stack may have changed meanwhile.
+  afterLeaving(topIds(removed), mode, [this, id, name, route = std::move(route), removal]() mutable {
+    place(id, name, std::move(route), removal);
+  });
+  return id;
+}
+
+void Navigator::place(int id, std::optional<NavigationRoute> name, PageRoute route, const RemovalRule& removal) {
   const int depthBefore = depth();
   const int removed = removal ? std::clamp(removal(depthBefore), 0, depthBefore) : 0;
-  const int id = nextId_++;
   for (int i = depthBefore - removed; i < depthBefore; ++i)
     if (observer_) observer_->didRemove(entries_[i].id);
   entries_.remove(depthBefore - removed, removed);
-  entries_.append({id, name, std::move(route), {}});
+  entries_.append({id, name, std::move(route), {}, {}});
   emit pushed(id, removed);
   if (removed != 1) emit depthChanged();
-  return id;
+}
+
+QVector<int> Navigator::topIds(int count) const {
+  QVector<int> ids;
+  for (int i = depth() - 1; i >= 0 && ids.size() < count; --i) ids.append(entries_[i].id);
+  return ids;
+}
+
+std::vector<Navigator::LeaveGuard> Navigator::guardsOf(const QVector<int>& leaving) const {
+  std::vector<LeaveGuard> guards;
+  for (const int id : leaving)
+    if (const Entry* entry = find(id); entry && entry->leaveGuard) guards.push_back(entry->leaveGuard);
+  return guards;
+}
+
+void Navigator::afterLeaving(const QVector<int>& leaving, Removal mode, std::function<void()> change) {
+  std::vector<LeaveGuard> guards = mode == Removal::asked ? guardsOf(leaving) : std::vector<LeaveGuard>{};
+  if (guards.empty()) {
+    change();
+    return;
+  }
+  if (asking_) {
+    qCDebug(lcNavigator) << "a leave is being asked already; the change is dropped";
+    return;
+  }
+  askThenChange(this, std::move(guards), std::move(change));
+}
+
+QCoro::Task<bool> Navigator::ask(QPointer<Navigator> self, std::vector<LeaveGuard> guards) {
+  if (guards.empty()) co_return true;
+  if (self->asking_) co_return false;
+  self->asking_ = true;
+  bool allowed = true;
+  for (const LeaveGuard& guard : guards) {
+    try {
+      allowed = co_await guard();
+    } catch (const std::exception& error) {
+      qCWarning(lcNavigator) << "a leave guard failed and keeps its route:" << error.what();
+      allowed = false;
+    }
+    if (!self) co_return allowed;
+    if (!allowed) break;
+  }
+  self->asking_ = false;
+  co_return allowed;
+}
+
+QCoro::Task<> Navigator::askThenChange(QPointer<Navigator> self, std::vector<LeaveGuard> guards,
+                                       std::function<void()> change) {
+  // Made before it is awaited: GCC 12 destroys the temporaries of an expression that holds a
+  // co_await twice.
+  QCoro::Task<bool> asked = ask(self, std::move(guards));
+  const bool allowed = co_await std::move(asked);
+  if (self && allowed) change();
+}
+
+QCoro::Task<bool> Navigator::mayLeaveAll() { return ask(this, guardsOf(topIds(depth()))); }
+
+bool Navigator::hasLeaveGuards() const {
+  return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return bool(e.leaveGuard); });
 }
 
 void Navigator::setBackGuard(int routeId, std::function<bool()> guard) {
   const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == routeId; });
   if (it != entries_.end()) it->backGuard = std::move(guard);
+}
+
+void Navigator::setLeaveGuard(int routeId, LeaveGuard guard) {
+  const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == routeId; });
+  if (it != entries_.end()) it->leaveGuard = std::move(guard);
 }
 
 bool Navigator::pop() {
@@ -89,11 +173,18 @@ bool Navigator::pop() {
     if (guard()) return true;
   }
   if (entries_.size() < 2) return false;
+  const int id = entries_.last().id;
+  afterLeaving({id}, Removal::asked, [this, id] {
+    if (entries_.size() >= 2 && topRouteId() == id) popTop();
+  });
+  return true;
+}
+
+void Navigator::popTop() {
   const int id = entries_.takeLast().id;
   emit popped(id);
   emit depthChanged();
   if (observer_) observer_->didPop(id, entries_.last().id);
-  return true;
 }
 
 const Navigator::Entry* Navigator::find(int routeId) const {

@@ -26,4 +26,10 @@ QString joinedUrl(QStringView base, QStringView path) {
   return base.toString() + u'/' + path.toString();
 }
 
+QString absoluteUrl(QStringView base, QStringView pathOrUrl) {
+  if (pathOrUrl.startsWith(u"https://", Qt::CaseInsensitive) || pathOrUrl.startsWith(u"http://", Qt::CaseInsensitive))
+    return pathOrUrl.toString();
+  return joinedUrl(base, pathOrUrl);
+}
+
 }  // namespace morvik::net

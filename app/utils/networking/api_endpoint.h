@@ -21,4 +21,8 @@ QString apiEndpoint();
 // and the path begins with one or not: some servers refuse a path with an empty segment.
 QString joinedUrl(QStringView base, QStringView path);
 
+// The address of a file the server names: an absolute http(s) address as it stands, otherwise
+// the path joined to the base (joinedUrl). Media, pictures and downloads all go through here.
+QString absoluteUrl(QStringView base, QStringView pathOrUrl);
+
 }  // namespace morvik::net

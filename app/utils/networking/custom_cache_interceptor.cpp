@@ -29,6 +29,7 @@ CustomCacheInterceptor::CustomCacheInterceptor(std::shared_ptr<ResponseCacheStor
 
 QCoro::Task<std::optional<HttpResponse>> CustomCacheInterceptor::onRequest(HttpRequest& request) {
   if (!isCachedMethod(request)) co_return std::nullopt;
+  request.cacheClearings = store_->clearings();
   const QString account = accountFingerprint(request.headers);
   const QString key = defaultCacheKeyBuilder(request);
   const std::optional<CacheEntry> entry = co_await store_->load(account, key);
@@ -40,6 +41,8 @@ QCoro::Task<std::optional<HttpResponse>> CustomCacheInterceptor::onRequest(HttpR
 
 QCoro::Task<> CustomCacheInterceptor::onResponse(const HttpRequest& request, HttpResponse& response) {
   if (!isCachedMethod(request) || !isStorable(request, response)) co_return;
+  // Sent before a sign-out emptied the cache: the learner it belongs to is gone.
+  if (request.cacheClearings != store_->clearings()) co_return;
   const QString account = accountFingerprint(request.headers);
   CacheEntry entry = makeCacheEntry(defaultCacheKeyBuilder(request), response, now_());
   co_await store_->save(account, std::move(entry));
@@ -52,7 +55,7 @@ QCoro::Task<std::optional<HttpResponse>> CustomCacheInterceptor::onError(const R
   const QString key = defaultCacheKeyBuilder(request);
   std::optional<CacheEntry> entry = co_await store_->load(account, key);
   if (!entry) co_return std::nullopt;
-  if (failure.response()) {
+  if (failure.response() && request.cacheClearings == store_->clearings()) {
     updateEntryHeaders(*entry, failure.response()->headers, now_());
     co_await store_->save(account, *entry);
   }

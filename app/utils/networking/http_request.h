@@ -34,6 +34,8 @@ struct HttpRequest {
   RequestBody body;
   // Such a request is never kept: not in the offline queue, not in the response cache.
   bool carriesCredential = false;
+  // The response cache's clearings when it was sent; its answer is kept only if none came since.
+  quint64 cacheClearings = 0;
 
   HttpRequest() = default;
   HttpRequest(QByteArray method, QUrl url, Json query = Json::object(), RequestBody body = {},

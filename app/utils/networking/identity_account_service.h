@@ -4,6 +4,7 @@
 
 #include "account_service.h"
 #include "identity_toolkit_client.h"
+#include "offline_clock.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -91,7 +92,7 @@ class IdentityAccountUser final : public AccountUser, public std::enable_shared_
 class IdentityAccountService final : public AccountService {
  public:
   IdentityAccountService(std::shared_ptr<IdentityToolkitClient> client, std::shared_ptr<AccountUserStore> store,
-                         std::function<QDateTime()> now = &QDateTime::currentDateTimeUtc);
+                         std::function<QDateTime()> now = &systemNow);
   ~IdentityAccountService() override;
 
   // The process's service, created on first use; its client reads the settings when it sends.

@@ -2,6 +2,7 @@
 
 #include "account_fingerprint.h"
 #include "http_client_setup.h"
+#include "learner_caches.h"
 #include "preference_keys.h"
 #include "system_connectivity.h"
 
@@ -64,6 +65,7 @@ QCoro::Task<> forgetAccount(QString fingerprint) {
 QCoro::Task<> forgetAllAccounts() {
   co_await processResponseCache()->clearAll();
   co_await OfflineReqQueue::instance()->removeAllRequests();
+  co_await clearLearnerCaches(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 }
 
 }  // namespace morvik::net

@@ -139,12 +139,14 @@ QFuture<void> ResponseCacheStore::afterPending(const QString& pathPrefix, std::f
 }
 
 QCoro::Task<> ResponseCacheStore::clearAccount(QString account) {
+  ++clearings_;
   const QString folder = accountFolder(account);
   QFuture<void> removed = afterPending(folder + u'/', [folder] { QDir(folder).removeRecursively(); });
   co_await removed;
 }
 
 QCoro::Task<> ResponseCacheStore::clearAll() {
+  ++clearings_;
   QFuture<void> removed = afterPending(folder_ + u'/', [folder = folder_] {
     for (const QFileInfo& account : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
       QDir(account.absoluteFilePath()).removeRecursively();

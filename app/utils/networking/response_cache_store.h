@@ -36,6 +36,8 @@ class ResponseCacheStore {
   QCoro::Task<> save(QString account, CacheEntry entry);
   QCoro::Task<> clearAccount(QString account);
   QCoro::Task<> clearAll();
+  // How often it was cleared: an answer to a request sent before a clearing is not kept.
+  quint64 clearings() const { return clearings_; }
 
   const QString& folder() const { return folder_; }
 
@@ -57,6 +59,7 @@ class ResponseCacheStore {
   QFuture<void> sweep_;
   QFuture<void> barrier_;  // the sweep, then the last clearing
   QHash<QString, QFuture<void>> pending_;
+  quint64 clearings_ = 0;
 };
 
 }  // namespace morvik::net

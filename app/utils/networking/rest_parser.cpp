@@ -21,7 +21,7 @@ void RestParser::notifyListeners() const {
 }
 
 QCoro::Task<std::optional<QByteArray>> RestParser::getBinary(QString pathOrUrl, Json query) {
-  const QUrl url(pathOrUrl.startsWith(u"http") ? pathOrUrl : joinedUrl(baseAddress_, pathOrUrl));
+  const QUrl url(absoluteUrl(baseAddress_, pathOrUrl));
   removeNullValues(&query);
   const HttpResponse response = co_await sendTo(HttpRequest("GET", url, std::move(query)));
   if (response.data.isEmpty()) co_return std::nullopt;

@@ -40,6 +40,29 @@ WindowFrameFunctions* hostWindowFrameApi() {
   return api && api->version >= 1 ? api : nullptr;
 }
 
+HostLockDown hostLockDown() {
+  WindowFrameFunctions* api = hostWindowFrameApi();
+  if (!api || api->version < 2) return HostLockDown::none;
+  switch (api->lockDownState()) {
+    case WINDOW_FRAME_LOCK_PENDING: return HostLockDown::pending;
+    case WINDOW_FRAME_LOCK_HELD: return HostLockDown::held;
+    case WINDOW_FRAME_LOCK_REFUSED: return HostLockDown::refused;
+    default: return HostLockDown::none;
+  }
+}
+
+void whenHostLockDownRefusedLater(std::function<void()> refused) {
+  if (hostLockDown() != HostLockDown::pending) return;
+  auto* pending = new std::function<void()>(std::move(refused));
+  hostWindowFrameApi()->whenLockDownDecided(
+      [](void* context) {
+        auto* run = static_cast<std::function<void()>*>(context);
+        if (hostLockDown() == HostLockDown::refused) (*run)();
+        delete run;
+      },
+      pending);
+}
+
 std::unique_ptr<WindowSetupFrame> findWindowFrameKit() {
   WindowFrameFunctions* api = hostWindowFrameApi();
   return api ? std::make_unique<KitWindowFrame>(api) : nullptr;

@@ -95,7 +95,8 @@ QCoro::Task<bool> PersistentPreferenceBackend::clear() {
   values_.clear();
   bool cleared = saveFile();
   for (const QString& key : credentialKeys()) {
-    cleared = co_await remove(key) && cleared;
+    const bool removed = co_await remove(key);
+    cleared = removed && cleared;
   }
   co_return cleared;
 }

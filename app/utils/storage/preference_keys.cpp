@@ -42,6 +42,11 @@ const BoolPreference& themeUseWhiteLabel() {
   return preference;
 }
 
+const StringPreference& displayLanguage() {
+  static const StringPreference preference(QStringLiteral("display_language"));
+  return preference;
+}
+
 const IntPreference& desktopLayoutOption() {
   static const IntPreference preference(QStringLiteral("desktop_layout_option"), 0);
   return preference;

@@ -19,6 +19,8 @@ const IntPreference& themeMode();            // "theme_mode"; 0 (system, light, 
 const IntPreference& themeFontMode();        // "theme_font_mode"; 0 (byDefault, serif, dyslexic)
 const BoolPreference& themeUseWhiteLabel();  // "theme_use_white_label"; true
 const IntPreference& desktopLayoutOption();  // "desktop_layout_option"; 0 (ONLY_OFFICIAL_EXAM, NEVER)
+// "display_language": the language the app showed last ("de", "en", "hr", "sl"); none when absent.
+const StringPreference& displayLanguage();
 
 const DoublePreference& questionScreenFontSize();  // "question_screen_font_size"; 1.0
 // "question_screen_tts"; absent: whether a screen reader is active, which its owner asks.

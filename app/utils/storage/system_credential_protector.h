@@ -1,6 +1,8 @@
 #pragma once
 // The keyring when one answers; otherwise the user-only file, announced by one warning.
-// Once the keyring is found missing the process keeps to the file.
+// Once the keyring is found missing the process keeps to the file. A secret lives in one of the
+// two at a time: one kept in the keyring leaves the file, one found in the file (written while
+// the keyring was missing) moves into the keyring, and a removal removes it from both.
 
 #include "credential_protector.h"
 

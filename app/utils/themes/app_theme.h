@@ -60,6 +60,13 @@ struct AppTheme {
   } outlinedButton;
   color::Argb chipCheckmarkColor = 0;
 
+  // The wave header's figures (the goal's gauge, its percentage and "geschafft"): they stand on
+  // the primary and on the waves of the page's colour below it, and read on both.
+  struct {
+    color::Argb foreground = 0;
+    color::Argb track = 0;  // the gauge's ring behind its value
+  } waveHeader;
+
   struct {
     bool filled = false;
     color::Argb fillColor = 0;

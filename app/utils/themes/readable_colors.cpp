@@ -59,6 +59,11 @@ constexpr std::array kPairs{
     TextOnBackground{"headlineSmall", "scaffoldBackgroundColor", TextSize::large},
     TextOnBackground{"headlineSmall", "cardColor", TextSize::large},
     TextOnBackground{"outline", "scaffoldBackgroundColor", TextSize::large},
+    // the wave header's gauge and figures, on the primary and on the waves below it
+    TextOnBackground{"waveForeground", "primary", TextSize::large},
+    TextOnBackground{"waveForeground", "scaffoldBackgroundColor", TextSize::large},
+    TextOnBackground{"waveTrack", "primary", TextSize::large},
+    TextOnBackground{"waveTrack", "waveForeground", TextSize::large},
 };
 
 // The tone nearest the foreground's side of the background that has the ratio, or the far end
@@ -106,6 +111,26 @@ ColorScheme withReadableOnRoles(ColorScheme scheme, std::initializer_list<color:
   return scheme;
 }
 
+color::Argb readableOnBoth(color::Argb foreground, color::Argb first, color::Argb second, double ratio) {
+  const auto worse = [&](color::Argb colour) { return std::min(contrastRatio(colour, first), contrastRatio(colour, second)); };
+  if (worse(foreground) >= ratio) return foreground;
+  const color::Hct hct = color::Hct::fromArgb(foreground);
+  std::optional<color::Argb> nearest;
+  double nearestDistance = 101;
+  color::Argb best = foreground;
+  for (int tone = 0; tone <= 100; ++tone) {
+    const color::Argb candidate =
+        (color::Hct::from(hct.hue(), hct.chroma(), tone).toArgb() & 0x00FFFFFF) | (foreground & 0xFF000000);
+    if (worse(candidate) > worse(best)) best = candidate;
+    const double distance = std::abs(tone - hct.tone());
+    if (worse(candidate) >= ratio && distance < nearestDistance) {
+      nearest = candidate;
+      nearestDistance = distance;
+    }
+  }
+  return nearest.value_or(best);
+}
+
 std::span<const TextOnBackground> textOnBackgroundPairs() { return kPairs; }
 
 std::optional<color::Argb> themeColor(const AppTheme& theme, std::string_view name) {
@@ -119,6 +144,8 @@ std::optional<color::Argb> themeColor(const AppTheme& theme, std::string_view na
   if (name == "headlineSmall") return theme.textTheme.headlineSmall.color;
   if (name == "appBarTitle") return theme.appBar.titleStyle.color;
   if (name == "labelLarge") return theme.textTheme.labelLarge.color;
+  if (name == "waveForeground") return theme.waveHeader.foreground;
+  if (name == "waveTrack") return theme.waveHeader.track;
   return std::nullopt;
 }
 

@@ -26,6 +26,11 @@ color::Argb readableOn(color::Argb foreground, color::Argb background, double ra
 // Primary and the other fill roles stay.
 ColorScheme withReadableOnRoles(ColorScheme scheme, std::initializer_list<color::Argb> pageBackgrounds = {});
 
+// The foreground itself when it has the ratio against both backgrounds; otherwise its hue and
+// chroma at the tone nearest its own that has it against both, or at the tone with the best of
+// the two ratios when none has.
+color::Argb readableOnBoth(color::Argb foreground, color::Argb first, color::Argb second, double ratio);
+
 enum class TextSize { body, large };
 
 // A text colour on a background, both by name: a scheme role ("onSurface") or one of the theme's
@@ -40,8 +45,8 @@ struct TextOnBackground {
 std::span<const TextOnBackground> textOnBackgroundPairs();
 
 // A colour of the theme by name: a scheme role, "scaffoldBackgroundColor", "cardColor",
-// "primaryForeground", "textButtonForeground", "appBarTitle" or a text style's name ("titleSmall",
-// "headlineSmall", "labelLarge"); nothing for an unknown name.
+// "primaryForeground", "textButtonForeground", "appBarTitle", "waveForeground", "waveTrack" or a
+// text style's name ("titleSmall", "headlineSmall", "labelLarge"); nothing for an unknown name.
 std::optional<color::Argb> themeColor(const AppTheme& theme, std::string_view name);
 
 }  // namespace morvik

@@ -89,6 +89,8 @@ void Theme::show(const AppTheme& theme) {
   outlinedButtonOutline_ = toColor(theme.outlinedButton.outline);
   outlinedButtonOutlineWidth_ = theme.outlinedButton.outlineWidth;
   chipCheckmarkColor_ = toColor(theme.chipCheckmarkColor);
+  waveForeground_ = toColor(theme.waveHeader.foreground);
+  waveTrack_ = toColor(theme.waveHeader.track);
   inputFilled_ = theme.inputDecoration.filled;
   inputFillColor_ = toColor(theme.inputDecoration.fillColor);
   inputHintColor_ = toColor(theme.inputDecoration.hintColor);

@@ -35,6 +35,8 @@ class Theme : public QObject {
   Q_PROPERTY(QColor primaryColor MEMBER primaryColor_ NOTIFY changed)
   // Text and icons in the primary's hue on the page and on cards (the primary where it reads).
   Q_PROPERTY(QColor primaryForeground MEMBER primaryForeground_ NOTIFY changed)
+  Q_PROPERTY(QColor waveForeground MEMBER waveForeground_ NOTIFY changed)
+  Q_PROPERTY(QColor waveTrack MEMBER waveTrack_ NOTIFY changed)
   Q_PROPERTY(QColor secondaryHeaderColor MEMBER secondaryHeaderColor_ NOTIFY changed)
   Q_PROPERTY(QColor scaffoldBackgroundColor MEMBER scaffoldBackgroundColor_ NOTIFY changed)
   // Colours that are invalid leave the control's default.
@@ -112,6 +114,7 @@ class Theme : public QObject {
   qreal cardElevation_ = 0;
   QColor navigationBarBackground_, filledButtonBackground_, filledButtonForeground_, textButtonForeground_;
   QColor outlinedButtonForeground_, outlinedButtonOutline_;
+  QColor waveForeground_, waveTrack_;
   qreal outlinedButtonOutlineWidth_ = 1;
   QColor chipCheckmarkColor_;
   bool inputFilled_ = false;

@@ -54,6 +54,8 @@ AppTheme blendThemes(const AppTheme& from, const AppTheme& to, double t) {
   result.outlinedButton.foreground = blend(from.outlinedButton.foreground, to.outlinedButton.foreground, t);
   result.outlinedButton.outline = blend(from.outlinedButton.outline, to.outlinedButton.outline, t);
   result.chipCheckmarkColor = blend(from.chipCheckmarkColor, to.chipCheckmarkColor, t);
+  result.waveHeader.foreground = blend(from.waveHeader.foreground, to.waveHeader.foreground, t);
+  result.waveHeader.track = blend(from.waveHeader.track, to.waveHeader.track, t);
   result.inputDecoration.fillColor = blend(from.inputDecoration.fillColor, to.inputDecoration.fillColor, t);
   result.inputDecoration.hintColor = blend(from.inputDecoration.hintColor, to.inputDecoration.hintColor, t);
   result.appBar.background = blend(from.appBar.background, to.appBar.background, t);

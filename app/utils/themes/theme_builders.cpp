@@ -61,6 +61,17 @@ void makePrimaryTextReadable(AppTheme& theme) {
   theme.textTheme.labelLarge.color = text;
 }
 
+// The Part's paper white for the gauge and its figures, where it reads on the primary and on the
+// page; the ring behind in the primary-fixed-dim colour (the primary without one), apart from both
+// the primary and the value.
+void makeWaveHeaderReadable(AppTheme& theme) {
+  const color::Argb primary = theme.colorScheme.primary;
+  const color::Argb page = theme.scaffoldBackgroundColor;
+  theme.waveHeader.foreground = readableOnBoth(kPaperWhite, primary, page, kLargeTextContrast);
+  const color::Argb dim = theme.colorScheme.primaryFixedDim >> 24 ? theme.colorScheme.primaryFixedDim : primary;
+  theme.waveHeader.track = readableOnBoth(dim, primary, theme.waveHeader.foreground, kLargeTextContrast);
+}
+
 }  // namespace
 
 TextTheme materialTextTheme(color::Argb c) {
@@ -88,6 +99,7 @@ AppTheme buildLightTheme(const std::optional<ColorScheme>& given, const QString&
   theme.inputDecoration.hintColor = kLightHint;
   theme.appBar.background = kPaperWhite;
   makePrimaryTextReadable(theme);
+  makeWaveHeaderReadable(theme);
   return theme;
 }
 
@@ -108,6 +120,7 @@ AppTheme buildDarkTheme(const std::optional<ColorScheme>& given, const QString& 
   theme.inputDecoration.fillColor = theme.cardColor;
   theme.appBar.background = kTransparent;
   makePrimaryTextReadable(theme);
+  makeWaveHeaderReadable(theme);
   return theme;
 }
 

@@ -85,7 +85,7 @@ Column {
                     checked: controller.difficulties.indexOf(modelData.id) >= 0
                     text: modelData.name
                     fill: checked ? Theme.colors.secondaryContainer : "transparent"
-                    onFill: checked ? Theme.colors.onSecondaryContainer : Theme.colors.onSurface
+                    labelColor: checked ? Theme.colors.onSecondaryContainer : Theme.colors.onSurface
                     onToggled: {
                         const chosen = controller.difficulties.filter(id => id !== modelData.id)
                         if (checked)

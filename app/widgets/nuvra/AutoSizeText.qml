@@ -21,9 +21,25 @@ Label {
         return minimumPixelSize
     }
 
+    // Set, not bound: a binding that tries the sizes on the probe would depend on itself.
+    property bool refitting: false
+    function refit() {
+        if (refitting)
+            return
+        refitting = true
+        font.pixelSize = fittingSize(text, width, pixelSize, maximumLineCount)
+        refitting = false
+    }
+
     wrapMode: Text.Wrap
     elide: Text.ElideRight
-    font.pixelSize: fittingSize(text, width, pixelSize, maximumLineCount)
+    onTextChanged: refit()
+    onWidthChanged: refit()
+    onFontChanged: refit()
+    onPixelSizeChanged: refit()
+    onMinimumPixelSizeChanged: refit()
+    onMaximumLineCountChanged: refit()
+    Component.onCompleted: refit()
 
     // Lays the text out at a candidate size.
     Text {

@@ -69,11 +69,10 @@ ColumnLayout {
         Layout.bottomMargin: 16
         spacing: 0
 
-        Button {
+        FilledButton {
             objectName: "bannerPrimaryButton"
             visible: banner.primaryButton !== null
             Layout.alignment: Qt.AlignHCenter
-            highlighted: true
             focus: true
             text: banner.primaryButton ? banner.primaryButton.text : ""
             font.family: Theme.text.labelLarge.font.family

@@ -14,9 +14,25 @@ Page {
     readonly property var navigator: bar.navigator
 
     objectName: "baseWaveScreen"
-    // The waves rest while nobody can see them.
-    readonly property bool animating: visible && Window.window !== null && Window.visibility !== Window.Minimized
-                                      && Window.visibility !== Window.Hidden
+    // The waves glide while the page comes into view, at their cycles' pace (6 and 8 s) slowing
+    // to rest, and then rest: waves that moved for ever kept a software renderer drawing the
+    // whole window at full rate, two cores' worth, on a page at rest.
+    readonly property int entranceMs: 1500
+    readonly property bool shown: visible && Window.window !== null && Window.visibility !== Window.Minimized
+                                  && Window.visibility !== Window.Hidden
+    readonly property bool gliding: backGlide.running || frontGlide.running
+    onShownChanged: glide()
+    Component.onCompleted: glide()
+
+    function glide() {
+        if (shown) {
+            backGlide.restart()
+            frontGlide.restart()
+        } else {
+            backGlide.stop()
+            frontGlide.stop()
+        }
+    }
     background: Rectangle { color: Theme.scaffoldBackgroundColor }
 
     SimpleAppBar {
@@ -57,7 +73,14 @@ Page {
                 heightFactor: 0.7
                 phase: 10
                 frequency: 1.6
-                NumberAnimation on shift { from: 0; to: 1; duration: 6000; loops: Animation.Infinite; paused: !page.animating }
+                NumberAnimation on shift {
+                    id: backGlide
+                    running: false
+                    from: 0
+                    to: page.entranceMs / 6000 * 2  // twice the distance at the start's pace: it slows down
+                    duration: page.entranceMs
+                    easing.type: Easing.OutQuad
+                }
             }
             WaveItem {
                 objectName: "frontWave"
@@ -70,7 +93,14 @@ Page {
                 heightFactor: 0.75
                 phase: 10
                 frequency: 1.6
-                NumberAnimation on shift { from: 0; to: 1; duration: 8000; loops: Animation.Infinite; paused: !page.animating }
+                NumberAnimation on shift {
+                    id: frontGlide
+                    running: false
+                    from: 0
+                    to: page.entranceMs / 8000 * 2
+                    duration: page.entranceMs
+                    easing.type: Easing.OutQuad
+                }
             }
         }
         Rectangle {

@@ -27,14 +27,17 @@ Rectangle {
     }
 
     Loader {
+        id: passes
         anchors.fill: parent
         active: picture.status === Image.Ready
         sourceComponent: Item {
+            id: blur
+            property Item picture
             // The cropped picture at the view's size: the passes step in its pixels.
             ShaderEffectSource {
                 id: cropped
                 anchors.fill: parent
-                sourceItem: picture
+                sourceItem: blur.picture
                 smooth: true
                 visible: false
             }
@@ -59,5 +62,10 @@ Rectangle {
                 opacity: 0.09
             }
         }
+    }
+    Binding {
+        target: passes.item
+        property: "picture"
+        value: picture
     }
 }

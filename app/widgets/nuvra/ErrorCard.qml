@@ -49,11 +49,10 @@ Pane {
             font: Theme.text.bodySmall.font
             color: Theme.colors.onSurfaceVariant
         }
-        Button {
+        FilledButton {
             objectName: "errorCardReload"
             Layout.topMargin: 8
             Layout.alignment: Qt.AlignRight
-            highlighted: true
             text: qsTr("Neuladen")
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()

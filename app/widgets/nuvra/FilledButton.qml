@@ -9,12 +9,13 @@ import Nuvra.Theme
 Button {
     id: button
 
-    // Transparent: a text button in onFill.
+    // Transparent: a text button in labelColor. Not named `onFill`: a name of "on" and a capital
+    // is a signal handler's, and its default binding was lost (the label was black on any fill).
     property color fill: Theme.colors.primary
-    property color onFill: Theme.colors.onPrimary
+    property color labelColor: Theme.colors.onPrimary
 
-    Material.foreground: onFill
-    icon.color: onFill
+    Material.foreground: labelColor
+    icon.color: labelColor
 
     background: Rectangle {
         implicitWidth: 64
@@ -24,7 +25,7 @@ Button {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: button.onFill
+            color: button.labelColor
             opacity: button.down ? 0.16 : button.hovered || button.visualFocus ? 0.08 : 0
         }
     }

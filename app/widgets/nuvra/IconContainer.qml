@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Controls.Material
 import Nuvra.Theme
 
-// An icon on a small rounded tile of the card colour.
+// An icon on a small rounded tile of the card colour; the icon is placed in the tile's inner
+// area (8 px in from each edge), which does not follow the icon's size.
 Rectangle {
     default property alias icon: holder.data
 
-    implicitWidth: holder.childrenRect.width + 16
-    implicitHeight: holder.childrenRect.height + 16
+    implicitWidth: 40
+    implicitHeight: 40
     radius: 8
     color: Theme.cardColor
-    Item { id: holder; x: 8; y: 8; width: childrenRect.width; height: childrenRect.height }
+    Item { id: holder; anchors.fill: parent; anchors.margins: 8 }
 }

@@ -72,9 +72,18 @@ ModalDialog {
             }
         }
         Label {
+            objectName: "passwordMissing"
+            Layout.fillWidth: true
+            visible: check.verifierMissing
+            wrapMode: Text.Wrap
+            text: qsTr("Das Passwort dieses Prüfungscomputers ist hier nicht gespeichert, daher wird jede Eingabe abgelehnt. Starte die App neu, sobald der Computer mit dem Internet verbunden ist.")
+            color: Theme.colors.error
+            font: Theme.text.bodySmall.font
+        }
+        Label {
             objectName: "passwordError"
             Layout.fillWidth: true
-            visible: check.wrong
+            visible: check.wrong && !check.verifierMissing
             text: qsTr("Falsches Passwort")
             color: Theme.colors.error
             font: Theme.text.bodySmall.font
@@ -89,9 +98,8 @@ ModalDialog {
                 Material.foreground: Theme.primaryForeground
                 onClicked: dialog.close()
             }
-            Button {
+            FilledButton {
                 objectName: "passwordSubmit"
-                highlighted: true
                 enabled: !check.busy
                 text: qsTr("Weiter")
                 onClicked: dialog.submitPasswordText()

@@ -31,8 +31,10 @@ Button {
     background: Rectangle {
         radius: 16
         color: button.enabled ? button.color : button.disabledColor
-        border.width: button.visualFocus ? 2 : 0
-        border.color: Qt.lighter(button.color, 1.6)
+        // The focus ring in the label's colour, which reads on the fill (a lighter fill colour
+        // vanished on a light button).
+        border.width: button.visualFocus ? 3 : 0
+        border.color: button.labelColor
         Rectangle { anchors.fill: parent; radius: 16; color: "white"; opacity: button.down ? 0.2 : button.hovered ? 0.08 : 0 }
     }
 }

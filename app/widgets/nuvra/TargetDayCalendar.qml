@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Nuvra.Intl
 import Nuvra.Theme
 
 // A month calendar for the goal's day: the days from firstDay to lastDay can be chosen, today
@@ -60,6 +61,15 @@ ColumnLayout {
     DayOfWeekRow {
         Layout.fillWidth: true
         locale: grid.locale
+        // The row's own delegate is a plain text in black, whatever the look.
+        delegate: Label {
+            required property string shortName
+            text: shortName
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font: Theme.text.bodySmall.font
+            color: Theme.colors.onSurfaceVariant
+        }
     }
 
     MonthGrid {
@@ -68,7 +78,8 @@ ColumnLayout {
         Layout.fillWidth: true
         month: calendar.month
         year: calendar.year
-        locale: Qt.locale("de_DE")
+        // Names in the shown language; weeks start on Monday as in Austria.
+        locale: Qt.locale(IntlState.language + "_AT")
 
         delegate: Rectangle {
             id: cell

@@ -54,8 +54,9 @@ Page {
             id: player
             objectName: "videoPlayer"
             anchors.centerIn: parent
-            width: Math.min(stage.width, stage.height * page.aspectRatio)
-            height: width / page.aspectRatio
+            // The page's ids are gone while its header is taken down, which still resizes the stage.
+            width: page ? Math.min(stage.width, stage.height * page.aspectRatio) : 0
+            height: page ? width / page.aspectRatio : 0
             source: page.video.url ?? ""
         }
 

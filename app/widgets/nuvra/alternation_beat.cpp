@@ -1,6 +1,6 @@
 #include "alternation_beat.h"
 
-#include <QDateTime>
+#include <chrono>
 
 namespace morvik {
 
@@ -15,7 +15,10 @@ AlternationBeat& AlternationBeat::instance() {
   return *beat;
 }
 
-qint64 AlternationBeat::systemClock() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 AlternationBeat::systemClock() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 void AlternationBeat::start() {
   if (started_) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The common 500 ms beat of alternating pictures: true at the next multiple of 500 ms on the
-// wall clock, then flipped every 500 ms, so that every watcher changes at the same instants.
+// process's steady clock, then flipped every 500 ms, so that every watcher changes at the same
+// instants.
 
 #include <QObject>
 #include <QTimer>
@@ -15,7 +16,7 @@ class AlternationBeat : public QObject {
 
  public:
   static constexpr qint64 kPeriodMs = 500;
-  using Clock = std::function<qint64()>;  // wall-clock milliseconds since the epoch
+  using Clock = std::function<qint64()>;  // milliseconds on a steady clock
 
   explicit AlternationBeat(Clock clock = systemClock, QObject* parent = nullptr);
 

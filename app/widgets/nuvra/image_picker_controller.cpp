@@ -11,18 +11,17 @@
 namespace morvik {
 
 ImagePickerController::ImagePickerController(QObject* parent)
-    : QObject(parent), folder_(QStandardPaths::writableLocation(QStandardPaths::TempLocation)) {}
+    : QObject(parent), ownFolder_(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                                      .filePath(QStringLiteral("morvik-picker-XXXXXX"))) {}
 
-ImagePickerController::~ImagePickerController() {
-  if (picked_.isLocalFile()) QFile::remove(picked_.toLocalFile());
-}
+ImagePickerController::~ImagePickerController() = default;
 
 bool ImagePickerController::pick(const QUrl& file) {
   const auto image = images::loadPickedImage(file.isLocalFile() ? file.toLocalFile() : file.toString());
   if (!image) return false;
   if (picked_.isLocalFile()) QFile::remove(picked_.toLocalFile());
   // The crop view reads the oriented, scaled picture from a file of its own.
-  const QString path = QDir(folder_).filePath(QStringLiteral("picked_%1.png").arg(QUuid::createUuid().toString(QUuid::Id128)));
+  const QString path = ownFolder_.filePath(QStringLiteral("picked_%1.png").arg(QUuid::createUuid().toString(QUuid::Id128)));
   if (!image->save(path, "PNG")) {
     qCDebug(lcImages) << "picked picture not kept at" << path;
     return false;
@@ -43,7 +42,7 @@ void ImagePickerController::takePhoto() {
     camera_ = media->makePhotoCamera();
   }
   camera_->takePhoto(
-      folder_,
+      ownFolder_.path(),
       [this](const QString& path) {
         const bool ok = pick(QUrl::fromLocalFile(path));
         QFile::remove(path);
@@ -62,7 +61,9 @@ void ImagePickerController::takePhoto() {
 
 QString ImagePickerController::confirmCrop(double zoom, QPointF offset) {
   if (image_.isNull()) return {};
-  return images::writeSquareCrop(image_, images::cropSquare(image_.size(), zoom, offset), folder_).value_or(QString());
+  return images::writeSquareCrop(image_, images::cropSquare(image_.size(), zoom, offset),
+                                 QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+      .value_or(QString());
 }
 
 QPointF ImagePickerController::maxOffset(double zoom) const { return images::maxCropOffset(image_.size(), zoom); }

@@ -1,12 +1,15 @@
 #pragma once
 // The picker dialog's logic: a picture from a file or the camera is read (orientation applied,
 // scaled into 500 x 750) and offered for the square crop; the crop is written as a JPEG into
-// the temporary folder. Without a camera, taking a photo fails and is logged.
+// the temporary folder, readable by the user alone, for its receiver to upload and remove. The
+// picked picture and the camera's photo stay in a private folder that goes with the picker.
+// Without a camera, taking a photo fails and is logged.
 
 #include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -47,7 +50,7 @@ class ImagePickerController : public QObject {
  private:
   QImage image_;
   QUrl picked_;
-  QString folder_;
+  QTemporaryDir ownFolder_;
   std::unique_ptr<PhotoCamera> camera_;  // made on the first photo; stops when it goes
 };
 

@@ -2,6 +2,7 @@
 
 #include "external_url.h"
 #include "image_cache_manager.h"
+#include "learner_caches.h"
 #include "maps_url.h"
 #include "network_image_provider.h"
 #include "utils/config/env.h"
@@ -12,11 +13,15 @@ namespace morvik {
 
 images::ImageCacheManager& tileCache() {
   using namespace std::chrono_literals;
-  static auto* const cache = new images::ImageCacheManager(
-      {.key = QStringLiteral("tileCache"), .parentFolder = images::ImageCacheManager::cacheRoot(),
-       .stalePeriod = 30 * 24h, .maxFiles = 2000, .maxDownloads = 10,
-       .userAgent = [] { return Env::instance().mapTileUserAgent(); }},
-      images::ImageCacheManager::apiOrigin);
+  static auto* const cache = [] {
+    auto* created = new images::ImageCacheManager(
+        {.key = QStringLiteral("tileCache"), .parentFolder = images::ImageCacheManager::cacheRoot(),
+         .stalePeriod = 30 * 24h, .maxFiles = 2000, .maxDownloads = 10,
+         .userAgent = [] { return Env::instance().mapTileUserAgent(); }},
+        images::ImageCacheManager::apiOrigin);
+    net::registerLearnerCache(created->settings().key, [created] { return created->clearAll(); });
+    return created;
+  }();
   return *cache;
 }
 

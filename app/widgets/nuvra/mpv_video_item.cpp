@@ -2,6 +2,7 @@
 
 #include "keep_awake.h"
 #include "mpv_library.h"
+#include "video_source.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -34,6 +35,9 @@ MpvVideoItem::MpvVideoItem(QQuickItem* parent) : QQuickPaintedItem(parent), mpv_
   mpv_->setOptionString(handle_, "audio-fallback-to-null", "yes");
   mpv_->setOptionString(handle_, "input-default-bindings", "no");
   mpv_->setOptionString(handle_, "osc", "no");
+  // Addresses come from the server: no youtube-dl lookup, no scripts of the user's.
+  mpv_->setOptionString(handle_, "ytdl", "no");
+  mpv_->setOptionString(handle_, "load-scripts", "no");
   if (mpv_->initialize(handle_) < 0) {
     fail(QStringLiteral("the player did not start"));
     return;
@@ -83,6 +87,12 @@ void MpvVideoItem::setSource(const QUrl& source) {
 
 void MpvVideoItem::start() {
   if (!handle_ || failed_ || source_.isEmpty()) return;
+  const std::optional<QByteArray> protocols = videoProtocols(source_);
+  if (!protocols) {
+    fail(QStringLiteral("not a video address it plays"));
+    return;
+  }
+  mpv_->setOptionString(handle_, "demuxer-lavf-o", ("protocol_whitelist=[" + *protocols + "]").constData());
   const QByteArray address = source_.isLocalFile() ? source_.toLocalFile().toUtf8() : source_.toString().toUtf8();
   const char* command[] = {"loadfile", address.constData(), nullptr};
   if (mpv_->commandAsync(handle_, 0, command) < 0) fail(QStringLiteral("the video was not opened"));

@@ -33,9 +33,12 @@ void PasswordCheck::submit(const QString& text) {
   check(this, text, [this](bool passed) {
     setBusy(false);
     setWrong(!passed);
+    emit wrongChanged();  // the verifier may have come meanwhile
     if (passed) emit this->passed();
   });
 }
+
+bool PasswordCheck::verifierMissing() const { return !Exam::hasPasswordVerifier(); }
 
 void PasswordCheck::setBusy(bool busy) {
   if (busy_ == busy) return;

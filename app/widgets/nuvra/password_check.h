@@ -1,6 +1,8 @@
 #pragma once
 // The password dialog's check against the station's verifier, off the UI thread; busy while
-// it runs. wrong is set only by a submit, never while typing.
+// it runs. wrong is set only by a submit, never while typing. Without a verifier (the exam
+// computer never loaded here, or its verifier not readable) every entry is refused, and
+// verifierMissing says why.
 
 #include "password_prompt.h"
 
@@ -27,12 +29,14 @@ class PasswordCheck : public QObject {
   QML_ELEMENT
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(bool wrong READ wrong NOTIFY wrongChanged)
+  Q_PROPERTY(bool verifierMissing READ verifierMissing NOTIFY wrongChanged)
 
  public:
   using QObject::QObject;
 
   bool busy() const { return busy_; }
   bool wrong() const { return wrong_; }
+  bool verifierMissing() const;
 
   // Checks the text; passed() when it is right, else wrong becomes true.
   Q_INVOKABLE void submit(const QString& text);

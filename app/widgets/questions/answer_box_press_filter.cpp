@@ -1,13 +1,15 @@
 #include "answer_box_press_filter.h"
 
-#include <QDateTime>
-
+#include <chrono>
 #include <cmath>
 
 namespace morvik {
 
 AnswerBoxPressFilter::AnswerBoxPressFilter(Clock clock)
-    : clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); })) {}
+    : clock_(clock ? std::move(clock) : Clock([] {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+      })) {}
 
 void AnswerBoxPressFilter::pointerDown(qreal y) {
   downY_ = y;

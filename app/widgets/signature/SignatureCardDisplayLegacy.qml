@@ -6,14 +6,14 @@ import Nuvra.Widgets
 SignatureCard {
     id: display
 
-    // An Image record as the lesson pages hold it: { id, cdnPath } (cdnPath empty without a file).
+    // An Image record as the lesson pages hold it: { id, address } (address empty without a file).
     property var image: null
 
     SimpleNetworkImage {
         objectName: "signatureNetworkImage"
         anchors.fill: parent
-        visible: !!display.image && !!display.image.cdnPath
-        address: visible ? display.image.cdnPath : ""
+        visible: !!display.image && !!display.image.address
+        address: visible ? display.image.address : ""
         fillMode: Image.PreserveAspectFit
     }
 }

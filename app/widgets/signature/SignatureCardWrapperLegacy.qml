@@ -7,11 +7,12 @@ import Nuvra.Theme
 
 // One signer's signature on a lesson page: with pads on the local service a tap selects the
 // signer for the pad, and the selected signer's card mirrors the pad; without pads a tap opens
-// the drawing screen. Whether pads are there is asked once, when the card is first shown.
+// the drawing screen. Whether pads are there is asked when the card is first shown, and again
+// after the pad went away: meanwhile the card takes the signature on screen.
 Item {
     id: wrapper
 
-    // { id, cdnPath } of the stored signature, or null.
+    // { id, address } of the stored signature, or null.
     property var image: null
     // Handed back unchanged with every new signature.
     property var imageNotifier: null
@@ -37,7 +38,8 @@ Item {
     Loader {
         id: shown
         width: parent.width
-        sourceComponent: !wrapper.padsConnected ? drawOnScreen : wrapper.selected ? onPad : padChoice
+        // A signing on the pad stays shown until it ends, even when the pad goes away meanwhile.
+        sourceComponent: wrapper.selected ? onPad : wrapper.padsConnected ? padChoice : drawOnScreen
     }
 
     Component {

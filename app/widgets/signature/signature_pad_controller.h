@@ -1,12 +1,17 @@
 #pragma once
 // The logic of the inline pad view: it starts a signing on the pad, mirrors the pen points every
 // 100 ms while the channel is open, and when it closes hands over the signed image (if one came)
-// and ends the selection. A view removed in the middle of a signing cancels it.
+// and ends the selection. A channel that goes away without an image says so. A view removed in
+// the middle of a signing cancels it; one removed while a confirmed signature is on its way
+// reports that the signature was not kept (nobody is left to save it).
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QTimer>
+
+#include <chrono>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -44,6 +49,8 @@ class SignaturePadController : public QObject {
   void setPad(net::Signopad* pad) { pad_ = pad; }
   net::Signopad& pad() const { return *pad_; }
 
+  // The channel of this signing is still open.
+  bool signing() const;
   void mirrorPoints();
   void takeArea();
   void finish();
@@ -69,24 +76,39 @@ class SignaturePadController : public QObject {
   bool started_ = false;
   bool ended_ = false;  // cancelled here, or the channel closed
   bool imageMissing_ = false;
+  bool lost_ = false;
+  bool channelClosed_ = false;
 };
 
-// Whether the pad service names connected pads: asked once, answered after 400 ms.
+// Whether the pad service names connected pads: asked once, answered after 400 ms. When the
+// channel to pads it found goes away, it says none are there and asks again every few seconds
+// until they are back.
 class SignaturePadProbe : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(bool padsConnected READ padsConnected NOTIFY padsConnectedChanged)
 
  public:
-  using QObject::QObject;
+  static constexpr std::chrono::milliseconds kRetryInterval{3000};
+
+  explicit SignaturePadProbe(QObject* parent = nullptr);
   bool padsConnected() const { return padsConnected_; }
   Q_INVOKABLE void search();
   void setPadsConnected(bool connected);
+
+  // The pad of the process; tests give their own, and a shorter wait, before search().
+  void setPad(net::Signopad* pad);
+  net::Signopad& pad() const { return *pad_; }
+  void setRetryInterval(std::chrono::milliseconds interval) { retry_.setInterval(interval); }
 
  signals:
   void padsConnectedChanged();
 
  private:
+  void ask();
+
+  net::Signopad* pad_ = nullptr;
+  QTimer retry_;
   bool padsConnected_ = false;
   bool asked_ = false;
 };

@@ -1,8 +1,9 @@
 #include "linux_platform.h"
 
 #include "engine/plugins/app_links_plugin.h"
+#include "engine/window_frame_api.h"
 #include "engine/window_frame_kit.h"
-#include "keyboard_grab_retry.h"
+#include "exam_screen_lock.h"
 #include "linux_host_window.h"
 #include "startup/host_constants.h"
 
@@ -18,9 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-// Often enough that a station locks its keyboard as soon as the server allows it.
-constexpr std::chrono::milliseconds kKeyboardGrabRetryInterval{250};
 
 QString toQString(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
 
@@ -130,7 +128,12 @@ host::Size LinuxPlatform::primaryScreenSize() {
 
 int LinuxPlatform::runMessageLoop() { return QCoreApplication::exec(); }
 
-void LinuxPlatform::installKeyHook(host::KeyHook hook) { keyFilter_.install(hook); }
+void LinuxPlatform::installKeyHook(host::KeyHook hook) {
+  // The lock-down begins with its first hook, before the app starts: the app finds it pending
+  // (and waits for its outcome) rather than missing.
+  WindowFrameKit::instance().setLockDownState(WINDOW_FRAME_LOCK_PENDING);
+  keyFilter_.install(hook);
+}
 
 void LinuxPlatform::removeKeyHook(host::KeyHook hook) { keyFilter_.remove(hook); }
 
@@ -172,18 +175,6 @@ void LinuxPlatform::applyFullScreenMode(const host::DisplayMode&) {
   // The mode is the desktop's own, so the screen stays as it is; the window covers it.
   if (!lockedWindow_) return;
   lockedWindow_->setWindowStates(lockedWindow_->windowStates() | Qt::WindowFullScreen);
-  grabKeyboardWhenShown(lockedWindow_);
-}
-
-void LinuxPlatform::grabKeyboardWhenShown(QQuickWindow* window) {
   // Lives with the window, which lives as long as exam mode.
-  auto* retry = new KeyboardGrabRetry([window] { return window->isVisible() && window->setKeyboardGrabEnabled(true); },
-                                      kKeyboardGrabRetryInterval, window);
-  QObject::connect(window, &QWindow::visibleChanged, retry, [retry](bool visible) {
-    if (visible)
-      retry->start();
-    else
-      retry->lost();
-  });
-  retry->start();
+  new ExamScreenLock(lockedWindow_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The platform on Linux: Qt for windows, screens and files, the instance channel for the
-// single-instance rule, the exam key filter and an X11 keyboard grab for the lock-down.
+// single-instance rule, the exam key filter and the X11 keyboard and pointer grab with the
+// other screens covered for the lock-down (ExamScreenLock).
 
 #include "exam_key_filter.h"
 #include "instance_channel.h"
@@ -56,7 +57,6 @@ class LinuxPlatform : public host::Platform {
   static constexpr host::WindowRef kRunningInstance = 1;
   static QQuickWindow* own(host::WindowRef window);
   void showOwn(QQuickWindow* window, host::ShowCommand command);
-  void grabKeyboardWhenShown(QQuickWindow* window);
 
   InstanceChannel instance_;
   ExamKeyFilter keyFilter_;

@@ -40,10 +40,21 @@ ApplicationWindow {
         home = null
     }
 
+    // Below the page, as the root view places it.
+    OfflineNotice {
+        id: offlineNotice
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+
     Component {
         id: homeComponent
         HomePageScreen {
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: offlineNotice.visible ? offlineNotice.top : parent.bottom
             runsStartActions: false
         }
     }

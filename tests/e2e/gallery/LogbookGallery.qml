@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Nuvra.LogbookTab
 import Nuvra.TrackScreens
 import Nuvra.Theme
+import Nuvra.Widgets
 
 // The sample learner's logbook: the tab, the editor of a new drive (also after a save with
 // what is missing), a drive locked by the first training drive, and the two pickers.
@@ -22,6 +23,9 @@ ApplicationWindow {
     Material.foreground: Theme.colors.onSurface
 
     property Item page: null
+
+    // The editor's messages (what is missing) open over this window.
+    Component.onCompleted: DialogHost.root = window.contentItem
 
     function find(item, name) {
         if (item.objectName === name)
@@ -47,9 +51,9 @@ ApplicationWindow {
         if (state === "logbook_entry_errors")
             Qt.callLater(() => page.controller.save())
         else if (state === "logbook_date_picker")
-            Qt.callLater(() => find(page, "logbookDateText").parent.opened())
+            Qt.callLater(() => find(page, "logbookDate").opened())
         else if (state === "logbook_time_picker")
-            Qt.callLater(() => find(page, "logbookTimeText").parent.opened())
+            Qt.callLater(() => find(page, "logbookTime").opened())
     }
 
     function hide() {

@@ -118,7 +118,7 @@ ApplicationWindow {
                 SignatureCardDisplayLegacy {
                     width: 220
                     title: "Unterschrift von Jonas Beispiel"
-                    image: ({ id: "img-sample", cdnPath: window.signatureUrl })
+                    image: ({ id: "img-sample", address: window.signatureUrl })
                 }
                 DynamicSignatureCard {
                     width: 220

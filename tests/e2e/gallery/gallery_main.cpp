@@ -17,12 +17,15 @@
 #include "signatures_gallery.h"
 #include "station_gallery.h"
 #include "fake_backend.h"
+#include "fixture_dates.h"
 #include "frame/root_themes.h"
 #include "gallery_shots.h"
 #include "intl_setup.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/learning_engine.h"
 #include "provider/theme_preferences.h"
+#include "qml_warning_rule.h"
+#include "view_settling.h"
 #include "utils/networking/api_endpoint.h"
 #include "utils/networking/offline_status.h"
 #include "utils/themes/theme.h"
@@ -41,6 +44,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -328,7 +332,9 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", cache.filePath("config").toLocal8Bit());
   qputenv("XDG_DATA_HOME", cache.filePath("data").toLocal8Bit());
   QGuiApplication app(argc, argv);
+  morvik::test::QmlWarningLog::install();
   QQuickStyle::setStyle("Material");
+  morvik::test::runAtStoryMoment();
   if (argc < 2) return 2;
   const QDir out(QString::fromLocal8Bit(argv[1]));
   out.mkpath(".");
@@ -352,6 +358,8 @@ int main(int argc, char** argv) {
 
   QQmlApplicationEngine engine;
   engine.addImportPath("qrc:/qt/qml");
+  // A picture waits for the theme's fade to a page's look.
+  morvik::test::alsoWaitFor(morvik::Theme::instance());
   initLocalization(engine);
   int failures = 0;
   for (const std::string_view name : chosen) {
@@ -361,6 +369,13 @@ int main(int argc, char** argv) {
       return 2;
     }
     failures += page->second(engine, out);
+    // Every QML warning of the page (Qt's harmless ones aside) fails it.
+    const QStringList warnings = morvik::test::QmlWarningLog::take();
+    // Not through the logger, which would collect each again.
+    for (const QString& warning : warnings)
+      std::fprintf(stderr, "widgets_gallery: page \"%.*s\" warned: %s\n", int(name.size()), name.data(),
+                   qPrintable(warning));
+    failures += int(warnings.size());
   }
   return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "fake_backend.h"
 #include "root_theme_mode.h"
 #include "run_task.h"
+#include "shot_checks.h"
 #include "view_settling.h"
 
 #include "provider/api/api_provider.h"
@@ -66,7 +67,12 @@ void settle(QQuickWindow* window) { morvik::test::waitUntilSettled(window); }
 bool shoot(QQuickWindow* window, const QString& path) {
   settle(window);
   const QImage image = window->grabWindow();
-  return !image.isNull() && image.save(path);
+  if (image.isNull() || !image.save(path)) return false;
+  const QString problem =
+      morvik::test::shotProblem(window, image, window->contentItem(), morvik::test::hasCaptionButtons(window));
+  if (problem.isEmpty()) return true;
+  qWarning("gallery: %s: %s", qPrintable(path), qPrintable(problem));
+  return false;
 }
 
 QQuickWindow* loadPage(QQmlApplicationEngine& engine, const QUrl& page, const QVariantMap& initialProperties) {

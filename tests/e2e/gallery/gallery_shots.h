@@ -41,7 +41,9 @@ bool loadSampleLearner(bool withResources = false);
 // a warning.
 void settle(QQuickWindow* window);
 
-// Saves the window's picture once it has settled; false when nothing could be grabbed or saved.
+// Saves the window's picture once it has settled; false when nothing could be grabbed or saved,
+// or when the picture fails the pages' checks (shotProblem): a blank page, or a page with an app
+// bar whose caption buttons are not shown.
 bool shoot(QQuickWindow* window, const QString& path);
 
 // The window of a gallery page, or null when it failed to load. The initial properties are the

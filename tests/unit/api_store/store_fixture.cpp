@@ -1,6 +1,6 @@
 #include "store_fixture.h"
 
-#include "four_languages.h"
+#include "intl_config.h"
 #include "intl_language_source.h"
 
 #include <QCoreApplication>
@@ -10,8 +10,9 @@ namespace morvik::test {
 
 namespace {
 
-FourLanguages& localisation() {
-  static FourLanguages config;
+// The application's tables, so that the texts read as the views show them.
+IntlConfig& localisation() {
+  static IntlConfig config;
   return config;
 }
 

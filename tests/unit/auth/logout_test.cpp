@@ -86,6 +86,20 @@ TEST_F(LogoutTest, PushTokenIsDeletedAndItsFailureShownWhileTheSignOutGoesOn) {
                                 u"remove token"_qs, u"sign out"_qs, u"start route"_qs}));
 }
 
+TEST_F(LogoutTest, APageThatMayNotGoKeepsTheLearnerSignedIn) {
+  for (const bool mayLeave : {false, true}) {
+    steps.clear();
+    LogoutServices asking = services();
+    asking.mayLeavePages = [this, mayLeave]() -> QCoro::Task<bool> {
+      steps << u"pages asked"_qs;
+      co_return mayLeave;
+    };
+    runTask(logout(asking));
+    EXPECT_EQ(steps.size(), mayLeave ? 6 : 1) << steps.join(u',').toStdString();
+    EXPECT_EQ(steps.front(), u"pages asked"_qs);
+  }
+}
+
 TEST_F(LogoutTest, NoPushTokenSendsNothingAndShowsNothing) {
   pushService = true;  // a service that has no token
   runTask(logout(services()));

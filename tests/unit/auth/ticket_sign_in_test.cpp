@@ -180,7 +180,7 @@ TEST(LicenseConfirmTest, TheSentenceShowsTheNamesCapitalised) {
   controller.setProperty("firstname", u"ANNA-MARIA"_qs);
   controller.setProperty("surname", u"O'NEILL"_qs);
   EXPECT_EQ(controller.property("firstname").toString(), u"ANNA-MARIA"_qs);
-  EXPECT_EQ(controller.shownFirstname(), u"Anna-maria"_qs);
+  EXPECT_EQ(controller.shownFirstname(), u"Anna-Maria"_qs);
   EXPECT_EQ(controller.shownSurname(), u"O'neill"_qs);
 }
 

@@ -158,6 +158,30 @@ TEST(CalendarMappingTest, NowTwoHoursAgoStaysOnToday) {
   EXPECT_EQ(appointmentsRequestDate(utc("2027-01-04T23:30:00Z")), u"05.01.2027"_qs);
 }
 
+TEST(CalendarMappingTest, ADayViewsTopMovesUpToTheStartOfAnAppointmentThatIsOnThen) {
+  const auto on = [](const DateTime& from, const DateTime& to, bool allDay = false) {
+    NuvraAppointment appointment;
+    appointment.from = from;
+    appointment.to = to;
+    appointment.isAllDay = allDay;
+    return appointment;
+  };
+  const DateTime top = vienna(2027, 1, 15, 17, 30);
+  EXPECT_EQ(startOfAppointmentsOn(top, {}), top);
+  // 17:00-18:40 is on at 17:30; 16:30-17:10 is on at 17:00 in turn.
+  EXPECT_EQ(startOfAppointmentsOn(top, {on(vienna(2027, 1, 15, 17), vienna(2027, 1, 15, 18, 40))}),
+            vienna(2027, 1, 15, 17));
+  EXPECT_EQ(startOfAppointmentsOn(top, {on(vienna(2027, 1, 15, 17), vienna(2027, 1, 15, 18, 40)),
+                                        on(vienna(2027, 1, 15, 16, 30), vienna(2027, 1, 15, 17, 10))}),
+            vienna(2027, 1, 15, 16, 30));
+  // Ended before, starting after, all day, or from the day before: the top stays.
+  EXPECT_EQ(startOfAppointmentsOn(top, {on(vienna(2027, 1, 15, 15), vienna(2027, 1, 15, 16)),
+                                        on(vienna(2027, 1, 15, 18), vienna(2027, 1, 15, 19)),
+                                        on(vienna(2027, 1, 15, 0), vienna(2027, 1, 16, 0), true),
+                                        on(vienna(2027, 1, 14, 23), vienna(2027, 1, 15, 18))}),
+            top);
+}
+
 TEST(CalendarMappingTest, AnEmployeesReplyMapsCoursesThenExamsThenLessonsThenTimeEntries) {
   auto reply = record<EmployeeAppointments>(
       {{"driving_lessons", {{{"id", "d1"}, {"start", "2027-01-20T08:00:00Z"}, {"end", "2027-01-20T09:00:00Z"}}}},

@@ -1,3 +1,4 @@
+#include "scoped_setting.h"
 #include "store_fixture.h"
 
 #include "student_view_controller.h"
@@ -60,9 +61,11 @@ TEST_F(StudentViewTest, APictureIsUploadedThenSetAndShown) {
   answer("POST", u"/user/image"_qs, kUploaded);
   answer("PATCH", u"/employee/student/s1/profile-picture"_qs, "", 204);
   const auto view = page();
-  view->changePicture(pickedPicture());
+  const QString picked = pickedPicture();
+  view->changePicture(picked);
   waitUntil([&] { return !view->busy(); });
   EXPECT_EQ(sent().mid(1), QStringList({u"POST /user/image"_qs, u"PATCH /employee/student/s1/profile-picture"_qs}));
+  EXPECT_FALSE(QFile::exists(picked)) << "the uploaded crop is removed";
   EXPECT_EQ(QJsonDocument::fromJson(lastPatch())[u"image"_qs][u"id"_qs].toString(), u"img-new"_qs);
   EXPECT_EQ(view->picture(), u"uploads/new.png"_qs);
 }
@@ -73,14 +76,16 @@ TEST_F(StudentViewTest, AFailedChangeKeepsThePictureAndReportsIt) {
   answer("PATCH", u"/employee/student/s1/profile-picture"_qs, R"({"error": "denied"})", 403);
   const auto view = page();
   QSignalSpy failed(view.get(), &StudentViewController::failed);
-  view->changePicture(pickedPicture());
+  const QString picked = pickedPicture();
+  view->changePicture(picked);
   waitUntil([&] { return failed.count() == 1; });
   EXPECT_EQ(failed.count(), 1);
   EXPECT_EQ(view->picture(), u"old.png"_qs);
+  EXPECT_FALSE(QFile::exists(picked)) << "a crop whose change failed is removed too";
 }
 
 TEST_F(StudentViewTest, ThePictureLiesOnTheImageStoreWhenOneIsSet) {
-  qputenv("IMAGE_STORE_URL", "https://images.example");
+  const ScopedSetting imageStore(u"IMAGE_STORE_URL"_qs, u"https://images.example"_qs);
   answer("GET", u"/employee/student/s1/details"_qs, kDetails);
   answer("POST", u"/user/image"_qs, kUploaded);
   answer("PATCH", u"/employee/student/s1/profile-picture"_qs, "", 204);
@@ -89,5 +94,4 @@ TEST_F(StudentViewTest, ThePictureLiesOnTheImageStoreWhenOneIsSet) {
   view->changePicture(pickedPicture());
   waitUntil([&] { return !view->busy(); });
   EXPECT_EQ(view->picture(), u"https://images.example/uploads/new.png"_qs);
-  qunsetenv("IMAGE_STORE_URL");
 }

@@ -128,7 +128,9 @@ TEST_F(LearnerTabsTest, WhiteLabelTitles) {
     DrivingSchoolTabController tab(*store);
     tab.setUseWhitelabel(c.preference);
     EXPECT_EQ(tab.logo().isEmpty(), !c.logo);
-    if (!c.logo) EXPECT_EQ(tab.title(), QString::fromUtf16(c.title));
+    if (!c.logo) {
+      EXPECT_EQ(tab.title(), QString::fromUtf16(c.title));
+    }
   }
 }
 
@@ -150,9 +152,6 @@ TEST_F(LearnerTabsTest, RatingColoursAndGrades) {
     EXPECT_EQ(ratingColor(five, c.rating, theme), colors[c.index]) << c.rating;
   EXPECT_EQ(ratingColor(V2LearningAlgorithm(), 3, theme), 0xFF9E9E9Eu);
 
-  for (const auto& [value, text] : std::vector<std::pair<double, const char16_t*>>{{4.0, u"4"}, {3.5, u"3,5"}, {0.0, u"0"}, {2.25, u"2,3"}})
-    EXPECT_EQ(oneDecimalText(value), QString::fromUtf16(text));
-
   loadLearner(kStudents);
   loadEducation({{"education_card_entries",
                   {{{"designation", "a"}, {"rating", 5}}, {{"designation", "b"}, {"description", "A"}, {"rating", 4}},
@@ -168,7 +167,11 @@ TEST_F(LearnerTabsTest, RatingColoursAndGrades) {
 TEST_F(LearnerTabsTest, BalanceTexts) {
   for (const auto& [balance, text] : std::vector<std::pair<double, const char16_t*>>{
            {120.5, u"-120,50 €"}, {-20, u"-20,00 €"}, {0, u"0,00 €"}, {35.999, u"-36,00 €"}})
-    EXPECT_EQ(openBalanceText(balance), QString::fromUtf16(text)) << balance;
+    EXPECT_EQ(openBalanceText(balance, u"de"_qs), QString::fromUtf16(text)) << balance;
+  // The other languages write the amount owed as they write money.
+  EXPECT_EQ(openBalanceText(390, u"en"_qs), QString::fromUtf8("-€390.00"));
+  EXPECT_EQ(openBalanceText(390, u"sl"_qs), QString::fromUtf8("-390,00\u00a0€"));
+  EXPECT_EQ(openBalanceText(0, u"en"_qs), QString::fromUtf8("€0.00"));
 }
 
 TEST_F(LearnerTabsTest, ToDosOpenFirstAndTheirMailKeepsTheWholeName) {

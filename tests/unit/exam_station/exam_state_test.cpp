@@ -117,8 +117,9 @@ TEST_F(ExamStateTest, TwoVerifiersOfOnePasswordDifferAndBothCheck) {
 
 TEST_F(ExamStateTest, PasswordChecksWithAndWithoutAVerifier) {
   runTask(Exam::initialize());
-  // Never loaded on this station: only the empty entry passes.
-  EXPECT_TRUE(runTask(Exam::checkPassword(QString())));
+  // Never loaded on this station (or its verifier not readable): nothing passes, "" neither.
+  EXPECT_FALSE(Exam::hasPasswordVerifier());
+  EXPECT_FALSE(runTask(Exam::checkPassword(QString())));
   EXPECT_FALSE(runTask(Exam::checkPassword(u"x"_qs)));
 
   runTask(Exam::savePassword(u"geheim"_qs));

@@ -296,7 +296,9 @@ TEST(ExamHomeTest, ARefreshUnderTheGreetingStartsTheGreetedLearnersExam) {
     const bool startedOne = std::any_of(services->events.begin(), services->events.end(),
                                         [](const QString& event) { return event.startsWith(u"start "_qs); });
     EXPECT_EQ(startedOne, !row.started.isEmpty());
-    if (!row.started.isEmpty()) EXPECT_TRUE(services->events.contains(u"start s-1 with 1 models"_qs));
+    if (!row.started.isEmpty()) {
+      EXPECT_TRUE(services->events.contains(u"start s-1 with 1 models"_qs));
+    }
   }
 }
 
@@ -305,7 +307,7 @@ TEST(ExamHomeTest, ThePickerTakesGermanDatesFrom1900ToToday) {
   EXPECT_EQ(controller.pickableDate(u"15.03.2007"_qs), QDate(2007, 3, 15));
   for (const QString& typed : {u"2007-03-15"_qs, u"31.02.2007"_qs, u"31.12.1899"_qs, QString()})
     EXPECT_FALSE(controller.pickableDate(typed).isValid()) << typed.toStdString();
-  EXPECT_FALSE(controller.pickableDate(QDate::currentDate().addDays(1).toString(u"dd.MM.yyyy"_qs)).isValid());
+  EXPECT_FALSE(controller.pickableDate(DateTime::now().date().addDays(1).toString(u"dd.MM.yyyy"_qs)).isValid());
 }
 
 TEST(ExamSettingsTest, TheThreeActions) {

@@ -57,12 +57,35 @@ TEST(TextFormats, TimeRange) {
   EXPECT_EQ(formatTimeRange(at(2024, 1, 1, 14, 5, 10), at(2024, 1, 1, 14, 5, 50)), "14:05 Uhr");
   // Only the clock is compared: the same time on another day is one time too.
   EXPECT_EQ(formatTimeRange(at(2024, 1, 1, 14, 5), at(2024, 1, 2, 14, 5)), "14:05 Uhr");
+  // "Uhr" is German: the other languages show the times alone, on the same 24-hour clock.
+  EXPECT_EQ(formatTimeRange(at(2024, 1, 1, 16, 0), at(2024, 1, 1, 17, 40), u"en"_qs), QString::fromUtf8("16:00–17:40"));
+  EXPECT_EQ(formatTimeRange(at(2024, 1, 1, 14, 5), at(2024, 1, 1, 14, 5), u"hr"_qs), "14:05");
 }
 
 TEST(TextFormats, EuroAmounts) {
   EXPECT_EQ(formatEuro(1234.5), QString::fromUtf8("€ 1 234,50"));
   EXPECT_EQ(formatEuro(999), QString::fromUtf8("€ 999,00"));
   EXPECT_EQ(formatEuro(1234567.891), QString::fromUtf8("€ 1 234 567,89"));
+}
+
+TEST(TextFormats, MoneyAndDecimalsAsEachLanguageWritesThem) {
+  const struct {
+    double value;
+    const char* language;
+    const char* money;
+    const char* oneDecimal;
+  } cases[] = {
+      {-390, "de", "€ -390,00", "-390"},             {-390, "en", "-€390.00", "-390"},
+      {-390, "hr", "-390,00\u00a0€", "\u2212390"},    {1234.5, "sl", "1.234,50\u00a0€", "1.234,5"},
+      {1234.5, "en", "€1,234.50", "1,234.5"},         {2.5, "de", "€ 2,50", "2,5"},
+      {0.06, "de", "€ 0,06", "0,1"},                 {0.04, "en", "€0.04", "0"},
+      {12.96, "hr", "12,96\u00a0€", "13"},
+  };
+  for (const auto& c : cases) {
+    const QString language = QString::fromLatin1(c.language);
+    EXPECT_EQ(formatMoney(c.value, language), QString::fromUtf8(c.money)) << c.value << " " << c.language;
+    EXPECT_EQ(formatOneDecimal(c.value, language), QString::fromUtf8(c.oneDecimal)) << c.value << " " << c.language;
+  }
 }
 
 TEST(TextFormats, Bytes) {

@@ -14,6 +14,10 @@ TEST(ImageStoreAddress, PathsLieOnTheStoreAndFullAddressesStay) {
       {"uploads/a.png", "https://images.example", "https://images.example/uploads/a.png"},
       {"https://cdn.example/a.png", "https://images.example", "https://cdn.example/a.png"},
       {"HTTP://cdn.example/a.png", "https://images.example", "HTTP://cdn.example/a.png"},
+      // One "/" between the store and the path, however either is written.
+      {"/uploads/a.png", "https://images.example/", "https://images.example/uploads/a.png"},
+      {"uploads/a.png", "https://images.example/", "https://images.example/uploads/a.png"},
+      {"/uploads/a.png", "https://images.example", "https://images.example/uploads/a.png"},
       // Without a store the path stays for the picture cache to resolve.
       {"uploads/a.png", "", "uploads/a.png"},
       {"", "https://images.example", ""},

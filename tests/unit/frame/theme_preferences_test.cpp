@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 using namespace morvik;
@@ -34,6 +35,31 @@ TEST(ThemePreferences, ShowTheDefaultUntilTheStoredValueArrives) {
   EXPECT_EQ(font.family(), QStringLiteral("Source Serif Pro"));
   EXPECT_FALSE(whitelabel.state());
   EXPECT_EQ(modeChanged.count(), 1);
+}
+
+TEST(ThemePreferences, TellWhenTheStoredValuesHaveBeenRead) {
+  FakeChoiceStore store;
+  store.values = {{"theme_mode", 2}};
+  store.holdReads = true;
+  ThemePreferenceNotifier mode(store);
+  FontPreferenceNotifier font(store);
+  ThemeUseWhitelabelPreferenceNotifier whitelabel(store);
+  bool read = false;
+  [](ThemePreferenceNotifier* m, FontPreferenceNotifier* f, ThemeUseWhitelabelPreferenceNotifier* w,
+     bool* done) -> QCoro::Task<> {
+    co_await m->whenRead();
+    co_await f->whenRead();
+    co_await w->whenRead();
+    *done = true;
+  }(&mode, &font, &whitelabel, &read);
+  EXPECT_FALSE(read);
+
+  store.releaseReads();
+  for (int turn = 0; turn < 10 && !read; ++turn) QCoreApplication::processEvents();
+  EXPECT_TRUE(read);
+  EXPECT_EQ(mode.state(), AppThemeMode::dark);
+  // Once read, a wait ends at once.
+  runTask(mode.whenRead());
 }
 
 TEST(ThemePreferences, IgnoreStoredNumbersOutsideTheirRange) {

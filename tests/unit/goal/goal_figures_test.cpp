@@ -113,6 +113,23 @@ TEST_F(GoalEngineTest, CardRowsFollowTheEnginesOrderAndSkipUnknownModels) {
   EXPECT_TRUE(goalCardRows(engine, goalOf({{1, false}})).empty());
 }
 
+TEST_F(GoalEngineTest, CardRowsCountTheLearntQuestionsNotPercentagePoints) {
+  // Question 1 answered right on the days before and an hour ago is in the top compartment;
+  // question 2 only starts.
+  std::vector<V2QuestionAnswer> answers = correctAnswers(1, 4);
+  answers.push_back(test::answer(1, local(2026, 3, 10, 11)));
+  answers.push_back(test::answer(2, local(2026, 3, 10, 11)));
+  answer(std::move(answers));
+  ASSERT_EQ(engine.questionPercentage(1), 100);
+  ASSERT_GT(engine.questionPercentage(2), 0);
+  ASSERT_LT(engine.questionPercentage(2), 100);
+
+  const std::vector<GoalCardRow> rows = goalCardRows(engine, goalOf({{1, true}}));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].amount, 1);
+  EXPECT_EQ(rows[0].total, 4);
+}
+
 TEST_F(GoalEngineTest, ProgressIsKeptUntilTheAnswersQuestionsOrStudiedModulesChange) {
   GoalProgressMemo memo;
   const V2Goal goal = goalOf({{1, true}});

@@ -25,7 +25,8 @@ class HeldGoalRequests {
 
   QCoro::Task<> send(V2StudentGoalPatch body) {
     sent.push_back(std::move(body));
-    co_await Awaiter{*this};
+    Awaiter held{*this};
+    co_await held;
   }
   std::function<QCoro::Task<>(V2StudentGoalPatch)> sender() {
     return [this](V2StudentGoalPatch body) { return send(std::move(body)); };

@@ -43,7 +43,7 @@ TEST(StudiedHours, NoAnswersGiveAYearOfZeros) {
   EXPECT_EQ(figures.points.back().date, QDate(2026, 12, 16));
   EXPECT_EQ(figures.points.back().hours, 0);
   EXPECT_EQ(figures.answers, 0);
-  EXPECT_EQ(formatStudiedHours(figures.totalHours, u"de"_qs), QStringLiteral("0"));
+  EXPECT_EQ(figures.totalHours, 0);
 }
 
 TEST(StudiedHours, AnAnswerOfYesterdaySeenBeforeItsHourTheNextDay) {
@@ -141,19 +141,6 @@ TEST(StudiedHours, MemoFollowsTheNumberOfAnswers) {
   EXPECT_EQ(memo.figures(answers, local(2026, 12, 16, 10)).correct, 1);
   answers.push_back(timed(local(2026, 12, 16, 9), 36, {}, false));
   EXPECT_EQ(memo.figures(answers, local(2026, 12, 16, 10)).correct, 0);
-}
-
-TEST(StudiedHours, HoursText) {
-  const struct {
-    double hours;
-    const char* language;
-    const char* text;
-  } cases[] = {{2.5, "de", "2,5"},  {3.0, "de", "3"},   {0.04, "de", "0"},   {12.96, "de", "13"},
-               {0.06, "de", "0,1"}, {0.2, "en", "0.2"}, {3.0, "en", "3"},    {0.2, "hr", "0,2"},
-               {1.5, "sl", "1,5"},  {1234.5, "en", "1,234.5"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(formatStudiedHours(c.hours, QString::fromLatin1(c.language)), QString::fromUtf8(c.text))
-        << c.hours << " " << c.language;
 }
 
 TEST(StudiedHoursChart, LabelsInGerman) {

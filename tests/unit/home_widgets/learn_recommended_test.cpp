@@ -28,7 +28,7 @@ class LearnRecommendedTest : public StoreTest {
     StoreTest::SetUp();
     answer("PATCH", u"/v2/student/notifications/learn_reminder/read"_qs, "[]");
   }
-  void loadGoal(bool studying, const QDate& target = QDate::currentDate().addDays(10)) {
+  void loadGoal(bool studying, const QDate& target = DateTime::now().date().addDays(10)) {
     answer("GET", u"/v2/student/question/catalogs"_qs, textList({recommendedCatalogJson()}));
     run(store->getV2StudentQuestionCatalogs());
     const QByteArray date = target.toString(Qt::ISODate).toLatin1();
@@ -85,11 +85,11 @@ TEST_F(LearnRecommendedTest, TheFirstProgressPresetsTheChoicesWhichThenStay) {
 
 TEST_F(LearnRecommendedTest, WorkloadShowsOnlyForAStudiedGoalAhead) {
   LearnRecommendedController card(*store, navigator);
-  loadGoal(true, QDate::currentDate());
+  loadGoal(true, DateTime::now().date());
   EXPECT_FALSE(card.goalActive());  // today counts as past
   loadGoal(false);
   EXPECT_FALSE(card.goalActive());
-  loadGoal(true, QDate::currentDate().addDays(1));
+  loadGoal(true, DateTime::now().date().addDays(1));
   EXPECT_TRUE(card.goalActive());
   EXPECT_EQ(card.madeAnswers(), 0);
   EXPECT_GE(card.requiredAnswers(), 0);

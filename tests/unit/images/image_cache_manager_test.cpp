@@ -143,6 +143,35 @@ TEST_F(ImageCacheTest, NeverOpensMoreThanTheLimitAndAsksOnceForTwoWaiters) {
   EXPECT_EQ(storedFiles().size(), 40);
 }
 
+TEST_F(ImageCacheTest, EmptyingForgetsEveryFileAndKeepsNoDownloadUnderWay) {
+  backend.addRoute("GET", "/slow/*", answer(200, fixtureBytes("q2.png"), 200ms));
+  auto images = cache();
+  const QString stored = runTask(images->getSingleFile(url("/media/q1.png")));
+  ASSERT_TRUE(QFile::exists(stored));
+
+  // A picture on its way when the station empties its caches is not kept.
+  bool refused = false;
+  auto late = [&]() -> QCoro::Task<> {
+    try {
+      co_await images->getSingleFile(url("/slow/a.png"));
+    } catch (const ImageFetchError&) {
+      refused = true;
+    }
+  };
+  auto emptying = [&]() -> QCoro::Task<> {
+    auto fetching = late();
+    co_await images->clearAll();
+    co_await std::move(fetching);
+  };
+  runTask(emptying(), 10s);
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(storedFiles().isEmpty());
+  // Asked again, it is fetched again.
+  const int before = requestsTo("/media/q1.png");
+  runTask(images->getSingleFile(url("/media/q1.png")));
+  EXPECT_EQ(requestsTo("/media/q1.png"), before + 1);
+}
+
 TEST_F(ImageCacheTest, EvictsTheLeastRecentlyUsedFileBeyondTheLimit) {
   auto images = cache(3);
   for (const char* name : {"/media/q1.png", "/media/q2.png", "/media/q3.png"}) runTask(images->getSingleFile(url(name)));

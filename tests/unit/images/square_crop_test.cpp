@@ -2,6 +2,7 @@
 
 #include "square_crop.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -22,6 +23,8 @@ TEST(SquareCrop, ALargePictureEndsAsASquareJpeg) {
   EXPECT_EQ(picked->size(), QSize(500, 750));
   const auto written = writeSquareCrop(*picked, cropSquare(picked->size(), 1, {}), folder.path());
   ASSERT_TRUE(written);
+  EXPECT_EQ(QFile::permissions(*written) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+            QFile::Permissions()) << "readable by the user alone";
   QImageReader reader(*written);
   EXPECT_EQ(reader.format(), "jpeg");
   EXPECT_EQ(reader.size(), QSize(500, 500));

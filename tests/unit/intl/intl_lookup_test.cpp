@@ -21,6 +21,15 @@ TEST_F(IntlTest, MissingTextIsShownInGermanAndReportedOnce) {
             "Translation for [Hallo {nobody}!] not found\nTranslation for [Hallo  {nobody}!] not found\n");
 }
 
+// A name the back-end sends is its row's text where the tables have it, else as sent and unreported.
+TEST_F(IntlTest, KnownServerNamesAreLookedUp) {
+  setLanguage("en");
+  CaptureStdout();
+  EXPECT_EQ(IntlLocalizations::i18nKnown(u"Schnee oder Eis"_qs), u"Snow or ice"_qs);
+  EXPECT_EQ(IntlLocalizations::i18nKnown(u"Glatteis am Pass"_qs), u"Glatteis am Pass"_qs);
+  EXPECT_EQ(GetCapturedStdout(), "");
+}
+
 TEST_F(IntlTest, SpacesTabsAndLineFeedsDoNotChangeTheRow) {
   setLanguage("en");
   EXPECT_EQ(IntlExtension::intl(QStringLiteral(" Abbre\tchen\n")), "Cancel");

@@ -4,43 +4,29 @@
 
 #include <QString>
 
-#include <unicode/locid.h>
-#include <unicode/plurrule.h>
-#include <unicode/unistr.h>
-
-#include <memory>
-#include <string>
-
 namespace {
 
-std::string name(IntlPluralCategory category) {
-  switch (category) {
-    case IntlPluralCategory::zero:
-      return "zero";
-    case IntlPluralCategory::one:
-      return "one";
-    case IntlPluralCategory::two:
-      return "two";
-    case IntlPluralCategory::few:
-      return "few";
-    case IntlPluralCategory::many:
-      return "many";
-    case IntlPluralCategory::other:
-      return "other";
-  }
-  return {};
-}
+struct CategoryCase {
+  const char* language;
+  qint64 count;
+  IntlPluralCategory category;
+};
 
-TEST(IntlPlural, CategoriesMatchIcuForTheFourLanguages) {
-  for (const char* language : {"de", "en", "hr", "sl"}) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(icu::Locale(language), status));
-    ASSERT_TRUE(U_SUCCESS(status)) << language;
-    for (qint64 count = -120; count <= 2500; ++count) {
-      std::string expected;
-      rules->select(int32_t(count)).toUTF8String(expected);
-      ASSERT_EQ(name(intlPluralCategory(QString::fromLatin1(language), count)), expected) << language << " " << count;
-    }
+TEST(IntlPlural, CategoriesOfTheFourLanguages) {
+  using enum IntlPluralCategory;
+  const CategoryCase cases[] = {
+      {"de", 1, one},   {"de", 0, other},  {"de", 2, other},   {"de", 21, other},  {"de", -1, one},
+      {"en", 1, one},   {"en", 5, other},  {"en", 101, other},
+      {"hr", 1, one},   {"hr", 21, one},   {"hr", 31, one},    {"hr", 101, one},   {"hr", 121, one},
+      {"hr", 2, few},   {"hr", 4, few},    {"hr", 22, few},    {"hr", 104, few},   {"hr", 0, other},
+      {"hr", 5, other}, {"hr", 11, other}, {"hr", 12, other},  {"hr", 14, other},  {"hr", 25, other},
+      {"hr", 111, other},
+      {"sl", 1, one},   {"sl", 101, one},  {"sl", 201, one},   {"sl", 2, two},     {"sl", 102, two},
+      {"sl", 3, few},   {"sl", 4, few},    {"sl", 0, other},   {"sl", 5, other},   {"sl", 21, other},
+      {"sl", 22, other}, {"sl", 25, other}, {"sl", -2, two},
+  };
+  for (const CategoryCase& c : cases) {
+    EXPECT_EQ(intlPluralCategory(QString::fromLatin1(c.language), c.count), c.category) << c.language << " " << c.count;
   }
 }
 

@@ -103,15 +103,28 @@ TEST(IntlTables, SourceListIsCompleteAndTranslated) {
   }
 }
 
+// The form each language takes for the counts of the table below.
+struct CountForms {
+  const char* language;
+  const char* forms[6];
+};
+const qint64 kCounts[] = {1, 2, 5, 21, 22, 25};
+const CountForms kCountForms[] = {
+    {"de", {"one", "other", "other", "other", "other", "other"}},
+    {"en", {"one", "other", "other", "other", "other", "other"}},
+    {"hr", {"one", "few", "other", "one", "few", "other"}},
+    {"sl", {"one", "two", "other", "other", "other", "other"}},
+};
+
 TEST_F(IntlTest, EveryRowAnswersItsStoredTextInEveryLanguage) {
   const QJsonArray rows = sourceList();
   ASSERT_EQ(qsizetype(kRows.size()), rows.size());
-  for (const char* language : kLanguages) {
-    setLanguage(language);
+  for (const CountForms& language : kCountForms) {
+    setLanguage(language.language);
     for (int row = 0; row < rows.size(); ++row) {
-      const QJsonValue stored = rows[row][QLatin1String(language)];
+      const QJsonValue stored = rows[row][QLatin1String(language.language)];
       const QString text = source(row);
-      SCOPED_TRACE(text.toStdString() + " / " + language);
+      SCOPED_TRACE(text.toStdString() + " / " + language.language);
       switch (kRows[row].kind) {
         case RowKind::plain:
           EXPECT_EQ(IntlLocalizations::i18n(text), stored.toString());
@@ -120,21 +133,45 @@ TEST_F(IntlTest, EveryRowAnswersItsStoredTextInEveryLanguage) {
           EXPECT_EQ(IntlLocalizations::i18n(text, selfMarks(row)), stored.toString());
           break;
         case RowKind::plural:
-          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 1, selfMarks(row)), stored[u"one"].toString());
-          // 5 and 11 take the other form in every language; 2 and 3 the two and few forms where
-          // the language has them
-          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 5, selfMarks(row)), stored[u"other"].toString());
-          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 11, selfMarks(row)), stored[u"other"].toString());
-          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 2, selfMarks(row)),
-                    stored[u"two"].toString(stored[u"few"].toString(stored[u"other"].toString())));
-          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 3, selfMarks(row)),
-                    stored[u"few"].toString(stored[u"other"].toString()));
-          if (kRows[row].hasZeroForm) {
-            EXPECT_EQ(IntlLocalizations::i18nPlural(text, 0, selfMarks(row)), stored[u"zero"].toString());
+          // Every counted text takes its language's form for each count.
+          for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(IntlLocalizations::i18nPlural(text, kCounts[i], selfMarks(row)),
+                      stored[QLatin1String(language.forms[i])].toString())
+                << kCounts[i];
           }
+          EXPECT_EQ(IntlLocalizations::i18nPlural(text, 0, selfMarks(row)),
+                    stored[kRows[row].hasZeroForm ? u"zero" : u"other"].toString());
           break;
       }
     }
+  }
+}
+
+TEST_F(IntlTest, CountedTextsReadAsEachLanguageCounts) {
+  const struct {
+    const char* language;
+    const char16_t* text;
+    qint64 count;
+    const char16_t* expected;
+  } cases[] = {
+      {"hr", u"{amount} Stunden gelernt", 2, u"2 sata učenja"},
+      {"hr", u"{amount} Stunden gelernt", 5, u"5 sati učenja"},
+      {"hr", u"{amount} Stunden gelernt", 21, u"21 sat učenja"},
+      {"hr", u"{amount} Themen durchsuchen...", 2, u"Pretraži 2 teme..."},
+      {"hr", u"{amount} Themen durchsuchen...", 5, u"Pretraži 5 tema..."},
+      {"hr", u"{amount} Punkte", 22, u"22 boda"},
+      {"hr", u"{amount} Punkte", 25, u"25 bodova"},
+      {"sl", u"{amount} Fragen", 2, u"2 vprašanji"},
+      {"sl", u"{amount} Fragen", 5, u"5 vprašanj"},
+      {"sl", u"{amount} Jahre", 21, u"21 let"},
+      {"en", u"{amount} Monate", 1, u"1 month"},
+      {"de", u"{amount} Schüler", 2, u"2 Schüler"},
+  };
+  for (const auto& c : cases) {
+    setLanguage(c.language);
+    const QString text = QString::fromUtf16(c.text);
+    EXPECT_EQ(IntlLocalizations::i18nPlural(text, c.count, {{u"amount"_qs, c.count}}), QString::fromUtf16(c.expected))
+        << c.language << " " << text.toStdString() << " " << c.count;
   }
 }
 

@@ -114,9 +114,20 @@ TEST_F(L17SettingsTest, TheOverviewFindsItsRecordAgainAndKnowsWhetherItMayBeDele
   EXPECT_FALSE(companion.isCar());
   EXPECT_EQ(companion.totalDistance(), u"15 km"_qs);
 
+  // Deleting: refused while a drive names it, else asked first.
+  QSignalSpy refused(&overview, &CarCompanionOverviewController::deleteRefused);
+  QSignalSpy asked(&overview, &CarCompanionOverviewController::deleteConfirmationRequested);
+  overview.requestDelete();
+  ASSERT_EQ(refused.size(), 1);
+  EXPECT_TRUE(refused[0][0].toString().startsWith(u"Du kannst nicht mehr löschen"_qs));
+  EXPECT_EQ(asked.size(), 0);
+
   CarCompanionOverviewController unused(*store);
   unused.setCarId(u"c4"_qs);
   EXPECT_FALSE(unused.hasEntries());
+  QSignalSpy unusedAsked(&unused, &CarCompanionOverviewController::deleteConfirmationRequested);
+  unused.requestDelete();
+  EXPECT_EQ(unusedAsked.size(), 1);
   backend.addJsonRoute("DELETE", "/v2/student/logbook/car/c4", 200, "{}");
   runTask(store->deleteV2StudentLogbookCar(u"c4"_qs));
   EXPECT_FALSE(unused.found());
@@ -185,6 +196,44 @@ TEST_F(L17SettingsTest, ADoubleEnterSendsOnceAndTheOpenerHearsBeforeTheClose) {
   EXPECT_FALSE(dialog.saving());
   EXPECT_EQ(dialog.second(), u"Golf GTI"_qs);
   EXPECT_EQ(heard.size(), 2);
+}
+
+// A new record is posted, a known one patched at its id; each save sends one request, and the
+// opener hears the id the back-end answered.
+TEST_F(L17SettingsTest, ASaveCreatesOrChangesItsRecordWithOneRequest) {
+  struct Case {
+    bool car;
+    const char* recordId;
+    const char* method;
+    const char* path;
+    const char* answeredId;
+  };
+  const Case cases[] = {
+      {true, "", "POST", "/v2/student/logbook/car", "c9"},
+      {true, "c1", "PATCH", "/v2/student/logbook/car/c1", "c1"},
+      {false, "", "POST", "/v2/student/logbook/companion", "p9"},
+      {false, "p1", "PATCH", "/v2/student/logbook/companion/p1", "p1"},
+  };
+  for (const Case& c : cases) {
+    loadLogbook(kSettingsLogbook);
+    const QByteArray answer = c.car ? QByteArray(R"({"id": ")") + c.answeredId + R"(", "name": "Polo", "license_plate": "G-12"})"
+                                    : QByteArray(R"({"id": ")") + c.answeredId + R"(", "firstname": "Eva", "surname": "Polo"})";
+    backend.addJsonRoute(c.method, QString::fromLatin1(c.path), 200, answer);
+    PersistDialogController dialog(*store);
+    if (c.car)
+      dialog.openCar(QString::fromLatin1(c.recordId));
+    else
+      dialog.openCompanion(QString::fromLatin1(c.recordId));
+    dialog.setFirst(c.car ? u"G-12"_qs : u"Eva"_qs);
+    dialog.setSecond(u"Polo"_qs);
+    QSignalSpy persisted(&dialog, &PersistDialogController::persisted);
+    dialog.save();
+    ASSERT_TRUE(persisted.wait(5000)) << c.path;
+    ASSERT_EQ(backend.requests().size(), 1) << c.path;
+    EXPECT_EQ(backend.requests()[0].method, QByteArray(c.method));
+    EXPECT_EQ(backend.requests()[0].path, QString::fromLatin1(c.path));
+    EXPECT_EQ(persisted[0][0].toString(), QString::fromLatin1(c.answeredId)) << c.path;
+  }
 }
 
 TEST(UpperCaseTextFormatter, UpperCasesEachCharacterAndKeepsTheSelection) {

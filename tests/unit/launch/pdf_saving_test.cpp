@@ -6,6 +6,7 @@
 #include "widgets/nuvra/save_file_dialog_bridge.h"
 
 #include <QCoroTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -67,6 +68,36 @@ TEST(PdfNames, UnsafeCharactersBecomeUnderscoresAndOnePdfEnding) {
     EXPECT_EQ(suggestedPdfName(QString::fromUtf16(name)), QString::fromUtf16(expected)) << QString::fromUtf16(name).toStdString();
 }
 
+// Ten companions make a long name: it is cut after a whole character, its ending kept, under 200
+// bytes; a typed place lies in the folder unless it is a whole path, and keeps ".pdf".
+TEST(PdfNames, LongNamesAreCutAndTypedPlacesKeepTheirEnding) {
+  QString companions;
+  for (int i = 0; i < 10; ++i) companions += u"Großmütterchen Bärbel-Österreicher, "_qs;
+  const QString name = suggestedPdfName(u"Fahrtenbuch ("_qs + companions + u" - 17.12.2026) von Lena Muster"_qs);
+  EXPECT_LE(name.toUtf8().size(), kMaxFileNameBytes);
+  EXPECT_GT(name.toUtf8().size(), kMaxFileNameBytes - 4);
+  EXPECT_TRUE(name.startsWith(u"Fahrtenbuch (Großmütterchen"_qs));
+  EXPECT_TRUE(name.endsWith(u".pdf"_qs));
+  EXPECT_EQ(cappedFileName(u"😀😀😀"_qs + QString(200, u'x'), u".pdf"_qs).toUtf8().size(), kMaxFileNameBytes);
+
+  const struct {
+    const char16_t* typed;
+    const char* mime;
+    const char16_t* place;
+  } cases[] = {
+      {u"Plan", "application/pdf", u"/docs/Plan.pdf"},
+      {u"  Plan.PDF ", "application/pdf", u"/docs/Plan.PDF"},
+      {u"/tmp/x/Plan", "application/pdf", u"/tmp/x/Plan.pdf"},
+      {u"sub/../Plan.pdf", "application/pdf", u"/docs/Plan.pdf"},
+      {u"notiz.txt", "text/plain", u"/docs/notiz.txt"},
+      {u"", "application/pdf", u"/docs/"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(savePlaceOf(QString::fromUtf16(c.typed), u"/docs"_qs, QString::fromLatin1(c.mime)), QString::fromUtf16(c.place))
+        << QString::fromUtf16(c.typed).toStdString();
+  EXPECT_TRUE(savePlaceOf(u"~/Plan"_qs, u"/docs"_qs, u"application/pdf"_qs).startsWith(QDir::homePath()));
+}
+
 TEST_F(PdfSavingTest, SavesUnderTheChosenPathOrFileAddressAndOpensTheFile) {
   const QString path = folder.filePath(u"buch.pdf"_qs);
   for (const QString& place : {path, QUrl::fromLocalFile(path).toString()}) {
@@ -120,12 +151,12 @@ TEST(SaveFileDialogBridge, TwoAsksAtOnceAreAnsweredInTurn) {
     auto a = ask(u"a.pdf"_qs, &first);
     auto b = ask(u"b.pdf"_qs, &second);
     co_await asks(1);
-    bridge.answer(QUrl::fromLocalFile(u"/tmp/a.pdf"_qs));
+    bridge.answer(u"/tmp/a.pdf"_qs);
     co_await std::move(a);
     EXPECT_EQ(first, u"/tmp/a.pdf"_qs);  // the first answer went to the first ask alone
     co_await asks(2);
     EXPECT_EQ(asked, (QStringList{u"a.pdf"_qs, u"b.pdf"_qs}));
-    bridge.answer(QUrl());
+    bridge.answer(QString());
     co_await std::move(b);
   };
   runTask(both());

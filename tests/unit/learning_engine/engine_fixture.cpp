@@ -106,7 +106,10 @@ std::vector<qint64> idsOf(const std::vector<V2Question*>& questions) {
 }
 
 LearningEngine::Yield HeldYields::yield() {
-  return [this]() -> QCoro::Task<> { co_await Awaiter{*this}; };
+  return [this]() -> QCoro::Task<> {
+    Awaiter held{*this};
+    co_await held;
+  };
 }
 
 void HeldYields::releaseAll() {

@@ -37,48 +37,57 @@ class FakeLessonPageStore : public LessonPageStore {
   bool isFeatureEnabled(const MappedFeature& feature) const override { return feature.isListedIn(features); }
   const std::vector<Course>& courses() const override { return courseList; }
 
+  // A request's answer, kept in the frame of the coroutine that waits for it.
   template <typename T>
-  struct Wait {
-    Wait(FakeLessonPageStore& store, QString what, std::function<T()> make)
-        : store(store), what(std::move(what)), make(std::move(make)) {}
-    FakeLessonPageStore& store;
-    QString what;
-    std::function<T()> make;
+  struct Answer {
     T value{};
     std::optional<QString> failure;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) {
-      store.pending.push_back({what,
-                               [this, handle] {
-                                 value = make();
-                                 handle.resume();
-                               },
-                               [this, handle](QString reason) {
-                                 failure = reason;
-                                 handle.resume();
-                               }});
-    }
-    T await_resume() {
-      if (failure) throw std::runtime_error(failure->toStdString());
-      return std::move(value);
-    }
   };
+  // Holds pointers only: GCC 12 destroys an awaiter's members once more than it built them, and
+  // copies an awaiter it is handed by name.
+  template <typename T>
+  struct Suspension {
+    FakeLessonPageStore* store;
+    Answer<T>* answer;
+    const QString* what;
+    const std::function<T()>* make;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const {
+      store->pending.push_back({*what,
+                                [answer = answer, make = make, handle] {
+                                  answer->value = (*make)();
+                                  handle.resume();
+                                },
+                                [answer = answer, handle](QString reason) {
+                                  answer->failure = reason;
+                                  handle.resume();
+                                }});
+    }
+    void await_resume() const noexcept {}
+  };
+  template <typename T>
+  QCoro::Task<T> waitFor(QString what, std::function<T()> make) {
+    Answer<T> answer;
+    const Suspension<T> suspension{this, &answer, &what, &make};
+    co_await suspension;
+    if (answer.failure) throw std::runtime_error(answer.failure->toStdString());
+    co_return std::move(answer.value);
+  }
 
   QCoro::Task<CourseLessonStudent> putAttendance(QString lessonId, QString studentId, CourseLessonPatch body) override {
-    const QString what = QStringLiteral("attendance %1 %2 %3 %4")
-                             .arg(lessonId, studentId, body.present ? "true" : "false",
-                                  body.checkedViaQrCode ? "true" : "false");
-    co_return co_await Wait<CourseLessonStudent>{*this, what, [studentId, present = body.present,
-                                                                qr = body.checkedViaQrCode] {
+    const QString what =
+        QStringLiteral("attendance %1 %2 %3 %4")
+            .arg(lessonId, studentId, body.present ? "true" : "false", body.checkedViaQrCode ? "true" : "false");
+    return waitFor<CourseLessonStudent>(what, [studentId, present = body.present, qr = body.checkedViaQrCode] {
       CourseLessonStudent answer;
       answer.studentID = studentId;
       answer.present = present;
       answer.checkedViaQrCode = qr;
       return answer;
-    }};
+    });
   }
   QCoro::Task<File> uploadImageFromRam(QByteArray) override {
-    co_return co_await Wait<File>{*this, QStringLiteral("upload"), [this] {
+    return waitFor<File>(QStringLiteral("upload"), [this] {
       File file;
       file.cdnPath = QStringLiteral("signatures/") + uploadImageId + QStringLiteral(".png");
       if (!uploadWithoutImage) {
@@ -86,28 +95,31 @@ class FakeLessonPageStore : public LessonPageStore {
         file.edges.image->id = uploadImageId;
       }
       return file;
-    }};
+    });
   }
   QCoro::Task<void> patchSignature(SignerKind kind, QString lessonId, QString signerId, SignaturePatch body) override {
-    co_await Wait<bool>{*this, QStringLiteral("patch %1 %2 %3 %4").arg(int(kind)).arg(lessonId, signerId, body.signatureImageID),
-                        [] { return true; }};
+    co_await waitFor<bool>(
+        QStringLiteral("patch %1 %2 %3 %4").arg(int(kind)).arg(lessonId, signerId, body.signatureImageID),
+        [] { return true; });
   }
   QCoro::Task<Student> studentDetails(QString studentId) override {
-    co_return co_await Wait<Student>{*this, QStringLiteral("details ") + studentId, [this, studentId] {
-      return details ? details(studentId) : Student();
-    }};
+    return waitFor<Student>(QStringLiteral("details ") + studentId,
+                            [this, studentId] { return details ? details(studentId) : Student(); });
   }
   QCoro::Task<TrainingCardTopicStudent> putTrainingCard(QString studentId, QString lessonId, QString topicId,
-                                                       EmployeeStudentTrainingCardPost body) override {
-    co_return co_await Wait<TrainingCardTopicStudent>{
-        *this, QStringLiteral("card %1 %2 %3 %4").arg(studentId, lessonId, topicId).arg(body.amount), [topicId, amount = body.amount] {
+                                                        EmployeeStudentTrainingCardPost body) override {
+    return waitFor<TrainingCardTopicStudent>(
+        QStringLiteral("card %1 %2 %3 %4").arg(studentId, lessonId, topicId).arg(body.amount),
+        [topicId, amount = body.amount] {
           TrainingCardTopicStudent answer;
           answer.id = QStringLiteral("answer-") + topicId + QString::number(amount);
           answer.amount = amount;
           return answer;
-        }};
+        });
   }
   QString mapSearchHost() const override { return QStringLiteral("maps.example.org"); }
+  QString imageStore;
+  QString imageStoreUrl() const override { return imageStore; }
   QString qrCodecKey() const override { return QString(60, QLatin1Char('K')); }
   void openUrl(const QUrl& url) override { opened << url.toString(); }
 

@@ -62,14 +62,18 @@ std::shared_ptr<CourseLesson> lessonFixture(const QByteArray& changes = "") {
   return std::make_shared<CourseLesson>(CourseLesson::fromJsonText(json));
 }
 
-QString todayMonthDay() { return QDate::currentDate().toString(u"MM-dd"); }
+QString todayMonthDay() { return DateTime::now().date().toString(u"MM-dd"); }
 
 class LegacyCourseLessonTest : public ::testing::Test {
  protected:
   void open(std::shared_ptr<CourseLesson> lesson) {
     const DateTime from = *DateTime::parse(QStringLiteral("2026-12-19T08:00:00Z"));
     const DateTime to = *DateTime::parse(QStringLiteral("2026-12-19T09:30:00Z"));
-    controller.setAppointment(NuvraAppointment{.from = from, .to = to, .courseLesson = std::move(lesson)});
+    NuvraAppointment appointment;
+    appointment.from = from;
+    appointment.to = to;
+    appointment.courseLesson = std::move(lesson);
+    controller.setAppointment(appointment);
   }
   QStringList column(QAbstractItemModel* model, const char* role) {
     const int roleId = model->roleNames().key(role);
@@ -169,12 +173,26 @@ TEST_F(LegacyCourseLessonTest, OnlyALearnersIdOrOwnCodeCountsAsAScan) {
   controller.scanned(QrCodeCodec::ownId(store.qrCodecKey()).encode("s-berger"));
   EXPECT_EQ(controller.scannedName(), "Ben Berger");
   EXPECT_EQ(controller.scannedPicture(), "people/ben.jpg");
+  EXPECT_EQ(controller.scannedSubtitle(), "01.01.2008");
   controller.scanned("s-adler");
   EXPECT_EQ(store.sent(), (QStringList{"attendance cl-1 s-berger true true", "attendance cl-1 s-adler true true"}));
   // Unticking by hand sends false for both.
   store.answerNext();
   controller.setPresence("s-berger", false);
   EXPECT_EQ(store.sent().last(), "attendance cl-1 s-berger false false");
+}
+
+TEST_F(LegacyCourseLessonTest, EveryPictureLiesOnTheImageStoreWhenOneIsSet) {
+  store.imageStore = u"https://images.example"_qs;
+  open(lessonFixture("01-01"));
+  EXPECT_EQ(controller.images()[0].toMap()["address"], "https://images.example/places/hall.jpg");
+  EXPECT_EQ(column(controller.attendance(), "avatarPicture"),
+            (QStringList{"https://images.example/people/ben.jpg", "", ""}));
+  const QAbstractItemModel* signers = controller.signers();
+  EXPECT_EQ(signers->index(2, 0).data(signers->roleNames().key("image")).toMap().value("address"),
+            "https://images.example/signatures/old.png");
+  controller.scanned("s-berger");
+  EXPECT_EQ(controller.scannedPicture(), "https://images.example/people/ben.jpg");
 }
 
 TEST_F(LegacyCourseLessonTest, SignersAreSelectedOneAtATime) {

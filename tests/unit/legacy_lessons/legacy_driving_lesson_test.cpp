@@ -197,6 +197,13 @@ TEST_F(LegacyDrivingLessonTest, DetailsPlatesPhotosAndSigners) {
   EXPECT_EQ(page.errorText(), "Lesson is null");
 }
 
+TEST_F(LegacyDrivingLessonTest, PhotosLieOnTheImageStoreWhenOneIsSet) {
+  store.imageStore = u"https://images.example"_qs;
+  ASSERT_EQ(page.images().size(), 2);
+  EXPECT_EQ(page.images()[0].toMap()["address"], "https://images.example/cars/golf.jpg");
+  EXPECT_EQ(page.images()[1].toMap()["address"], "https://images.example/places/office.jpg");
+}
+
 TEST_F(LegacyDrivingLessonTest, TheLearnerCardAndTheTrainingCardFollowTheDetails) {
   DrivingLessonStudentController learner(clock.scheduler());
   QAbstractItemModelTester tester(learner.topics());

@@ -6,6 +6,8 @@
 
 #include "widgets/mydrivingschool/L17/l17_export_dialog/export_dialog_controller.h"
 
+#include "intl_config.h"
+
 #include <QSignalSpy>
 
 using namespace morvik;
@@ -104,7 +106,7 @@ TEST_F(ExportTest, TheFileNameNamesTheChoiceTodayAndTheLearner) {
 
 TEST_F(ExportTest, DownloadingAsksForTheDocumentThenSavesItAndTellsAFailure) {
   backend.addRoute("GET", u"/v2/student/logbook/range/pdf"_qs, {.headers = {{"Content-Type", "application/pdf"}}, .body = "%PDF-1.4"});
-  backend.addRoute("GET", u"/v2/student/logbook/car/pdf"_qs, {.status = 500, .body = R"({"message":"broken"})"});
+  backend.addRoute("GET", u"/v2/student/logbook/car/pdf"_qs, {.status = 500, .headers = {}, .body = R"({"message":"broken"})"});
   QSignalSpy snackbars(exports.get(), &LogbookExports::snackbarRequested);
   QSignalSpy failures(exports.get(), &LogbookExports::failed);
 
@@ -130,6 +132,18 @@ TEST_F(ExportTest, DownloadingAsksForTheDocumentThenSavesItAndTellsAFailure) {
   waitUntil([&] { return !exports->busy(); });
   EXPECT_EQ(failures.count(), 1);
   EXPECT_EQ(saved.size(), 2);
+
+  // In the learner's language, as the app's tables have them.
+  static IntlConfig texts;
+  IntlLocalizations::init(texts, [] { return u"en_GB"_qs; });
+  IntlLocalizations::setLocale({u"en"_qs, {}, {}});
+  const qsizetype before = snackbars.count();
+  saveOutcome = PdfSaveOutcome::failed;
+  dialog()->download();
+  waitUntil([&] { return !exports->busy(); });
+  ASSERT_EQ(snackbars.count(), before + 2);
+  EXPECT_EQ(snackbars[before][0].toString(), u"Exporting logbook..."_qs);
+  EXPECT_EQ(snackbars[before + 1][0].toString(), u"The logbook could not be saved"_qs);
 }
 
 TEST_F(ExportTest, WithoutALearnerNothingIsExported) {

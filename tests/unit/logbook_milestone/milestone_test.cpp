@@ -2,6 +2,8 @@
 
 #include "screens/homepage/logbook_tab/track_screens/finished_list_controller.h"
 
+#include "intl_config.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
@@ -15,7 +17,9 @@ class MilestoneTest : public SettingsTest {
  protected:
   void loadSchool(const ordered_json& school) { loadStudent(text(studentJson({{"driving_school", school}}))); }
   std::unique_ptr<FinishedListController> page() {
-    return std::make_unique<FinishedListController>(*store, ContactLinkHosts{.chat = u"chat.example"_qs});
+    ContactLinkHosts hosts;
+    hosts.chat = u"chat.example"_qs;
+    return std::make_unique<FinishedListController>(*store, hosts);
   }
   static QStringList rows(const FinishedListController& controller) {
     QStringList result;
@@ -72,4 +76,12 @@ TEST_F(MilestoneTest, TheMailAsksForTheNextAppointmentAndFallsBackToTheClipboard
   EXPECT_EQ(record.copied, QStringList{u"office@ab.example"_qs});
   ASSERT_EQ(snackbars.count(), 1);
   EXPECT_EQ(snackbars[0][0].toString(), u"E-Mail Adresse kopiert"_qs);
+
+  // In the learner's language, as the app's tables have them.
+  static IntlConfig texts;
+  IntlLocalizations::init(texts, [] { return u"sl_SI"_qs; });
+  IntlLocalizations::setLocale({u"sl"_qs, {}, {}});
+  school->open(u"mail"_qs);
+  ASSERT_EQ(snackbars.count(), 2);
+  EXPECT_EQ(snackbars[1][0].toString(), u"E-poštni naslov kopiran"_qs);
 }

@@ -29,31 +29,24 @@ int writes(const FakeBackend& backend) {
 class RecordingNavigation : public EntryScreenNavigation {
  public:
   explicit RecordingNavigation(QStringList& log, const FakeBackend& backend) : log_(log), backend_(backend) {}
-  void guardBack(std::function<bool()> guarded, std::function<void()> onBack) override {
-    guarded_ = std::move(guarded);
-    onBack_ = std::move(onBack);
-  }
+  void guardLeave(std::function<QCoro::Task<bool>()> mayLeave) override { mayLeave_ = std::move(mayLeave); }
   void popToFirst() override { log_ << u"popToFirst after "_qs + QString::number(writes(backend_)); }
   void popOne() override { log_ << u"popOne after "_qs + QString::number(writes(backend_)); }
   void push(const QString& page) override { log_ << u"push "_qs + page; }
-  // A back request: true when the editor took it.
-  bool back() {
-    if (!guarded_ || !guarded_()) return false;
-    onBack_();
-    return true;
-  }
+  // A way out: the guard's question, which the test answers.
+  QCoro::Task<bool> leave() { return mayLeave_(); }
 
  private:
   QStringList& log_;
   const FakeBackend& backend_;
-  std::function<bool()> guarded_;
-  std::function<void()> onBack_;
+  std::function<QCoro::Task<bool>()> mayLeave_;
 };
 
 class StillRecorder : public DriveRecorder {
  public:
   LogbookTrackingState state() const override { return LogbookTrackingState::initial; }
-  LogbookTrackingResult result() const override { return {}; }
+  const LogbookTrackingResult& result() const override { return result_; }
+  void restore(LogbookTrackingResult result) override { result_ = std::move(result); }
   QCoro::Task<bool> startTracking(StopAction) override { co_return false; }
   QCoro::Task<> stopTracking() override { co_return; }
   QCoro::Task<> reset() override {
@@ -62,6 +55,9 @@ class StillRecorder : public DriveRecorder {
   }
   QCoro::Task<std::optional<QString>> localizedName(LogbookWaypoint) override { co_return std::nullopt; }
   int resets = 0;
+
+ private:
+  LogbookTrackingResult result_;
 };
 
 constexpr const char* kEditorLogbook = R"({
@@ -96,10 +92,12 @@ class LogbookEntryTest : public LogbookStoreTest {
     backend.addJsonRoute("GET", "/v2/student/logbook/entry/*/data-points", 200, "[]");
   }
 
-  std::unique_ptr<LogbookEntryController> open(const QString& entryId, const char* logbook = kEditorLogbook) {
+  std::unique_ptr<LogbookEntryController> open(const QString& entryId, const char* logbook = kEditorLogbook,
+                                               const QString& draft = {}) {
     loadLogbook(logbook);
     auto editor = std::make_unique<LogbookEntryController>(*store, recorder);
     editor->setEntry(entryId);
+    editor->setDraft(draft);
     auto recording = std::make_unique<RecordingNavigation>(navigation, backend);
     navigator = recording.get();
     editor->useNavigation(std::move(recording));
@@ -262,14 +260,48 @@ TEST_F(LogbookEntryTest, ARefusedSaveKeepsTheInput) {
   EXPECT_TRUE(editor->hasChanges());
   EXPECT_EQ(editor->waypoints(), (QStringList{u"Graz"_qs, u"Weiz"_qs}));
   EXPECT_TRUE(navigation.isEmpty());
-  // With changes a back request opens the leave prompt; "Verwerfen" closes once.
-  QSignalSpy prompts(editor.get(), &LogbookEntryController::leaveRequested);
-  EXPECT_TRUE(navigator->back());
-  EXPECT_EQ(prompts.size(), 1);
-  editor->discard();
-  editor->discard();
-  EXPECT_FALSE(navigator->back());
-  EXPECT_EQ(navigation, QStringList{u"popToFirst after 1"_qs});
+}
+
+// Every way out asks the guard: without changes it lets the editor go at once; with changes the
+// prompt decides (a second way out meanwhile stays), "Speichern" only once the drive is saved.
+TEST_F(LogbookEntryTest, TheLeavePromptDecidesEveryWayOut) {
+  backend.addJsonRoute("PATCH", "/v2/student/logbook/entry/a", 200,
+                       R"({"id": "a", "date": "2026-04-01T10:00:00Z", "start_kilometers": 1200, "end_kilometers": 1250})");
+  const auto leaves = [&](LogbookEntryController& editor, const char* choice) {
+    QCoro::Task<bool> asked = navigator->leave();
+    EXPECT_FALSE(runTask(navigator->leave()));  // the prompt is open already
+    editor.answerLeave(QString::fromLatin1(choice));
+    return runTask(std::move(asked));
+  };
+  auto untouched = open(u"a"_qs);
+  QSignalSpy noPrompt(untouched.get(), &LogbookEntryController::leaveRequested);
+  EXPECT_TRUE(runTask(navigator->leave()));
+  EXPECT_EQ(noPrompt.size(), 0);
+
+  const struct {
+    const char* choice;
+    bool leaves;
+    int writes;
+  } cases[] = {{"stay", false, 0}, {"discard", true, 0}, {"save", true, 1}};
+  for (const auto& c : cases) {
+    navigation.clear();
+    auto editor = open(u"a"_qs);
+    QSignalSpy prompts(editor.get(), &LogbookEntryController::leaveRequested);
+    editor->setWaypoints({u"Graz"_qs, u"Weiz"_qs});
+    const int before = writes(backend);
+    EXPECT_EQ(leaves(*editor, c.choice), c.leaves) << c.choice;
+    ASSERT_EQ(prompts.size(), 1) << c.choice;
+    EXPECT_FALSE(prompts[0][0].toBool()) << "no recording runs";
+    EXPECT_EQ(writes(backend) - before, c.writes) << c.choice;
+    // Gone or saved, the editor asks no more.
+    if (c.leaves) {
+      EXPECT_TRUE(runTask(navigator->leave())) << c.choice;
+    }
+  }
+  // A save the form refuses keeps the editor.
+  auto invalid = open(u"a"_qs);
+  invalid->startKilometerChanged(QString());
+  EXPECT_FALSE(leaves(*invalid, "save"));
 }
 
 TEST_F(LogbookEntryTest, DeletingClosesFirst) {
@@ -283,6 +315,97 @@ TEST_F(LogbookEntryTest, DeletingClosesFirst) {
   QTRY_COMPARE_WITH_TIMEOUT(writes(backend), 1, 5000);
   EXPECT_EQ(backend.requests().back().method, "DELETE");
   QTRY_VERIFY_WITH_TIMEOUT(kilometers->calls.size() > recalculations, 5000);
+}
+
+// After a refused save a mended field loses its message at once; a field the save did not
+// mark gains none while the learner types. The conditions keep the order they were ticked in.
+TEST_F(LogbookEntryTest, AMendedFieldLosesItsMessageAndConditionsKeepTheirOrder) {
+  auto editor = open(QString());
+  editor->save();
+  QVariantMap errors = editor->fieldErrors();
+  ASSERT_TRUE(errors.contains(u"waypoints"_qs) && errors.contains(u"weather"_qs) && !errors.contains(u"start"_qs));
+  editor->setWaypoints({u"Graz"_qs});
+  EXPECT_FALSE(editor->fieldErrors().contains(u"waypoints"_qs));
+  EXPECT_TRUE(editor->fieldErrors().contains(u"weather"_qs));
+  editor->startKilometerChanged(QString());
+  EXPECT_FALSE(editor->fieldErrors().contains(u"start"_qs));
+
+  for (const char* key : {"sun", "hail", "sun"}) editor->toggleWeatherKey(QString::fromLatin1(key));
+  EXPECT_EQ(editor->weatherKeys(), QStringList{u"hail"_qs});
+  EXPECT_FALSE(editor->fieldErrors().contains(u"weather"_qs));
+  editor->toggleWeatherKey(u"sun"_qs);
+  EXPECT_EQ(editor->weatherKeys(), (QStringList{u"hail"_qs, u"sun"_qs}));
+  editor->toggleRoadKey(u"dry"_qs);
+  EXPECT_EQ(editor->roadKeys(), QStringList{u"dry"_qs});
+  for (const DriveDraft& draft : drive_drafts::of(drive_drafts::folder(), store->student()->id)) drive_drafts::remove(draft.path);
+}
+
+// From its first change the drive is kept for its learner; a save or "Verwerfen" deletes it, an
+// editor that goes otherwise leaves it, and an editor opened on it goes on with its form and takes
+// over a recording that was running.
+TEST_F(LogbookEntryTest, TheDriveIsKeptUntilSavedOrDiscarded) {
+  backend.addJsonRoute("PATCH", "/v2/student/logbook/entry/a", 200,
+                       R"({"id": "a", "date": "2026-04-01T10:00:00Z", "start_kilometers": 1200, "end_kilometers": 1250})");
+  const QString learner = store->student()->id;
+  const auto kept = [&] { return drive_drafts::of(drive_drafts::folder(), learner); };
+  // A stored drive's editor loads its route; it goes only once that is in.
+  const auto openStored = [&](const QString& draft = {}) {
+    auto editor = open(draft.isEmpty() ? u"a"_qs : QString(), kEditorLogbook, draft);
+    QSignalSpy loaded(editor->routeModel(), &QAbstractItemModel::modelReset);
+    if (loaded.isEmpty()) {
+      EXPECT_TRUE(loaded.wait(5000));
+    }
+    return editor;
+  };
+  for (const DriveDraft& draft : kept()) drive_drafts::remove(draft.path);
+
+  auto untouched = open(QString());
+  untouched.reset();
+  EXPECT_TRUE(kept().empty());
+
+  auto editor = openStored();
+  editor->setWaypoints({u"Graz"_qs, u"Weiz"_qs});
+  ASSERT_EQ(kept().size(), 1u);
+  EXPECT_EQ(kept()[0].entryId, u"a"_qs);
+  EXPECT_EQ(kept()[0].form.waypoints, (QStringList{u"Graz"_qs, u"Weiz"_qs}));
+  editor.reset();  // gone without a word (a sign-out, the process's end)
+  ASSERT_EQ(kept().size(), 1u);
+
+  auto resumed = openStored(kept()[0].path);
+  EXPECT_EQ(resumed->entry(), u"a"_qs);
+  EXPECT_TRUE(resumed->hasChanges());
+  EXPECT_EQ(resumed->waypoints(), (QStringList{u"Graz"_qs, u"Weiz"_qs}));
+  resumed->save();
+  QTRY_VERIFY_WITH_TIMEOUT(!resumed->saving() && !resumed->hasChanges(), 5000);
+  EXPECT_TRUE(kept().empty());
+
+  auto discarded = openStored();
+  discarded->setWaypoints({u"Gleisdorf"_qs});
+  QCoro::Task<bool> leave = navigator->leave();
+  discarded->answerLeave(u"discard"_qs);
+  EXPECT_TRUE(runTask(std::move(leave)));
+  EXPECT_TRUE(kept().empty());
+
+  // A new drive that was recording when its process ended: the distance is taken over.
+  auto recording = DriveDraftFile::create(drive_drafts::folder(), learner, QString());
+  LogbookEntryForm form = open(QString())->form();
+  form.startText = u"1250"_qs;
+  recording->writeForm(form);
+  LogbookTrackingResult route;
+  route.waypoints = {{true, 47.07, 15.44, 5.0, DateTime::now()}, {false, 47.15, 15.44, 5.0, DateTime::now()}};
+  route.distance = 8.9;
+  recording->writeRoute(route);
+  recording->writeRecording(true);
+  const QString path = recording->path();
+  recording.reset();
+  auto taken = open(QString(), kEditorLogbook, path);
+  EXPECT_TRUE(taken->isNew());
+  EXPECT_EQ(recorder->result().waypoints.size(), 2u);
+  EXPECT_TRUE(taken->hasRoute());
+  EXPECT_EQ(taken->distanceText(), u"9"_qs);
+  EXPECT_EQ(taken->endText(), u"1259"_qs);
+  EXPECT_FALSE(drive_drafts::read(path)->recording);
+  drive_drafts::remove(path);
 }
 
 TEST(LogbookMilestones, FirstCaseThatApplies) {

@@ -136,19 +136,18 @@ TEST_F(LogbookTabTest, SectionsCornersAndCardFigures) {
   EXPECT_EQ(text(invalid, LogbookTabModel::KilometersRole), u"0"_qs);
   EXPECT_TRUE(card(cards, invalid, LogbookTabModel::ZeroKilometersRole).toBool());
   EXPECT_EQ(text(invalid, LogbookTabModel::InvalidReasonRole), u"Doppelt"_qs);
-  EXPECT_EQ(text(invalid, LogbookTabModel::MissingSignaturesRole), u"both"_qs);
+  EXPECT_EQ(text(invalid, LogbookTabModel::MissingSignaturesRole), u"Unterschriften fehlen"_qs);
   EXPECT_EQ(text(invalid, LogbookTabModel::CarNameRole), QString());
 
   const int unknownCompanion = 2;
   EXPECT_EQ(text(unknownCompanion, LogbookTabModel::KilometersRole), u"13"_qs);  // 12.5, half away from zero
   EXPECT_EQ(text(unknownCompanion, LogbookTabModel::CompanionNameRole), QString());
-  EXPECT_EQ(text(unknownCompanion, LogbookTabModel::MissingSignaturesRole), u"student"_qs);
+  EXPECT_EQ(text(unknownCompanion, LogbookTabModel::MissingSignaturesRole), u"Deine Unterschrift fehlt"_qs);
 
   const int blankName = 3;
   EXPECT_EQ(text(blankName, LogbookTabModel::CarNameRole), u"W-2"_qs);
   EXPECT_EQ(text(blankName, LogbookTabModel::CompanionNameRole), u"Eva Lind"_qs);
-  EXPECT_EQ(text(blankName, LogbookTabModel::CompanionFirstnameRole), u"Eva"_qs);
-  EXPECT_EQ(text(blankName, LogbookTabModel::MissingSignaturesRole), u"companion"_qs);
+  EXPECT_EQ(text(blankName, LogbookTabModel::MissingSignaturesRole), u"Unterschrift von Eva fehlt"_qs);
   EXPECT_EQ(text(blankName, LogbookTabModel::DateTextRole), u"02.03.2026 11:00"_qs);
   EXPECT_EQ(text(4, LogbookTabModel::RoadConditionRole), u"wet"_qs);
 }

@@ -1,6 +1,7 @@
 // The drive recorder on fakes: the filter, start points, stop and start again, the permission
-// branches, a failed start, the leaving-Austria alarm on a virtual timer, reset, the distance
-// formula, the place names, and the sample drive over the border through the NMEA replay.
+// branches, a failed start, a service that fails or gives no fix, the leaving-Austria alarm on a
+// virtual timer, reset, the distance formula, the place names, and the sample drive over the
+// border through the NMEA replay, twice.
 
 #include "alarm_player.h"
 #include "austria_state_border.h"
@@ -12,10 +13,13 @@
 #include "release_signal.h"
 #include "run_task.h"
 #include "tracking_prompts.h"
+#include "widgets/nuvra/localized_message.h"
 
 #include <QCoreApplication>
 #include <QCoroSignal>
 #include <QFile>
+#include <QGeoPositionInfoSource>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -79,11 +83,21 @@ class FakePrompts : public TrackingPrompts {
     co_return openSettings;
   }
   void leavingAustria(std::function<void()> ok) override { okActions.push_back(std::move(ok)); }
-  void showFailure(std::exception_ptr) override { ++failures; }
+  void showFailure(std::exception_ptr failure) override {
+    ++failures;
+    try {
+      std::rethrow_exception(failure);
+    } catch (const LocalizedMessage& message) {
+      lastMessage = message.message();
+    } catch (...) {
+      lastMessage.clear();
+    }
+  }
 
   bool understood = true;
   bool openSettings = false;
   int explained = 0, blocked = 0, failures = 0;
+  QString lastMessage;
   std::vector<std::function<void()>> okActions;
 };
 
@@ -129,6 +143,20 @@ class HeldBorder : public geodata::AustrianBorder {
   test::ReleaseSignal release;
 };
 
+// Qt's source as a location service hands it over: it fails when told to.
+class FailingQtSource : public QGeoPositionInfoSource {
+ public:
+  FailingQtSource() : QGeoPositionInfoSource(nullptr) {}
+  void fail(Error error) { emit errorOccurred(error); }
+  QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+  PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+  int minimumUpdateInterval() const override { return 0; }
+  Error error() const override { return NoError; }
+  void startUpdates() override {}
+  void stopUpdates() override {}
+  void requestUpdate(int) override {}
+};
+
 // A metre north is 1/111194.9 degree on the formula's sphere.
 constexpr double kDegreesPerMetre = 1 / 111194.92664455873;
 
@@ -149,6 +177,16 @@ class Recorder : public ::testing::Test {
       pauses.push_back(pause);
       if (holdPauses) co_await qCoro(&release, &test::ReleaseSignal::released);
     };
+    // The 30 s pass when the test says so.
+    services.later = [this](std::chrono::milliseconds delay, QObject* context, std::function<void()> action) {
+      firstFixWaits.push_back(delay);
+      later.push_back({context, std::move(action)});
+    };
+  }
+  void passThirtySeconds() {
+    for (auto& [context, action] : std::exchange(later, {}))
+      if (context) action();
+    spin();
   }
 
   LogbookTrackingProvider& recorder() {
@@ -180,6 +218,8 @@ class Recorder : public ::testing::Test {
   std::vector<std::chrono::milliseconds> pauses;
   bool holdPauses = false;
   test::ReleaseSignal release;
+  std::vector<std::chrono::milliseconds> firstFixWaits;
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> later;
   int stops = 0;
   std::unique_ptr<LogbookTrackingProvider> provider;
 };
@@ -330,6 +370,70 @@ TEST_F(Recorder, AFailedStartGoesToTheErrorDialogAndBack) {
   EXPECT_EQ(recorder().result().waypoints.size(), 1u);
 }
 
+// Qt's source refusing access or going away ends the recording with its message; what was
+// recorded is taken over through the caller's stop action.
+TEST_F(Recorder, AFailingServiceEndsTheRecordingWithAMessage) {
+  const struct {
+    const char* name;
+    QGeoPositionInfoSource::Error error;
+    bool recorded;
+    LogbookTrackingState after;
+    const char* message;
+  } cases[] = {
+      {"access refused", QGeoPositionInfoSource::AccessError, false, LogbookTrackingState::initial, "Die App darf"},
+      {"service closed, a drive recorded", QGeoPositionInfoSource::ClosedError, true, LogbookTrackingState::stopped,
+       "Es ist kein Standortdienst"},
+      {"unknown failure", QGeoPositionInfoSource::UnknownSourceError, false, LogbookTrackingState::initial,
+       "Es ist kein Standortdienst"},
+  };
+  for (const auto& c : cases) {
+    auto* qtSource = new FailingQtSource;
+    auto source = std::make_shared<QtPositionSource>(qtSource);
+    services.positions = source;
+    provider.reset();
+    prompts->failures = 0;
+    stops = 0;
+    ASSERT_TRUE(start()) << c.name;
+    if (c.recorded) {
+      qtSource->startUpdates();
+      emit source->positionUpdated(fixAt(0));
+    }
+    qtSource->fail(QGeoPositionInfoSource::UpdateTimeoutError);  // a pause only
+    EXPECT_EQ(recorder().state(), LogbookTrackingState::tracking) << c.name;
+    qtSource->fail(c.error);
+    spin();
+    EXPECT_EQ(recorder().state(), c.after) << c.name;
+    EXPECT_EQ(stops, c.recorded ? 1 : 0) << c.name;
+    EXPECT_EQ(prompts->failures, 1) << c.name;
+    EXPECT_TRUE(prompts->lastMessage.startsWith(QString::fromUtf8(c.message))) << c.name;
+    EXPECT_EQ(recorder().result().waypoints.size(), c.recorded ? 1u : 0u) << c.name;
+  }
+}
+
+// Nothing usable within 30 s of a start ends the recording; a fix in time, or a run that ended
+// meanwhile, keeps it as it is.
+TEST_F(Recorder, NoFixWithinThirtySecondsEndsTheRecording) {
+  ASSERT_TRUE(start());
+  EXPECT_EQ(firstFixWaits, (std::vector{std::chrono::milliseconds(30000)}));
+  send(fixAt(0, 80));  // too inaccurate to count
+  passThirtySeconds();
+  EXPECT_EQ(recorder().state(), LogbookTrackingState::initial);
+  EXPECT_EQ(prompts->failures, 1);
+  EXPECT_TRUE(prompts->lastMessage.startsWith(u"In 30 Sekunden kam keine Position"_qs));
+
+  ASSERT_TRUE(start());
+  send(fixAt(0));
+  passThirtySeconds();
+  EXPECT_EQ(recorder().state(), LogbookTrackingState::tracking);
+
+  test::runTask(recorder().stopTracking());
+  ASSERT_TRUE(start());  // a new run: its own 30 s
+  test::runTask(recorder().stopTracking());
+  passThirtySeconds();
+  EXPECT_EQ(recorder().state(), LogbookTrackingState::stopped);
+  EXPECT_EQ(prompts->failures, 1);
+}
+
 TEST_F(Recorder, AFixOutsideStopsTheDriveAndSoundsTheAlarmUntilOk) {
   holdPauses = true;
   ASSERT_TRUE(start());
@@ -456,6 +560,18 @@ TEST_F(Recorder, TheBorderDriveStopsAtTheBorder) {
   provider.reset();
   EXPECT_EQ(test::runTask(recorder().localizedName(result.waypoints.front())), u"Ehrenhausen"_qs);
   EXPECT_EQ(test::runTask(recorder().localizedName(result.waypoints.back())), u"Spielfeld"_qs);
+
+  // The next recording replays the drive from its start again.
+  services.places.reset();
+  provider.reset();
+  ASSERT_TRUE(start());
+  for (int i = 0; i < 500 && recorder().result().waypoints.size() < 3; ++i) {
+    QEventLoop wait;
+    QTimer::singleShot(20, &wait, &QEventLoop::quit);
+    wait.exec();
+  }
+  ASSERT_GE(recorder().result().waypoints.size(), 3u);
+  EXPECT_NEAR(recorder().result().waypoints.front().latitude, 46.7228, 1e-4);
 }
 
 }  // namespace

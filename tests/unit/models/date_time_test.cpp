@@ -155,6 +155,8 @@ TEST(DateTimeClock, NowComesFromTheInjectedClockAsLocalTime) {
     EXPECT_EQ(now.toUtcText(), "2024-05-01T10:00:00.000Z");
     EXPECT_EQ(now.hour(), 12);
   }
+  // Without a clock of its own, the system's.
+  const ScopedDateTimeClock system{DateTime::Clock()};
   const qint64 real = QDateTime::currentMSecsSinceEpoch();
   EXPECT_NEAR(static_cast<double>(DateTime::now().millisecondsSinceEpoch()), static_cast<double>(real), 5000.0);
 }

@@ -1,6 +1,12 @@
 #include "navigator.h"
 #include "app_navigator.h"
+#include "desktop_navigator_provider.h"
+#include "release_signal.h"
 #include "route_observer.h"
+#include "run_task.h"
+
+#include <QCoreApplication>
+#include <QCoroSignal>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +174,123 @@ TEST_F(NavigatorTest, TheCompletionActionOfTheWelcomePageGoesToTheTicketSignIn) 
   ASSERT_EQ(root.depth(), 1);
   EXPECT_EQ(root.pageOf(*root.topRouteId()), "LicenseSignInScreen");
   NuvraApp::navigatorKey().attach(&navigator);
+}
+
+namespace {
+
+// A route's leave guard that answers when the test says so, counting the questions.
+class Guard {
+ public:
+  Navigator::LeaveGuard guard() {
+    return [this] { return answer(this); };
+  }
+  // The answer reaches the waiting guard through the event loop.
+  void decide(bool allow) {
+    allowed = allow;
+    emit release.released();
+    QCoreApplication::processEvents();
+  }
+
+  int asked = 0;
+  bool allowed = false;
+  bool waits = false;
+  test::ReleaseSignal release;
+
+ private:
+  static QCoro::Task<bool> answer(Guard* self) {
+    ++self->asked;
+    if (self->waits) co_await qCoro(&self->release, &test::ReleaseSignal::released);
+    co_return self->allowed;
+  }
+};
+
+}  // namespace
+
+// Every operation that removes the guarded question page asks it first: a refusal leaves the
+// stack as it was, an allowance makes the change; a forced removal and an operation that keeps
+// the page ask nothing.
+TEST_F(NavigatorTest, EveryRemovalOfAGuardedRouteAsksItsGuard) {
+  const struct {
+    const char* name;
+    std::function<void()> operation;
+    QStringList allowed;
+    int asked;
+  } cases[] = {
+      {"pop", [this] { navigator.pop(); }, {"intro", "homepage"}, 1},
+      {"popUntilFirst", [this] { navigator.popUntilFirst(); }, {"intro"}, 1},
+      {"replaceRouteNamed", [] { AppNavigator::replaceRouteNamed(NavigationRoute::fetcher); },
+       {"intro", "homepage", "fetcher"}, 1},
+      {"clearAllAndNavigateNamed", [] { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher); },
+       {"fetcher"}, 1},
+      {"clearUntilFirstAndNavigate",
+       [] { AppNavigator::clearUntilFirstAndNavigate(materialPageRoute("NavigationRoute.questionResult")); },
+       {"intro", "questionResult"}, 1},
+      {"start", [this] { navigator.start(QStringLiteral("NavigationRoute.fetcher")); }, {"fetcher"}, 1},
+      {"forced", [] { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher, Navigator::Removal::forced); },
+       {"fetcher"}, 0},
+      {"pushNamed", [] { AppNavigator::pushNamed(NavigationRoute::feedback); },
+       {"intro", "homepage", "question", "feedback"}, 0},
+  };
+  for (const bool allow : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (allow ? " allowed" : " refused"));
+      SetUp();
+      navigator.start(QStringLiteral("NavigationRoute.intro"));
+      navigator.pushNamed(NavigationRoute::homepage);
+      navigator.pushNamed(NavigationRoute::question);
+      const QStringList before = pages();
+      Guard question;
+      question.allowed = allow;
+      navigator.setLeaveGuard(*navigator.topRouteId(), question.guard());
+      EXPECT_TRUE(navigator.hasLeaveGuards());
+      c.operation();
+      EXPECT_EQ(question.asked, c.asked);
+      EXPECT_EQ(pages(), allow || c.asked == 0 ? c.allowed : before);
+      for (const int id : navigator.routeIds()) navigator.setLeaveGuard(id, {});
+    }
+  }
+}
+
+// A guard that waits for the learner holds the change until it answers; meanwhile other ways
+// out are dropped, and the change is made on the stack as it then is.
+TEST_F(NavigatorTest, AWaitingGuardHoldsTheChangeAndDropsOthers) {
+  Guard question;
+  question.waits = true;
+  navigator.setLeaveGuard(*navigator.topRouteId(), question.guard());
+  AppNavigator::replaceRouteNamed(NavigationRoute::fetcher);
+  EXPECT_EQ(pages(), (QStringList{"intro", "homepage", "question"}));
+  navigator.pop();
+  EXPECT_FALSE(test::runTask(navigator.mayLeaveAll()));
+  EXPECT_EQ(question.asked, 1);
+  navigator.pushNamed(NavigationRoute::feedback);  // keeps the page: not held
+  question.decide(true);
+  EXPECT_EQ(pages(), (QStringList{"intro", "homepage", "question", "fetcher"}));
+
+  // Asking every page removes none.
+  question.waits = false;
+  Guard home;
+  home.allowed = true;
+  navigator.setLeaveGuard(navigator.routeIds()[1], home.guard());
+  EXPECT_TRUE(test::runTask(navigator.mayLeaveAll()));
+  EXPECT_EQ(question.asked, 2);
+  EXPECT_EQ(home.asked, 1);
+  EXPECT_EQ(navigator.depth(), 4);
+  for (const int id : navigator.routeIds()) navigator.setLeaveGuard(id, {});
+}
+
+// The drawer replaces the nested navigator's whole stack: its pages are asked first.
+TEST(DesktopNavigatorTest, TheDrawerAsksThePagesItReplaces) {
+  DesktopNavigatorProviderState nested;
+  nested.navigator()->start(DesktopNavigatorProviderState::kFirstPage);
+  nested.push(u"Editor"_qs);
+  Guard editor;
+  editor.waits = true;
+  nested.navigator()->setLeaveGuard(*nested.navigator()->topRouteId(), editor.guard());
+  nested.pushAndRemoveUntil(materialPageRoute(u"Settings"_qs), [](int) { return false; });
+  EXPECT_EQ(nested.depth(), 2);
+  editor.decide(true);
+  ASSERT_EQ(nested.depth(), 1);
+  EXPECT_EQ(nested.navigator()->pageOf(*nested.navigator()->topRouteId()), u"Settings"_qs);
 }
 
 TEST(NavigatorKeyTest, OperationsBeforeTheRootViewAreAnError) {

@@ -137,7 +137,8 @@ TEST(RouteGeneratorTest, TheResultPageDefaultsToNoQuestionsAndAPassMarkOf80) {
   EXPECT_FALSE(empty.properties.value("exam").toBool());
   EXPECT_EQ(empty.properties.value("currentTry"), 0);
 
-  const ExamQuestionResultData given{.passPercentage = 90, .questions = {{}, {}}, .answers = {AnswerState::wrong}};
+  const ExamQuestionResultData given{
+      .passPercentage = 90, .questions = {{}, {}}, .answers = {AnswerState::wrong}, .selections = {}, .catalogue = {}};
   const PageRoute route = generate(QStringLiteral("NavigationRoute.questionResult"), QVariant::fromValue(given));
   EXPECT_EQ(route.properties.value("resultData").value<ExamQuestionResultData>().passPercentage, 90);
   EXPECT_THROW(generate(QStringLiteral("NavigationRoute.questionResult"), QStringLiteral("x")), std::invalid_argument);

@@ -41,6 +41,21 @@ TEST_F(ResponseCacheTest, ServerAnswersWhileReachableAndTheStoredAnswerWhenNot) 
   EXPECT_EQ(answer.data, R"({"id":"s2"})");
 }
 
+TEST_F(ResponseCacheTest, AnAnswerThatArrivesAfterTheCacheWasEmptiedIsNotKept) {
+  ScriptedResponse slow = cacheable(studentJson);
+  slow.delay = std::chrono::milliseconds(200);
+  backend.addRoute("GET", "/v2/student", slow);
+  auto signedOutMeanwhile = [this]() -> QCoro::Task<> {
+    auto reading = client->get(url("v2/student"));
+    co_await cache->clearAll();
+    co_await std::move(reading);
+  };
+  runTask(signedOutMeanwhile());
+  goOffline("GET", "/v2/student");
+  EXPECT_EQ(failureOf(client->get(url("v2/student"))).kind(), net::RequestFailureKind::connectionError);
+  EXPECT_TRUE(QDir(dir.path() + "/http_cache/anonymous").entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(ResponseCacheTest, EntryOlderThanSevenDaysIsNotServed) {
   getStudent();
   goOffline("GET", "/v2/student");

@@ -91,6 +91,9 @@ TEST_F(LogbookPdfTest, EveryPageRepeatsTheHeaderAndNoRowIsSplit) {
     // A wrapped route's last place stands on the page of its row's date.
     EXPECT_EQ(pages[page].count(u"Voitsberg"_qs), pages[page].count(u"Völkermarkt"_qs)) << "page " << page + 1;
   }
+  // The whole logbook, not a range of a thousand years.
+  EXPECT_TRUE(text.contains(u"Alle Fahrten"_qs));
+  EXPECT_FALSE(text.contains(u"01.01.1000"_qs));
   EXPECT_TRUE(text.contains(u"Fahrschüler: Lena Muster"_qs));
   EXPECT_TRUE(text.contains(u"Jörg Größ"_qs));
   EXPECT_TRUE(text.contains(u"1. Ausbildungsfahrt – 150,0 km"_qs)) << text.toStdString();

@@ -52,6 +52,39 @@ TEST(SampleCalendarFeedTest, LibicalReadsItWithoutErrors) {
   EXPECT_EQ(due.day, 31);
 }
 
+TEST(SampleCalendarFeedTest, MultiphaseDeadlinesAreInAndNoEventEndsBeforeItStarts) {
+  QJsonObject record = education().object();
+  record[u"course_lessons"_qs] = QJsonArray{QJsonObject{{u"designation"_qs, u"Theorie Einheit 6"_qs},
+                                                        {u"start"_qs, u"2026-12-17T16:00:00.000Z"_qs},
+                                                        {u"end"_qs, QJsonValue()}}};
+  // Local midnight in Vienna, as the back-end sends a day; one training without an end.
+  record[u"multiple_phase_trainings"_qs] =
+      QJsonArray{QJsonObject{{u"description"_qs, u"Perfektionsfahrt 1"_qs},
+                             {u"start"_qs, u"2026-12-16T23:00:00.000Z"_qs},
+                             {u"end"_qs, u"2027-04-16T22:00:00.000Z"_qs}},
+                 QJsonObject{{u"description"_qs, u"Fahrsicherheitstraining"_qs},
+                             {u"start"_qs, u"2027-01-20T23:00:00.000Z"_qs},
+                             {u"end"_qs, QJsonValue()}}};
+  Parsed parsed{icalparser_parse_string(calendarFeed(QJsonDocument(record)).constData())};
+  ASSERT_NE(parsed.calendar, nullptr);
+  QStringList days;
+  for (icalcomponent* event = icalcomponent_get_first_component(parsed.calendar, ICAL_VEVENT_COMPONENT); event;
+       event = icalcomponent_get_next_component(parsed.calendar, ICAL_VEVENT_COMPONENT)) {
+    const QString summary = QString::fromUtf8(icalcomponent_get_summary(event));
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    const icaltimetype end = icalcomponent_get_dtend(event);
+    if (!icaltime_is_null_time(end)) {
+      EXPECT_GE(icaltime_compare(end, start), 0) << summary.toStdString();
+    }
+    if (summary.startsWith(u"Frist Beginn") || summary.startsWith(u"Frist Ende")) {
+      EXPECT_TRUE(start.is_date) << summary.toStdString();
+      days << summary + u' ' + QString::fromUtf8(icaltime_as_ical_string(start));
+    }
+  }
+  EXPECT_EQ(days, (QStringList{u"Frist Beginn: Perfektionsfahrt 1 20261217"_qs, u"Frist Ende: Perfektionsfahrt 1 20270417"_qs,
+                               u"Frist Beginn: Fahrsicherheitstraining 20270121"_qs}));
+}
+
 TEST(SampleCalendarFeedTest, LinesAreFoldedEscapedAndValidUtf8) {
   const QByteArray feed = calendarFeed(education());
   EXPECT_TRUE(feed.endsWith("\r\n"));
@@ -91,9 +124,8 @@ TEST(SampleAppointmentsTest, KeepsWhatStartsOnTheAskedDaysInclusive) {
        QJsonArray{QJsonObject{
            {u"edges"_qs, QJsonObject{{u"course_lessons"_qs, QJsonArray{QJsonObject{
                                                                 {u"id"_qs, u"c"_qs}, {u"start"_qs, u"2026-12-17T08:00:00.000Z"_qs}}}}}}}}}});
-  // Moved by one day: a on the 17th, b on the 19th, c on the 18th.
-  const QJsonObject kept = appointmentsBetween(appointments, 1, QDate(2026, 12, 17), QDate(2026, 12, 18)).object();
+  const QJsonObject kept = appointmentsBetween(appointments, QDate(2026, 12, 17), QDate(2026, 12, 18)).object();
   ASSERT_EQ(kept["driving_lessons"].toArray().size(), 1);
-  EXPECT_EQ(kept["driving_lessons"][0]["start"].toString(), u"2026-12-17T08:00:00.000Z"_qs);
+  EXPECT_EQ(kept["driving_lessons"][0]["start"].toString(), u"2026-12-18T08:00:00.000Z"_qs);
   EXPECT_EQ(kept["courses"][0]["edges"]["course_lessons"].toArray().size(), 1);
 }

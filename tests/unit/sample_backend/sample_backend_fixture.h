@@ -42,7 +42,7 @@ class SampleBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_THROW(backend.loadFixtures(fixturesDir().filePath(u"routes.json"_qs)));
-    ASSERT_NO_THROW(addSampleLogbookPdfs(backend, fixturesDir().path()));
+    ASSERT_NO_THROW(addSampleLogbookPdfs(backend));
     ASSERT_NE(backend.start(), 0);
   }
 

@@ -2,6 +2,7 @@
 #include "lesson_samples.h"
 #include "run_task.h"
 #include "sample_backend_fixture.h"
+#include "sample_state.h"
 
 #include "models/course_lesson_patch.h"
 #include "models/course_lesson_student.h"
@@ -31,12 +32,14 @@ class SampleLessonsTest : public HttpClientTest {
   void SetUp() override {
     HttpClientTest::SetUp();
     ASSERT_NO_THROW(backend.loadFixtures(fixturesDir().filePath(u"routes.json"_qs)));
-    ASSERT_NO_THROW(addSampleLessonHandlers(backend, fixturesDir().path()));
+    ASSERT_NO_THROW(addSampleState(backend, store, fixturesDir().path()));
+    ASSERT_NO_THROW(addSampleLessonHandlers(backend, fixturesDir().path(), store));
     QString address = backend.baseUrl().toString();
     address.chop(1);
     net::setApiEndpoint(address);
     catalogue = std::make_unique<ApiProviderBase>(client.get());
   }
+  SampleStore store;
   std::unique_ptr<ApiProviderBase> catalogue;
 };
 

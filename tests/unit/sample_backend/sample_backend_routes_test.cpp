@@ -233,7 +233,7 @@ class SampleCatalogueTest : public HttpClientTest {
   void SetUp() override {
     HttpClientTest::SetUp();
     ASSERT_NO_THROW(backend.loadFixtures(fixturesDir().filePath(u"routes.json"_qs)));
-    ASSERT_NO_THROW(addSampleLogbookPdfs(backend, fixturesDir().path()));
+    ASSERT_NO_THROW(addSampleLogbookPdfs(backend));
     QString address = backend.baseUrl().toString();
     address.chop(1);  // the catalogue appends "/" itself
     net::setApiEndpoint(address);

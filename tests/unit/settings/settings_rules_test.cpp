@@ -75,7 +75,7 @@ TEST_F(SettingsRulesTest, TheHeaderCapitalisesAndTheFooterNamesTheSchoolItself) 
                                 {"driving_school",
                                  {{"name", "Fahrschule Adler"},
                                   {"white_label", whiteLabelJson("#ff0000", nullptr)}}}})));
-  EXPECT_EQ(capitalizedName(*store->student()), u"Anna-maria De La Cruz"_qs);
+  EXPECT_EQ(capitalizedName(*store->student()), u"Anna-Maria De La Cruz"_qs);
   EXPECT_EQ(versionFooter(u"1.2.3"_qs, u"45"_qs, store->student()->drivingSchool->name),
             u"Version: 1.2.3\nBuild: 45\nFahrschule Fahrschule Adler"_qs);
 }

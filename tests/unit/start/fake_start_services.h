@@ -27,12 +27,15 @@ class FakeStartServices : public StartDecisionServices {
   std::optional<QString> storedToken;
   bool signedIn = false;
   bool exam = false;
+  bool lockDownRefused = false;
   QString examToken;
   qint64 minBuild = 0;
   qint64 build = 10;
   bool pushService = false;
   std::optional<QString> push;
   QString preferred = u"de"_qs;
+  bool chosenLanguage = false;
+  std::optional<QString> lastShown;  // the language kept from the last run
   bool introThrows = false;
   bool mainEditionValue = true;
   LoadedLearner learnerOnLoad;
@@ -129,6 +132,7 @@ class FakeStartServices : public StartDecisionServices {
     co_return;
   }
   bool examActivated() const override { return exam; }
+  bool examLockDownRefused() const override { return lockDownRefused; }
   QCoro::Task<QString> examCode() override {
     QString code = examToken;
     co_return code;
@@ -147,6 +151,11 @@ class FakeStartServices : public StartDecisionServices {
 
   QString preferredLanguageCode() const override { return preferred; }
   void setLocale(QString code) override { log << u"locale "_qs + code; }
+  bool languageChosen() const override { return chosenLanguage; }
+  QCoro::Task<std::optional<QString>> lastDisplayLanguage() override {
+    std::optional<QString> shown = lastShown;
+    co_return shown;
+  }
 
   void replaceRouteNamed(NavigationRoute route) override {
     if (route == NavigationRoute::intro && introThrows) throw std::logic_error("no navigator");

@@ -58,6 +58,23 @@ TEST_F(StartDecisionTest, SignedInLearnerLoadsInOrderAndOpensTheHomePage) {
   EXPECT_TRUE(services->failureDialogs.isEmpty());
 }
 
+// The language shown at the last run comes first; the learner's record still decides once read.
+// A language the app has chosen in this run stays.
+TEST_F(StartDecisionTest, TheLanguageShownLastComesFirstUnlessOneIsChosen) {
+  signInByToken();
+  services->lastShown = u"hr"_qs;
+  EXPECT_EQ(decide(), StartOutcome::navigated);
+  const QStringList& log = services->log;
+  ASSERT_GE(log.indexOf(u"locale hr"_qs), 0);
+  EXPECT_LT(log.indexOf(u"locale hr"_qs), log.indexOf(u"v2/languages"_qs));
+  EXPECT_GT(log.indexOf(u"locale de"_qs), log.indexOf(u"v2/student"_qs));
+
+  services->log.clear();
+  services->chosenLanguage = true;
+  EXPECT_EQ(decide(), StartOutcome::navigated);
+  EXPECT_FALSE(services->log.contains(u"locale hr"_qs));
+}
+
 TEST_F(StartDecisionTest, EducationIsNeverWaitedFor) {
   signInByToken();
   services->delayMs[u"v2/student/education"_qs] = 30;
@@ -105,6 +122,15 @@ TEST_F(StartDecisionTest, ExamModeOpensSetupWithoutCodeAndHomeWithOneEvenWhenLoa
   decide();
   EXPECT_EQ(navigations(), QStringList({u"page ExamHomeScreen"_qs}));
   EXPECT_TRUE(services->failureDialogs.isEmpty());
+}
+
+TEST_F(StartDecisionTest, ExamModeOnAStationTheHostCouldNotLockDownShowsWhyAndLoadsNothing) {
+  services->exam = true;
+  services->examToken = u"station-1"_qs;
+  services->lockDownRefused = true;
+  EXPECT_EQ(decide(), StartOutcome::navigated);
+  EXPECT_EQ(navigations(), QStringList({u"page ExamLockDownRefusedScreen"_qs}));
+  EXPECT_FALSE(services->log.contains(u"v2/exam-computer"_qs));
 }
 
 TEST_F(StartDecisionTest, SignedOutGoesToTheIntroEvenWhenLanguagesFail) {

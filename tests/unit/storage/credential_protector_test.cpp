@@ -71,4 +71,41 @@ TEST(SystemCredentialProtector, KeyringThatRefusesIsAFailureNotAFallback) {
   EXPECT_TRUE(fallbackSeen->secrets.isEmpty());
 }
 
+TEST(SystemCredentialProtector, ASecretLivesInOneStoreAtATime) {
+  auto keyring = std::make_unique<MemoryCredentialProtector>();
+  MemoryCredentialProtector* keyringSeen = keyring.get();
+  auto fallback = std::make_unique<MemoryCredentialProtector>();
+  MemoryCredentialProtector* fallbackSeen = fallback.get();
+  // Written on a start without keyring; the keyring still holds an older one.
+  fallbackSeen->secrets.insert(u"exam_password"_qs, u"newer"_qs);
+  keyringSeen->secrets.insert(u"exam_password"_qs, u"older"_qs);
+  fallbackSeen->secrets.insert(u"auth_token"_qs, u"stale"_qs);
+  storage::SystemCredentialProtector protector(std::move(keyring), std::move(fallback));
+
+  // The file's secret is the newer one and moves into the keyring.
+  EXPECT_EQ(runTask(protector.read(u"exam_password"_qs)), u"newer"_qs);
+  EXPECT_EQ(keyringSeen->secrets.value(u"exam_password"_qs), u"newer"_qs);
+  EXPECT_FALSE(fallbackSeen->secrets.contains(u"exam_password"_qs));
+  // A secret kept in the keyring leaves no copy in the file.
+  runTask(protector.write(u"auth_token"_qs, u"tok"_qs));
+  EXPECT_EQ(keyringSeen->secrets.value(u"auth_token"_qs), u"tok"_qs);
+  EXPECT_FALSE(fallbackSeen->secrets.contains(u"auth_token"_qs));
+  // A removal removes it from both.
+  fallbackSeen->secrets.insert(u"auth_token"_qs, u"stale"_qs);
+  runTask(protector.remove(u"auth_token"_qs));
+  EXPECT_FALSE(keyringSeen->secrets.contains(u"auth_token"_qs));
+  EXPECT_FALSE(fallbackSeen->secrets.contains(u"auth_token"_qs));
+}
+
+TEST(SystemCredentialProtector, ARemovalWithoutKeyringStillEmptiesTheFile) {
+  auto keyring = std::make_unique<MemoryCredentialProtector>();
+  keyring->backendMissing = true;
+  auto fallback = std::make_unique<MemoryCredentialProtector>();
+  MemoryCredentialProtector* fallbackSeen = fallback.get();
+  fallbackSeen->secrets.insert(u"auth_token"_qs, u"tok"_qs);
+  storage::SystemCredentialProtector protector(std::move(keyring), std::move(fallback));
+  runTask(protector.remove(u"auth_token"_qs));
+  EXPECT_TRUE(fallbackSeen->secrets.isEmpty());
+}
+
 }  // namespace

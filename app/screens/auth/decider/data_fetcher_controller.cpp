@@ -10,9 +10,11 @@
 #include "provider/api/api_provider.h"
 #include "provider/auth/firebase_auth_provider.h"
 #include "provider/auth/logout.h"
+#include "provider/exam.h"
 #include "provider/public_learning.h"
 #include "request_failure_report.h"
 #include "utils/navigation/app_navigator.h"
+#include "utils/startup/window_frame_kit.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -38,6 +40,7 @@ QString failureTitleOf(std::exception_ptr failure) {
 
 LogoutServices processLogoutServices() {
   LogoutServices services;
+  services.mayLeavePages = [] { return NuvraApp::context().mayLeaveAll(); };
   services.pushToken = [] { return push::NotificationsService::getFirebaseToken(); };
   services.deletePushToken = [](QString token) -> QCoro::Task<> {
     V2FcmToken body;
@@ -58,7 +61,9 @@ LogoutServices processLogoutServices() {
   services.clearStorage = [] { return discardedTask(storage::Preference::clearStorage()); };
   services.removeAuthToken = [] { return discardedTask(storage::Preferences::authToken().remove()); };
   services.signOut = [] { return FirebaseAuthProvider::instance().signOut(); };
-  services.openStartRoute = [] { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher); };
+  services.openStartRoute = [] {
+    AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher, Navigator::Removal::forced);
+  };
   return services;
 }
 
@@ -71,16 +76,34 @@ void DataFetcherController::setTicketCode(const QString& code) {
 void DataFetcherController::start() {
   if (started_) return;
   started_ = true;
-  // The idle sign-out of a public station is the ordinary one.
-  PublicLearning::configure([] { return logout(processLogoutServices()); });
+  // The idle sign-out of a public station is the ordinary one, but asks no page: nobody is there to
+  // answer. A drive being edited stays kept on disk for its learner.
+  PublicLearning::configure(
+      [] {
+        LogoutServices services = processLogoutServices();
+        services.mayLeavePages = {};
+        return logout(std::move(services));
+      },
+      [] { AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher, Navigator::Removal::forced); });
+  // A lock-down that the host refuses after the start (a grab refused) ends exam mode too: the
+  // start decision then shows why.
+  static const bool lockDownWatched = [] {
+    whenHostLockDownRefusedLater([] {
+      if (Exam::activated())
+        AppNavigator::clearAllAndNavigateNamed(NavigationRoute::fetcher, Navigator::Removal::forced);
+    });
+    return true;
+  }();
+  Q_UNUSED(lockDownWatched);
   QPointer<DataFetcherController> screen(this);  // the jobs never keep the screen
   StartDecision(processStartServices())
-      .start(ticketCode_.isEmpty() ? std::nullopt : std::optional<QString>(ticketCode_), [screen](StartOutcome outcome, std::exception_ptr cause) {
-        if (!screen || outcome != StartOutcome::dialog) return;
-        screen->failureTitle_ = failureTitleOf(cause);
-        screen->endedAtDialog_ = true;
-        emit screen->endedAtDialogChanged();
-      });
+      .start(ticketCode_.isEmpty() ? std::nullopt : std::optional<QString>(ticketCode_),
+             [screen](StartOutcome outcome, std::exception_ptr cause) {
+               if (!screen || outcome != StartOutcome::dialog) return;
+               screen->failureTitle_ = failureTitleOf(cause);
+               screen->endedAtDialog_ = true;
+               emit screen->endedAtDialogChanged();
+             });
 }
 
 AuthSession* AuthSession::create(QQmlEngine*, QJSEngine*) {

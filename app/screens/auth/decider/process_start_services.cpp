@@ -7,6 +7,7 @@
 #include "preference_keys.h"
 #include "provider/api/api_provider.h"
 #include "provider/auth/firebase_auth_provider.h"
+#include "provider/display_language.h"
 #include "provider/exam.h"
 #include "provider/learning/learning_engine.h"
 #include "models/v2_ticket.h"
@@ -15,6 +16,7 @@
 #include "utils/config/flavor.h"
 #include "utils/navigation/app_navigator.h"
 #include "utils/navigation/navigator.h"
+#include "utils/startup/window_frame_kit.h"
 
 #include "intl_localizations.h"
 
@@ -110,6 +112,7 @@ class ProcessStartServices final : public StartDecisionServices {
   QCoro::Task<> setAuthToken(QString token) override { co_await storage::Preferences::authToken().set(token); }
   QCoro::Task<> removeAuthToken() override { co_await storage::Preferences::authToken().remove(); }
   bool examActivated() const override { return Exam::activated(); }
+  bool examLockDownRefused() const override { return hostLockDown() == HostLockDown::refused; }
   QCoro::Task<QString> examCode() override { co_return Exam::code(); }
   bool isSignedIn() const override { return FirebaseAuthProvider::instance().isSignedIn(); }
   QCoro::Task<> signOut() override { return FirebaseAuthProvider::instance().signOut(); }
@@ -117,9 +120,16 @@ class ProcessStartServices final : public StartDecisionServices {
 
   QString preferredLanguageCode() const override { return getPreferredLocale(); }
   void setLocale(QString languageCode) override { IntlLocalizations::setLocale({languageCode, {}, {}}); }
+  bool languageChosen() const override { return IntlLocalizations::localeChosen(); }
+  QCoro::Task<std::optional<QString>> lastDisplayLanguage() override { return DisplayLanguage::restore(); }
 
   void replaceRouteNamed(NavigationRoute route) override { AppNavigator::replaceRouteNamed(route); }
-  void clearAllAndNavigateNamed(NavigationRoute route) override { AppNavigator::clearAllAndNavigateNamed(route); }
+  // The start decision's outcome replaces the pages it was started over (after an expired sign-in,
+  // the home page), unasked: nothing there could be saved under a credential that is gone. A drive
+  // being edited stays kept on disk, and its learner's next home page offers it back.
+  void clearAllAndNavigateNamed(NavigationRoute route) override {
+    AppNavigator::clearAllAndNavigateNamed(route, Navigator::Removal::forced);
+  }
   void replaceWithPage(QString page, QVariantMap properties) override {
     NuvraApp::context().push(materialPageRoute(std::move(page), std::move(properties)),
                              [](int depthBefore) { return std::min(depthBefore, 1); });

@@ -160,7 +160,11 @@ QCoro::Task<> StartDecision::legacyUserLoad(std::shared_ptr<Run> run) {
 QCoro::Task<> StartDecision::decide(std::shared_ptr<Run> run, std::optional<QString> ticketCode, Ended ended) {
   StartOutcome outcome = StartOutcome::superseded;
   try {
-    outcome = run->services->examActivated() ? co_await examMode(run) : co_await normalMode(run, std::move(ticketCode));
+    if (run->services->examActivated()) {
+      outcome = co_await examMode(run);
+    } else {
+      outcome = co_await normalMode(run, std::move(ticketCode));
+    }
   } catch (const std::exception& error) {
     qCWarning(lcStart) << "start decision failed:" << error.what();
   }
@@ -170,6 +174,11 @@ QCoro::Task<> StartDecision::decide(std::shared_ptr<Run> run, std::optional<QStr
 
 QCoro::Task<StartOutcome> StartDecision::examMode(std::shared_ptr<Run> run) {
   const std::shared_ptr<StartDecisionServices> services = run->services;
+  // No exam on a station the host could not lock down: the page says why.
+  if (services->examLockDownRefused()) {
+    services->replaceWithPage(u"ExamLockDownRefusedScreen"_qs, {});
+    co_return StartOutcome::navigated;
+  }
   const QString token = co_await services->examCode();
   std::vector<QCoro::Task<>> loads;
   loads.push_back(services->getV2ExamComputer(token));
@@ -190,6 +199,12 @@ QCoro::Task<StartOutcome> StartDecision::examMode(std::shared_ptr<Run> run) {
 
 QCoro::Task<StartOutcome> StartDecision::normalMode(std::shared_ptr<Run> run, std::optional<QString> ticketCode) {
   const std::shared_ptr<StartDecisionServices> services = run->services;
+  // The language shown at the last run, at once: a restart, an offline start and a new sign-in
+  // keep it until the learner's record (which still decides) is read.
+  if (!services->languageChosen()) {
+    const std::optional<QString> shown = co_await services->lastDisplayLanguage();
+    if (shown) services->setLocale(*shown);
+  }
   QCoro::Task<> languages = services->getV2Languages();
   // The start's first wait: the legacy user's request goes out before anything else of this run.
   co_await QCoro::sleepFor(std::chrono::milliseconds(0));

@@ -66,6 +66,8 @@ class StartDecisionServices {
   virtual QCoro::Task<> setAuthToken(QString token) = 0;
   virtual QCoro::Task<> removeAuthToken() = 0;
   virtual bool examActivated() const = 0;
+  // The host could not lock the desktop down, so exam mode is refused.
+  virtual bool examLockDownRefused() const = 0;
   virtual QCoro::Task<QString> examCode() = 0;  // the exam-computer token; empty while not linked
   virtual bool isSignedIn() const = 0;
   virtual QCoro::Task<> signOut() = 0;
@@ -75,6 +77,10 @@ class StartDecisionServices {
   // Locale.
   virtual QString preferredLanguageCode() const = 0;  // the system's first language, "de" without one
   virtual void setLocale(QString languageCode) = 0;
+  // Whether the app has chosen the language in force (else it is the system's).
+  virtual bool languageChosen() const = 0;
+  // The language the app showed at the last run, kept in the preferences; none when there is none.
+  virtual QCoro::Task<std::optional<QString>> lastDisplayLanguage() = 0;
 
   // Navigation: the replacement may throw.
   virtual void replaceRouteNamed(NavigationRoute route) = 0;

@@ -59,19 +59,20 @@ Page {
                 y: 24
                 spacing: 16
 
-                Image {
+                SvgGenImage {
+                    objectName: "ticket_confirm_logo"
                     Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 120
+                    Layout.preferredHeight: 120
                     visible: SignInFrame.confirmationShowsProductLogo
-                    source: "qrc:/qt/qml/Nuvra/Auth/assets/logo_circular_orange.svg"
-                    sourceSize.width: 120
-                    sourceSize.height: 120
+                    path: "qrc:/qt/qml/Nuvra/Auth/assets/logo_circular_orange.svg"
                 }
                 Label {
                     objectName: "ticket_confirm_greeting"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: Intl.tr("Hallo {firstname}!", { firstname: controller.firstname })
+                    text: Intl.tr("Hallo {firstname}!", { firstname: controller.shownFirstname })
                     font: Theme.text.headlineMedium.font
                 }
                 Label {

@@ -57,46 +57,40 @@ Page {
         running: visible
     }
 
-    // Dark outside a centred square of 150, its corners marked in the primary colour.
+    // Dark outside a centred square of 150, its corners marked in the primary colour. Fixed sizes
+    // around anchors alone: a binding on the overlay's size would run again while the page is
+    // taken down and its ids are gone.
     Item {
-        id: overlay
         objectName: "qrScannerOverlay"
         anchors.fill: parent
         visible: controller.scanning
-        readonly property real side: 150
-        readonly property real markLength: 30
-        readonly property real markWidth: 12
-        readonly property real squareLeft: (width - side) / 2
-        readonly property real squareTop: (height - side) / 2
-        readonly property color shade: Qt.rgba(0, 0, 0, 0.5)
+        clip: true
 
-        Rectangle { x: 0; y: 0; width: parent.width; height: overlay.squareTop; color: overlay.shade }
-        Rectangle { x: 0; y: overlay.squareTop + overlay.side; width: parent.width; height: parent.height - y; color: overlay.shade }
-        Rectangle { x: 0; y: overlay.squareTop; width: overlay.squareLeft; height: overlay.side; color: overlay.shade }
-        Rectangle { x: overlay.squareLeft + overlay.side; y: overlay.squareTop; width: parent.width - x; height: overlay.side; color: overlay.shade }
+        // The shade is the border of a frame far larger than any window.
+        Rectangle {
+            readonly property real reach: 8000
+            anchors.centerIn: parent
+            width: 150 + 2 * reach
+            height: width
+            color: "transparent"
+            border.width: reach
+            border.color: Qt.rgba(0, 0, 0, 0.5)
+        }
 
-        Repeater {
-            model: 4
-            Item {
-                required property int index
-                readonly property bool atRight: index % 2 === 1
-                readonly property bool atBottom: index >= 2
-                x: atRight ? overlay.squareLeft + overlay.side - overlay.markLength : overlay.squareLeft
-                y: atBottom ? overlay.squareTop + overlay.side - overlay.markLength : overlay.squareTop
-                width: overlay.markLength
-                height: overlay.markLength
+        Item {
+            anchors.centerIn: parent
+            width: 150
+            height: 150
+            // Each corner's two bars: x, y, width, height.
+            Repeater {
+                model: [[0, 0, 30, 12], [0, 0, 12, 30], [120, 0, 30, 12], [138, 0, 12, 30],
+                        [0, 138, 30, 12], [0, 120, 12, 30], [120, 138, 30, 12], [138, 120, 12, 30]]
                 Rectangle {
-                    x: 0
-                    y: parent.atBottom ? parent.height - overlay.markWidth : 0
-                    width: parent.width
-                    height: overlay.markWidth
-                    color: Theme.colors.primary
-                }
-                Rectangle {
-                    x: parent.atRight ? parent.width - overlay.markWidth : 0
-                    y: 0
-                    width: overlay.markWidth
-                    height: parent.height
+                    required property var modelData
+                    x: modelData[0]
+                    y: modelData[1]
+                    width: modelData[2]
+                    height: modelData[3]
                     color: Theme.colors.primary
                 }
             }
@@ -107,8 +101,7 @@ Page {
         id: scannerBar
         anchors.top: parent.top
         width: parent.width
-        // German in every language, unless the page names its own.
-        title: page.title.length > 0 ? page.title : "Code scannen"
+        title: page.title.length > 0 ? page.title : qsTr("Code scannen")
         centerTitle: true
         lightForeground: true
         backgroundColor: "transparent"

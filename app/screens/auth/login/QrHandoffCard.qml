@@ -108,8 +108,7 @@ SimpleCard {
                     objectName: "qrHandoffCancel"
                     Layout.alignment: Qt.AlignHCenter
                     flat: true
-                    // German in every language.
-                    text: "Abbrechen"
+                    text: qsTr("Abbrechen")
                     onClicked: controller.cancel()
                 }
             }

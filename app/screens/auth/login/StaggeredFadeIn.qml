@@ -45,6 +45,9 @@ ColumnLayout {
             }
 
             Layout.fillWidth: true
+            // A part that is not shown (a notice that does not apply) takes no room: it took its
+            // full height, which pushed the last part below a low window's edge.
+            Layout.preferredHeight: item && item.visible ? item.implicitHeight : 0
             sourceComponent: stagger.parts[slot.index]
             opacity: value
             transform: Translate { y: (1 - slot.value) * 100 }

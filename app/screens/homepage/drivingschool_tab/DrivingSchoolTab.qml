@@ -16,20 +16,6 @@ Page {
 
     readonly property alias controller: controller
 
-    function openPage(page: string, properties: var) {
-        for (let item = tab.parent; item; item = item.parent) {
-            const navigator = item.navigatorModel
-            if (navigator === undefined)
-                continue
-            if (navigator && navigator !== RootNavigator) {
-                navigator.push(page, properties)
-                return
-            }
-            break
-        }
-        AppNavigator.push(page, properties, "page")
-    }
-
     DrivingSchoolTabController {
         id: controller
         useWhitelabel: ThemeChoices.useWhitelabel
@@ -54,7 +40,7 @@ Page {
                 ToolTip.text: qsTr("Fahrschule kontaktieren")
                 ToolTip.visible: hovered
                 contentItem: PathIcon { path: DrivingSchoolIcons.phone; size: 24; color: Theme.colors.onSurface }
-                onClicked: tab.openPage("DrivingSchoolInfoScreen", { isDeveloperCard: false })
+                onClicked: Navigation.push(tab, "DrivingSchoolInfoScreen", { isDeveloperCard: false })
             }
         ]
 
@@ -72,7 +58,7 @@ Page {
     Loader {
         anchors.fill: parent
         active: controller.state === "noLearner" || (controller.state === "loaded" && controller.tabCount === 0)
-        sourceComponent: ErrorScreen { message: controller.state === "noLearner" ? "student is null" : "no tabs" }
+        sourceComponent: ErrorScreen { message: controller.state === "noLearner" ? qsTr("student is null") : "no tabs" }
     }
 
     ColumnLayout {

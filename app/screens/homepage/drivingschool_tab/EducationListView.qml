@@ -64,7 +64,7 @@ Column {
                                 onTapped: {
                                     if (list.tapAction && list.tapAction(entry.index, entry.model))
                                         return
-                                    SnackBars.showNuvraSnackbar("Dies kann nur deine Fahrschule abhaken")
+                                    SnackBars.showNuvraSnackbar(qsTr("Dies kann nur deine Fahrschule abhaken"))
                                 }
                             }
                             ColumnLayout {

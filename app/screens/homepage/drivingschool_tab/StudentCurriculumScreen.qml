@@ -66,7 +66,7 @@ Page {
                     Layout.alignment: Qt.AlignHCenter
                     visible: !controller.hasLessons
                     iconPath: DrivingSchoolIcons.eventBusy
-                    text: "Keine Termine verfügbar. Bitte kontaktiere deine Fahrschule."
+                    text: qsTr("Keine Termine verfügbar. Bitte kontaktiere deine Fahrschule.")
                 }
             }
         }

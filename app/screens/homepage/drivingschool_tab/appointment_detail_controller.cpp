@@ -128,11 +128,11 @@ void AppointmentDetailController::update() {
   } else if (record_ && record_->courseLesson) {
     const V2StudentEducationCourseLesson& lesson = *record_->courseLesson;
     if (!education) {
-      error_ = u"education is null"_qs;
+      error_ = lookedUp(u"education is null");
     } else {
       const QString designation = lesson.designation.toString().trimmed();
       title_ = designation.isEmpty() ? lookedUp(u"Kurs") : designation;
-      if (lesson.type == u"suggested") add(u"warning"_qs, u"Vorschlag, kein reservierter Termin"_qs);
+      if (lesson.type == u"suggested") add(u"warning"_qs, lookedUp(u"Vorschlag, kein reservierter Termin"));
       add(u"calendar"_qs, weekdayDateText(lesson.start, languageId));
       add(u"clock"_qs, timeText(lesson.start));
       if (isMissed(lesson)) add(u"error"_qs, lookedUp(u"Verpasst"));

@@ -85,6 +85,8 @@ struct EntryWords {
   QString course = lookedUp(u"Kurs");
   QString lowerCourse = course.toLower();
   QString exam = lookedUp(u"Prüfung");
+  QString theoryExam = lookedUp(u"Prüfung Theorie");
+  QString practicalExam = lookedUp(u"Prüfung Praxis");
   QString reserved = lookedUp(u"Reserviert");
   QString missed = lookedUp(u"Verpasst");
 };
@@ -144,8 +146,9 @@ class CourseLessonTitles {
     curricula_.reserve(education.curricula.size());
     for (const V2StudentEducationCurriculum& curriculum : education.curricula) {
       byId_.push_back({curriculum.id, curricula_.size()});
-      curricula_.push_back({&curriculum.description, curriculum.abbreviation,
-                            holdsLowered(curriculum.description, words.lowerCourse),
+      QString description = IntlLocalizations::i18nKnown(curriculum.description);
+      const bool descriptionNamesCourse = description.toLower().contains(words.lowerCourse);
+      curricula_.push_back({std::move(description), curriculum.abbreviation, descriptionNamesCourse,
                             holdsLowered(curriculum.abbreviation, words.lowerCourse)});
     }
     std::sort(byId_.begin(), byId_.end());
@@ -166,7 +169,7 @@ class CourseLessonTitles {
     QString title;
     bool named = false;
     if (curricula.size() == 1) {
-      title = *curricula.front()->description;
+      title = curricula.front()->description;
       named = curricula.front()->descriptionNamesCourse;
     } else if (curricula.size() > 1) {
       std::sort(curricula.begin(), curricula.end(),
@@ -197,7 +200,7 @@ class CourseLessonTitles {
 
  private:
   struct Curriculum {
-    const models::Text* description = nullptr;
+    QString description;  // in the current language
     QString abbreviation;
     bool descriptionNamesCourse = false;
     bool abbreviationNamesCourse = false;
@@ -210,7 +213,11 @@ class CourseLessonTitles {
 };
 
 QString examTitle(const V2StudentExam& exam, const EntryWords& words) {
-  QString title = words.exam + u' ' + exam.type;
+  // The back-end's two kinds have a name of their own in every language.
+  QString title;
+  if (exam.type == u"Theorie") title = words.theoryExam;
+  else if (exam.type == u"Praxis") title = words.practicalExam;
+  else title = words.exam + u' ' + exam.type;
   if (!exam.drivingLicenseClasses.isEmpty()) title += u" ("_qs + exam.drivingLicenseClasses.join(u", "_qs) + u')';
   return title;
 }
@@ -339,7 +346,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
       if (!at) continue;
       Appointment& entry = entries.emplace_back();
       entry.type = AppointmentType::mpa;
-      entry.label = starts ? u"Frist Beginn"_qs : u"Frist Ende"_qs;
+      entry.label = starts ? lookedUp(u"Frist Beginn") : lookedUp(u"Frist Ende");
       entry.title = training.description;
       entry.start = *at;
       entry.iconPath = classIcon(training.drivingLicenseClass);

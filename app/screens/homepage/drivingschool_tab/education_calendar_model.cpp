@@ -4,6 +4,7 @@
 #include "learner_tab_rules.h"
 #include "text_formats.h"
 
+#include "intl_localizations.h"
 #include "provider/api/api_provider.h"
 #include "provider/learning/compartment_colors.h"
 
@@ -48,7 +49,9 @@ bool hasTarget(const Appointment& entry) {
 
 QString timeLine(const Appointment& entry) {
   if (isDateOnly(entry.start)) return entry.label;
-  return (entry.label + u' ' + formatTimeRange(entry.start.toLocal(), entry.end.value_or(entry.start).toLocal()))
+  return (entry.label + u' ' +
+          formatTimeRange(entry.start.toLocal(), entry.end.value_or(entry.start).toLocal(),
+                          IntlLocalizations::locale().languageCode))
       .trimmed();
 }
 
@@ -130,7 +133,7 @@ void EducationCalendarModel::regroup() {
         row.markMissed = true;
         if (school) row.markBackground = QColor::fromRgba(V2DrivingSchoolExtension::red(*school, {theme_.cardColor, theme_.light}));
       } else if (suggested) {
-        row.mark = u"Vorschlag"_qs;
+        row.mark = IntlLocalizations::i18n(u"Vorschlag"_qs);
       } else {
         row.mark = entry.reservedLabel;
       }
@@ -146,7 +149,7 @@ void EducationCalendarModel::regroup() {
     row.section = u"open"_qs;
     row.kind = u"open"_qs;
     row.height = kOpenRowHeight + (i + 1 == open.size() ? kOpenGap : 0);
-    row.title = oneDecimalText(open[i]->amount);
+    row.title = formatOneDecimal(open[i]->amount, IntlLocalizations::locale().languageCode);
     QString description = open[i]->description;
     const qsizetype at = description.indexOf(u"Fahrlektion "_qs);
     if (at >= 0) description.remove(at, 12);

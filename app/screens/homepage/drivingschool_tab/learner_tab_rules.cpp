@@ -5,6 +5,7 @@
 
 #include "intl_localizations.h"
 #include "provider/api/api_provider.h"
+#include "utils/formats/text_formats.h"
 
 #include "models/core/mapped_feature.h"
 #include "models/v2_driving_school.h"
@@ -47,10 +48,6 @@ color::Argb ratingColor(const V2LearningAlgorithm& algorithm, double rating, con
   return colors[std::size_t(index)];
 }
 
-QString oneDecimalText(double value) {
-  return QString::number(value, 'f', 1).replace(u'.', u',').remove(u",0"_qs);
-}
-
 std::vector<CardEntryGroup> groupCardEntries(const V2StudentEducation& education) {
   std::vector<CardEntryGroup> groups;
   for (const V2StudentEducationCardEntry& entry : education.educationCardEntries) {
@@ -73,7 +70,8 @@ double meanRating(const V2StudentEducation& education) {
   return count == 0 ? 0.0 : sum / count;
 }
 
-QString openBalanceText(double balance) {
+QString openBalanceText(double balance, const QString& languageCode) {
+  if (languageCode != u"de") return formatMoney(balance != 0 ? -std::abs(balance) : 0.0, languageCode);
   return (balance != 0 ? u"-"_qs : QString()) + QString::number(std::abs(balance), 'f', 2).replace(u'.', u',') +
          u" €"_qs;
 }
@@ -100,8 +98,9 @@ QString curriculumReservation(const V2StudentEducation& education, const V2Stude
   for (const V2StudentEducationCourseLesson& lesson : education.courseLessons) {
     if (!lesson.end || !(now < *lesson.end) || !lesson.curriculaIDs.contains(curriculum.id)) continue;
     if (lesson.type != u"reserved" && lesson.type != u"completed") continue;
-    return u"Reserviert am "_qs + weekdayDateText(lesson.start, languageId) + u" ab "_qs +
-           lesson.start.toLocal().toQDateTime().toString(u"HH:mm"_qs);
+    return IntlLocalizations::i18n(u"Reserviert am {date} ab {time}"_qs,
+                                   {{u"date"_qs, weekdayDateText(lesson.start, languageId)},
+                                    {u"time"_qs, lesson.start.toLocal().toQDateTime().toString(u"HH:mm"_qs)}});
   }
   return {};
 }

@@ -33,9 +33,6 @@ std::vector<LearnerTab> visibleLearnerTabs(const ApiProvider& store, const V2Stu
 
 // The colour of a (mean) rating among the school's compartment colours, top level first.
 color::Argb ratingColor(const V2LearningAlgorithm& algorithm, double rating, const CardTheme& theme);
-// One decimal, a decimal comma, ",0" dropped: "3,5", "4".
-QString oneDecimalText(double value);
-
 struct CardEntryGroup {
   QString name;  // the description, or "Unkategorisiert"
   std::vector<const V2StudentEducationCardEntry*> entries;
@@ -45,8 +42,9 @@ std::vector<CardEntryGroup> groupCardEntries(const V2StudentEducation& education
 // The mean of the ratings above 0; 0 without any.
 double meanRating(const V2StudentEducation& education);
 
-// "-120,50 €", "0,00 €".
-QString openBalanceText(double balance);
+// What the learner owes, as a negative amount: German "-120,50 €", "0,00 €"; the other
+// languages as they write money ("-€120.50").
+QString openBalanceText(double balance, const QString& languageCode);
 
 // The curricula of the theory tab: not done first, then by abbreviation (UTF-16 order).
 std::vector<const V2StudentEducationCurriculum*> sortedCurricula(const V2StudentEducation& education);

@@ -4,6 +4,7 @@
 
 #include "intl_localizations.h"
 #include "provider/api/api_provider.h"
+#include "utils/formats/text_formats.h"
 
 #include "models/v2_driving_school.h"
 #include "models/v2_student.h"
@@ -35,7 +36,7 @@ void PracticeTabController::update() {
       }
     }
     const double mean = meanRating(education);
-    meanText_ = oneDecimalText(mean);
+    meanText_ = formatOneDecimal(mean, IntlLocalizations::locale().languageCode);
     meanColor_ = QColor::fromRgba(ratingColor(algorithm, mean, theme));
   }
   entries_.setRows(std::move(rows));

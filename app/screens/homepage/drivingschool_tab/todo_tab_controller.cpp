@@ -4,6 +4,7 @@
 
 #include "clipboard.h"
 #include "url_launcher.h"
+#include "intl_localizations.h"
 #include "provider/api/api_provider.h"
 
 #include "models/v2_driving_school.h"
@@ -41,13 +42,15 @@ void TodoTabController::update() {
     for (std::size_t i : order) {
       const V2StudentEducationToDo& toDo = education.toDos[i];
       QString subtitle;
-      if (toDo.validUntil) subtitle = u"Gültig bis "_qs + dayText(*toDo.validUntil);
-      else if (toDo.finishedOn) subtitle = u"Gemacht am "_qs + dayText(*toDo.finishedOn);
+      if (toDo.validUntil)
+        subtitle = IntlLocalizations::i18n(u"Gültig bis {date}"_qs, {{u"date"_qs, dayText(*toDo.validUntil)}});
+      else if (toDo.finishedOn)
+        subtitle = IntlLocalizations::i18n(u"Gemacht am {date}"_qs, {{u"date"_qs, dayText(*toDo.finishedOn)}});
       rows.push_back({toDo.done, toDo.text, subtitle, qint64(i)});
     }
     if (education.openBalance) {
       hasBalance_ = true;
-      balanceText_ = openBalanceText(*education.openBalance);
+      balanceText_ = openBalanceText(*education.openBalance, IntlLocalizations::locale().languageCode);
       const V2DrivingSchool& school = *store_.student()->drivingSchool;
       const CardTheme theme{cardColor_.rgba(), light_};
       balanceColor_ = QColor::fromRgba(*education.openBalance == 0 ? V2DrivingSchoolExtension::green(school, theme)

@@ -37,7 +37,7 @@ SimpleCard {
                 readonly property bool selected: controller.option === index
                 text: modelData
                 fill: selected ? Theme.colors.primary : "transparent"
-                onFill: selected ? Theme.colors.onPrimary : Theme.colors.onSurface
+                labelColor: selected ? Theme.colors.onPrimary : Theme.colors.onSurface
                 onClicked: controller.selectedOptionChange(index)
             }
         }

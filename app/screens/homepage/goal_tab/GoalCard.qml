@@ -36,11 +36,12 @@ SimpleCard {
         model: card.controller.rows
         delegate: RowLayout {
             id: row
+            required property int index
             required property string name
             required property string iconPath
             required property int amount
             required property int total
-            objectName: "goalCardRow"
+            objectName: "goalCardRow" + index
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
@@ -63,6 +64,7 @@ SimpleCard {
                     elide: Text.ElideRight
                 }
                 Label {
+                    objectName: "goalCardRowQuestions"
                     text: Intl.tr("{amount} von {total} Fragen", { amount: row.amount, total: row.total })
                     font: Theme.text.bodyMedium.font
                     color: Theme.colors.onSurfaceVariant

@@ -35,7 +35,7 @@ Page {
     Loader {
         anchors.fill: parent
         active: !controller.hasLearner
-        sourceComponent: ErrorScreen { message: "student is null" }
+        sourceComponent: ErrorScreen { message: qsTr("student is null") }
     }
 
     Flickable {

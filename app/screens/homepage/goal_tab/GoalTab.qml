@@ -13,7 +13,6 @@ Item {
     objectName: "goalTab"
 
     readonly property alias controller: controller
-    readonly property color onHeader: Theme.colors.onPrimary
 
     function navigateToGoalSettings() {
         Navigation.push(tab, "GoalSettingsTab")
@@ -52,11 +51,11 @@ Item {
                     id: gauge
                     objectName: "goalGauge"
                     values: [controller.progress]
-                    colors: [tab.onHeader]
+                    colors: [Theme.waveForeground]
                     thickness: 0.2
                     gaugeScale: 5.2
                     duration: 1500
-                    backgroundColor: Theme.colors.primaryFixedDim.a > 0 ? Theme.colors.primaryFixedDim : Theme.colors.primary
+                    backgroundColor: Theme.waveTrack
                 }
 
                 Column {
@@ -73,14 +72,14 @@ Item {
                         objectName: "goalPercent"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: controller.wholeProgress + "%"
-                        color: tab.onHeader
+                        color: Theme.waveForeground
                         font.pixelSize: 32
                         font.weight: Font.Bold
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: qsTr("geschafft")
-                        color: tab.onHeader
+                        color: Theme.waveForeground
                         font.pixelSize: 24
                         font.weight: Font.Normal
                     }

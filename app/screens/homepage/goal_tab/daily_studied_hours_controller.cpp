@@ -65,7 +65,7 @@ void DailyStudiedHoursController::selectedOptionChange(int option) {
 }
 
 void DailyStudiedHoursController::layOut() {
-  chart_ = studiedHoursChart(figures(), option_, size_, primary_, dateLabelWidth_);
+  chart_ = studiedHoursChart(figures(), option_, size_, primary_, dateLabelWidth_, IntlLocalizations::locale().languageCode);
   emit chartChanged();
 }
 

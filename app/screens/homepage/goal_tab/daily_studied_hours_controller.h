@@ -5,6 +5,8 @@
 #include "studied_hours.h"
 #include "studied_hours_chart.h"
 
+#include "intl_localizations.h"
+
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
@@ -47,7 +49,7 @@ class DailyStudiedHoursController : public QObject {
   QString subtitle() const { return studiedHoursSubtitle(option_, figures()); }
   QSizeF chartSize() const { return size_; }
   void setChartSize(QSizeF size);
-  QString widestDateLabel() const { return widestChartDateLabel(); }
+  QString widestDateLabel() const { return widestChartDateLabel(IntlLocalizations::locale().languageCode); }
   double dateLabelWidth() const { return dateLabelWidth_; }
   void setDateLabelWidth(double width);
   QColor primaryColor() const { return primary_; }

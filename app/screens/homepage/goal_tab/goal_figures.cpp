@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace morvik {
 
@@ -53,8 +52,9 @@ std::vector<GoalCardRow> goalCardRows(const LearningEngine& engine, const V2Goal
   for (V2ExamModel* model : engine.examModels()) {
     if (!isCurrentlyStudied(goal, model->id)) continue;
     const std::vector<Grade>& grades = engine.getExamModelGrades(*model);
-    const double total = ListGrade::totalPercentage(grades);
-    rows.push_back({model, std::isfinite(total) ? int(total) : 0, ListGrade::questionsCount(grades)});
+    // Grades are listed top level first.
+    const qsizetype learnt = grades.empty() ? 0 : qsizetype(grades.front().questions.size());
+    rows.push_back({model, learnt, ListGrade::questionsCount(grades)});
   }
   return rows;
 }

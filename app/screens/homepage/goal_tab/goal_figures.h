@@ -25,10 +25,12 @@ QString moduleWordSource(const V2Goal& goal);
 // The message of the error screen the goal tab shows instead of its content, or empty.
 QString goalTabError(const V2Student* student);
 
+// "{amount} von {total} Fragen" counts questions: amount is the number of questions in the top
+// compartment (learnt), not the exam model's percentage, which the text would read as a count.
 struct GoalCardRow {
   V2ExamModel* examModel = nullptr;
-  int amount = 0;       // the exam model's total percentage, fraction dropped
-  qsizetype total = 0;  // its graded questions
+  qsizetype amount = 0;  // its learnt questions
+  qsizetype total = 0;   // its graded questions
 };
 // One row per exam model of the engine that the goal studies, in the engine's order.
 std::vector<GoalCardRow> goalCardRows(const LearningEngine& engine, const V2Goal& goal);

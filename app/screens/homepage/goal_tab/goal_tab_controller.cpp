@@ -36,7 +36,7 @@ void GoalTabController::refresh() {
     targetDate_ = formatDateToLocalString(goal.targetDate, language ? language->id : QLocale().name());
     for (const GoalCardRow& row : goalCardRows(engine, goal)) {
       const ExamModelInfo info = additionalInfo(*row.examModel);
-      rows.push_back({info.description, info.iconPath, row.amount, qint64(row.total)});
+      rows.push_back({info.description, info.iconPath, qint64(row.amount), qint64(row.total)});
     }
   }
   rows_.setRows(std::move(rows));

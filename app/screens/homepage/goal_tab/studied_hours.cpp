@@ -1,6 +1,7 @@
 #include "studied_hours.h"
 
 #include "intl_localizations.h"
+#include "utils/formats/text_formats.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -113,18 +114,11 @@ StudiedHoursFigures studiedHoursFigures(const std::vector<V2QuestionAnswer>& ans
   return figures;
 }
 
-QString formatStudiedHours(double hours, const QString& localeName) {
-  const QLocale locale(localeName);
-  QString text = locale.toString(hours, 'f', 1);
-  if (text.endsWith(locale.decimalPoint() + u'0')) text.chop(locale.decimalPoint().size() + 1);
-  return text;
-}
-
 QString studiedHoursSubtitle(StudyOption option, const StudiedHoursFigures& figures) {
   if (option == StudyOption::learnedTime)
     return IntlLocalizations::i18nPlural(QStringLiteral("{amount} Stunden gelernt"), qint64(figures.totalHours),
                                          {{QStringLiteral("amount"),
-                                           formatStudiedHours(figures.totalHours, IntlLocalizations::locale().languageCode)}});
+                                           formatOneDecimal(figures.totalHours, IntlLocalizations::locale().languageCode)}});
   return IntlLocalizations::i18nPlural(QStringLiteral("{correct} richtig, {wrong} falsch und {amount} insgesamt"),
                                        figures.answers,
                                        {{QStringLiteral("correct"), figures.correct},

@@ -45,9 +45,6 @@ StudiedHoursFigures studiedHoursFigures(const std::vector<V2QuestionAnswer>& ans
 
 // The summary line of an option.
 QString studiedHoursSubtitle(StudyOption option, const StudiedHoursFigures& figures);
-// One decimal as the language writes it, without a trailing zero: "2,5" in German, "2.5" in
-// English, "3" for 3.0.
-QString formatStudiedHours(double hours, const QString& localeName);
 
 // The figures worked out again only when the number of answers changes.
 class StudiedHoursMemo {

@@ -5,6 +5,7 @@
 #include <unicode/smpdtfmt.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <QTime>
 
 #include <algorithm>
@@ -41,30 +42,34 @@ double niceStep(double maximum) {
 
 }  // namespace
 
-QString chartDateLabel(QDate day) {
-  static const std::unique_ptr<icu::SimpleDateFormat> format = [] {
+QString chartDateLabel(QDate day, const QString& language) {
+  // One format per language, made on first use: the chart is laid out on the UI thread only.
+  static QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> formats;
+  std::shared_ptr<icu::SimpleDateFormat>& format = formats[language];
+  if (!format) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale german("de");
+    const icu::Locale locale(language.toLatin1().constData());
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(german, status));
+        icu::DateTimePatternGenerator::createInstance(locale, status));
     const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(u"MMMd"), status);
-    return std::make_unique<icu::SimpleDateFormat>(pattern, german, status);
-  }();
+    format = std::make_shared<icu::SimpleDateFormat>(pattern, locale, status);
+  }
   icu::UnicodeString text;
   const UDate at = double(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch());
   format->format(at, text);
   return fromUnicode(text);
 }
 
-QString chartValueLabel(double value) {
-  static const icu::number::LocalizedNumberFormatter format =
-      icu::number::NumberFormatter::withLocale(icu::Locale("de")).notation(icu::number::Notation::compactShort());
+QString chartValueLabel(double value, const QString& language) {
+  const icu::number::LocalizedNumberFormatter format =
+      icu::number::NumberFormatter::withLocale(icu::Locale(language.toLatin1().constData()))
+          .notation(icu::number::Notation::compactShort());
   UErrorCode status = U_ZERO_ERROR;
   const icu::UnicodeString text = format.formatDouble(value, status).toString(status);
   return U_SUCCESS(status) ? fromUnicode(text) : QString::number(value);
 }
 
-QString widestChartDateLabel() { return chartDateLabel(QDate(2000, 9, 28)); }
+QString widestChartDateLabel(const QString& language) { return chartDateLabel(QDate(2000, 9, 28), language); }
 
 std::vector<size_t> dateLabelPoints(size_t points, double plotWidth, double labelWidth) {
   if (points == 0) return {};
@@ -82,7 +87,7 @@ std::vector<size_t> dateLabelPoints(size_t points, double plotWidth, double labe
 }
 
 StudiedHoursChart studiedHoursChart(const StudiedHoursFigures& figures, StudyOption option, QSizeF size,
-                                    QColor primary, double dateLabelWidth) {
+                                    QColor primary, double dateLabelWidth, const QString& language) {
   StudiedHoursChart chart;
   chart.plot = QRectF(kChartMargin + kValueAxisWidth, kChartMargin,
                       std::max(0.0, size.width() - 2 * kChartMargin - kValueAxisWidth),
@@ -118,9 +123,9 @@ StudiedHoursChart studiedHoursChart(const StudiedHoursFigures& figures, StudyOpt
 
   const QString unit = option == StudyOption::learnedTime ? QStringLiteral("h") : QString();
   for (double value = 0; value <= top + step / 2; value += step)
-    chart.valueLabels.push_back({yOf(value), chartValueLabel(value) + unit});
+    chart.valueLabels.push_back({yOf(value), chartValueLabel(value, language) + unit});
   for (size_t i : dateLabelPoints(points.size(), plot.width(), dateLabelWidth))
-    chart.dateLabels.push_back({xOf(i), chartDateLabel(points[i].date)});
+    chart.dateLabels.push_back({xOf(i), chartDateLabel(points[i].date, language)});
   return chart;
 }
 

@@ -34,19 +34,19 @@ struct StudiedHoursChart {
 
 inline constexpr double kChartMargin = 10;
 
-// `dateLabelWidth`: the width of the widest date label as drawn.
+// `dateLabelWidth`: the width of the widest date label as drawn; the labels in that language.
 StudiedHoursChart studiedHoursChart(const StudiedHoursFigures& figures, StudyOption option, QSizeF size,
-                                    QColor primary, double dateLabelWidth);
+                                    QColor primary, double dateLabelWidth, const QString& language = QStringLiteral("de"));
 
 // The points (indices, ascending) that get a date label: today and back from it in steps of whole
 // days, at most five, so far apart on a plot this wide that labels this wide never touch, even
 // where the view pushes one at either end back inside.
 std::vector<size_t> dateLabelPoints(size_t points, double plotWidth, double labelWidth);
 
-// "MMMd" of locale "de" ("16. Dez."), and the compact short number of "de".
-QString chartDateLabel(QDate day);
-QString chartValueLabel(double value);
+// "MMMd" of the language ("16. Dez.", "Dec 16"), and its compact short number ("2 Mio.").
+QString chartDateLabel(QDate day, const QString& language = QStringLiteral("de"));
+QString chartValueLabel(double value, const QString& language = QStringLiteral("de"));
 // The longest date label there is ("28. Sept."), for the view to measure.
-QString widestChartDateLabel();
+QString widestChartDateLabel(const QString& language = QStringLiteral("de"));
 
 }  // namespace morvik

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Nuvra.Theme
+import Nuvra.Intl
 import Nuvra.Widgets
 import Nuvra.LearningTab
 
@@ -66,7 +67,7 @@ Rectangle {
                         x: 10
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 10
-                        text: card.questionCount + " " + (card.questionCount === 1 ? qsTr("Frage") : qsTr("Fragen"))
+                        text: Intl.trPlural("{amount} Fragen", card.questionCount, { amount: card.questionCount })
                         font.pixelSize: 14
                         color: Theme.textOn(card.color)
                     }

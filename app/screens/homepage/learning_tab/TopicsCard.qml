@@ -132,9 +132,8 @@ Item {
                         ExamActionButton {
                             onStartRequested: exam.startWith(card.controller.examModelId)
                         }
-                        Button {
+                        FilledButton {
                             objectName: "randomTopicButton"
-                            highlighted: true
                             text: "⤨ " + qsTr("Üben")
                             onClicked: card.controller.learnRandomTopic()
                             onPressAndHold: card.controller.learnAllTopics()
@@ -208,14 +207,13 @@ Item {
                 }
             }
 
-            RoundButton {
+            FilledButton {
                 objectName: "topicsPagePractice"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 16
                 width: 56
                 height: 56
-                highlighted: true
                 text: "⤨"
                 font.pixelSize: 22
                 ToolTip.visible: hovered

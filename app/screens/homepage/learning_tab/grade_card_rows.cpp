@@ -1,6 +1,7 @@
 #include "grade_card_rows.h"
 
 #include "intl_extension.h"
+#include "intl_localizations.h"
 
 #include <QColor>
 
@@ -17,8 +18,9 @@ std::vector<std::vector<QVariant>> gradeCardRows(const std::vector<GradeCardFigu
   std::vector<std::vector<QVariant>> rows;
   for (const GradeCardFigures& card : cards) {
     const bool regular = card.regularPosition > 0;
-    const QString title = regular ? QString::number(card.regularPosition) + u". "_qs + IntlExtension::intl(u"Fach"_qs)
-                                  : IntlExtension::intl(u"Nie beantwortet"_qs);
+    const QString title =
+        regular ? IntlLocalizations::i18n(u"{number}. Fach"_qs, {{u"number"_qs, card.regularPosition}})
+                : IntlExtension::intl(u"Nie beantwortet"_qs);
     const QColor color = QColor::fromRgba(regular ? regularColors[size_t(n - card.regularPosition)]
                                                   : CompartmentColor::color(*card.compartment, theme));
     rows.push_back({title, color, card.percentage, qsizetype(card.questions.size()), regular,

@@ -1,6 +1,6 @@
 #include "topic_texts.h"
 
-#include "intl_extension.h"
+#include "intl_localizations.h"
 
 namespace morvik {
 
@@ -18,7 +18,7 @@ QString generateTitle(const std::optional<QString>& designation, const std::opti
 }
 
 QString generateExamModelDesignation(qsizetype questionCount, const std::optional<QString>& abbreviation) {
-  QString text = QString::number(questionCount) + u' ' + IntlExtension::intl(questionCount == 1 ? u"Frage"_qs : u"Fragen"_qs);
+  QString text = IntlLocalizations::i18nPlural(u"{amount} Fragen"_qs, questionCount, {{u"amount"_qs, questionCount}});
   if (abbreviation)
     text += u" - "_qs + *abbreviation;
   return text;

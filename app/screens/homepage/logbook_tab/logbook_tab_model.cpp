@@ -1,5 +1,7 @@
 #include "logbook_tab_model.h"
 
+#include "intl_localizations.h"
+
 #include "models/logbook/v2_logbook_extension.h"
 #include "text_formats.h"
 
@@ -21,6 +23,11 @@ QString kindKey(LogbookSectionKind kind) {
   return u"open"_qs;
 }
 
+// The inspection trip as the back-end names it in German ("1. Ausbildungsfahrt").
+QString tripTitle(const LogbookSection& section) {
+  return section.trip ? IntlLocalizations::i18nKnown(section.trip->designation) : QString();
+}
+
 // The entry's car or companion, or null when the logbook holds none with its id.
 template <class T>
 const T* byId(const std::vector<T>& items, const std::optional<QString>& id) {
@@ -30,16 +37,30 @@ const T* byId(const std::vector<T>& items, const std::optional<QString>& id) {
   return nullptr;
 }
 
-QString missingSignatures(const V2LogbookEntry& entry) {
-  const bool student = !entry.signatureStudent;
-  const bool companion = !entry.signatureCompanion;
-  if (student && companion) return u"both"_qs;
-  if (companion) return u"companion"_qs;
-  if (student) return u"student"_qs;
+// The card's line on missing signatures; the companion by first name when the logbook has them.
+QString missingSignatures(const V2LogbookEntry& entry, const V2LogbookCompanion* companion) {
+  const bool studentMissing = !entry.signatureStudent;
+  const bool companionMissing = !entry.signatureCompanion;
+  if (studentMissing && companionMissing) return IntlLocalizations::i18n(u"Unterschriften fehlen"_qs);
+  if (companionMissing) {
+    const bool named = companion && !LogbookCompanionExtension::name(*companion).isEmpty();
+    return IntlLocalizations::i18n(u"Unterschrift von {companion} fehlt"_qs,
+                                   {{u"companion"_qs, named ? companion->firstname : IntlLocalizations::i18n(u"Begleiter"_qs)}});
+  }
+  if (studentMissing) return IntlLocalizations::i18n(u"Deine Unterschrift fehlt"_qs);
   return {};
 }
 
 }  // namespace
+
+LogbookTabModel::LogbookTabModel(QObject* parent) : RowsListModel(parent) {
+  IntlLocalizations::stream().listen(this, [this, language = IntlLocalizations::stream().latest()](
+                                               const IntlLocale& locale) mutable {
+    if (language == locale) return;
+    language = locale;
+    if (count() > 0) emit dataChanged(index(0), index(count() - 1), {MissingSignaturesRole});
+  });
+}
 
 QString roundedKilometers(double kilometers) { return QString::number(qint64(std::round(kilometers))); }
 
@@ -96,7 +117,7 @@ QVariantMap LogbookTabModel::headers() const {
     if (headers.contains(name)) continue;
     const LogbookSection& section = cards_.sections[std::size_t(row.section)];
     headers.insert(name, QVariantMap{{u"kind"_qs, kindKey(section.kind)},
-                                     {u"title"_qs, section.trip ? section.trip->designation : QString()},
+                                     {u"title"_qs, tripTitle(section)},
                                      {u"kilometers"_qs, roundedKilometers(section.kilometers)}});
   }
   return headers;
@@ -115,7 +136,7 @@ QVariant LogbookTabModel::data(const QModelIndex& index, int role) const {
     case EntryIdRole: return entry.id.toString();
     case SectionRole: return QString(u's' + QString::number(row.section));
     case SectionKindRole: return kindKey(section.kind);
-    case SectionTitleRole: return section.trip ? section.trip->designation : QString();
+    case SectionTitleRole: return tripTitle(section);
     case SectionKilometersRole: return roundedKilometers(section.kilometers);
     case DateTextRole: return kGermanDateFormat().format(entry.date.toLocal());
     case WaypointsTextRole: return entry.waypoints.join(u" - "_qs);
@@ -128,12 +149,8 @@ QVariant LogbookTabModel::data(const QModelIndex& index, int role) const {
       return companion ? LogbookCompanionExtension::name(*companion) : QString();
     }
     case InvalidRole: return entry.invalid;
-    case InvalidReasonRole: return entry.invalidReason.value_or(models::Text()).toString();
-    case MissingSignaturesRole: return missingSignatures(entry);
-    case CompanionFirstnameRole: {
-      const V2LogbookCompanion* companion = byId(cards_.logbook->companions, entry.companionID);
-      return companion ? companion->firstname : QString();
-    }
+    case InvalidReasonRole: return IntlLocalizations::i18nKnown(entry.invalidReason.value_or(models::Text()));
+    case MissingSignaturesRole: return missingSignatures(entry, byId(cards_.logbook->companions, entry.companionID));
     case KilometersRole: return roundedKilometers(LogbookEntryCalculations::totalKilometers(entry));
     case ZeroKilometersRole: return LogbookEntryCalculations::totalKilometers(entry) == 0;
     case RoadConditionRole: return entry.roadConditions.empty() ? QString() : entry.roadConditions.front();
@@ -156,7 +173,6 @@ QHash<int, QByteArray> LogbookTabModel::roleNames() const {
           {InvalidRole, "invalid"},
           {InvalidReasonRole, "invalidReason"},
           {MissingSignaturesRole, "missingSignatures"},
-          {CompanionFirstnameRole, "companionFirstname"},
           {KilometersRole, "kilometers"},
           {ZeroKilometersRole, "zeroKilometers"},
           {RoadConditionRole, "roadCondition"},

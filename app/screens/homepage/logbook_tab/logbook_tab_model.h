@@ -76,8 +76,8 @@ class LogbookTabModel : public RowsListModel {
     CompanionNameRole,
     InvalidRole,
     InvalidReasonRole,
+    // The card's line on missing signatures, or empty.
     MissingSignaturesRole,
-    CompanionFirstnameRole,
     KilometersRole,
     ZeroKilometersRole,
     RoadConditionRole,
@@ -86,7 +86,8 @@ class LogbookTabModel : public RowsListModel {
     CompletedRole,
   };
 
-  using RowsListModel::RowsListModel;
+  // The cards' texts follow a change of the language.
+  explicit LogbookTabModel(QObject* parent = nullptr);
 
   void setRows(LogbookCardRows rows);
   int count() const { return int(cards_.rows.size()); }

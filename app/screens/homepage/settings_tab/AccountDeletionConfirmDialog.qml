@@ -12,9 +12,10 @@ ModalDialog {
     id: dialog
     objectName: "accountDeletionConfirmDialog"
 
+    // The profile page's; the dialog may outlive the page while it closes.
     required property ProfileController controller
     property var confirmAction: null
-    readonly property bool matches: controller.matches(field.text)
+    readonly property bool matches: controller ? controller.matches(field.text) : false
 
     function confirm() {
         if (!dialog.matches)
@@ -38,7 +39,7 @@ ModalDialog {
         Label {
             Layout.fillWidth: true
             text: Intl.tr("Bitte geben Sie {confirmation} ein, um die Kontolöschung zu bestätigen.",
-                          { confirmation: dialog.controller.confirmationWord })
+                          { confirmation: dialog.controller?.confirmationWord ?? "" })
             wrapMode: Text.Wrap
         }
         TextField {

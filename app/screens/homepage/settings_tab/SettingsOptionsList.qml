@@ -24,7 +24,7 @@ Item {
         switch (key) {
         case "header": Navigation.push(list, "ProfileScreen", {}); break
         case "drivingSchool": Navigation.push(list, "DrivingSchoolInfoScreen", { isDeveloperCard: false }); break
-        case "practiceArea": PracticeAreaSheets.showOnlyPracticeArea(); break
+        case "practiceArea": PracticeAreaSheets.showPracticeAreaDetails(practiceAreas.area(0)); break
         case "practiceAreas": Navigation.push(list, "PracticeAreas", {}); break
         case "voting": Navigation.push(list, "VotingScreen", {}); break
         case "language": Navigation.push(list, "LanguageSettingsTab", {}); break
@@ -40,6 +40,11 @@ Item {
             Dialogs.confirmDialog(qsTr("Möchtest du dich wirklich abmelden?"), () => controller.logout(), null)
             break
         }
+    }
+
+    // The learner's only area, for the entry that shows it at once.
+    PracticeAreasController {
+        id: practiceAreas
     }
 
     SettingsOptionsController {

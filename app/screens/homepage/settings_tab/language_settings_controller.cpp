@@ -79,7 +79,8 @@ void LanguageSettingsController::update() {
     shownSecondary_ = student->secondaryLanguageID;
     for (const V2Language* language : LanguageChoice::examLanguages(store_.languages()))
       exam.push_back(rowOf(*language, current->id, language->id == student->languageID));
-    translation.push_back({{}, {}, u"Keine Übersetzung anzeigen"_qs, {}, !shownSecondary_.has_value()});
+    translation.push_back(
+        {{}, {}, IntlLocalizations::i18n(u"Keine Übersetzung anzeigen"_qs), {}, !shownSecondary_.has_value()});
     for (const V2Language& language : store_.languages())
       translation.push_back(rowOf(language, current->id, shownSecondary_ == language.id));
   }

@@ -6,6 +6,8 @@
 #include "utils/launch/clipboard.h"
 #include "utils/launch/url_launcher.h"
 
+#include "intl_localizations.h"
+
 #include "models/core/v2_driving_school_extension.h"
 #include "models/v2_driving_school.h"
 #include "models/v2_image.h"
@@ -130,7 +132,7 @@ void SettingsOptionsController::contact() {
                               contactMailBody(*store_.student(), catalogModuleAbbreviations(store_)));
   if (urlLauncher().openUrl(link)) return;
   clipboard().setText(address);
-  emit snackbarRequested(u"Mail kopiert"_qs);
+  emit snackbarRequested(IntlLocalizations::i18n(u"Mail kopiert"_qs));
 }
 
 void SettingsOptionsController::openPrivacy() {

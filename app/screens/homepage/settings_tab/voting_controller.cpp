@@ -1,5 +1,7 @@
 #include "voting_controller.h"
 
+#include "intl_localizations.h"
+
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -48,7 +50,8 @@ QCoro::Task<> VotingController::sendVote(QPointer<VotingController> self, ApiPro
     emit self->selectionChanged();
   }
   self->setSending(false);
-  emit self->snackbarRequested(sent ? u"Deine Antwort wurde gesendet!"_qs : u"Konnte Antwort nicht senden"_qs);
+  emit self->snackbarRequested(IntlLocalizations::i18n(sent ? u"Deine Antwort wurde gesendet!"_qs
+                                                            : u"Konnte Antwort nicht senden"_qs));
 }
 
 }  // namespace morvik

@@ -146,6 +146,12 @@ Page {
         ScrollBar.vertical: ScrollBar {}
         onContentYChanged: screen.listScrolled(contentY - originY)
 
+        // The list opens at its start, its whole header shown. A list keeps its first offset
+        // while its header grows (the verdict and the cards load after it), which would show the
+        // header's end; so until the reader moves the list, it goes back to its start.
+        property bool keepsItsStart: true
+        onMovementStarted: keepsItsStart = false
+
         NumberAnimation on opacity {
             id: fadeIn
             from: 0
@@ -160,6 +166,7 @@ Page {
             topPadding: 12
             bottomPadding: 8
             spacing: 12
+            onHeightChanged: if (list.keepsItsStart) list.positionViewAtBeginning()
 
             Loader {
                 width: parent.width

@@ -173,7 +173,8 @@ QList<int> SearchScreenController::sortArrows() const {
 
 QStringList SearchScreenController::filterLabels() const {
   QStringList labels;
-  for (int filter = 0; filter < kQuestionFilterCount; ++filter) labels.append(filterLabel(QuestionFilter(filter)));
+  for (int filter = 0; filter < kQuestionFilterCount; ++filter)
+    labels.append(IntlLocalizations::i18n(filterLabel(QuestionFilter(filter))));
   return labels;
 }
 

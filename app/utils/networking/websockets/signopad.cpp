@@ -84,10 +84,13 @@ void Signopad::connect() {
     socket->setSslConfiguration(tls);
     channel_ = socket;
     connected_ = true;
+    opened_ = false;
+    closing_ = false;
     imageData_.reset();
     paintedPoints_ = {};
     unsent_.clear();
     QObject::connect(socket, &QWebSocket::connected, this, [this, socket] {
+      if (socket == channel_) opened_ = true;
       for (const QString& text : std::exchange(unsent_, {})) socket->sendTextMessage(text);
     });
     QObject::connect(socket, &QWebSocket::textMessageReceived, this, &Signopad::onMessage);
@@ -95,14 +98,14 @@ void Signopad::connect() {
                      [](const QByteArray&) { qCDebug(lcSignopad) << "Received: a binary frame, dropped"; });
     QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket] {
       qCDebug(lcSignopad).noquote() << "WebSocket error: " + socket->errorString();
-      if (socket == channel_) setClosed();
+      onChannelEnded(socket);
     });
     QObject::connect(socket, &QWebSocket::sslErrors, this, [](const QList<QSslError>& errors) {
       for (const QSslError& error : errors) qCDebug(lcSignopad).noquote() << "WebSocket error: " + error.errorString();
     });
     QObject::connect(socket, &QWebSocket::disconnected, this, [this, socket] {
       qCDebug(lcSignopad) << "WebSocket connection closed.";
-      if (socket == channel_) setClosed();
+      onChannelEnded(socket);
     });
     socket->open(settings.address);
     emit connectedChanged();
@@ -112,6 +115,14 @@ void Signopad::connect() {
     qCDebug(lcSignopad).noquote() << QStringLiteral("WebSocket connection failed! ") + QString::fromUtf8(error.what());
     setClosed();
   }
+}
+
+void Signopad::onChannelEnded(QWebSocket* socket) {
+  if (socket != channel_) return;
+  // A channel that never opened is a service that is not there, not one that went away.
+  const bool lost = connected_ && opened_ && !closing_;
+  setClosed();
+  if (lost) emit channelLost();
 }
 
 void Signopad::setClosed() {
@@ -178,7 +189,10 @@ struct SchedulerPause {
 };
 }  // namespace
 
-QCoro::Task<> Signopad::pause(std::chrono::milliseconds delay) { co_await SchedulerPause{scheduler_, delay}; }
+QCoro::Task<> Signopad::pause(std::chrono::milliseconds delay) {
+  const SchedulerPause pause{scheduler_, delay};
+  co_await pause;
+}
 
 QCoro::Task<> Signopad::confirmSignature() {
   if (confirming_) co_return;  // the pad's button and ours
@@ -202,6 +216,7 @@ QCoro::Task<> Signopad::cancelSignature() {
 }
 
 QCoro::Task<> Signopad::closePad() {
+  closing_ = true;
   send("TOKEN_CMD_CLOSE_PAD", {{"TOKEN_PARAM_PAD_INDEX", 0}});
   co_await pause(std::chrono::milliseconds(100));
   if (channel_) channel_->close();

@@ -98,12 +98,16 @@ class Signopad : public QObject {
   void imageMissing();
   // The wait for the signed image is over: it came, or the channel closed.
   void imageWaitOver();
+  // An open channel closed without a close of ours: the service or the pad went away.
+  void channelLost();
 
  private:
   void onMessage(const QString& frame);
   void applyReply(const nlohmann::json& message);
   void applyEvent(const nlohmann::json& message);
   void setClosed();
+  // The channel ended on its own (an error, or the service closed it).
+  void onChannelEnded(QWebSocket* socket);
   // One request: "TOKEN_TYPE", "TOKEN_CMD", then the parameters in their order.
   void send(const char* command, nlohmann::ordered_json parameters = nlohmann::ordered_json::object());
   QCoro::Task<> pause(std::chrono::milliseconds delay);
@@ -114,6 +118,8 @@ class Signopad : public QObject {
   bool connected_ = false;
   bool padsConnected_ = false;
   bool confirming_ = false;
+  bool opened_ = false;   // the current channel's handshake is done
+  bool closing_ = false;  // closePad is closing the current channel
   std::optional<QByteArray> imageData_;
   // Placeholders until the pad names its own: no shift of the points.
   double dialogWidth_ = 320;

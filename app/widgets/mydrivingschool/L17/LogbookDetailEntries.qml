@@ -91,7 +91,6 @@ Item {
             waypointsText: model.waypointsText
             carName: model.carName
             companionName: model.companionName
-            companionFirstname: model.companionFirstname
             invalid: model.invalid
             invalidReason: model.invalidReason
             missingSignatures: model.missingSignatures

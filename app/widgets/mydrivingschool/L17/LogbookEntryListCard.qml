@@ -15,9 +15,9 @@ Item {
     property string waypointsText
     property string carName
     property string companionName
-    property string companionFirstname
     property bool invalid: false
     property string invalidReason
+    // The line on missing signatures, or empty.
     property string missingSignatures
     property string kilometers
     property bool zeroKilometers: false
@@ -26,10 +26,6 @@ Item {
     property int bottomRadius: 12
     property bool completed: false
     signal opened()
-
-    readonly property string missingText: MissingSignatures.missingSignaturesText(missingSignatures,
-                                                                                 companionName.length > 0,
-                                                                                 companionFirstname)
 
     implicitHeight: content.implicitHeight + 24
     opacity: completed ? 0.8 : 1
@@ -92,8 +88,8 @@ Item {
             }
             WarningRow {
                 objectName: "entryMissingSignatures"
-                visible: card.missingText.length > 0
-                text: card.missingText
+                visible: card.missingSignatures.length > 0
+                text: card.missingSignatures
             }
         }
 

@@ -11,6 +11,11 @@ Item {
 
     // Each line {points: [Qt.point(latitude, longitude), …], color, width}.
     property var polylines: []
+    // Or a model of the points (roles "latitude", "longitude", "start"), drawn in one colour and
+    // width, which the map follows as it grows.
+    property var pointsModel: null
+    property color lineColor: "transparent"
+    property real lineWidth: 5
     property bool fitBounds: false
     property bool expandable: false
     property bool showMarkers: false
@@ -23,6 +28,9 @@ Item {
         id: smallMap
         MapWidget {
             polylines: screen.polylines
+            pointsModel: screen.pointsModel
+            lineColor: screen.lineColor
+            lineWidth: screen.lineWidth
             fitBounds: screen.fitBounds
             showMarkers: screen.showMarkers
         }
@@ -51,6 +59,9 @@ Item {
                         anchors.fill: parent
                         fullscreen: true
                         polylines: screen.polylines
+                        pointsModel: screen.pointsModel
+                        lineColor: screen.lineColor
+                        lineWidth: screen.lineWidth
                         fitBounds: screen.fitBounds
                         showMarkers: screen.showMarkers
                     }

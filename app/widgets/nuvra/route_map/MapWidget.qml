@@ -10,6 +10,10 @@ Item {
     id: widget
 
     property var polylines: []
+    // Or the points as rows ("latitude", "longitude", "start"), in one colour and width.
+    property var pointsModel: null
+    property color lineColor: "transparent"
+    property real lineWidth: 5
     property bool fitBounds: false
     property bool showMarkers: false
     property bool fullscreen: false
@@ -29,6 +33,9 @@ Item {
     RouteMap {
         id: route
         polylines: widget.polylines
+        pointsModel: widget.pointsModel
+        lineColor: widget.lineColor
+        lineWidth: widget.lineWidth
         fitBounds: widget.fitBounds
         map: map
     }

@@ -73,18 +73,83 @@ void RouteMap::setPolylines(const QVariantList& polylines) {
   const bool lineCountChanged = polylines.size() != polylines_.size();
   polylines_ = polylines;
   lines_ = routeLinesOf(polylines);
+  linesChanged(lineCountChanged);
+}
 
-  std::vector<QPointF> all;
-  for (const RouteLine& line : lines_) all.insert(all.end(), line.points.begin(), line.points.end());
+void RouteMap::linesChanged(bool lineCountChanged) {
+  pointCount_ = 0;
+  for (const RouteLine& line : lines_) pointCount_ += int(line.points.size());
   markers_.reset();
-  if (all.size() >= 2) markers_ = std::pair(all.front(), all.back());
-
+  const auto first = std::find_if(lines_.begin(), lines_.end(), [](const RouteLine& line) { return !line.points.empty(); });
+  if (pointCount_ >= 2) markers_ = std::pair(first->points.front(), *lastRoutePoint(lines_));
   if (lineCountChanged) {
     lastPoint_ = lastRoutePoint(lines_).value_or(defaultCentre_);
     bounds_ = routeBounds(lines_);
     cameraMayHaveChanged();
   }
   emit polylinesChanged();
+}
+
+void RouteMap::setPointsModel(QAbstractItemModel* model) {
+  if (model == pointsModel_) return;
+  if (pointsModel_) disconnect(pointsModel_, nullptr, this, nullptr);
+  pointsModel_ = model;
+  if (pointsModel_) {
+    connect(pointsModel_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { modelRowsInserted(first, last); });
+    connect(pointsModel_, &QAbstractItemModel::modelReset, this, &RouteMap::readModel);
+    connect(pointsModel_, &QAbstractItemModel::rowsRemoved, this, &RouteMap::readModel);
+  }
+  readModel();
+  emit pointsModelChanged();
+}
+
+void RouteMap::setLineColor(const QColor& color) {
+  if (color == lineColor_) return;
+  lineColor_ = color;
+  for (RouteLine& line : lines_)
+    if (pointsModel_) line.color = color;
+  emit lineStyleChanged();
+  if (pointsModel_) emit polylinesChanged();
+}
+
+void RouteMap::setLineWidth(double width) {
+  if (width == lineWidth_) return;
+  lineWidth_ = width;
+  for (RouteLine& line : lines_)
+    if (pointsModel_) line.width = width;
+  emit lineStyleChanged();
+  if (pointsModel_) emit polylinesChanged();
+}
+
+void RouteMap::readModel() {
+  const std::size_t before = lines_.size();
+  lines_.clear();
+  if (pointsModel_) {
+    const QHash<int, QByteArray> roles = pointsModel_->roleNames();
+    latitudeRole_ = roles.key("latitude", -1);
+    longitudeRole_ = roles.key("longitude", -1);
+    startRole_ = roles.key("start", -1);
+  }
+  const int rows = pointsModel_ ? pointsModel_->rowCount() : 0;
+  if (rows > 0) appendModelRows(0, rows - 1);
+  linesChanged(lines_.size() != before);
+}
+
+void RouteMap::modelRowsInserted(int first, int last) {
+  const std::size_t before = lines_.size();
+  appendModelRows(first, last);
+  linesChanged(lines_.size() != before);
+}
+
+void RouteMap::appendModelRows(int first, int last) {
+  for (int row = first; row <= last; ++row) {
+    const QModelIndex index = pointsModel_->index(row, 0);
+    if (lines_.empty() || pointsModel_->data(index, startRole_).toBool())
+      lines_.push_back({{}, lineColor_, lineWidth_});
+    lines_.back().points.emplace_back(pointsModel_->data(index, latitudeRole_).toDouble(),
+                                      pointsModel_->data(index, longitudeRole_).toDouble());
+  }
 }
 
 void RouteMap::setFitBounds(bool fitBounds) {

@@ -6,6 +6,7 @@
 #include "map_preview.h"
 #include "web_mercator.h"
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -35,10 +36,18 @@ struct RouteBounds {
 std::optional<QPointF> lastRoutePoint(const std::vector<RouteLine>& lines);
 std::optional<RouteBounds> routeBounds(const std::vector<RouteLine>& lines);
 
+// The lines come as `polylines`, or from `pointsModel` (rows with the roles "latitude",
+// "longitude" and "start", a start opening a new line) drawn in `lineColor` and `lineWidth`: a
+// model that grows adds its new points to the lines.
 class RouteMap : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QVariantList polylines READ polylines WRITE setPolylines NOTIFY polylinesChanged)
+  Q_PROPERTY(QAbstractItemModel* pointsModel READ pointsModel WRITE setPointsModel NOTIFY pointsModelChanged)
+  Q_PROPERTY(QColor lineColor MEMBER lineColor_ WRITE setLineColor NOTIFY lineStyleChanged)
+  Q_PROPERTY(double lineWidth MEMBER lineWidth_ WRITE setLineWidth NOTIFY lineStyleChanged)
+  Q_PROPERTY(int lineCount READ lineCount NOTIFY polylinesChanged)
+  Q_PROPERTY(int pointCount READ pointCount NOTIFY polylinesChanged)
   Q_PROPERTY(bool fitBounds READ fitBounds WRITE setFitBounds NOTIFY fitBoundsChanged)
   // The map the camera moves; its view size decides the fit.
   Q_PROPERTY(morvik::MapPreview* map READ map WRITE setMap NOTIFY mapChanged)
@@ -58,6 +67,12 @@ class RouteMap : public QObject {
 
   QVariantList polylines() const { return polylines_; }
   void setPolylines(const QVariantList& polylines);
+  QAbstractItemModel* pointsModel() const { return pointsModel_; }
+  void setPointsModel(QAbstractItemModel* model);
+  void setLineColor(const QColor& color);
+  void setLineWidth(double width);
+  int lineCount() const { return int(lines_.size()); }
+  int pointCount() const { return pointCount_; }
   bool fitBounds() const { return fitBounds_; }
   void setFitBounds(bool fitBounds);
   MapPreview* map() const { return map_; }
@@ -80,15 +95,28 @@ class RouteMap : public QObject {
   Q_INVOKABLE void zoomBy(double steps);
 
  signals:
+  // The lines changed, or grew.
   void polylinesChanged();
+  void pointsModelChanged();
+  void lineStyleChanged();
   void fitBoundsChanged();
   void mapChanged();
 
  private:
   void cameraMayHaveChanged();
+  // The markers follow every change, the last point and the bounds a change of the lines' count.
+  void linesChanged(bool lineCountChanged);
+  void readModel();
+  void modelRowsInserted(int first, int last);
+  void appendModelRows(int first, int last);
 
   QVariantList polylines_;
+  QPointer<QAbstractItemModel> pointsModel_;
+  QColor lineColor_;
+  double lineWidth_ = 5;
+  int latitudeRole_ = -1, longitudeRole_ = -1, startRole_ = -1;
   std::vector<RouteLine> lines_;
+  int pointCount_ = 0;
   bool fitBounds_ = false;
   QPointer<MapPreview> map_;
   QPointF defaultCentre_;

@@ -9,17 +9,6 @@ QtObject {
         const page = controller.pageFor(index)
         if (page === "")
             return
-        const properties = { entry: controller.entryAt(index) }
-        for (let scope = item; scope; scope = scope.parent) {
-            const navigator = scope.navigatorModel
-            if (navigator === undefined)
-                continue
-            if (navigator && navigator !== RootNavigator) {
-                navigator.push(page, properties)
-                return
-            }
-            break
-        }
-        AppNavigator.push(page, properties, "page")
+        Navigation.push(item, page, { entry: controller.entryAt(index) })
     }
 }

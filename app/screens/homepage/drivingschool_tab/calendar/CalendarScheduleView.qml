@@ -23,7 +23,7 @@ ListView {
         onChanged: view.positionViewAtIndex(schedule.todayRow, ListView.Beginning)
     }
     Component.onCompleted: view.controller.showSchedule(view.controller.displayDate)
-    onAtYEndChanged: if (atYEnd && count > 0) view.controller.showSchedule(new Date())
+    onAtYEndChanged: if (atYEnd && count > 0) view.controller.showScheduleFromToday()
 
     delegate: Loader {
         id: row

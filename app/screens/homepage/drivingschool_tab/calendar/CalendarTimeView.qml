@@ -21,8 +21,9 @@ ColumnLayout {
     spacing: 0
 
     function scrollToMinute(minute: real) {
-        grid.contentY = Math.max(0, Math.min(minute / view.controller.slotMinutes * view.controller.slotHeight,
-                                             grid.contentHeight - grid.height))
+        const perMinute = view.controller.slotHeight / view.controller.slotMinutes
+        const top = Math.max(0, Math.min(minute * perMinute, grid.contentHeight - grid.height))
+        grid.contentY = view.controller.topMinuteShowing(top / perMinute) * perMinute
     }
 
     // Three pages, the shown one in the middle: after a swipe the neighbour becomes the shown
@@ -117,6 +118,16 @@ ColumnLayout {
                 currentIndex = 1
             }
             onMovementEnded: if (currentIndex !== 1) view.controller.showPage(base + currentIndex - 1)
+
+            // A turn of the wheel scrolls the hours, as it does over their column: the days turn
+            // by drag and by the arrows, never under a wheel meant for the hours.
+            WheelHandler {
+                orientation: Qt.Vertical
+                onWheel: event => {
+                    const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 2
+                    grid.contentY = Math.max(0, Math.min(grid.contentHeight - grid.height, grid.contentY - step))
+                }
+            }
 
             delegate: Item {
                 id: page

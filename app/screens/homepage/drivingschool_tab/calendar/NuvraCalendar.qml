@@ -23,7 +23,7 @@ ColumnLayout {
         weekStart: Qt.Monday
         slotMinutes: 30
         slotHeight: 50
-        timePattern: controller.languageId === "de" ? "HH:mm" : "h:mm a"
+        timePattern: "HH:mm"
     }
 
     Component.onCompleted: {

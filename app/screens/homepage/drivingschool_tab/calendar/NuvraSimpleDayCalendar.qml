@@ -38,7 +38,7 @@ ColumnLayout {
         weekStart: Qt.Sunday
         slotMinutes: 60
         slotHeight: 40
-        timePattern: "h a"
+        timePattern: "HH:mm"
         view: "schedule"
     }
 

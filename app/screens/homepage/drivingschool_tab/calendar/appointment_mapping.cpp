@@ -69,6 +69,23 @@ DateTime nowTwoHoursAgo(const DateTime& now) {
   return *DateTime::fromParts(local.year(), local.month(), local.day(), 0, 0, 0, 0, false);
 }
 
+DateTime startOfAppointmentsOn(const DateTime& top, const std::vector<NuvraAppointment>& appointments) {
+  DateTime at = top.toLocal();
+  // An appointment that starts earlier may be on at the start of the one found.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const NuvraAppointment& appointment : appointments) {
+      const DateTime from = appointment.from.toLocal();
+      if (appointment.isAllDay || !(from < at) || !(at < appointment.to.toLocal()) || from.day() != at.day() ||
+          from.month() != at.month() || from.year() != at.year())
+        continue;
+      at = from;
+      moved = true;
+    }
+  }
+  return at;
+}
+
 QString appointmentsRequestDate(const DateTime& value) { return kGermanDayFormat().format(value.toLocal()); }
 
 NuvraAppointment mapDrivingLesson(std::shared_ptr<DrivingLesson> lesson, const DateTime& now) {

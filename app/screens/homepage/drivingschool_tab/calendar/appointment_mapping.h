@@ -20,6 +20,10 @@ DateTime remapEndToStartDay(const DateTime& start, const DateTime& end);
 // Two hours before `now`, local; today at 00:00 when that falls on the day before.
 DateTime nowTwoHoursAgo(const DateTime& now);
 
+// The time a day view's top shows at, moved up to the start of an appointment of that day that
+// is on then (and so on, for one on at that start), so that its title is not cut off above.
+DateTime startOfAppointmentsOn(const DateTime& top, const std::vector<NuvraAppointment>& appointments);
+
 // "dd.MM.yyyy" of the local date.
 QString appointmentsRequestDate(const DateTime& value);
 

@@ -1,5 +1,6 @@
 #include "appointment_row.h"
 
+#include "intl_localizations.h"
 #include "utils/formats/text_formats.h"
 
 namespace morvik {
@@ -27,7 +28,7 @@ AppointmentRow appointmentRow(const NuvraAppointment& entry, int index) {
           .description = entry.description.value_or(QString()),
           .location = entry.location.value_or(QString()),
           .timeText = clock(entry.from) + u" - "_qs + clock(entry.to),
-          .timeRange = formatTimeRange(entry.from.toLocal(), entry.to.toLocal()),
+          .timeRange = formatTimeRange(entry.from.toLocal(), entry.to.toLocal(), IntlLocalizations::locale().languageCode),
           .color = QColor::fromRgba(entry.background),
           .kind = appointmentKind(entry)};
 }

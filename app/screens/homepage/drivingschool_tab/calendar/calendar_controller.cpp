@@ -13,11 +13,6 @@ namespace {
 const QDate kFirstDay(2000, 1, 1);
 const QDate kLastDay(2100, 1, 1);
 
-QDate localDate(const DateTime& value) {
-  const DateTime local = value.toLocal();
-  return QDate(int(local.year()), local.month(), local.day());
-}
-
 DateTime localMidnight(QDate day) { return *DateTime::fromParts(day.year(), day.month(), day.day(), 0, 0, 0, 0, false); }
 
 // Loads run on their own; a failure shows through the source's failed().
@@ -28,7 +23,7 @@ QCoro::Task<> detached(std::shared_ptr<NuvraCalendarDataSource> source, DateRang
 }  // namespace
 
 CalendarController::CalendarController(QObject* parent)
-    : QObject(parent), displayDate_(localDate(DateTime::now())), languageId_(calendarLanguageId()) {
+    : QObject(parent), displayDate_(DateTime::now().date()), languageId_(calendarLanguageId()) {
   connect(&ApiProvider::instance(), &ApiProviderBase::changed, this, [this] {
     const QString language = calendarLanguageId();
     if (language == languageId_) return;
@@ -46,6 +41,12 @@ void CalendarController::setSource(QObject* source) {
   connect(dataSource, &NuvraCalendarDataSource::entriesReplaced, this, [this] {
     ++revision_;
     emit entriesChanged();
+    // Today's appointments arrive after the view opened at today: it opens again, above one of
+    // them that is on at the time it shows at the top.
+    if (openingAtToday_) {
+      if (!source_->loading()) openingAtToday_ = false;
+      emit scrollRequested();
+    }
   });
   connect(dataSource, &NuvraCalendarDataSource::loadingChanged, this, &CalendarController::loadingChanged);
   connect(dataSource, &NuvraCalendarDataSource::failedChanged, this, &CalendarController::failedChanged);
@@ -140,11 +141,23 @@ void CalendarController::showMonth(QDate day) {
 
 void CalendarController::showSchedule(QDate from) { load(from, from.addMonths(2)); }
 
+void CalendarController::showScheduleFromToday() { showSchedule(DateTime::now().date()); }
+
 void CalendarController::showToday() {
   const DateTime at = nowTwoHoursAgo(DateTime::now());
   scrollMinute_ = at.hour() * 60 + at.minute();
-  setDisplayDate(localDate(at));
+  setDisplayDate(at.toLocal().date());
+  openingAtToday_ = true;
   emit scrollRequested();
+}
+
+double CalendarController::topMinuteShowing(double minute) const {
+  if (!source_) return minute;
+  const QDate day = displayDate();
+  const int whole = int(minute);
+  const DateTime top = *DateTime::fromParts(day.year(), day.month(), day.day(), whole / 60, whole % 60, 0, 0, false);
+  const DateTime shown = startOfAppointmentsOn(top, source_->appointments());
+  return shown < top ? shown.hour() * 60 + shown.minute() : minute;
 }
 
 void CalendarController::toggleDayWeek() { setView(weekView() ? u"day"_qs : u"week"_qs); }
@@ -171,7 +184,7 @@ void CalendarController::load(QDate first, QDate afterLast) {
 QVariantList CalendarController::dayHeaders(int page, const QString& weekdayPattern) const {
   QVariantList headers;
   const QString language = languageId_;
-  const QDate today = localDate(DateTime::now());
+  const QDate today = DateTime::now().date();
   for (int i = 0; i < daysPerPage(); ++i) {
     const QDate day = pageStart(page).addDays(i);
     const DateTime noon = *DateTime::fromParts(day.year(), day.month(), day.day(), 12, 0, 0, 0, false);

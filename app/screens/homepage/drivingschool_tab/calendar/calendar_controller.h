@@ -86,8 +86,12 @@ class CalendarController : public QObject {
   Q_INVOKABLE void showMonth(QDate day);
   // Everything from this day on is listed: the next months load.
   Q_INVOKABLE void showSchedule(QDate from);
+  Q_INVOKABLE void showScheduleFromToday();
   // "Heute": two hours before now, on today.
   Q_INVOKABLE void showToday();
+  // The minute a day view's top shows at: `minute`, or earlier at the start of an appointment of
+  // the shown day that is on then, whose title would be cut off above.
+  Q_INVOKABLE double topMinuteShowing(double minute) const;
   Q_INVOKABLE void toggleDayWeek();
   // A day opens in the day view.
   Q_INVOKABLE void openDay(QDate day);
@@ -122,8 +126,9 @@ class CalendarController : public QObject {
   CalendarGeometry geometry_{CalendarSettings{}};
   QString timePattern_ = u"HH:mm"_qs;
   QString view_ = u"day"_qs;
-  QDate displayDate_ = QDate::currentDate();
+  QDate displayDate_;
   double scrollMinute_ = 0;
+  bool openingAtToday_ = false;  // until today's appointments have arrived
   int revision_ = 0;
   QString languageId_;
 };

@@ -45,8 +45,7 @@ void CalendarMonthModel::update() {
   if (controller_) {
     const QDate shown = controller_->displayDate();
     const QDate first = controller_->geometry().pageStart(QDate(shown.year(), shown.month(), 1), true);
-    const DateTime now = DateTime::now().toLocal();
-    const QDate today(int(now.year()), now.month(), now.day());
+    const QDate today = DateTime::now().date();
     for (int i = 0; i < 42; ++i) {
       const QDate date = first.addDays(i);
       next.push_back({date, date.month() == shown.month(), date == today, {}});

@@ -44,8 +44,7 @@ void CalendarScheduleModel::update() {
   int todayRow = -1;
   if (controller_ && controller_->dataSource()) {
     const QString language = calendarLanguageId();
-    const DateTime now = DateTime::now().toLocal();
-    const QDate today(int(now.year()), now.month(), now.day());
+    const QDate today = DateTime::now().date();
     QDate lastDay;
     const auto& entries = controller_->dataSource()->appointments();
     for (size_t i = 0; i < entries.size(); ++i) {

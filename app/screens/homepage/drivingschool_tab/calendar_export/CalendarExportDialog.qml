@@ -24,7 +24,7 @@ ModalDialog {
             id: missingStudent
             anchors.fill: parent
             visible: !controller.hasStudent
-            message: "student is null"
+            message: qsTr("student is null")
         }
 
         ColumnLayout {
@@ -88,8 +88,7 @@ ModalDialog {
                 objectName: "calendarExportClose"
                 Layout.alignment: Qt.AlignRight
                 flat: true
-                // Shown as written in every language.
-                text: "Schließen"
+                text: qsTr("Schließen")
                 Material.foreground: Theme.colors.primary
                 onClicked: dialog.close()
             }

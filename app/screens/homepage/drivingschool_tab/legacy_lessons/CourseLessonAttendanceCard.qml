@@ -26,7 +26,8 @@ SimpleCard {
             required property bool present
             objectName: "attendance_" + studentId
             Layout.fillWidth: true
-            onClicked: tick.toggle()
+            // The row sends as the tick does; both show the answer once it is in.
+            onClicked: card.controller.setPresence(row.studentId, !row.present)
             contentItem: RowLayout {
                 spacing: 16
                 AvatarCircle {
@@ -65,6 +66,6 @@ SimpleCard {
         Layout.margins: 16
         text: qsTr("Anwesenheit scannen")
         iconPath: LessonIcons.qr
-        onClicked: LessonNavigation.push(card, "CourseLessonAttendanceScanner", { controller: card.controller })
+        onClicked: Navigation.push(card, "CourseLessonAttendanceScanner", { controller: card.controller })
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Nuvra.Auth
 import Nuvra.Widgets
+import Nuvra.Teacher
 import Nuvra.LegacyLessons
 
 // The camera page that marks the learners of a course lesson present by the code of their
@@ -48,18 +49,16 @@ QRCodeScanner {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width - 32, 480)
             active: scanner.controller.scannedId.length > 0
-            sourceComponent: Pane {
+            sourceComponent: StudentCard {
                 objectName: "student_" + scanner.controller.scannedId
+                name: scanner.controller.scannedName
+                picture: scanner.controller.scannedPicture
+                subtitle: scanner.controller.scannedSubtitle
                 opacity: 0
                 y: 40
                 Component.onCompleted: { opacity = 1; y = 0 }
                 Behavior on opacity { NumberAnimation { duration: 200 } }
                 Behavior on y { NumberAnimation { duration: 800; easing.type: Easing.OutCubic } }
-                contentItem: RowLayout {
-                    spacing: 16
-                    AvatarCircle { name: scanner.controller.scannedName; pictureUrl: scanner.controller.scannedPicture }
-                    Label { Layout.fillWidth: true; text: scanner.controller.scannedName; font.bold: true }
-                }
             }
         }
         Connections {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Nuvra.Intl
 import Nuvra.Widgets
 import Nuvra.LegacyLessons
 
@@ -52,7 +53,7 @@ Loader {
                             LessonDetailRow {
                                 visible: lessonController.showStudentsAmount
                                 iconPath: LessonIcons.group
-                                text: lessonController.studentsAmount + " " + qsTr("Schüler")
+                                text: Intl.trPlural("{amount} Schüler", lessonController.studentsAmount, { amount: lessonController.studentsAmount })
                             }
                         }
                         IconTextButton {

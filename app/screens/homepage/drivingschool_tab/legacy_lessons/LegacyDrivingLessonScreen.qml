@@ -38,8 +38,7 @@ Loader {
                 SimpleCard {
                     objectName: "drivingLessonDetails"
                     Layout.fillWidth: true
-                    // Shown as written.
-                    title: "Details"
+                    title: qsTr("Details")
                     innerPadding: 16
                     RowLayout {
                         Layout.fillWidth: true
@@ -64,7 +63,7 @@ Loader {
                             visible: controller.showLocation && controller.hasPlace
                             Layout.alignment: Qt.AlignRight | Qt.AlignBottom
                             iconPath: LessonIcons.map
-                            text: "Google Maps"
+                            text: qsTr("Google Maps")
                             onClicked: controller.openMaps()
                         }
                     }

@@ -17,7 +17,7 @@ ColumnLayout {
 
     function openGallery(index) {
         const addresses = viewer.images.map(image => image.address).reverse()
-        LessonNavigation.push(viewer, "PhotoGallery", { addresses: addresses, reverse: true,
+        Navigation.push(viewer, "PhotoGallery", { addresses: addresses, reverse: true,
                                                         initialIndex: viewer.images.length - index - 1 })
     }
 

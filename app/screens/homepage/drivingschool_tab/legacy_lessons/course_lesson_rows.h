@@ -41,7 +41,7 @@ struct SignerRow {
   QString signerId;
   QString firstname;
   QString surname;
-  // { id, cdnPath } of the stored signature; empty without one.
+  // { id, address } of the stored signature; empty without one.
   QVariantMap image;
   bool selected = false;
   bool operator==(const SignerRow&) const = default;

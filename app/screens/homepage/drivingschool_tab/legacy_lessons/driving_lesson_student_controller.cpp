@@ -10,8 +10,8 @@
 #include "models/training_card_topic_student.h"
 #include "models/training_card_topic_type.h"
 #include "models/education/training_card_post.h"
-#include "utils/config/image_store.h"
 #include "utils/formats/text_formats.h"
+#include "widgets/nuvra/late_failures.h"
 #include "widgets/nuvra/request_failure_report.h"
 
 #include <QLoggingCategory>
@@ -93,7 +93,7 @@ QString DrivingLessonStudentController::surname() const {
 
 QVariantMap DrivingLessonStudentController::image() const {
   const DrivingLessonStudent* e = entry();
-  return e ? imageRecord(e->edges.signatureStudent.get()) : QVariantMap();
+  return e ? imageRecord(e->edges.signatureStudent.get(), page_->store().imageStoreUrl()) : QVariantMap();
 }
 
 QString DrivingLessonStudentController::cardName() const {
@@ -113,7 +113,7 @@ QString DrivingLessonStudentController::cardSubtitle() const {
 
 QString DrivingLessonStudentController::cardPicture() const {
   const DrivingLessonStudent* e = entry();
-  return e && e->edges.student ? imageStoreAddress(cdnPathOf(e->edges.student->edges.profilePicture.get())) : QString();
+  return e && e->edges.student ? imageAddressOf(e->edges.student->edges.profilePicture.get(), page_->store().imageStoreUrl()) : QString();
 }
 
 void DrivingLessonStudentController::loadData() {
@@ -167,7 +167,8 @@ void DrivingLessonStudentController::setValue(const QString& topicId, int value)
   });
 }
 
-QCoro::Task<> DrivingLessonStudentController::runValue(std::shared_ptr<Student> details,
+// The details are held for the coroutine's life: `entry` points into them.
+QCoro::Task<> DrivingLessonStudentController::runValue(std::shared_ptr<Student> /*details*/,
                                                        EducationPathStepTrainingCardTopic* entry,
                                                        QPointer<DrivingLessonStudentController> self,
                                                        LessonPageStore* store, std::shared_ptr<TopicQueue> queue,
@@ -217,7 +218,11 @@ QCoro::Task<> DrivingLessonStudentController::runSignature(QPointer<DrivingLesso
     }
     if (self) emit self->signatureChanged();
   } catch (const std::exception& error) {
-    if (page) emit page->failed(failureForQml(error));
+    // A save whose page has closed still reports its failure.
+    if (page)
+      emit page->failed(failureForQml(error));
+    else
+      LateFailures::instance().report(error);
   }
 }
 

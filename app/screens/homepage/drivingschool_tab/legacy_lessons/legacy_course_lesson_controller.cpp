@@ -1,6 +1,7 @@
 #include "legacy_course_lesson_controller.h"
 
 #include "lesson_images.h"
+#include "people_search.h"
 #include "signature_saving.h"
 
 #include "models/employee.h"
@@ -11,6 +12,7 @@
 #include "utils/formats/qr_code_codec.h"
 #include "utils/formats/text_formats.h"
 #include "utils/geodata/maps_url.h"
+#include "widgets/nuvra/late_failures.h"
 #include "widgets/nuvra/request_failure_report.h"
 
 #include <QLoggingCategory>
@@ -106,7 +108,7 @@ std::optional<PlacePosition> LegacyCourseLessonController::position() const {
 QVariantList LegacyCourseLessonController::images() const {
   if (!lesson() || !lesson()->edges.location) return {};
   const Location& location = *lesson()->edges.location;
-  const QString address = cdnPathOf(location.edges.appPreview.get());
+  const QString address = imageAddressOf(location.edges.appPreview.get(), store_.imageStoreUrl());
   if (address.isEmpty()) return {};
   if (!store_.employeeView() && !store_.isFeatureEnabled(MappedFeature::courseLessonShowLocation)) return {};
   const QString title = location.name.isEmpty() ? tr("Ort") : location.name;
@@ -126,7 +128,7 @@ void LegacyCourseLessonController::showAttendanceRows() {
       row.title = learner->firstname + u' ' + learner->surname + u' ' +
                   (bornToday(learner->birthday) ? QStringLiteral("🎂") : QString());
       row.avatarName = learner->firstname + u' ' + learner->surname;
-      row.avatarPicture = learner->edges.profilePicture ? learner->edges.profilePicture->filePath : QString();
+      row.avatarPicture = pictureAddressOf(learner->edges.profilePicture.get(), store_.imageStoreUrl());
     } else {
       row.title = QStringLiteral(" ");
       row.avatarName = QStringLiteral("???");
@@ -142,7 +144,7 @@ void LegacyCourseLessonController::showSigners() {
     for (const CourseLessonStudent& entry : lesson()->edges.courseLessonStudents) {
       const Student* learner = entry.edges.student.get();
       rows.push_back({entry.studentID, learner ? learner->firstname : QString(), learner ? learner->surname : QString(),
-                      imageRecord(entry.edges.signatureStudent.get()), selection_.value(entry.studentID, false)});
+                      imageRecord(entry.edges.signatureStudent.get(), store_.imageStoreUrl()), selection_.value(entry.studentID, false)});
     }
   }
   signerModel_.setRows(std::move(rows));
@@ -203,9 +205,11 @@ void LegacyCourseLessonController::scanned(const QString& text) {
   for (const CourseLessonStudent& entry : lesson()->edges.courseLessonStudents) {
     if (entry.studentID.isEmpty() || (text != entry.studentID && text != ownCode.encode(entry.studentID))) continue;
     const Student* learner = entry.edges.student.get();
+    const StudentCardTexts card = learner ? studentCardTexts(*learner) : StudentCardTexts{};
     scannedId_ = entry.studentID;
-    scannedName_ = learner ? learner->firstname + u' ' + learner->surname : QString();
-    scannedPicture_ = learner && learner->edges.profilePicture ? learner->edges.profilePicture->filePath : QString();
+    scannedName_ = card.name;
+    scannedPicture_ = learner ? pictureAddressOf(learner->edges.profilePicture.get(), store_.imageStoreUrl()) : QString();
+    scannedSubtitle_ = card.subtitle;
     emit scannedChanged();
     send(entry.studentID, {true, true});
     return;
@@ -217,6 +221,7 @@ void LegacyCourseLessonController::clearScanned() {
   scannedId_.clear();
   scannedName_.clear();
   scannedPicture_.clear();
+  scannedSubtitle_.clear();
   emit scannedChanged();
 }
 
@@ -243,7 +248,11 @@ QCoro::Task<> LegacyCourseLessonController::runSignature(QPointer<LegacyCourseLe
     }
     if (self) self->showSigners();
   } catch (const std::exception& error) {
-    if (self) emit self->failed(failureForQml(error));
+    // A save whose page has closed still reports its failure.
+    if (self)
+      emit self->failed(failureForQml(error));
+    else
+      LateFailures::instance().report(error);
   }
 }
 

@@ -40,10 +40,11 @@ class LegacyCourseLessonController : public QObject {
   Q_PROPERTY(QVariantList images READ images NOTIFY detailsChanged)
   Q_PROPERTY(QAbstractItemModel* attendance READ attendance CONSTANT)
   Q_PROPERTY(QAbstractItemModel* signers READ signers CONSTANT)
-  // The learner the scanner recognised last; empty before.
+  // The learner the scanner recognised last, as the learner's card shows one; empty before.
   Q_PROPERTY(QString scannedName READ scannedName NOTIFY scannedChanged)
   Q_PROPERTY(QString scannedId READ scannedId NOTIFY scannedChanged)
   Q_PROPERTY(QString scannedPicture READ scannedPicture NOTIFY scannedChanged)
+  Q_PROPERTY(QString scannedSubtitle READ scannedSubtitle NOTIFY scannedChanged)
 
  public:
   explicit LegacyCourseLessonController(QObject* parent = nullptr);
@@ -67,6 +68,7 @@ class LegacyCourseLessonController : public QObject {
   QString scannedName() const { return scannedName_; }
   QString scannedId() const { return scannedId_; }
   QString scannedPicture() const { return scannedPicture_; }
+  QString scannedSubtitle() const { return scannedSubtitle_; }
 
   Q_INVOKABLE void setPresence(const QString& studentId, bool present);
   // A scanned text: a lesson learner's id, or its own QR code, marks that learner present.
@@ -118,6 +120,7 @@ class LegacyCourseLessonController : public QObject {
   QString scannedId_;
   QString scannedName_;
   QString scannedPicture_;
+  QString scannedSubtitle_;
 };
 
 }  // namespace morvik::lessons

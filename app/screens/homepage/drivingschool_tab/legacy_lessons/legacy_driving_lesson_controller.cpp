@@ -11,6 +11,7 @@
 #include "models/vehicle.h"
 #include "utils/formats/text_formats.h"
 #include "utils/geodata/maps_url.h"
+#include "widgets/nuvra/late_failures.h"
 #include "widgets/nuvra/request_failure_report.h"
 
 namespace morvik::lessons {
@@ -85,12 +86,12 @@ QVariantList LegacyDrivingLessonController::images() const {
   QVariantList images;
   if (store_.employeeView() || store_.isFeatureEnabled(MappedFeature::drivingLessonShowVehicles)) {
     for (const Vehicle& vehicle : lesson()->edges.vehicles) {
-      const QString address = cdnPathOf(vehicle.edges.appPreview.get());
+      const QString address = imageAddressOf(vehicle.edges.appPreview.get(), store_.imageStoreUrl());
       if (!address.isEmpty()) images << panelImage(vehicle.licensePlate.value_or(models::Text()), address);
     }
   }
   if (const Location* place = lesson()->edges.startLocation.get(); place && showLocation()) {
-    const QString address = cdnPathOf(place->edges.appPreview.get());
+    const QString address = imageAddressOf(place->edges.appPreview.get(), store_.imageStoreUrl());
     if (!address.isEmpty()) images << panelImage(place->name.isEmpty() ? tr("Ort") : place->name, address);
   }
   return images;
@@ -113,7 +114,7 @@ void LegacyDrivingLessonController::showEmployees() {
     for (const DrivingLessonEmployee& entry : lesson()->edges.drivingLessonEmployees) {
       const Employee* employee = entry.edges.employee.get();
       rows.push_back({entry.employeeID, employee ? employee->firstname : QString(),
-                      employee ? employee->surname : QString(), imageRecord(entry.edges.signatureEmployee.get()),
+                      employee ? employee->surname : QString(), imageRecord(entry.edges.signatureEmployee.get(), store_.imageStoreUrl()),
                       selection_.value(entry.employeeID, false)});
     }
   }
@@ -144,7 +145,11 @@ QCoro::Task<> LegacyDrivingLessonController::runSignature(QPointer<LegacyDriving
     }
     if (self) self->showEmployees();
   } catch (const std::exception& error) {
-    if (self) emit self->failed(failureForQml(error));
+    // A save whose page has closed still reports its failure.
+    if (self)
+      emit self->failed(failureForQml(error));
+    else
+      LateFailures::instance().report(error);
   }
 }
 

@@ -46,6 +46,8 @@ class LessonPageStore : public QObject {
                                                                QString topicId, EmployeeStudentTrainingCardPost body) = 0;
 
   virtual QString mapSearchHost() const = 0;
+  // The image store's address that picture paths lie on (IMAGE_STORE_URL); empty: none.
+  virtual QString imageStoreUrl() const = 0;
   virtual QString qrCodecKey() const = 0;
   virtual void openUrl(const QUrl& url) = 0;
 

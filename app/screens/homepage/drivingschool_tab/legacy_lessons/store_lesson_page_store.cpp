@@ -47,6 +47,7 @@ class StoreLessonPageStore final : public LessonPageStore {
   }
 
   QString mapSearchHost() const override { return Env::instance().mapSearchHost(); }
+  QString imageStoreUrl() const override { return Env::instance().imageStoreUrl(); }
   QString qrCodecKey() const override { return Env::instance().qrCodecKey(); }
   void openUrl(const QUrl& url) override {
     if (!urlLauncher().openUrl(url)) qCDebug(lcLessonStore) << "the link did not open:" << url;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Nuvra.Frame
 import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -53,6 +54,6 @@ Page {
             PathIcon { size: 20; color: Theme.colors.onPrimary; path: CalendarIcons.pencil }
             Label { text: qsTr("Suchen"); color: Theme.colors.onPrimary; font: Theme.text.labelLarge.font }
         }
-        onClicked: TeacherNavigation.push(page, "TeacherAppointmentSearch", {})
+        onClicked: Navigation.push(page, "TeacherAppointmentSearch", {})
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
 
-// A learner in the attendance list: the texts that studentCardTexts gives (the name, the
-// picture's file path, the birthday and phone).
+// A learner as the attendance scanner shows one: the texts that studentCardTexts gives (the
+// name, the picture's address, the birthday and phone).
 OldUserCard {}

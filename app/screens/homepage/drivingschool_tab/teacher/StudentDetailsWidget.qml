@@ -37,6 +37,8 @@ ColumnLayout {
                 id: logbook
                 required property var modelData
                 Layout.fillWidth: true
+                // The card's width, not its content's: the content is laid out in it.
+                implicitWidth: 0
                 implicitHeight: 48
                 interactive: true
                 onTapped: Dialogs.infoDialog(qsTr("Funktion wurde aus technischen Gründen deaktiviert"), {})

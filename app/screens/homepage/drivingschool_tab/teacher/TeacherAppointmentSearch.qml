@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Nuvra.Frame
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.Teacher
@@ -62,7 +63,7 @@ Page {
                             picture: personPicture
                             objectName: "colleague_" + personId
                             Layout.fillWidth: true
-                            onTapped: TeacherNavigation.push(page, "TeacherAppointmentView",
+                            onTapped: Navigation.push(page, "TeacherAppointmentView",
                                                              { employeeId: personId, fullName: personName })
                         }
                     }
@@ -77,7 +78,7 @@ Page {
                             picture: personPicture
                             objectName: "student_" + personId
                             Layout.fillWidth: true
-                            onTapped: TeacherNavigation.push(page, "TeacherStudentAppointmentView",
+                            onTapped: Navigation.push(page, "TeacherStudentAppointmentView",
                                                              { studentId: personId, fullName: personName })
                         }
                     }

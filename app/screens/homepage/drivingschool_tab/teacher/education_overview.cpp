@@ -13,6 +13,8 @@
 #include "models/purchase_offering.h"
 #include "utils/formats/text_formats.h"
 
+#include "intl_localizations.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -30,27 +32,27 @@ QString stepType(const EducationPathStep& step) {
 }
 
 EducationOverviewRow invoiceRow(const Invoice& invoice) {
+  const QString language = IntlLocalizations::locale().languageCode;
   const QString date =
-      invoice.invoiceDate ? formatDateToLocalString(invoice.invoiceDate->toLocal(), u"de"_qs) : QString();
+      invoice.invoiceDate ? formatDateToLocalString(invoice.invoiceDate->toLocal(), language) : QString();
   return {u"invoice"_qs, invoice.invoiceNumber.value_or(models::Text()),
-          date + u" - "_qs + formatEuro(invoice.paidAmount) + u" / "_qs + formatEuro(invoice.totalPriceGross), {}, false,
-          false};
+          date + u" - "_qs + formatMoney(invoice.paidAmount, language) + u" / "_qs +
+              formatMoney(invoice.totalPriceGross, language),
+          {}, false, false};
 }
 
 }  // namespace
 
 QString ageText(std::optional<qint64> years, std::optional<qint64> months) {
   QStringList parts;
-  if (years.value_or(0) > 0) parts << QString::number(*years) + u' ' + (*years == 1 ? lookedUp("Jahr") : lookedUp("Jahre"));
+  if (years.value_or(0) > 0) parts << IntlLocalizations::i18nPlural(u"{amount} Jahre"_qs, *years, {{u"amount"_qs, *years}});
   if (months.value_or(0) > 0)
-    parts << QString::number(*months) + u' ' + (*months == 1 ? lookedUp("Monat") : lookedUp("Monate"));
+    parts << IntlLocalizations::i18nPlural(u"{amount} Monate"_qs, *months, {{u"amount"_qs, *months}});
   return parts.isEmpty() ? u"?"_qs : parts.join(u' ');
 }
 
 QString hoursText(std::optional<qint64> minutes) {
-  QString text = QString::number(double(minutes.value_or(0)) / 60.0, 'f', 1).replace(u'.', u',');
-  if (text.endsWith(u",0"_qs)) text.chop(2);
-  return text;
+  return formatOneDecimal(double(minutes.value_or(0)) / 60.0, IntlLocalizations::locale().languageCode);
 }
 
 QString stepToValidate(const EducationPathStep& step) {

@@ -14,7 +14,8 @@ namespace morvik {
 
 // "17 Jahre", "1 Jahr 6 Monate", "?" when both are absent or 0; the words looked up.
 QString ageText(std::optional<qint64> years, std::optional<qint64> months);
-// Minutes as hours with one decimal and a decimal comma, ",0" dropped: 90 → "1,5", 120 → "2".
+// Minutes as hours with one decimal in the current language, a zero decimal dropped: 90 → "1,5",
+// 120 → "2".
 QString hoursText(std::optional<qint64> minutes);
 // The step's value by its type: the minimum age, the document type's key, the course's hours.
 QString stepToValidate(const EducationPathStep& step);

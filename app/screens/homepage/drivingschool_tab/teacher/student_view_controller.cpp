@@ -18,6 +18,7 @@
 #include "models/ticket.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QUrl>
@@ -149,7 +150,10 @@ void StudentViewController::open(const QString& link) const {
 }
 
 void StudentViewController::changePicture(const QString& localPath) {
-  if (!details_ || localPath.isEmpty()) return;
+  if (!details_ || localPath.isEmpty()) {
+    if (!localPath.isEmpty()) QFile::remove(localPath);
+    return;
+  }
   runAction(upload(localPath), "changing the student's picture");
 }
 
@@ -157,6 +161,11 @@ QCoro::Task<> StudentViewController::upload(QString localPath) {
   QPointer<StudentViewController> self(this);
   const std::shared_ptr<Student> details = details_;
   ApiProvider& store = store_;
+  // The picker's crop is a temporary file of ours: it goes once the upload is over, sent or not.
+  struct RemovedAfterUpload {
+    QString path;
+    ~RemovedAfterUpload() { QFile::remove(path); }
+  } const picked{localPath};
   const File uploaded = co_await store.uploadImage(localPath);
   EmployeeStudentPicturePatch patch;
   if (uploaded.edges.image) patch.image = std::make_unique<Image>(uploaded.edges.image->clone());

@@ -83,7 +83,8 @@ class StudentViewController : public ActionController {
 
   // "phone", "mail" or "address"; a missing value opens nothing.
   Q_INVOKABLE void open(const QString& link) const;
-  // The picked picture: uploaded, then set as the learner's picture.
+  // The picked picture (the picker's temporary crop): uploaded, then set as the learner's picture;
+  // the file is removed once the upload is over.
   Q_INVOKABLE void changePicture(const QString& localPath);
 
  signals:

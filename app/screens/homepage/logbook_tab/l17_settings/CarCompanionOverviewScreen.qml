@@ -34,11 +34,7 @@ Page {
             L17Dialogs.showCompanionPersistDialog(page.companionId, null)
     }
 
-    function remove() {
-        if (controller.hasEntries) {
-            Dialogs.infoDialog(qsTr("Du kannst nicht mehr löschen, da schon ein paar Fahrten eingetragen wurden."))
-            return
-        }
+    function confirmDelete() {
         const car = controller.isCar
         const id = car ? page.carId : page.companionId
         Dialogs.showNativeDialog([{ text: qsTr("Löschen"), action: () => {
@@ -57,6 +53,8 @@ Page {
         id: controller
         carId: page.carId
         companionId: page.companionId
+        onDeleteRefused: message => Dialogs.infoDialog(message)
+        onDeleteConfirmationRequested: page.confirmDelete()
     }
 
     header: SimpleAppBar {
@@ -70,7 +68,7 @@ Page {
             ToolButton {
                 objectName: "overviewDelete"
                 contentItem: PathIcon { path: L17SettingsIcons.bin; size: 24; color: L17Style.systemRed }
-                onClicked: page.remove()
+                onClicked: controller.requestDelete()
             }
         ]
     }

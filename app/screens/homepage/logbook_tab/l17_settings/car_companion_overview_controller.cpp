@@ -3,6 +3,8 @@
 #include "models/logbook/v2_logbook_extension.h"
 #include "provider/api/api_provider.h"
 
+#include "intl_localizations.h"
+
 #include <algorithm>
 
 namespace morvik {
@@ -14,6 +16,14 @@ CarCompanionOverviewController::CarCompanionOverviewController(ApiProvider& stor
     : QObject(parent), store_(store) {
   connect(&store_, &ApiProviderBase::changed, this, &CarCompanionOverviewController::rebuild);
   rebuild();
+}
+
+void CarCompanionOverviewController::requestDelete() {
+  if (hasEntries())
+    emit deleteRefused(
+        IntlLocalizations::i18n(u"Du kannst nicht mehr löschen, da schon ein paar Fahrten eingetragen wurden."_qs));
+  else if (found_)
+    emit deleteConfirmationRequested();
 }
 
 void CarCompanionOverviewController::setCarId(const QString& id) {

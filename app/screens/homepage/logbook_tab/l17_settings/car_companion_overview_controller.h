@@ -46,8 +46,13 @@ class CarCompanionOverviewController : public QObject {
   QString totalDistance() const { return statistics_.totalDistance; }
   QString averageDistance() const { return statistics_.averageDistance; }
 
+  // The delete button: refused while drives name the record, else the question comes first.
+  Q_INVOKABLE void requestDelete();
+
  signals:
   void changed();
+  void deleteRefused(const QString& message);
+  void deleteConfirmationRequested();
 
  private:
   void rebuild();

@@ -98,16 +98,20 @@ QCoro::Task<> PersistDialogController::send(QPointer<PersistDialogController> se
       V2LogbookCarPut body;
       body.licensePlate = first;
       body.name = second;
-      savedId = (recordId.isEmpty() ? co_await store.postV2StudentLogbookCar(body)
-                                    : co_await store.patchV2StudentLogbookCar(recordId, body))
-                    .id;
+      if (recordId.isEmpty()) {
+        savedId = (co_await store.postV2StudentLogbookCar(body)).id;
+      } else {
+        savedId = (co_await store.patchV2StudentLogbookCar(recordId, body)).id;
+      }
     } else {
       V2LogbookCompanionPut body;
       body.firstname = first;
       body.surname = second;
-      savedId = (recordId.isEmpty() ? co_await store.postV2StudentLogbookCompanion(body)
-                                    : co_await store.patchV2StudentLogbookCompanion(recordId, body))
-                    .id;
+      if (recordId.isEmpty()) {
+        savedId = (co_await store.postV2StudentLogbookCompanion(body)).id;
+      } else {
+        savedId = (co_await store.patchV2StudentLogbookCompanion(recordId, body)).id;
+      }
     }
   } catch (const std::exception& failure) {
     if (self) {

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Nuvra.Theme
 
-// A multiple choice of conditions as chips (the offered ones only), keeping the keys in the
-// order they were chosen; the error text below. Tapping a chip first takes the focus away.
+// A multiple choice of conditions as chips (the offered ones only); a tap on a chip asks for its
+// key to be ticked or unticked (`toggled`), the editor keeps the keys. The error text below.
+// Tapping a chip first takes the focus away.
 ColumnLayout {
     id: field
 
@@ -13,7 +14,7 @@ ColumnLayout {
     property var keys: []
     property bool enabled: true
     property var errorText: undefined
-    signal toggled(var keys)
+    signal toggled(string key)
 
     spacing: 4
 
@@ -53,13 +54,7 @@ ColumnLayout {
                 onClicked: {
                     if (Window.activeFocusItem)
                         Window.activeFocusItem.focus = false
-                    const next = field.keys.slice()
-                    const at = next.indexOf(value)
-                    if (at < 0)
-                        next.push(value)
-                    else
-                        next.splice(at, 1)
-                    field.toggled(next)
+                    field.toggled(value)
                 }
             }
         }

@@ -7,7 +7,7 @@ import Nuvra.Widgets
 Dialog {
     id: dialog
 
-    property date initialDate: new Date()
+    required property date initialDate
     signal picked(int year, int month, int day)
     signal closedWithoutPick()
 

@@ -18,6 +18,8 @@ Page {
 
     // The drive's id; empty for a new drive.
     property string entry: ""
+    // A kept drive's file to go on with; its drive comes with it.
+    property string draft: ""
     readonly property alias controller: controller
     readonly property bool locked: controller.locked
 
@@ -25,17 +27,46 @@ Page {
         return controller.fieldErrors[name]
     }
 
-    function askLeave() {
-        Dialogs.showNativeDialog([
-            { text: qsTr("Speichern"), action: () => controller.save() },
-            { text: qsTr("Verwerfen"), action: () => controller.discard() }
-        ], controller.isNew ? qsTr("Möchtest du diese Fahrt speichern?") : qsTr("Möchtest du deine Änderungen speichern?"),
-        { icon: L17Style.pencil })
+    // The open leave prompt, closed with the editor.
+    property var leavePrompt: null
+
+    // Its two options answer; its own cancel, Escape or a tap outside answer that the editor stays.
+    function askLeave(recording: bool) {
+        let answered = false
+        const answer = choice => {
+            answered = true
+            controller.answerLeave(choice)
+        }
+        const prompt = Dialogs.open(Dialogs.nativeDialog, {
+            options: [
+                { text: qsTr("Speichern"), action: () => answer("save") },
+                { text: qsTr("Verwerfen"), action: () => answer("discard") }
+            ],
+            title: controller.isNew ? qsTr("Möchtest du diese Fahrt speichern?") : qsTr("Möchtest du deine Änderungen speichern?"),
+            message: recording ? qsTr("Die Aufzeichnung läuft") : "",
+            icon: L17Style.pencil
+        })
+        prompt.objectName = "logbookLeavePrompt"
+        screen.leavePrompt = prompt
+        prompt.finished.connect(() => {
+            // Closed with the editor: nobody is left to answer.
+            if (screen.leavePrompt !== prompt)
+                return
+            screen.leavePrompt = null
+            // After the option's action, which runs once the prompt is closing.
+            Qt.callLater(() => { if (!answered) controller.answerLeave("stay") })
+        })
+    }
+
+    Component.onDestruction: {
+        const prompt = leavePrompt
+        leavePrompt = null
+        if (prompt)
+            prompt.close()
     }
 
     function askDelete() {
-        // The option's label is not looked up.
-        Dialogs.showNativeDialog([{ text: "Eintrag löschen", action: () => controller.deleteEntry() }],
+        Dialogs.showNativeDialog([{ text: qsTr("Eintrag löschen"), action: () => controller.deleteEntry() }],
                                  qsTr("Diesen Eintrag löschen?"),
                                  { message: qsTr("Wenn du den Eintrag löscht, ist er nicht mehr wiederherstellbar") })
     }
@@ -43,9 +74,10 @@ Page {
     LogbookEntryController {
         id: controller
         entry: screen.entry
+        draft: screen.draft
         onBanner: (image, title, text) => Dialogs.showBannerDialog(image, text, title)
         onFailed: failure => DialogExtension.handle(failure, null, [lockedHandler])
-        onLeaveRequested: screen.askLeave()
+        onLeaveRequested: recording => screen.askLeave(recording)
     }
 
     ErrorHandler {
@@ -101,6 +133,7 @@ Page {
 
     DatePickerDialog {
         id: datePicker
+        initialDate: controller.dateTime
         onPicked: (year, month, day) => { controller.pickDate(year, month, day); controller.pickerClosed() }
         onClosedWithoutPick: controller.pickerClosed()
     }
@@ -144,15 +177,17 @@ Page {
                     MapScreen {
                         objectName: "logbookEntryMap"
                         anchors.fill: parent
-                        polylines: controller.routeLines.map(points => ({ points: points, color: Theme.colors.primary, width: 5 }))
-                        fitBounds: controller.routeLines.length > 0 && controller.trackState !== "tracking"
-                        expandable: controller.isNew || controller.routeLines.length > 0
+                        pointsModel: controller.route
+                        lineColor: Theme.colors.primary
+                        lineWidth: 5
+                        fitBounds: controller.hasRoute && controller.trackState !== "tracking"
+                        expandable: controller.isNew || controller.hasRoute
                     }
 
                     Rectangle {
                         anchors.fill: parent
                         radius: 8
-                        visible: !controller.isNew && controller.routePoints === 0
+                        visible: !controller.isNew && !controller.hasRoute
                         color: Qt.rgba(0, 0, 0, 0.5)
                         BusyIndicator {
                             anchors.centerIn: parent
@@ -246,7 +281,6 @@ Page {
                         errorText: screen.fieldError("date")
                         onOpened: {
                             datePicker.wasPicked = false
-                            datePicker.initialDate = controller.dateTime
                             datePicker.open()
                         }
                     }
@@ -320,7 +354,7 @@ Page {
                     keys: controller.weatherKeys
                     enabled: !screen.locked
                     errorText: screen.fieldError("weather")
-                    onToggled: keys => controller.setWeatherKeys(keys)
+                    onToggled: key => controller.toggleWeatherKey(key)
                 }
 
                 ConditionFormField {
@@ -331,7 +365,7 @@ Page {
                     keys: controller.roadKeys
                     enabled: !screen.locked
                     errorText: screen.fieldError("road")
-                    onToggled: keys => controller.setRoadKeys(keys)
+                    onToggled: key => controller.toggleRoadKey(key)
                 }
 
                 RowLayout {
@@ -426,25 +460,32 @@ Page {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop
-        TextField {
-            id: kilometerInput
-            objectName: kilometers.objectName + "Input"
+        // The hint below the figure, never over it.
+        Column {
             width: parent.width
-            enabled: !screen.locked && kilometers.inputEnabled
-            placeholderText: "0 km"
-            inputMethodHints: Qt.ImhDigitsOnly
-            validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-            text: kilometers.shown
-            onTextEdited: kilometers.edited(text)
-            onAccepted: if (kilometers.next) kilometers.next.forceActiveFocus()
-        }
-        Label {
-            visible: kilometers.hint.length > 0
-            text: kilometers.hint
-            color: L17Style.orange
-            wrapMode: Text.Wrap
-            maximumLineCount: 4
-            font: Theme.text.bodySmall.font
+            spacing: 4
+            TextField {
+                id: kilometerInput
+                objectName: kilometers.objectName + "Input"
+                width: parent.width
+                enabled: !screen.locked && kilometers.inputEnabled
+                placeholderText: "0 km"
+                inputMethodHints: Qt.ImhDigitsOnly
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                text: kilometers.shown
+                onTextEdited: kilometers.edited(text)
+                onAccepted: if (kilometers.next) kilometers.next.forceActiveFocus()
+            }
+            Label {
+                objectName: kilometers.objectName + "Hint"
+                width: parent.width
+                visible: kilometers.hint.length > 0
+                text: kilometers.hint
+                color: L17Style.orange
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
+                font: Theme.text.bodySmall.font
+            }
         }
     }
 }

@@ -39,6 +39,7 @@ FieldFrame {
                 color: Theme.colors.onSurfaceVariant
             }
             Label {
+                objectName: field.objectName + "Text"
                 Layout.fillWidth: true
                 elide: Text.ElideRight
                 text: field.choices && field.value.length > 0 ? field.choices.labelOf(field.value) : ""

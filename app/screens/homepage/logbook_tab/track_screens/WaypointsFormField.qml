@@ -109,7 +109,12 @@ FieldFrame {
                 width: list.width
                 text: modelData
                 highlighted: index === route.highlighted
-                onClicked: route.chooseOption(modelData, chips.insertionIndex())
+                // The next place is typed on at once.
+                focusPolicy: Qt.NoFocus
+                onClicked: {
+                    route.chooseOption(modelData, chips.insertionIndex())
+                    chips.textArea.forceActiveFocus()
+                }
             }
         }
     }

@@ -8,11 +8,15 @@ namespace {
 class NoDriveRecorder : public DriveRecorder {
  public:
   LogbookTrackingState state() const override { return LogbookTrackingState::initial; }
-  LogbookTrackingResult result() const override { return {}; }
+  const LogbookTrackingResult& result() const override { return result_; }
   QCoro::Task<bool> startTracking(StopAction) override { co_return false; }
   QCoro::Task<> stopTracking() override { co_return; }
   QCoro::Task<> reset() override { co_return; }
+  void restore(LogbookTrackingResult) override {}
   QCoro::Task<std::optional<QString>> localizedName(LogbookWaypoint) override { co_return std::nullopt; }
+
+ private:
+  LogbookTrackingResult result_;
 };
 
 std::shared_ptr<DriveRecorder>& processRecorder() {

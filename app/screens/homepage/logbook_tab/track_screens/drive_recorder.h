@@ -43,7 +43,8 @@ class DriveRecorder : public QObject {
   using QObject::QObject;
 
   virtual LogbookTrackingState state() const = 0;
-  virtual LogbookTrackingResult result() const = 0;
+  // Kept by the recorder: valid until its next change.
+  virtual const LogbookTrackingResult& result() const = 0;
 
   // True when a recording has started.
   virtual QCoro::Task<bool> startTracking(StopAction stopAction) = 0;
@@ -51,6 +52,8 @@ class DriveRecorder : public QObject {
   virtual QCoro::Task<> stopTracking() = 0;
   // Ends a running recording and discards its result.
   virtual QCoro::Task<> reset() = 0;
+  // Puts a kept recording back, stopped: a start goes on from it. Ignored while one runs.
+  virtual void restore(LogbookTrackingResult result) = 0;
   // The name of the place at the point, or nothing when none is known.
   virtual QCoro::Task<std::optional<QString>> localizedName(LogbookWaypoint waypoint) = 0;
 
@@ -59,8 +62,11 @@ class DriveRecorder : public QObject {
   static void use(std::shared_ptr<DriveRecorder> recorder);
 
  signals:
-  // The state or the result changed.
-  void changed();
+  void stateChanged();
+  // Waypoints were appended from index `first` on; the distance grew with them.
+  void waypointsAppended(int first);
+  // The result was emptied or put back as a whole.
+  void resultReset();
 };
 
 }  // namespace morvik

@@ -1,7 +1,8 @@
 #pragma once
-// What the drive editor does with the navigator that holds it: refuse back requests while it
-// has changes, close, and open the milestone page beside it.
+// What the drive editor does with the navigator that holds it: guard every removal of its route,
+// close, and open the milestone page beside it.
 
+#include <QCoroTask>
 #include <QString>
 
 #include <functional>
@@ -11,8 +12,9 @@ namespace morvik {
 class EntryScreenNavigation {
  public:
   virtual ~EntryScreenNavigation() = default;
-  // Back requests run `onBack` instead of popping while `guarded` answers true.
-  virtual void guardBack(std::function<bool()> guarded, std::function<void()> onBack) = 0;
+  // Whatever would remove the editor's route (back, the drawer, a sign-out, the window's close)
+  // asks `mayLeave` first.
+  virtual void guardLeave(std::function<QCoro::Task<bool>()> mayLeave) = 0;
   // Pops the navigator down to its first route, the guard set aside.
   virtual void popToFirst() = 0;
   // Pops the editor alone, the guard set aside.

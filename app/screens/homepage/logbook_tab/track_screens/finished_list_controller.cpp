@@ -1,5 +1,7 @@
 #include "finished_list_controller.h"
 
+#include "intl_localizations.h"
+
 #include "settings_rules.h"
 #include "utils/launch/clipboard.h"
 #include "utils/launch/external_url.h"
@@ -47,7 +49,7 @@ void FinishedListController::sendMail() {
       store_, student, u"Ich habe in meinem Fahrtenbuch 1000 Kilometer erreicht. Bitte um nächsten Termin."_qs);
   if (urlLauncher().openUrl(mailtoUrl(*card_.mail, u"Fahrtenbuch 1000 Kilometer erreicht"_qs, body))) return;
   clipboard().setText(*card_.mail);
-  emit snackbarRequested(u"E-Mail Adresse kopiert"_qs);
+  emit snackbarRequested(IntlLocalizations::i18n(u"E-Mail Adresse kopiert"_qs));
 }
 
 }  // namespace morvik

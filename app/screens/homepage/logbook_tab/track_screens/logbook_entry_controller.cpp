@@ -7,12 +7,14 @@
 
 #include "intl_localizations.h"
 #include "logbook_tab_model.h"
+#include "ordered_choices.h"
 #include "models/v2_image.h"
 #include "models/v2_logbook_entry_road_condition.h"
 #include "models/v2_logbook_entry_weather_condition.h"
 #include "models/v2_logbook_entry_data_point.h"
 #include "models/v2_student.h"
 
+#include <QCoroSignal>
 #include <QLoggingCategory>
 #include <QPointF>
 #include <QPointer>
@@ -50,11 +52,12 @@ QString fieldName(LogbookEntryField field) {
 }
 
 // Every condition is offered; a key without a symbol of its own gets the generic one, so that a
-// drive holding it can still be saved.
+// drive holding it can still be saved. The back-end names them in German.
 template <class Condition>
 std::vector<LogbookChoice> offered(const std::vector<Condition>& conditions) {
   std::vector<LogbookChoice> choices;
-  for (const Condition& condition : conditions) choices.push_back({condition.type, condition.designation});
+  for (const Condition& condition : conditions)
+    choices.push_back({condition.type, IntlLocalizations::i18nKnown(condition.designation)});
   return choices;
 }
 
@@ -63,23 +66,17 @@ class NavigatorEntryNavigation : public EntryScreenNavigation {
  public:
   NavigatorEntryNavigation(Navigator* navigator, int routeId) : navigator_(navigator), routeId_(routeId) {}
 
-  void guardBack(std::function<bool()> guarded, std::function<void()> onBack) override {
-    if (!navigator_) return;
-    navigator_->setBackGuard(routeId_, [guarded = std::move(guarded), onBack = std::move(onBack)] {
-      if (!guarded()) return false;
-      onBack();
-      return true;
-    });
+  void guardLeave(std::function<QCoro::Task<bool>()> mayLeave) override {
+    if (navigator_) navigator_->setLeaveGuard(routeId_, std::move(mayLeave));
   }
   void popToFirst() override {
     if (!navigator_) return;
-    navigator_->setBackGuard(routeId_, {});
-    while (navigator_->depth() > 1 && navigator_->pop()) {
-    }
+    navigator_->setLeaveGuard(routeId_, {});
+    navigator_->popUntilFirst();
   }
   void popOne() override {
     if (!navigator_) return;
-    navigator_->setBackGuard(routeId_, {});
+    navigator_->setLeaveGuard(routeId_, {});
     if (navigator_->topRouteId() == routeId_) navigator_->pop();
   }
   void push(const QString& page) override {
@@ -100,23 +97,122 @@ LogbookEntryController::LogbookEntryController(ApiProvider& store, std::shared_p
                                                QObject* parent)
     : QObject(parent), store_(store), recorder_(std::move(recorder)) {
   connect(&store_, &ApiProviderBase::changed, this, &LogbookEntryController::rebuild);
-  connect(recorder_.get(), &DriveRecorder::changed, this, &LogbookEntryController::changed);
+  followRecorder();
   // A recording never outlives the editor that started it; nor does its result.
   recorder_->reset();
   QMetaObject::invokeMethod(this, &LogbookEntryController::rebuild, Qt::QueuedConnection);
 }
 
-LogbookEntryController::~LogbookEntryController() { recorder_->reset(); }
+LogbookEntryController::~LogbookEntryController() {
+  // Something else removed the editor: the way out that waits for the prompt changes nothing more.
+  if (const std::shared_ptr<LeaveAnswer> answer = std::exchange(leaveAnswer_, {}))
+    emit answer->answered(LeaveChoice::stay);
+  // Unsaved, the drive stays kept with all of its recording; the recorder's reset is no part of it.
+  if (draft_) draft_->writeRoute(recorder_->result());
+  draft_.reset();
+  recorder_->reset();
+}
+
+void LogbookEntryController::followRecorder() {
+  DriveRecorder* recorder = recorder_.get();
+  connect(recorder, &DriveRecorder::stateChanged, this, [this] {
+    // What came before the change is kept before it.
+    if (recordingGrew_) takeRecordingGrowth();
+    if (draft_) draft_->writeRecording(recorder_->state() == LogbookTrackingState::tracking);
+    emit trackStateChanged();
+  });
+  connect(recorder, &DriveRecorder::waypointsAppended, this, [this] {
+    if (loadedRoute_ || recordingGrew_) return;
+    // Once per turn of the event loop, however many fixes came in it.
+    recordingGrew_ = true;
+    QMetaObject::invokeMethod(this, &LogbookEntryController::takeRecordingGrowth, Qt::QueuedConnection);
+  });
+  connect(recorder, &DriveRecorder::resultReset, this, [this] {
+    if (!loadedRoute_) routeModel_.show(&recorder_->result().waypoints);
+    emit trackedDistanceChanged();
+    showRoute();
+  });
+  routeModel_.show(&recorder->result().waypoints);
+}
+
+void LogbookEntryController::takeRecordingGrowth() {
+  recordingGrew_ = false;
+  if (loadedRoute_) return;
+  routeModel_.grew();
+  if (draft_) draft_->writeRoute(recorder_->result());
+  emit trackedDistanceChanged();
+  showRoute();
+}
+
+void LogbookEntryController::showRoute() {
+  if (hasRoute() == hadRoute_) return;
+  hadRoute_ = hasRoute();
+  emit hasRouteChanged();
+}
 
 void LogbookEntryController::setEntry(const QString& entryId) {
-  if (opened_ || entryId == entryId_) return;
+  if (opened_ || kept_ || entryId == entryId_) return;
   entryId_ = entryId;
   emit changed();
 }
 
+void LogbookEntryController::setDraft(const QString& path) {
+  if (opened_ || path.isEmpty()) return;
+  kept_ = drive_drafts::read(path);
+  if (!kept_) {
+    qCWarning(logbookEntry) << "the kept drive cannot be read:" << path;
+    return;
+  }
+  entryId_ = kept_->entryId;
+  emit changed();
+}
+
+void LogbookEntryController::keepDraft() {
+  if (!opened_ || leaving_) return;
+  if (!draft_) draft_ = DriveDraftFile::create(drive_drafts::folder(), learnerId_, entryId_);
+  if (!draft_) return;
+  draft_->writeForm(form_);
+  if (!loadedRoute_) draft_->writeRoute(recorder_->result());
+}
+
+void LogbookEntryController::discardDraft() {
+  if (draft_) draft_->remove();
+  draft_.reset();
+}
+
 void LogbookEntryController::useNavigation(std::unique_ptr<EntryScreenNavigation> navigation) {
   navigation_ = std::move(navigation);
-  navigation_->guardBack([this] { return changed_ && !leaving_; }, [this] { emit leaveRequested(); });
+  navigation_->guardLeave([self = QPointer<LogbookEntryController>(this)] { return mayLeave(self); });
+}
+
+QCoro::Task<bool> LogbookEntryController::mayLeave(QPointer<LogbookEntryController> self) {
+  if (!self || !self->changed_ || self->leaving_) co_return true;
+  // One prompt at a time: a second way out while it is open stays where it is.
+  if (self->leaveAnswer_) co_return false;
+  auto answer = std::make_shared<LeaveAnswer>();
+  self->leaveAnswer_ = answer;
+  emit self->leaveRequested(self->recorder_->state() == LogbookTrackingState::tracking);
+  const LeaveChoice choice = co_await qCoro(answer.get(), &LeaveAnswer::answered);
+  if (!self) co_return true;
+  self->leaveAnswer_.reset();
+  switch (choice) {
+    case LeaveChoice::discard:
+      self->discardDraft();
+      self->leaving_ = true;
+      co_return true;
+    case LeaveChoice::save:
+      co_return co_await self->trySave();
+    case LeaveChoice::stay:
+      break;
+  }
+  co_return false;
+}
+
+void LogbookEntryController::answerLeave(const QString& choice) {
+  if (!leaveAnswer_) return;
+  emit leaveAnswer_->answered(choice == u"save"_qs      ? LeaveChoice::save
+                              : choice == u"discard"_qs ? LeaveChoice::discard
+                                                        : LeaveChoice::stay);
 }
 
 void LogbookEntryController::attach(QObject* navigator, int routeId) {
@@ -146,18 +242,7 @@ void LogbookEntryController::rebuild() {
     emit changed();
     return;
   }
-  if (!opened_ && error_.isEmpty()) {
-    opened_ = true;
-    form_ = LogbookEntryForm::open(*logbook, entry, DateTime::now());
-    if (entry) {
-      olderThanTrip_ = olderThanAnInspectionTrip(*logbook, *entry);
-      hasDataPoints_ = entry->hasDataPoints;
-      if (entry->signatureStudent) studentSignatureUrl_ = entry->signatureStudent->url;
-      if (entry->signatureCompanion) companionSignatureUrl_ = entry->signatureCompanion->url;
-      loadRoute(entryId_);
-    }
-    updateControllers();
-  }
+  // The choices first: a kept drive's recording taken over below already tells the view.
   if (logbook) {
     std::vector<LogbookChoice> cars;
     for (const auto& car : logbook->cars) cars.push_back({car.id, LogbookCarExtension::displayName(car)});
@@ -168,6 +253,30 @@ void LogbookEntryController::rebuild() {
     companions_.setChoices(std::move(companions));
     weather_.setChoices(offered(logbook->entryWeatherConditions));
     road_.setChoices(offered(logbook->entryRoadConditions));
+  }
+  if (!opened_ && error_.isEmpty()) {
+    opened_ = true;
+    learnerId_ = student->id;
+    form_ = kept_ ? kept_->form : LogbookEntryForm::open(*logbook, entry, DateTime::now());
+    if (entry) {
+      olderThanTrip_ = olderThanAnInspectionTrip(*logbook, *entry);
+      hasDataPoints_ = entry->hasDataPoints;
+      if (entry->signatureStudent && form_.storedStudentSignature) studentSignatureUrl_ = entry->signatureStudent->url;
+      if (entry->signatureCompanion && form_.storedCompanionSignature)
+        companionSignatureUrl_ = entry->signatureCompanion->url;
+      loadRoute(entryId_);
+    }
+    updateControllers();
+    if (kept_) {
+      // The kept drive goes on where it was left: its recording stopped, taken over if it ran.
+      changed_ = true;
+      if (isNew()) recorder_->restore(kept_->route);
+      draft_ = DriveDraftFile::resume(*kept_);
+      const bool wasRecording = kept_->recording && !kept_->route.waypoints.empty();
+      kept_.reset();
+      if (draft_) draft_->writeRecording(false);
+      if (wasRecording) takeRecording();
+    }
   }
   learnerFirstname_ = student ? student->firstname : QString();
   emit changed();
@@ -203,28 +312,25 @@ QString LogbookEntryController::trackState() const {
   return u"stopped"_qs;
 }
 
-QString LogbookEntryController::trackedDistance() const {
-  return QString::number(recorder_->result().distance, 'f', 1).remove(u".0"_qs).replace(u'.', u',');
-}
+QString LogbookEntryController::trackedDistance() const { return recordedKilometers(recorder_->result().distance); }
 
-std::vector<LogbookWaypoint> LogbookEntryController::route() const {
+const std::vector<LogbookWaypoint>& LogbookEntryController::route() const {
   return loadedRoute_ ? *loadedRoute_ : recorder_->result().waypoints;
-}
-
-QVariantList LogbookEntryController::routeLines() const {
-  QVariantList lines;
-  QVariantList stretch;
-  for (const LogbookWaypoint& waypoint : route()) {
-    if (waypoint.start && !stretch.isEmpty()) lines.append(QVariant(std::exchange(stretch, {})));
-    stretch.append(QPointF(waypoint.latitude, waypoint.longitude));
-  }
-  if (!stretch.isEmpty()) lines.append(QVariant(stretch));
-  return lines;
 }
 
 void LogbookEntryController::markChanged() {
   changed_ = true;
+  refreshFieldErrors();
+  keepDraft();
   emit changed();
+}
+
+void LogbookEntryController::refreshFieldErrors() {
+  if (fieldErrors_.isEmpty()) return;
+  QVariantMap still;
+  for (const LogbookEntryFieldError& error : form_.validate(DateTime::now()))
+    if (fieldErrors_.contains(fieldName(error.field))) still.insert(fieldName(error.field), error.text);
+  fieldErrors_ = still;
 }
 
 void LogbookEntryController::chooseCar(const QString& carId) {
@@ -260,13 +366,13 @@ void LogbookEntryController::setWaypoints(const QStringList& waypoints) {
   markChanged();
 }
 
-void LogbookEntryController::setWeatherKeys(const QStringList& keys) {
-  form_.weatherKeys = keys;
+void LogbookEntryController::toggleWeatherKey(const QString& key) {
+  form_.weatherKeys = toggledChoice(form_.weatherKeys, key);
   markChanged();
 }
 
-void LogbookEntryController::setRoadKeys(const QStringList& keys) {
-  form_.roadKeys = keys;
+void LogbookEntryController::toggleRoadKey(const QString& key) {
+  form_.roadKeys = toggledChoice(form_.roadKeys, key);
   markChanged();
 }
 
@@ -310,8 +416,9 @@ QCoro::Task<> LogbookEntryController::loadRoute(QString entryId) {
     if (!self) co_return;
     std::vector<LogbookWaypoint> route;
     for (const auto& point : points) route.push_back({point.start, point.latitude, point.longitude, std::nullopt, point.timestamp});
-    loadedRoute_ = std::move(route);
-    emit changed();
+    self->loadedRoute_ = std::move(route);
+    self->routeModel_.show(&*self->loadedRoute_);
+    self->showRoute();
   } catch (const std::exception& failure) {
     if (self) emit self->failed(failureForQml(failure));
   }
@@ -323,16 +430,9 @@ void LogbookEntryController::trackButtonPressed() {
     case LogbookTrackingState::initial:
     case LogbookTrackingState::stopped: {
       recordedDistanceTaken_ = false;
-      QPointer<LogbookEntryController> self(this);
-      [](std::shared_ptr<DriveRecorder> recorder, QPointer<LogbookEntryController> self) -> QCoro::Task<> {
-        try {
-          co_await recorder->startTracking([self]() -> QCoro::Task<> {
-            if (self) co_await self->stopTracking();
-          });
-        } catch (const std::exception& failure) {
-          qCWarning(logbookEntry) << "the recording did not start:" << failure.what();
-        }
-      }(recorder_, self);
+      // The stop action is made here, outside the coroutine: GCC 12 destroys a lambda made in an
+      // expression that holds a co_await twice.
+      startRecording(recorder_, [self = QPointer<LogbookEntryController>(this)] { return stopFor(self); });
       break;
     }
     case LogbookTrackingState::tracking: stopTracking(); break;
@@ -340,28 +440,47 @@ void LogbookEntryController::trackButtonPressed() {
   }
 }
 
+QCoro::Task<> LogbookEntryController::startRecording(std::shared_ptr<DriveRecorder> recorder,
+                                                     DriveRecorder::StopAction stop) {
+  try {
+    QCoro::Task<bool> started = recorder->startTracking(std::move(stop));
+    co_await std::move(started);
+  } catch (const std::exception& failure) {
+    qCWarning(logbookEntry) << "the recording did not start:" << failure.what();
+  }
+}
+
+QCoro::Task<> LogbookEntryController::stopFor(QPointer<LogbookEntryController> self) {
+  if (self) co_await self->stopTracking();
+}
+
 QCoro::Task<> LogbookEntryController::stopTracking() {
   QPointer<LogbookEntryController> self(this);
   std::shared_ptr<DriveRecorder> recorder = recorder_;
   co_await recorder->stopTracking();
-  if (!self) co_return;
-  const LogbookTrackingResult result = recorder->result();
+  if (self) self->takeRecording();
+}
+
+void LogbookEntryController::takeRecording() {
+  const LogbookTrackingResult& result = recorder_->result();
   const QString distance = roundedKilometers(result.distance);
   distanceChanged(distance);
   form_.distanceText = distance;
-  takePlaceNames(result, waypointEdits_);
+  const auto& points = result.waypoints;
+  if (!points.empty()) {
+    std::vector<LogbookWaypoint> asked = {points.front()};
+    if (points.size() >= 3) asked.push_back(points[points.size() / 2]);
+    asked.push_back(points.back());
+    takePlaceNames(std::move(asked), waypointEdits_);
+  }
   recordedDistanceTaken_ = true;
+  keepDraft();
   emit changed();
 }
 
-QCoro::Task<> LogbookEntryController::takePlaceNames(LogbookTrackingResult result, int waypointEdits) {
-  const auto& points = result.waypoints;
-  if (points.empty()) co_return;
+QCoro::Task<> LogbookEntryController::takePlaceNames(std::vector<LogbookWaypoint> asked, int waypointEdits) {
   QPointer<LogbookEntryController> self(this);
   std::shared_ptr<DriveRecorder> recorder = recorder_;
-  std::vector<LogbookWaypoint> asked = {points.front()};
-  if (points.size() >= 3) asked.push_back(points[points.size() / 2]);
-  asked.push_back(points.back());
   QStringList names;
   try {
     // First, last, then middle are asked for; the route reads first, middle, last.
@@ -380,11 +499,14 @@ QCoro::Task<> LogbookEntryController::takePlaceNames(LogbookTrackingResult resul
   // What the learner typed since the stop stays.
   if (!self || self->waypointEdits_ != waypointEdits) co_return;
   self->form_.waypoints = names;
+  self->keepDraft();
   emit self->changed();
 }
 
-void LogbookEntryController::save() {
-  if (saving_) return;
+void LogbookEntryController::save() { trySave(); }
+
+QCoro::Task<bool> LogbookEntryController::trySave() {
+  if (saving_) co_return false;
   const DateTime now = DateTime::now();
   const std::vector<LogbookEntryFieldError> errors = form_.validate(now);
   fieldErrors_.clear();
@@ -395,59 +517,61 @@ void LogbookEntryController::save() {
   }
   emit changed();
   if (!errors.empty()) {
-    // Not looked up.
-    emit banner(kStopBanner, u"Eingaben fehlen oder sind unausreichend"_qs, texts.join(u'\n'));
-    return;
+    emit banner(kStopBanner, editorText("Eingaben fehlen oder sind unzureichend"), texts.join(u'\n'));
+    co_return false;
   }
   if (readKilometers(form_.endText) - readKilometers(form_.startText) > 500) {
-    emit banner(kStopBanner, u"Keine Fahrten über 500km"_qs,
-                u"Du darfst keine Fahrten über 500km fahren bzw. speichern. Bitte halte diesbezüglich noch einmal mit deiner Fahrschule Rücksprache."_qs);
-    return;
+    emit banner(kStopBanner, editorText("Keine Fahrten über 500km"),
+                editorText("Du darfst keine Fahrten über 500km fahren bzw. speichern. Bitte halte diesbezüglich noch einmal mit deiner Fahrschule Rücksprache."));
+    co_return false;
   }
-  runSave();
+  QCoro::Task<bool> saved = runSave(this);
+  co_return co_await std::move(saved);
 }
 
-QCoro::Task<> LogbookEntryController::runSave() {
-  QPointer<LogbookEntryController> self(this);
-  ApiProvider& store = store_;
-  saving_ = true;
-  emit changed();
-  const V2LogbookEntryPut body = form_.body(route());
-  const double length = form_.length();
-  const bool creating = isNew();
-  const QString entryId = entryId_;
-  const auto companionSignature = form_.newCompanionSignature;
-  const auto studentSignature = form_.newStudentSignature;
+QCoro::Task<bool> LogbookEntryController::runSave(QPointer<LogbookEntryController> self) {
+  ApiProvider& store = self->store_;
+  self->saving_ = true;
+  emit self->changed();
+  const LogbookEntryForm& form = self->form_;
+  const V2LogbookEntryPut body = form.body(self->route());
+  const double length = form.length();
+  const bool creating = self->isNew();
+  const QString entryId = self->entryId_;
+  const auto companionSignature = form.newCompanionSignature;
+  const auto studentSignature = form.newStudentSignature;
   try {
     if (creating)
       co_await store.postV2StudentLogbookEntryWithSignatures(body, companionSignature, studentSignature);
     else
       co_await store.patchV2StudentLogbookEntryWithSignatures(entryId, body, companionSignature, studentSignature);
   } catch (const std::exception& failure) {
-    if (!self) co_return;
+    if (!self) co_return false;
     self->saving_ = false;
     emit self->failed(failureForQml(failure));
     emit self->changed();
-    co_return;
+    co_return false;
   }
-  if (!self) co_return;
-  changed_ = false;
-  popScreen();
+  if (!self) co_return true;
+  self->changed_ = false;
+  self->discardDraft();
+  self->popScreen();
   if (creating) {
     const double current = store.logbook() ? LogbookCalcs::distanceInCurrentLogbook(*store.logbook()) : 0.0;
     const QString milestone = milestoneAfterNewDrive(current, length);
     if (milestone == u"finished"_qs) {
-      if (navigation_) navigation_->push(u"FinishedListScreen"_qs);
+      if (self->navigation_) self->navigation_->push(u"FinishedListScreen"_qs);
     } else if (milestone == u"almostThere"_qs) {
-      emit banner(u"assets/banner/banner_8_rocket.webp"_qs, editorText("Fast geschafft"),
-                  editorText("Dir fehlen nicht mehr viele Kilometer. Wenn du möchtest kannst du dich mit deiner Fahrschule schonmal in Verbindung setzen um einen Termin auszumachen, sofern du bis dorthin die 1000 Kilometer schaffst."));
+      emit self->banner(u"assets/banner/banner_8_rocket.webp"_qs, editorText("Fast geschafft"),
+                        editorText("Dir fehlen nicht mehr viele Kilometer. Wenn du möchtest kannst du dich mit deiner Fahrschule schonmal in Verbindung setzen um einen Termin auszumachen, sofern du bis dorthin die 1000 Kilometer schaffst."));
     } else if (milestone == u"contactSchool"_qs) {
-      emit banner(kStopBanner, editorText("Fahrschule kontaktiert?"),
-                  editorText("Bitte kontaktiere deine Fahrschule, um mit deiner Ausbildung fortzufahren – du hast die 1000 Kilometer bereits erreicht und damit genug für die Ausbildung gesammelt. Natürlich kannst du in der Zwischenzeit weiterhin fahren und dabei freiwillig mit deinen Begleitern zusätzliche Kilometer sammeln."));
+      emit self->banner(kStopBanner, editorText("Fahrschule kontaktiert?"),
+                        editorText("Bitte kontaktiere deine Fahrschule, um mit deiner Ausbildung fortzufahren – du hast die 1000 Kilometer bereits erreicht und damit genug für die Ausbildung gesammelt. Natürlich kannst du in der Zwischenzeit weiterhin fahren und dabei freiwillig mit deinen Begleitern zusätzliche Kilometer sammeln."));
     }
   }
-  saving_ = false;
-  emit changed();
+  self->saving_ = false;
+  emit self->changed();
+  co_return true;
 }
 
 void LogbookEntryController::popScreen() {
@@ -455,8 +579,6 @@ void LogbookEntryController::popScreen() {
   leaving_ = true;
   if (navigation_) navigation_->popToFirst();
 }
-
-void LogbookEntryController::discard() { popScreen(); }
 
 void LogbookEntryController::deleteEntry() {
   if (isNew() || locked()) return;

@@ -1,9 +1,12 @@
 #pragma once
 // The drive editor: the form of one drive (new when `entry` is empty), its lock when an
 // inspection trip came after it, the pickers, the recording, saving with its milestones,
-// deleting and the prompt before leaving with changes.
+// deleting and the prompt before leaving with changes. From its first change until it is saved
+// or discarded, the drive is kept on disk, and an editor opened on a kept drive goes on with it.
 
+#include "drive_draft.h"
 #include "drive_recorder.h"
+#include "drive_route_model.h"
 #include "entry_screen_navigation.h"
 #include "logbook_choices_model.h"
 #include "logbook_entry_form.h"
@@ -20,12 +23,25 @@ namespace morvik {
 
 class ApiProvider;
 
+// The leave prompt's answer: "Speichern", "Verwerfen", or its own cancel.
+enum class LeaveChoice { save, discard, stay };
+
+// Carries the answer of one leave prompt to the way out that waits for it.
+class LeaveAnswer : public QObject {
+  Q_OBJECT
+ signals:
+  void answered(morvik::LeaveChoice choice);
+};
+
 class LogbookEntryController : public QObject {
   Q_OBJECT
   QML_ELEMENT
 
   // The drive's id; empty for a new drive. Set once, before the screen shows.
   Q_PROPERTY(QString entry READ entry WRITE setEntry NOTIFY changed)
+  // A kept drive's file to go on with (its drive, its form and its recording); set once, before
+  // the screen shows.
+  Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY changed)
   // "logbook is null", "student is null", "entry is null", or empty.
   Q_PROPERTY(QString error READ error NOTIFY changed)
   Q_PROPERTY(bool isNew READ isNew NOTIFY changed)
@@ -58,13 +74,13 @@ class LogbookEntryController : public QObject {
   // Field name ("car", "date", …) to its message after the last save attempt; empty text: marked only.
   Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY changed)
   Q_PROPERTY(bool hasDataPoints READ hasDataPoints NOTIFY changed)
-  Q_PROPERTY(int routePoints READ routePoints NOTIFY changed)
-  // The route for the map: one list of points (x latitude, y longitude) per stretch, a new
-  // stretch at each start point.
-  Q_PROPERTY(QVariantList routeLines READ routeLines NOTIFY changed)
+  // The route for the map (the recording, or the stored drive's points), as it grows.
+  Q_PROPERTY(morvik::DriveRouteModel* route READ routeModel CONSTANT)
+  Q_PROPERTY(bool hasRoute READ hasRoute NOTIFY hasRouteChanged)
+  // The recorder's, each with its own notice: a recording changes nothing else while it runs.
   // "initial", "loading", "tracking", "stopped"
-  Q_PROPERTY(QString trackState READ trackState NOTIFY changed)
-  Q_PROPERTY(QString trackedDistance READ trackedDistance NOTIFY changed)
+  Q_PROPERTY(QString trackState READ trackState NOTIFY trackStateChanged)
+  Q_PROPERTY(QString trackedDistance READ trackedDistance NOTIFY trackedDistanceChanged)
   Q_PROPERTY(bool recordedDistanceTaken READ recordedDistanceTaken NOTIFY changed)
 
  public:
@@ -74,6 +90,8 @@ class LogbookEntryController : public QObject {
 
   QString entry() const { return entryId_; }
   void setEntry(const QString& entryId);
+  QString draft() const { return kept_ ? kept_->path : draft_ ? draft_->path() : QString(); }
+  void setDraft(const QString& path);
   QString error() const { return error_; }
   bool isNew() const { return entryId_.isEmpty(); }
   bool locked() const;
@@ -102,8 +120,8 @@ class LogbookEntryController : public QObject {
   QString companionSignatureTitle() const;
   QVariantMap fieldErrors() const { return fieldErrors_; }
   bool hasDataPoints() const { return hasDataPoints_; }
-  int routePoints() const { return int(route().size()); }
-  QVariantList routeLines() const;
+  DriveRouteModel* routeModel() { return &routeModel_; }
+  bool hasRoute() const { return !route().empty(); }
   QString trackState() const;
   QString trackedDistance() const;
   bool recordedDistanceTaken() const { return recordedDistanceTaken_; }
@@ -119,8 +137,9 @@ class LogbookEntryController : public QObject {
   Q_INVOKABLE void distanceChanged(const QString& text);
   Q_INVOKABLE void endKilometerChanged(const QString& text);
   Q_INVOKABLE void setWaypoints(const QStringList& waypoints);
-  Q_INVOKABLE void setWeatherKeys(const QStringList& keys);
-  Q_INVOKABLE void setRoadKeys(const QStringList& keys);
+  // A chip tapped: its key is added after those chosen before, or taken out.
+  Q_INVOKABLE void toggleWeatherKey(const QString& key);
+  Q_INVOKABLE void toggleRoadKey(const QString& key);
   Q_INVOKABLE void setStudentSignature(const QByteArray& png);
   Q_INVOKABLE void setCompanionSignature(const QByteArray& png);
   // The pickers: a picked day keeps the time, a picked time keeps the day (seconds 0); closing
@@ -132,36 +151,68 @@ class LogbookEntryController : public QObject {
   Q_INVOKABLE void save();
   // After the delete prompt's "Eintrag löschen": closes, then deletes.
   Q_INVOKABLE void deleteEntry();
-  // The leave prompt's "Verwerfen".
-  Q_INVOKABLE void discard();
+  // The leave prompt closed: "save", "discard", or anything else to stay.
+  Q_INVOKABLE void answerLeave(const QString& choice);
+  // Whether the editor may go (the guard of its route): at once without changes, else after the
+  // leave prompt: "Verwerfen" lets it go, "Speichern" once the drive is saved, the prompt's
+  // cancel keeps it.
+  static QCoro::Task<bool> mayLeave(QPointer<LogbookEntryController> self);
   // Ten milliseconds after the screen shows: the lock banner, if any.
   Q_INVOKABLE void showLockBanner();
 
  signals:
+  // The form, the lock or the store's records changed.
   void changed();
+  void trackStateChanged();
+  void trackedDistanceChanged();
+  void hasRouteChanged();
   // A banner dialog (picture asset, title, text), shown as given.
   void banner(const QString& image, const QString& title, const QString& text);
   // A failed save (failureForQml's form); the view adds the handler of status 423.
   void failed(const QVariantMap& failure);
-  // A back request with changes: the view shows the leave prompt.
-  void leaveRequested();
+  // A way out with changes: the view shows the leave prompt, which says so while a recording runs,
+  // and hands its answer to answerLeave().
+  void leaveRequested(bool recording);
 
  private:
   static QVariant signatureValue(const std::optional<QByteArray>& png) { return png ? QVariant(*png) : QVariant(); }
   void rebuild();
   void markChanged();
+  // The form as it is now into the kept drive, which the first change makes.
+  void keepDraft();
+  void discardDraft();
+  // The waypoints recorded since the last turn of the event loop: to the map and the kept drive.
+  void takeRecordingGrowth();
+  // After a failed save, a field whose error is mended loses it.
+  void refreshFieldErrors();
+  // The recording's distance and places into the form, as its end does.
+  void takeRecording();
   void kilometersEdited(KilometerField field, const QString& text);
   void updateControllers();
   void popScreen();
-  std::vector<LogbookWaypoint> route() const;
+  // The loaded route while there is one, else the recording.
+  const std::vector<LogbookWaypoint>& route() const;
+  void followRecorder();
+  void showRoute();
   QCoro::Task<> loadRoute(QString entryId);
   QCoro::Task<> stopTracking();
-  QCoro::Task<> takePlaceNames(LogbookTrackingResult result, int waypointEdits);
-  QCoro::Task<> runSave();
+  static QCoro::Task<> startRecording(std::shared_ptr<DriveRecorder> recorder, DriveRecorder::StopAction stop);
+  // The recorder's way to end the recording itself, while the editor is there.
+  static QCoro::Task<> stopFor(QPointer<LogbookEntryController> self);
+  // `asked`: the first, the middle (of three or more) and the last waypoint, in this order.
+  QCoro::Task<> takePlaceNames(std::vector<LogbookWaypoint> asked, int waypointEdits);
+  // Validates and saves; true once the drive is saved and the editor closing.
+  QCoro::Task<bool> trySave();
+  static QCoro::Task<bool> runSave(QPointer<LogbookEntryController> self);
 
   ApiProvider& store_;
   std::shared_ptr<DriveRecorder> recorder_;
   std::unique_ptr<EntryScreenNavigation> navigation_;
+  std::shared_ptr<LeaveAnswer> leaveAnswer_;
+  std::optional<DriveDraft> kept_;  // until the editor opens with it
+  std::unique_ptr<DriveDraftFile> draft_;
+  QString learnerId_;
+  bool recordingGrew_ = false;
   QString entryId_;
   bool opened_ = false;
   QString error_;
@@ -184,6 +235,8 @@ class LogbookEntryController : public QObject {
   LogbookChoicesModel companions_;
   LogbookChoicesModel weather_;
   LogbookChoicesModel road_;
+  DriveRouteModel routeModel_;
+  bool hadRoute_ = false;
 };
 
 }  // namespace morvik

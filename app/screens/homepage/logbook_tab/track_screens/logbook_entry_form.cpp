@@ -42,6 +42,10 @@ std::optional<QString> firstId(const std::vector<T>& items) {
 
 }  // namespace
 
+QString recordedKilometers(double kilometres) {
+  return QString::number(kilometres, 'f', 1).remove(u".0"_qs).replace(u'.', u',');
+}
+
 double readKilometers(const QString& text) {
   bool ok = false;
   const double value = text.toDouble(&ok);
@@ -132,13 +136,12 @@ std::vector<LogbookEntryFieldError> LogbookEntryForm::validate(const DateTime& n
     fail(LogbookEntryField::start, entryText("Startkilometer angeben"));
   else if (startText.toLongLong(&wholeOk) == 0 && wholeOk)
     fail(LogbookEntryField::start, entryText("Muss größer als 0 sein"));
-  // Not looked up: these two stay German in every language.
   if (distanceText.isEmpty())
     fail(LogbookEntryField::distance, entryText("Distanz angeben"));
   else if (readKilometers(distanceText) == 0)
-    fail(LogbookEntryField::distance, u"Zu kurze Strecke"_qs);
+    fail(LogbookEntryField::distance, entryText("Zu kurze Strecke"));
   else if (readKilometers(distanceText) >= 1000)
-    fail(LogbookEntryField::distance, u"Strecke zu lang"_qs);
+    fail(LogbookEntryField::distance, entryText("Strecke zu lang"));
   if (endText.isEmpty())
     fail(LogbookEntryField::end, entryText("Endkilometer angeben"));
   else if (startText.isEmpty() || readKilometers(endText) <= readKilometers(startText))

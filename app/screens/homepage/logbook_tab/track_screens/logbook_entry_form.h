@@ -20,6 +20,9 @@ namespace morvik {
 
 // Reading a kilometre text: a real, 0 when empty or unreadable.
 double readKilometers(const QString& text);
+// A recorded distance as the recording button shows it: one decimal, none for a whole number, a
+// decimal comma (12 for 12.0, 12,4 for 12.4).
+QString recordedKilometers(double kilometres);
 
 enum class KilometerField { start, distance, end };
 

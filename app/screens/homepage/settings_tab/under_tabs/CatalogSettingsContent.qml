@@ -57,31 +57,40 @@ Column {
             required property var model
             width: content.width
             sourceComponent: model.heading ? heading : version
-            onLoaded: item.row = Qt.binding(() => slot.model)
+            // The list's form is handed in, since a row being taken down no longer reaches the
+            // list; its entry goes first, so the rows read it as `row?.`.
+            onLoaded: {
+                item.row = Qt.binding(() => slot.model)
+                item.compact = Qt.binding(() => content.compact)
+            }
         }
     }
 
     Component {
         id: heading
         Column {
+            id: headingRow
             property var row: ({})
+            property bool compact: false
             width: parent ? parent.width : 0
             topPadding: 16
             Label {
                 width: parent.width
                 leftPadding: 16
                 rightPadding: 16
-                text: content.compact ? parent.row.text ?? "" : Intl.tr("Katalog {value}", { value: parent.row.text ?? "" })
-                font: content.compact ? Theme.text.titleMedium.font : Theme.text.headlineSmall.font
+                text: headingRow.compact ? headingRow.row?.text ?? ""
+                                         : Intl.tr("Katalog {value}", { value: headingRow.row?.text ?? "" })
+                font: headingRow.compact ? Theme.text.titleMedium.font : Theme.text.headlineSmall.font
                 wrapMode: Text.Wrap
             }
             Label {
-                visible: !content.compact
+                visible: !headingRow.compact
                 width: parent.width
                 leftPadding: 16
                 rightPadding: 16
                 bottomPadding: 8
-                text: Intl.trPlural("Betrifft die Module {text}", parent.row.moduleCount ?? 0, { text: parent.row.modules ?? "" })
+                text: Intl.trPlural("Betrifft die Module {text}", headingRow.row?.moduleCount ?? 0,
+                                    { text: headingRow.row?.modules ?? "" })
                 color: Theme.colors.onSurfaceVariant
                 wrapMode: Text.Wrap
             }
@@ -92,11 +101,12 @@ Column {
         id: version
         RadioRow {
             property var row: ({})
-            objectName: "catalogVersion_" + (row.versionId ?? 0)
-            title: Intl.tr(row.text ?? "")
-            subtitle: Intl.tr(row.subtitle ?? "", { value: row.validFrom ?? "" })
-            selected: row.selected ?? false
-            showDivider: !content.compact
+            property bool compact: false
+            objectName: "catalogVersion_" + (row?.versionId ?? 0)
+            title: Intl.tr(row?.text ?? "")
+            subtitle: Intl.tr(row?.subtitle ?? "", { value: row?.validFrom ?? "" })
+            selected: row?.selected ?? false
+            showDivider: !compact
             onClicked: controller.choose(row.catalogId, row.versionId)
         }
     }

@@ -20,7 +20,7 @@ Column {
         visible: !controller.hasLearner
         width: parent.width
         height: visible ? 400 : 0
-        message: "student is null"
+        message: qsTr("student is null")
     }
 
     Repeater {

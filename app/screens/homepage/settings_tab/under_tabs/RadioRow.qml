@@ -19,9 +19,11 @@ ItemDelegate {
         RadioButton {
             anchors.verticalCenter: parent.verticalCenter
             checked: row.selected
-            // The row takes the taps, so that choosing means the same everywhere on it.
-            enabled: false
-            opacity: 1
+            // A tap on the radio is the row's, so that choosing means the same everywhere on it.
+            // Enabled, so that a selected radio has the theme's colour, not a disabled grey.
+            checkable: false
+            focusPolicy: Qt.NoFocus
+            onClicked: row.clicked()
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter

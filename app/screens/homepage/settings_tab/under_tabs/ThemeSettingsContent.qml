@@ -7,7 +7,8 @@ import Nuvra.Settings
 // The controls of the page "Design": colour mode, font, question view, official exam layout and,
 // for a school with its own design, the choice between the school's and the product's look.
 Column {
-    id: content
+    // Not `content`: inside the cards that name would be their own content.
+    id: themeContent
     objectName: "themeSettingsContent"
 
     readonly property alias controller: controller
@@ -54,14 +55,14 @@ Column {
     SwitchDelegate {
         objectName: "themeTts"
         width: parent.width
-        text: "Vorlesen"
+        text: qsTr("Vorlesen")
         checked: controller.tts
         onToggled: controller.setTts(checked)
     }
     SwitchDelegate {
         objectName: "themeSymbols"
         width: parent.width
-        text: "Symbole für richtig/falsch"
+        text: qsTr("Symbole für richtig/falsch")
         checked: controller.symbols
         onToggled: controller.setSymbols(checked)
     }
@@ -89,15 +90,15 @@ Column {
         SettingsHeader { text: qsTr("Theme") }
         Repeater {
             model: [
-                { whitelabel: true, title: controller.schoolName, text: "Design der coolsten Fahrschule 😎" },
-                { whitelabel: false, title: "Nuvra", text: "Originales Design der App" }
+                { whitelabel: true, title: controller.schoolName, text: qsTr("Design der coolsten Fahrschule 😎") },
+                { whitelabel: false, title: "Nuvra", text: qsTr("Originales Design der App") }
             ]
             delegate: SelectableCard {
                 id: previewCard
                 required property var modelData
                 readonly property var look: modelData.whitelabel ? controller.schoolPreview : controller.productPreview
                 objectName: modelData.whitelabel ? "themeSchoolCard" : "themeProductCard"
-                width: content.width
+                width: themeContent.width
                 implicitHeight: previewColumn.implicitHeight + 32
                 color: look.card
                 border.color: look.primary

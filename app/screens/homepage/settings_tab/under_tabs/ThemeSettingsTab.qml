@@ -16,5 +16,5 @@ SettingsPage {
     }
 
     Component { id: content; ThemeSettingsContent {} }
-    Component { id: error; ErrorScreen { implicitHeight: 400; message: "student is null" } }
+    Component { id: error; ErrorScreen { implicitHeight: 400; message: qsTr("student is null") } }
 }

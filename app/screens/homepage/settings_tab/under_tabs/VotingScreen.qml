@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Nuvra.Intl
 import Nuvra.Theme
 import Nuvra.Widgets
 import Nuvra.Settings
@@ -8,7 +9,7 @@ import Nuvra.Settings
 SettingsPage {
     id: page
     objectName: "votingScreen"
-    title: "Kurs Abstimmung"
+    title: qsTr("Kurs Abstimmung")
 
     readonly property alias controller: controller
 
@@ -35,13 +36,13 @@ SettingsPage {
             Label {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Wähle eine Antwort aus"
+                text: qsTr("Wähle eine Antwort aus")
                 font: Theme.text.headlineSmall.font
             }
             Label {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "Für die aktuelle Frage im Kurs"
+                text: qsTr("Für die aktuelle Frage im Kurs")
                 color: Theme.colors.onSurfaceVariant
             }
             Repeater {
@@ -55,10 +56,12 @@ SettingsPage {
                     selected: controller.selection[index]
                     color: selected ? Theme.colors.primary : Theme.cardColor
                     action: () => controller.flip(index)
+                    // Placed by the card's height, not anchored in the ink well: its size follows
+                    // its content, which an anchor to it would make a loop of.
                     Label {
-                        anchors.verticalCenter: parent.verticalCenter
                         x: 16
-                        text: "Antwort " + (answerBox.index + 1) + " ist richtig"
+                        y: (answerBox.height - height) / 2
+                        text: Intl.tr("Antwort {number} ist richtig", { number: answerBox.index + 1 })
                         color: answerBox.selected ? Theme.colors.onPrimary : Theme.colors.onSurface
                     }
                 }

@@ -40,7 +40,7 @@ BannerDialog {
             visible: !controller.hasStudent
             Layout.fillWidth: true
             Layout.preferredHeight: 160
-            message: "student is null"
+            message: qsTr("student is null")
         }
 
         ComboBox {

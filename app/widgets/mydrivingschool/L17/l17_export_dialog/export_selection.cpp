@@ -2,6 +2,8 @@
 
 #include "models/logbook/v2_logbook_extension.h"
 
+#include "intl_localizations.h"
+
 #include <QStringList>
 
 namespace morvik {
@@ -57,7 +59,7 @@ QString titleForValue(ExportType type, const ExportValue& value) {
     case ExportType::all:
       return {};
     case ExportType::logbookList:
-      return value.inspectionTrip ? value.inspectionTrip->designation : QString();
+      return value.inspectionTrip ? IntlLocalizations::i18nKnown(value.inspectionTrip->designation) : QString();
     case ExportType::companion:
       return value.companion ? LogbookCompanionExtension::name(*value.companion) : QString();
     case ExportType::car:

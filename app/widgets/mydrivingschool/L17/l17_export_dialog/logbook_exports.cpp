@@ -1,5 +1,7 @@
 #include "logbook_exports.h"
 
+#include "intl_localizations.h"
+
 #include <QQmlEngine>
 
 namespace morvik {
@@ -20,7 +22,7 @@ LogbookExports* LogbookExports::create(QQmlEngine*, QJSEngine*) {
 }
 
 void LogbookExports::start(ExportRequest request) {
-  emit snackbarRequested(u"Fahrtenbuch wird exportiert..."_qs);
+  emit snackbarRequested(IntlLocalizations::i18n(u"Fahrtenbuch wird exportiert..."_qs));
   runAction(run(std::move(request)), "logbook export");
 }
 
@@ -41,7 +43,7 @@ QCoro::Task<> LogbookExports::run(ExportRequest request) {
       break;
   }
   const PdfSaveOutcome outcome = co_await save_(std::move(bytes), request.fileName);
-  if (outcome == PdfSaveOutcome::failed) emit snackbarRequested(u"Fahrtenbuch konnte nicht gespeichert werden"_qs);
+  if (outcome == PdfSaveOutcome::failed) emit snackbarRequested(IntlLocalizations::i18n(u"Fahrtenbuch konnte nicht gespeichert werden"_qs));
 }
 
 }  // namespace morvik

@@ -28,10 +28,9 @@ Item {
                      [{ text: qsTr("Abbrechen"), chosen: false }, { text: qsTr("Einstellungen öffnen"), chosen: true }])
         }
         function onLeavingAustriaRequested(requestId: int) {
-            // "ok" in that wording in every language.
             host.ask(requestId, qsTr("Du verlässt Österreich!"),
                      qsTr("Du verlässt Österreich. Während Ihrer Ausbildung dürfen Sie das Land nicht verlassen, da dies als Fahren ohne Führerschein gilt."),
-                     [{ text: "ok", chosen: true }])
+                     [{ text: qsTr("Okay"), chosen: true }])
         }
         function onFailed(failure: var) {
             DialogExtension.handle(failure)

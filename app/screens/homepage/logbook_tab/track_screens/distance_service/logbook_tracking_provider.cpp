@@ -9,6 +9,7 @@
 #include "qt_position_source.h"
 #include "tracking_prompts.h"
 #include "utils/push/notifications_service.h"
+#include "widgets/nuvra/localized_message.h"
 
 #include <QCoroTimer>
 #include <QLoggingCategory>
@@ -55,12 +56,26 @@ QCoro::Task<> timerPause(std::chrono::milliseconds pause) {
   co_await timer;
 }
 
+const QString kNoServiceMessage =
+    u"Es ist kein Standortdienst verfügbar. Die Fahrt kann nicht aufgezeichnet werden."_qs;
+
 }  // namespace
 
 LogbookTrackingProvider::LogbookTrackingProvider(Services services, QObject* parent)
     : DriveRecorder(parent), services_(std::move(services)) {
   if (!services_.border) services_.border = [] { return geodata::AustrianBorder::current(); };
   if (!services_.pause) services_.pause = timerPause;
+  if (!services_.later)
+    services_.later = [](std::chrono::milliseconds delay, QObject* context, std::function<void()> action) {
+      QTimer::singleShot(delay, context, std::move(action));
+    };
+  connect(services_.positions.get(), &PositionSource::failed, this, &LogbookTrackingProvider::positionsFailed);
+}
+
+void LogbookTrackingProvider::setState(LogbookTrackingState state) {
+  if (state == state_) return;
+  state_ = state;
+  emit stateChanged();
 }
 
 LogbookTrackingProvider::~LogbookTrackingProvider() = default;
@@ -69,22 +84,20 @@ QCoro::Task<bool> LogbookTrackingProvider::startTracking(StopAction stopAction) 
   lastLocation_.reset();
   cancelTracking_ = std::move(stopAction);
   if (state_ == LogbookTrackingState::tracking || state_ == LogbookTrackingState::loading) co_return false;
-  state_ = LogbookTrackingState::loading;
-  emit changed();
+  setState(LogbookTrackingState::loading);
 
   QPointer<LogbookTrackingProvider> self = this;
   const bool allowed = co_await checkLogbookPermissions();
   if (!self) co_return false;
   if (!allowed) {
-    state_ = LogbookTrackingState::initial;
-    emit changed();
+    setState(LogbookTrackingState::initial);
     co_return false;
   }
 
-  state_ = LogbookTrackingState::tracking;
   ++run_;
   borderFailureShown_ = false;
-  emit changed();
+  fixInRun_ = false;
+  setState(LogbookTrackingState::tracking);
   std::exception_ptr failure;
   try {
     services_.positions->configure({});
@@ -101,19 +114,48 @@ QCoro::Task<bool> LogbookTrackingProvider::startTracking(StopAction stopAction) 
     failure = std::current_exception();
   }
   if (failure) {
-    services_.prompts->showFailure(failure);
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      qCWarning(lcTracking) << "The location service did not start:" << error.what();
+    }
+    services_.prompts->showFailure(
+        std::make_exception_ptr(LocalizedMessage::lookedUp(u"Aufzeichnung nicht möglich"_qs, kNoServiceMessage)));
     co_await stopTracking();
-    state_ = result_.waypoints.empty() ? LogbookTrackingState::initial : LogbookTrackingState::stopped;
-    emit changed();
+    setState(result_.waypoints.empty() ? LogbookTrackingState::initial : LogbookTrackingState::stopped);
     co_return false;
   }
+  services_.later(kFirstFixTimeout, this, [this, run = run_] { firstFixOverdue(run); });
   co_return true;
+}
+
+void LogbookTrackingProvider::firstFixOverdue(int run) {
+  if (run_ != run || state_ != LogbookTrackingState::tracking || fixInRun_) return;
+  endWithFailure(u"In 30 Sekunden kam keine Position. Prüfe den GPS-Empfang und starte die Aufzeichnung erneut."_qs);
+}
+
+void LogbookTrackingProvider::positionsFailed(PositionFailure failure) {
+  if (state_ != LogbookTrackingState::tracking) return;
+  endWithFailure(failure == PositionFailure::accessDenied
+                     ? u"Die App darf deinen Standort nicht verwenden. Erlaube den Standortzugriff in den "
+                       u"Systemeinstellungen und starte die Aufzeichnung erneut."_qs
+                     : kNoServiceMessage);
+}
+
+void LogbookTrackingProvider::endWithFailure(const QString& message) {
+  qCWarning(lcTracking) << "The recording ends:" << message;
+  if (!result_.waypoints.empty() && cancelTracking_) {
+    cancelTracking_();
+  } else {
+    stopTracking();
+    if (result_.waypoints.empty()) setState(LogbookTrackingState::initial);
+  }
+  services_.prompts->showFailure(std::make_exception_ptr(LocalizedMessage::lookedUp(u"Aufzeichnung beendet"_qs, message)));
 }
 
 QCoro::Task<> LogbookTrackingProvider::stopTracking() {
   if (state_ != LogbookTrackingState::tracking) co_return;
-  state_ = LogbookTrackingState::stopped;
-  emit changed();
+  setState(LogbookTrackingState::stopped);
   ++run_;
   fixes_.clear();
   if (subscribed_) {
@@ -127,10 +169,19 @@ QCoro::Task<> LogbookTrackingProvider::stopTracking() {
 
 QCoro::Task<> LogbookTrackingProvider::reset() {
   co_await stopTracking();
-  result_ = {};
-  state_ = LogbookTrackingState::initial;
   lastLocation_.reset();
-  emit changed();
+  const bool hadResult = !result_.waypoints.empty() || result_.distance != 0;
+  result_ = {};
+  setState(LogbookTrackingState::initial);
+  if (hadResult) emit resultReset();
+}
+
+void LogbookTrackingProvider::restore(LogbookTrackingResult result) {
+  if (state_ == LogbookTrackingState::tracking || state_ == LogbookTrackingState::loading) return;
+  result_ = std::move(result);
+  lastLocation_.reset();
+  setState(result_.waypoints.empty() ? LogbookTrackingState::initial : LogbookTrackingState::stopped);
+  emit resultReset();
 }
 
 QCoro::Task<std::optional<QString>> LogbookTrackingProvider::localizedName(LogbookWaypoint waypoint) {
@@ -166,6 +217,7 @@ void LogbookTrackingProvider::handleLocation(const PositionFix& fix) {
   }
   const std::optional<Step> step = maybeAddWaypoint(fix);
   if (!step) return;
+  fixInRun_ = true;
   // A border in memory answers at once; only while it loads does the fix wait in a coroutine.
   if (const std::optional<bool> inside = services_.border()->isPointInAustriaNow(*fix.latitude, *fix.longitude))
     record(fix, timeOf(fix), *step, *inside);
@@ -216,6 +268,7 @@ QCoro::Task<> LogbookTrackingProvider::accept(QPointer<LogbookTrackingProvider> 
       self->fixes_.pop_front();
       next = self->maybeAddWaypoint(fix);
     }
+    if (next) self->fixInRun_ = true;
     if (!next) break;
     step = *next;
   }
@@ -229,7 +282,7 @@ void LogbookTrackingProvider::record(const PositionFix& fix, const DateTime& tim
   }
   addWaypoint(result_, {step.start, *fix.latitude, *fix.longitude, fix.accuracy, time}, step.kilometres);
   lastLocation_ = fix;
-  emit changed();
+  emit waypointsAppended(int(result_.waypoints.size()) - 1);
 }
 
 QCoro::Task<> LogbookTrackingProvider::countryError(StopAction stopAction) {

@@ -2,7 +2,8 @@
 // The drive recorder: asks for the location permission, runs the position stream, keeps the
 // fixes that moved far enough beyond their accuracy, tests each against the state border and,
 // when one lies outside Austria, ends the recording through the caller's stop action and sounds
-// the alarm. Fixes are handled one at a time, in the order they came.
+// the alarm. A service that fails, or gives no usable fix within 30 s of a start, ends the
+// recording too, with a message. Fixes are handled one at a time, in the order they came.
 
 #include "drive_recorder.h"
 #include "position_source.h"
@@ -34,9 +35,13 @@ class LogbookTrackingProvider : public DriveRecorder {
   static constexpr double kMovingMinDistanceMeters = 1;
   static constexpr int kAlarmPlays = 11;
   static constexpr std::chrono::milliseconds kAlarmPause{3000};
+  static constexpr std::chrono::milliseconds kFirstFixTimeout{30000};
 
   // Waits the alarm's pause; a test's timer may return at once.
   using Pause = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+  // Runs the action once so long has passed, unless the context is gone first; a test's clock
+  // runs it when the test says so.
+  using Later = std::function<void(std::chrono::milliseconds, QObject* context, std::function<void()> action)>;
   // The border is read when a fix is tested, so the process's current one unless given.
   using BorderLookup = std::function<std::shared_ptr<geodata::AustrianBorder>()>;
 
@@ -48,17 +53,19 @@ class LogbookTrackingProvider : public DriveRecorder {
     std::shared_ptr<PlaceNamer> places;
     BorderLookup border;
     Pause pause;
+    Later later;
   };
 
   explicit LogbookTrackingProvider(Services services, QObject* parent = nullptr);
   ~LogbookTrackingProvider() override;
 
   LogbookTrackingState state() const override { return state_; }
-  LogbookTrackingResult result() const override { return result_; }
+  const LogbookTrackingResult& result() const override { return result_; }
 
   QCoro::Task<bool> startTracking(StopAction stopAction) override;
   QCoro::Task<> stopTracking() override;
   QCoro::Task<> reset() override;
+  void restore(LogbookTrackingResult result) override;
   QCoro::Task<std::optional<QString>> localizedName(LogbookWaypoint waypoint) override;
 
   // Whether recording may start; shows the location dialogs where the answer asks for them.
@@ -85,6 +92,14 @@ class LogbookTrackingProvider : public DriveRecorder {
   static QCoro::Task<> accept(QPointer<LogbookTrackingProvider> self, PositionFix fix, Step step);
   // Inside: a waypoint, the new last location. Outside: the alarm.
   void record(const PositionFix& fix, const DateTime& time, Step step, bool inside);
+  void setState(LogbookTrackingState state);
+  // The service failed while recording.
+  void positionsFailed(PositionFailure failure);
+  // No usable fix came within the first 30 s of the run.
+  void firstFixOverdue(int run);
+  // Ends the recording with a message: through the caller's stop action when there is a
+  // recording to take over, else the state falls back as after a failed start.
+  void endWithFailure(const QString& message);
 
   Services services_;
   LogbookTrackingState state_ = LogbookTrackingState::initial;
@@ -100,6 +115,8 @@ class LogbookTrackingProvider : public DriveRecorder {
   int run_ = 0;
   bool alarmSounding_ = false;
   bool borderFailureShown_ = false;
+  // A fix accurate enough to record came in this run.
+  bool fixInRun_ = false;
 };
 
 

@@ -17,6 +17,9 @@ struct PositionFix {
   std::optional<double> time;       // milliseconds since the epoch
 };
 
+// Why the service stopped delivering fixes.
+enum class PositionFailure { accessDenied, unavailable };
+
 struct PositionSettings {
   int intervalMs = 1000;
   double distanceFilterMeters = 20;
@@ -37,6 +40,8 @@ class PositionSource : public QObject {
 
  signals:
   void positionUpdated(const morvik::PositionFix& fix);
+  // The service stopped: no more fixes come.
+  void failed(morvik::PositionFailure failure);
 };
 
 }  // namespace morvik

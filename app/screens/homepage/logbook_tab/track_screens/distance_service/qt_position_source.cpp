@@ -66,6 +66,31 @@ class TickedNmeaDevice : public QIODevice {
   QTimer tick_;
 };
 
+// Qt's NMEA source over the ticked file, HDOP read with the receiver's range error.
+QNmeaPositionInfoSource* nmeaSourceOf(const QByteArray& nmea, double fixesPerSecond) {
+  auto* source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::RealTimeMode);
+  source->setUserEquivalentRangeError(kRangeErrorMeters);
+  source->setDevice(new TickedNmeaDevice(nmea, fixesPerSecond, source));
+  return source;
+}
+
+// The replay, from its first fix for every recording: a source of its own each time, as Qt's
+// drops fixes no later than the last one it gave.
+class NmeaReplayPositionSource : public QtPositionSource {
+ public:
+  NmeaReplayPositionSource(QByteArray nmea, double fixesPerSecond, QObject* parent)
+      : QtPositionSource(nullptr, Pacing::asDelivered, parent), nmea_(std::move(nmea)), rate_(fixesPerSecond) {}
+
+  void configure(const PositionSettings& settings) override {
+    replaceSource(nmeaSourceOf(nmea_, rate_));
+    QtPositionSource::configure(settings);
+  }
+
+ private:
+  QByteArray nmea_;
+  double rate_;
+};
+
 }  // namespace
 
 PositionFix positionFixOf(const QGeoPositionInfo& info) {
@@ -94,11 +119,20 @@ void QtPositionSource::configure(const PositionSettings& settings) {
     if (!source_) throw std::runtime_error("no location service is available");
   }
   connect(source_, &QGeoPositionInfoSource::positionUpdated, this, &QtPositionSource::deliver, Qt::UniqueConnection);
-  connect(source_, &QGeoPositionInfoSource::errorOccurred, this, &QtPositionSource::logError, Qt::UniqueConnection);
+  connect(source_, &QGeoPositionInfoSource::errorOccurred, this, &QtPositionSource::reportError, Qt::UniqueConnection);
   source_->setPreferredPositioningMethods(QGeoPositionInfoSource::SatellitePositioningMethods);
   source_->setUpdateInterval(pacing_ == Pacing::bySettings ? settings.intervalMs : 0);
   distanceFilterMeters_ = settings.distanceFilterMeters;
   lastDelivered_.reset();
+}
+
+void QtPositionSource::replaceSource(QGeoPositionInfoSource* source) {
+  if (source_) {
+    source_->stopUpdates();
+    source_->deleteLater();
+  }
+  source_ = source;
+  if (source_) source_->setParent(this);
 }
 
 void QtPositionSource::startUpdates() {
@@ -111,8 +145,16 @@ void QtPositionSource::stopUpdates() {
   lastDelivered_.reset();
 }
 
-void QtPositionSource::logError(QGeoPositionInfoSource::Error error) {
+void QtPositionSource::reportError(QGeoPositionInfoSource::Error error) {
   qCWarning(lcPosition) << "The location service failed:" << error;
+  switch (error) {
+    case QGeoPositionInfoSource::AccessError: emit failed(PositionFailure::accessDenied); break;
+    case QGeoPositionInfoSource::ClosedError:
+    case QGeoPositionInfoSource::UnknownSourceError: emit failed(PositionFailure::unavailable); break;
+    // A pause of the updates (a tunnel): the recording waits for them to come back.
+    case QGeoPositionInfoSource::UpdateTimeoutError:
+    case QGeoPositionInfoSource::NoError: break;
+  }
 }
 
 void QtPositionSource::deliver(const QGeoPositionInfo& info) {
@@ -127,10 +169,7 @@ std::unique_ptr<PositionSource> makeNmeaReplayPositionSource(const QString& path
                                                              QObject* parent) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the NMEA replay cannot be read: " + path.toStdString());
-  auto* nmea = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::RealTimeMode);
-  nmea->setUserEquivalentRangeError(kRangeErrorMeters);
-  nmea->setDevice(new TickedNmeaDevice(file.readAll(), fixesPerSecond > 0 ? fixesPerSecond : 1, nmea));
-  return std::make_unique<QtPositionSource>(nmea, QtPositionSource::Pacing::asDelivered, parent);
+  return std::make_unique<NmeaReplayPositionSource>(file.readAll(), fixesPerSecond > 0 ? fixesPerSecond : 1, parent);
 }
 
 std::unique_ptr<PositionSource> makeSystemPositionSource() {

@@ -32,9 +32,14 @@ class QtPositionSource : public PositionSource {
   void startUpdates() override;
   void stopUpdates() override;
 
+ protected:
+  // The old source goes, with what it had not delivered.
+  void replaceSource(QGeoPositionInfoSource* source);
+
  private:
   void deliver(const QGeoPositionInfo& info);
-  void logError(QGeoPositionInfoSource::Error error);
+  // Access refused or the service gone: failed(); a pause of the updates is only logged.
+  void reportError(QGeoPositionInfoSource::Error error);
 
   QPointer<QGeoPositionInfoSource> source_;
   Pacing pacing_;
@@ -47,7 +52,8 @@ class QtPositionSource : public PositionSource {
 PositionFix positionFixOf(const QGeoPositionInfo& info);
 
 // Replays an NMEA file as a drive: one fix per tick at `fixesPerSecond`, read by Qt's NMEA
-// source in real-time mode. HDOP becomes an accuracy through the receiver's range error.
+// source in real-time mode, from the file's first fix at every start. HDOP becomes an accuracy
+// through the receiver's range error.
 std::unique_ptr<PositionSource> makeNmeaReplayPositionSource(const QString& path, double fixesPerSecond,
                                                              QObject* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "keep_awake.h"
 
+#include "desktop_session.h"
+
 #include <QLoggingCategory>
 
 namespace morvik {
@@ -26,6 +28,13 @@ void KeepAwake::release(const void* holder) {
   apply(false);
 }
 
-void KeepAwake::apply(bool awake) { qCDebug(lcKeepAwake) << "screen kept awake:" << awake; }
+void KeepAwake::apply(bool awake) {
+  static ScreenSaverInhibit* const inhibit = new ScreenSaverInhibit(DesktopBus::process());  // lives with the process
+  qCDebug(lcKeepAwake) << "screen kept awake:" << awake;
+  if (awake)
+    inhibit->hold(QStringLiteral("an exam station or a video is shown"));
+  else
+    inhibit->release();
+}
 
 }  // namespace morvik

@@ -1,6 +1,7 @@
 #pragma once
-// Keeps the screen awake while something plays. The desktop this runs on here has no such
-// request, so the default only records who holds it; the platform's own goes behind it.
+// Keeps the screen awake while something needs it (a video playing, an exam station waiting for
+// its learners): the first holder asks the desktop's screen-saver inhibition, the last one to go
+// releases it. Without such a service on the desktop it is logged and nothing else happens.
 
 #include <QObject>
 #include <QSet>
