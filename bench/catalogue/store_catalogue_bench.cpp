@@ -16,9 +16,12 @@
 #include "provider/api/question_image_precacher.h"
 #include "provider/learning/learning_engine.h"
 
+#include "models/runtime/read_buffers.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <malloc.h>
 
@@ -50,7 +53,18 @@ class KeepingPrecacher : public QuestionImagePrecacher {
   std::shared_ptr<const QuestionCatalogSet> kept;
 };
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+// The heap in use, large blocks (which malloc maps on their own) included.
+std::size_t heapInUse() {
+  const auto info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// Lets the event loop run until the reader has given its parse buffers back (or 5 s passed).
+void idleUntilBuffersReleased() {
+  QDeadlineTimer deadline(5000);
+  while (models::readBufferCapacity() > 0 && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 void BM_StoreCatalogueLoad(benchmark::State& state) {
   const QByteArray& bytes = fixture(static_cast<int>(state.range(0)));
@@ -89,10 +103,12 @@ void BM_StoreCatalogueLoad(benchmark::State& state) {
     const auto residentBefore = process_memory::residentBytes();
     const std::size_t heapBefore = heapInUse();
     const auto catalogs = test::runTask(store.getV2StudentQuestionCatalogs(), std::chrono::seconds(120));
-    // The answer's own bytes and the request's buffers are gone once the load is over.
+    // The answer's own bytes and the request's buffers are gone once the load is over, and the
+    // parser's once the loop has idled.
     QCoreApplication::processEvents();
     peakRatio = static_cast<double>(process_memory::peakResidentBytes() - residentBefore) / documentBytes;
-    heldRatio = static_cast<double>(heapInUse() - heapBefore) / documentBytes;
+    idleUntilBuffersReleased();
+    heldRatio = (static_cast<double>(heapInUse()) - static_cast<double>(heapBefore)) / documentBytes;
     if (catalogs->empty() || store.questionCalculator().allQuestions().empty())
       state.SkipWithError("no questions were loaded");
   }

@@ -55,8 +55,8 @@ V2Logbook makeLogbook(int drives) {
     entry.invalid = random.chance(0.05);
     entry.carID = logbook.cars[std::size_t(random.integer(0, 1))].id;
     entry.companionID = logbook.companions[std::size_t(random.integer(0, 2))].id;
-    for (int place = int(random.integer(1, 3)); place > 0; --place) entry.waypoints << places[random.integer(0, 39)];
-    entry.roadConditions << roads[random.integer(0, 2)];
+    for (int place = int(random.integer(1, 3)); place > 0; --place) entry.waypoints << models::Text(places[random.integer(0, 39)]);
+    entry.roadConditions << models::Text(roads[random.integer(0, 2)]);
     if (random.chance(0.9)) entry.signatureStudent = std::make_unique<V2Image>();
     if (random.chance(0.9)) entry.signatureCompanion = std::make_unique<V2Image>();
   }

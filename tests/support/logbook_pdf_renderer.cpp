@@ -65,7 +65,7 @@ QFont face(double points) {
 QString kilometres(double value) { return QLocale(QLocale::German).toString(value, 'f', 1); }
 
 QString carLabel(const V2LogbookCar& car) {
-  return car.name && !car.name->trimmed().isEmpty() ? *car.name : car.licensePlate;
+  return car.name && !car.name->toString().trimmed().isEmpty() ? *car.name : car.licensePlate;
 }
 QString companionLabel(const V2LogbookCompanion& companion) { return companion.firstname + u' ' + companion.surname; }
 
@@ -177,9 +177,9 @@ QStringList cellsOf(const V2Logbook& logbook, const V2LogbookEntry& entry) {
   for (const V2LogbookCompanion& candidate : logbook.companions)
     if (entry.companionID == candidate.id) companion = companionLabel(candidate);
   QStringList weather;
-  for (const QString& type : entry.weatherConditions) weather << designationOf(logbook.entryWeatherConditions, type);
+  for (const models::Text& type : entry.weatherConditions) weather << designationOf(logbook.entryWeatherConditions, type);
   QStringList road;
-  for (const QString& type : entry.roadConditions) road << designationOf(logbook.entryRoadConditions, type);
+  for (const models::Text& type : entry.roadConditions) road << designationOf(logbook.entryRoadConditions, type);
   QStringList signatures;
   if (entry.signatureStudent) signatures << u"Schüler"_qs;
   if (entry.signatureCompanion) signatures << u"Begleiter"_qs;

@@ -7,6 +7,9 @@ from .schema import CPP_KEYWORDS
 SCALAR_TYPES = {"text": "QString", "int": "qint64", "real": "double", "bool": "bool", "date": "DateTime"}
 LIST_TYPES = {"text": "QStringList", "int": "QList<qint64>", "real": "QList<double>", "bool": "QList<bool>",
               "date": "QList<DateTime>"}
+# A text field or list keeps its texts in the read document's blocks; map keys and values stay QString.
+FIELD_TYPES = {"text": "models::Text"}
+FIELD_LIST_TYPES = {"text": "models::TextList"}
 SCALAR_DEFAULTS = {"int": "0", "real": "0.0", "bool": "false", "date": "DateTime::now()"}
 
 
@@ -41,9 +44,10 @@ def value_type(kind):
 def member_type(f):
     kind = f.kind
     if kind.tag == "scalar":
-        base = SCALAR_TYPES[kind.name]
+        base = FIELD_TYPES.get(kind.name) or SCALAR_TYPES[kind.name]
     elif kind.tag == "list":
-        base = LIST_TYPES[kind.item.name] if kind.item.tag == "scalar" else f"std::vector<{kind.item.name}>"
+        base = (FIELD_LIST_TYPES.get(kind.item.name) or LIST_TYPES[kind.item.name] if kind.item.tag == "scalar"
+                else f"std::vector<{kind.item.name}>")
     elif kind.tag == "map":
         base = value_type(kind)
     elif kind.resolved == "enum":
@@ -65,7 +69,7 @@ def default_literal(f, types):
         return None
     if f.default is not None:
         if kind.name == "text":
-            return f"QStringLiteral({cpp_string(f.default[1:-1])})"
+            return f"models::Text(QStringLiteral({cpp_string(f.default[1:-1])}))"
         if kind.name == "int":
             return f"{f.default}"
         return f.default
@@ -136,7 +140,13 @@ class Emitter:
         out.append("  // Holds what reading {} gives" + (
             " (required records stay null)" if any(self.is_required_record(f) for f in t.fields) else "") + ".\n")
         out.append(self.special_members(t.name))
+        if t.has_edges:
+            out.append(f"  // The same with every relation null (what a reader fills in).\n"
+                       f"  explicit {t.name}(models::NullRelations);\n")
+        start = "made by the constructor above" if t.has_edges else "default-constructed"
         out.append(f"\n  static {t.name} fromJson(models::JsonValue& json);\n"
+                   f"  // Reads `json` into `r`, {start} (the lists read records in place).\n"
+                   f"  static void readFields(models::JsonValue& json, {t.name}& r);\n"
                    f"  static std::vector<{t.name}> parseList(models::JsonValue& json);\n"
                    f"  static {t.name} fromJsonText(models::JsonText text);\n"
                    f"  static std::vector<{t.name}> parseListText(models::JsonText text);\n"
@@ -156,7 +166,10 @@ class Emitter:
                "  // Every list relation empty (the shared constant), every single relation null.\n",
                self.special_members(e),
                f"  // Every relation null.\n  explicit {e}(models::NullRelations);\n\n",
-               f"  static {e} fromJson(models::JsonValue& json);\n  nlohmann::ordered_json toJson() const;\n"
+               f"  static {e} fromJson(models::JsonValue& json);\n"
+               "  // Reads the relations of `json` into `r`, whose relations are all null.\n"
+               f"  static void readFields(models::JsonValue& json, {e}& r);\n"
+               "  nlohmann::ordered_json toJson() const;\n"
                f"  {e} clone() const;\n\n"]
         for r in t.relations:
             typ = f"RelationList<{r.target}>" if r.is_list else f"std::unique_ptr<{r.target}>"
@@ -267,8 +280,14 @@ class Emitter:
         out.append(self.defaulted_members(n))
         entries = [(f.key, self.field_statement(f)) for f in t.fields]
         if t.has_edges:
-            entries.append(("edges", "return models::readEdges(value, r.edges);"))
-        out.append(f"\n{n} {n}::fromJson(models::JsonValue& json) {{\n  {n} r;\n")
+            entries.append(("edges", "return models::readEdges(value, r.edges, edgesRead);"))
+            out.append(f"{n}::{n}(models::NullRelations) : edges(models::NullRelations{{}}) {{}}\n")
+        # An entity's relations are read in place; without "edges" they are the empty ones.
+        start = f"{n} r{{models::NullRelations{{}}}};" if t.has_edges else f"{n} r;"
+        out.append(f"\n{n} {n}::fromJson(models::JsonValue& json) {{\n  {start}\n  readFields(json, r);\n  return r;\n}}\n")
+        out.append(f"\nvoid {n}::readFields(models::JsonValue& json, {n}& r) {{\n")
+        if t.has_edges:
+            out.append("  bool edgesRead = false;\n")
         warned = [f for f in t.fields if f.warn_missing is not None]
         out += [f"  bool {f.member}Seen = false;\n" for f in warned]
         out.append(self.field_loop(entries))
@@ -277,7 +296,9 @@ class Emitter:
         for f in t.fields:
             if self.is_required_record(f):
                 out.append(f"  if (!r.{f.member}) models::failMissing(json, {cpp_string(f.key)});\n")
-        out.append("  return r;\n}\n\n")
+        if t.has_edges:
+            out.append(f"  if (!edgesRead) r.edges = {t.edges_name}();\n")
+        out.append("}\n\n")
         out.append(f"std::vector<{n}> {n}::parseList(models::JsonValue& json) {{ return models::readList<{n}>(json); }}\n\n"
                    f"{n} {n}::fromJsonText(models::JsonText text) {{ return models::readText<{n}>(text); }}\n\n"
                    f"std::vector<{n}> {n}::parseListText(models::JsonText text) {{\n"
@@ -315,9 +336,11 @@ class Emitter:
             out.append(f"{e}::{e}() = default;\n")
         out.append(f"{e}::{e}(models::NullRelations) {{}}\n{e}::~{e}() = default;\n"
                    f"{e}::{e}({e}&&) noexcept = default;\n{e}& {e}::operator=({e}&&) noexcept = default;\n\n")
-        out.append(f"{e} {e}::fromJson(models::JsonValue& json) {{\n  {e} r{{models::NullRelations{{}}}};\n")
+        out.append(f"{e} {e}::fromJson(models::JsonValue& json) {{\n  {e} r{{models::NullRelations{{}}}};\n"
+                   "  readFields(json, r);\n  return r;\n}\n\n")
+        out.append(f"void {e}::readFields(models::JsonValue& json, {e}& r) {{\n")
         out.append(self.field_loop([(r.key, f"return models::read(value, r.{r.member});") for r in t.relations]))
-        out.append("  return r;\n}\n\n")
+        out.append("}\n\n")
         out.append(f"nlohmann::ordered_json {e}::toJson() const {{\n  models::ObjectWriter out({len(t.relations)});\n")
         for r in t.relations:
             out.append(f"  out.add({cpp_string(r.key)}, models::toJsonValue(this->{r.member}));\n")

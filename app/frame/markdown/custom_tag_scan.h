@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -9,14 +11,16 @@
 // shortest content wins. Before Markdown parsing, each tag is replaced by one private-use
 // character that carries its number, so that no Markdown rule reads the content.
 struct TaggedSource {
-  QString text;          // the source with every tag replaced by its placeholder character
+  QByteArray text;       // the source (UTF-8) with every tag replaced by its placeholder character
   QStringList contents;  // the tags' contents, verbatim, by number
   QStringList sources;   // the tags as written, to put back where Markdown shows text verbatim
 };
 
 // Private-use characters are our placeholders, so the source loses its own ones first. Tags past
-// the placeholder range stay as written.
-TaggedSource scanCustomTags(const QString& source);
+// the placeholder range stay as written. The source is UTF-8; a tag never spans lines.
+TaggedSource scanCustomTags(const QByteArray& source);
+// The same for one line (without its line break), appended to what `tagged` holds.
+void appendTaggedLine(QByteArrayView line, TaggedSource& tagged);
 
 // The tag number a placeholder character stands for.
 std::optional<qsizetype> customTagNumber(char32_t character);

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <array>
+
 namespace {
 
 // An attribute (link or image target) as the author meant it: entities decoded.
@@ -49,6 +51,14 @@ MarkdownBlock block(MarkdownBlock::Kind kind, QString text = {}, int level = 0) 
   made.level = level;
   return made;
 }
+
+// The bytes that stop a plain run of text: markup to escape, and the lead bytes of our
+// placeholders' three-byte sequences.
+constexpr std::array<bool, 256> kStops = [] {
+  std::array<bool, 256> stops{};
+  for (const int c : {int('<'), int('>'), int('&'), int('"'), 0xEE, 0xEF}) stops[std::size_t(c)] = true;
+  return stops;
+}();
 
 // Builds the blocks from md4c's callbacks. Open containers (lists, items, quotes, tables) form a
 // stack; inline text collects as escaped rich text (UTF-8) until its paragraph or heading ends,
@@ -135,7 +145,7 @@ class BlockBuilder {
         inCell_ = false;
         closeSpans();
         open_.back().table.rows.back().append(QString::fromUtf8(text_));
-        text_.clear();
+        text_.resize(0);  // the room stays for the next text
         spans_.clear();
         break;
       default: break;
@@ -177,7 +187,7 @@ class BlockBuilder {
     }
     if (type == MD_SPAN_CODE) --codeSpanDepth_;
     if (!spans_.empty() && isMarkupSpan(type)) {
-      text_ += "</" + spans_.back().close + '>';
+      closeTag(spans_.back());
       spans_.pop_back();
     }
   }
@@ -216,6 +226,7 @@ class BlockBuilder {
       for (MD_SIZE k = run; k < end && !hasText_; ++k) hasText_ = text[k] != ' ' && text[k] != '\t' && text[k] != '\n';
     };
     for (MD_SIZE i = 0; i < size; ++i) {
+      if (!kStops[static_cast<unsigned char>(text[i])]) continue;
       const char* escaped = nullptr;
       switch (text[i]) {
         case '<': escaped = "&lt;"; break;
@@ -291,12 +302,23 @@ class BlockBuilder {
   void append(MarkdownBlock block) { open_.back().children.push_back(std::move(block)); }
 
   void openSpan(const QByteArray& open, const QByteArray& close) {
-    text_ += '<' + open + '>';
     spans_.push_back({open, close});
+    openTag(spans_.back());
+  }
+
+  void openTag(const OpenSpan& span) {
+    text_ += '<';
+    text_ += span.open;
+    text_ += '>';
+  }
+  void closeTag(const OpenSpan& span) {
+    text_ += "</";
+    text_ += span.close;
+    text_ += '>';
   }
 
   void closeSpans() {
-    for (auto it = spans_.rbegin(); it != spans_.rend(); ++it) text_ += "</" + it->close + '>';
+    for (auto it = spans_.rbegin(); it != spans_.rend(); ++it) closeTag(*it);
   }
 
   // Ends the text collected so far as a paragraph or heading; open spans continue in the next.
@@ -307,9 +329,9 @@ class BlockBuilder {
       append(block(inlineKind_, QString::fromUtf8(text_).trimmed(),
                    inlineKind_ == MarkdownBlock::Kind::heading ? headingLevel_ : 0));
     }
-    text_.clear();
+    text_.resize(0);
     hasText_ = false;
-    for (const OpenSpan& span : spans_) text_ += '<' + span.open + '>';
+    for (const OpenSpan& span : spans_) openTag(span);
   }
 
   void addImage() {
@@ -348,9 +370,10 @@ BlockBuilder& builderOf(void* userdata) { return *static_cast<BlockBuilder*>(use
 
 }  // namespace
 
-std::vector<MarkdownBlock> parseMarkdownBlocks(const QString& text, const AssetLookup& assetExists) {
-  const TaggedSource tags = scanCustomTags(text);
-  const QByteArray utf8 = tags.text.toUtf8();
+namespace {
+
+std::vector<MarkdownBlock> parseTaggedBlocks(const TaggedSource& tags, const AssetLookup& assetExists) {
+  const QByteArray& utf8 = tags.text;
   BlockBuilder builder(tags, assetExists);
   MD_PARSER parser{};
   parser.abi_version = 0;
@@ -379,7 +402,13 @@ std::vector<MarkdownBlock> parseMarkdownBlocks(const QString& text, const AssetL
   return builder.take();
 }
 
+}  // namespace
+
+std::vector<MarkdownBlock> parseMarkdownBlocks(const QString& text, const AssetLookup& assetExists) {
+  return parseTaggedBlocks(scanCustomTags(text.toUtf8()), assetExists);
+}
+
 std::vector<MarkdownBlock> buildMarkdownDocument(const QString& source, const PlaceholderLookup& placeholders,
                                                  const AssetLookup& assetExists) {
-  return parseMarkdownBlocks(replacePlaceholders(dropToDoLines(source), placeholders), assetExists);
+  return parseTaggedBlocks(prepareMarkdownSource(source, placeholders), assetExists);
 }

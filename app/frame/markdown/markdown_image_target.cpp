@@ -7,15 +7,24 @@
 
 namespace {
 
-QString queryValue(const QUrlQuery& query, const QString& key) {
-  const QStringList values = query.allQueryItemValues(key, QUrl::FullyDecoded);
-  return values.isEmpty() ? QString() : values.last();
-}
+// The query's items, decoded once; a key given twice has its last value.
+class QueryValues {
+ public:
+  explicit QueryValues(const QUrl& url) : items_(QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {}
+  QString operator()(QStringView key) const {
+    for (auto item = items_.crbegin(); item != items_.crend(); ++item)
+      if (item->first == key) return item->second;
+    return {};
+  }
+
+ private:
+  QList<std::pair<QString, QString>> items_;
+};
 
 // A box size in logical pixels; anything but a positive number is ignored.
-std::optional<double> boxSize(const QUrlQuery& query, const QString& key) {
+std::optional<double> boxSize(const QueryValues& query, QStringView key) {
   bool ok = false;
-  const double value = queryValue(query, key).toDouble(&ok);
+  const double value = query(key).toDouble(&ok);
   if (!ok || !std::isfinite(value) || value <= 0) return std::nullopt;
   return value;
 }
@@ -33,12 +42,12 @@ MarkdownArticleLink articleLink(const QUrl& url) {
 }
 
 MarkdownPicture picture(const QUrl& url, const AssetLookup& assetExists) {
-  const QUrlQuery query(url);
+  const QueryValues query(url);
   MarkdownPicture picture;
-  picture.align = alignOf(queryValue(query, QStringLiteral("align")));
-  picture.width = boxSize(query, QStringLiteral("width"));
-  picture.height = boxSize(query, QStringLiteral("height"));
-  picture.clickable = queryValue(query, QStringLiteral("clickable")).toLower() != u"false";
+  picture.align = alignOf(query(u"align"));
+  picture.width = boxSize(query, u"width");
+  picture.height = boxSize(query, u"height");
+  picture.clickable = query(u"clickable").toLower() != u"false";
   const QString scheme = url.scheme();
   if (scheme == u"assets") {
     // Only a path of the app's own asset list is read, so "assets://../x" leads nowhere.

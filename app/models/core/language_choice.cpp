@@ -28,7 +28,7 @@ std::vector<const V2Language*> examLanguages(const std::vector<V2Language>& lang
 
 QString name(const V2Language& language, const QString& inLanguageId) {
   const QString* text = language.designations.find(inLanguageId);
-  return text ? *text : language.id.toUpper();
+  return text ? *text : language.id.toString().toUpper();
 }
 
 }  // namespace LanguageChoice

@@ -5,7 +5,7 @@
 namespace V2DrivingSchoolExtension {
 
 QString displayName(const V2DrivingSchool& school) {
-  if (school.whiteLabel && !school.whiteLabel->nameInApp.trimmed().isEmpty()) return school.whiteLabel->nameInApp;
+  if (school.whiteLabel && !school.whiteLabel->nameInApp.toString().trimmed().isEmpty()) return school.whiteLabel->nameInApp;
   return school.name;
 }
 

@@ -18,6 +18,6 @@ TextToSpeechPost textToSpeechPost(const V2QuestionContent& content) {
 }
 
 std::optional<QString> audioAddressAt(const TextToSpeechPost& answer, qsizetype index) {
-  if (index < 0 || index >= answer.values.size() || answer.values.at(index).trimmed().isEmpty()) return std::nullopt;
+  if (index < 0 || index >= answer.values.size() || answer.values.at(index).toString().trimmed().isEmpty()) return std::nullopt;
   return answer.values.at(index);
 }

@@ -4,6 +4,9 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 DateTime::Clock& currentClock() {
@@ -25,12 +28,33 @@ struct OffsetSpan {
   int offset = 0;
 };
 
-// Offset of the local zone at an instant, in seconds. A zone lookup is slow, and the dates of a
-// list mostly fall between the same two transitions, so the span of the last lookup is kept.
+// The spans of the last lookups, the latest replacing the oldest: the dates of a list of a few
+// years fall into a few spans (two a year where the zone keeps summer time).
+class OffsetSpans {
+ public:
+  const OffsetSpan* find(qint64 milliseconds) const {
+    for (std::size_t i = 0; i < count_; ++i)
+      if (milliseconds >= spans_[i].from && milliseconds < spans_[i].to) return &spans_[i];
+    return nullptr;
+  }
+  void add(const OffsetSpan& span) {
+    spans_[next_] = span;
+    next_ = (next_ + 1) % spans_.size();
+    count_ = std::max(count_, next_ == 0 ? spans_.size() : next_);
+  }
+
+ private:
+  std::array<OffsetSpan, 16> spans_;
+  std::size_t count_ = 0;
+  std::size_t next_ = 0;
+};
+
+// Offset of the local zone at an instant, in seconds. A zone lookup is slow, so the spans
+// between transitions that lookups found are kept.
 int localOffsetAt(qint64 microseconds) {
-  thread_local OffsetSpan span;
+  thread_local OffsetSpans spans;
   const qint64 milliseconds = civil::floorDiv(microseconds, 1000);
-  if (milliseconds >= span.from && milliseconds < span.to) return span.offset;
+  if (const OffsetSpan* span = spans.find(milliseconds)) return span->offset;
   const QTimeZone& zone = systemZone();
   const QDateTime instant = QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
   const int offset = zone.offsetFromUtc(instant);
@@ -40,7 +64,7 @@ int localOffsetAt(qint64 microseconds) {
   if (!previous.isValid() || !next.isValid()) return offset;
   const qint64 from = previous.toMSecsSinceEpoch();
   const qint64 to = next.toMSecsSinceEpoch();
-  if (from <= milliseconds && milliseconds < to) span = {from, to, offset};
+  if (from <= milliseconds && milliseconds < to) spans.add({from, to, offset});
   return offset;
 }
 

@@ -159,7 +159,7 @@ void forEachItemOf(JsonValue& json, ItemVisitor visit, void* visitor) {
 
 void readDocumentWith(JsonText text, DocumentReader read, void* reader) {
   ReadBuffersLease buffers(text);
-  ReadContext context;
+  ReadContext context(static_cast<std::size_t>(text.bytes().size()));
   const auto fail = [&](simdjson::error_code error) {
     context.fail(std::string("malformed JSON (") + simdjson::error_message(error) + ")");
   };

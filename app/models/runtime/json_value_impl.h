@@ -4,6 +4,7 @@
 // Only the runtime's sources include this header.
 
 #include "json_value.h"
+#include "text_arena.h"
 
 #include <simdjson.h>
 
@@ -11,11 +12,14 @@
 
 namespace models {
 
-// The state of one document read: the path to the current value and the nesting depth. The
-// path's steps live on the stack of the loops that walk the objects and arrays, each pointing
-// at the one around it, so that following the path costs a store per value.
+// The state of one document read: the path to the current value, the nesting depth and the
+// blocks its texts go to. The path's steps live on the stack of the loops that walk the objects
+// and arrays, each pointing at the one around it, so that following the path costs a store per
+// value.
 class ReadContext {
  public:
+  explicit ReadContext(std::size_t documentBytes) : texts(documentBytes) {}
+
   // A field's step holds no key (a null view) until its key is read.
   struct Step {
     const Step* outer;
@@ -39,6 +43,8 @@ class ReadContext {
   std::string pathTextAt(std::string_view key) const;
   [[noreturn]] void fail(std::string message) const;
   [[noreturn]] void failAt(std::string_view key, std::string message) const;
+
+  TextArena texts;
 
  private:
   [[noreturn]] void failDepth() const;

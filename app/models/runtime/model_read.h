@@ -7,12 +7,14 @@
 #include "model_enum.h"
 #include "model_map.h"
 #include "relation_list.h"
+#include "text.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <concepts>
+#include <type_traits>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -30,6 +32,7 @@ bool sameKey(std::string_view key, const char (&literal)[N]) {
 
 // Scalars: a missing value (null) gives the kind's default.
 void read(JsonValue& value, QString& out);
+void read(JsonValue& value, Text& out);
 void read(JsonValue& value, qint64& out);        // any number, truncated toward zero
 void readStrict(JsonValue& value, qint64& out);  // integers only
 void read(JsonValue& value, double& out);
@@ -37,6 +40,7 @@ void read(JsonValue& value, bool& out);
 void read(JsonValue& value, DateTime& out);  // null gives the reading time
 // Lists of scalars: null gives an empty list; every item must be of the kind.
 void read(JsonValue& value, QStringList& out);
+void read(JsonValue& value, TextList& out);
 void read(JsonValue& value, QList<qint64>& out);
 void read(JsonValue& value, QList<double>& out);
 void read(JsonValue& value, QList<bool>& out);
@@ -55,6 +59,10 @@ template <class T>
 concept Record = Readable<T> && requires(JsonValue& value) {
   { T::parseList(value) } -> std::same_as<std::vector<T>>;
 };
+
+// A generated record, which reads into an instance made as its reader starts it.
+template <class T>
+concept ReadableInPlace = Record<T> && requires(JsonValue& value, T& record) { T::readFields(value, record); };
 
 template <Record T>
 void read(JsonValue& value, std::unique_ptr<T>& out) {
@@ -83,6 +91,18 @@ class ListGatherer {
   template <class ReadItem>
   void read(JsonValue& array, ReadItem&& readItem) {
     forEachItem(array, [&](JsonValue& item) { items_.push_back(readItem(item)); });
+  }
+  // Each item read where it stays in the buffer, rather than read and moved there.
+  void readInPlace(JsonValue& array)
+    requires ReadableInPlace<T>
+  {
+    forEachItem(array, [&](JsonValue& item) {
+      if constexpr (std::is_constructible_v<T, NullRelations>)
+        items_.emplace_back(NullRelations{});
+      else
+        items_.emplace_back();
+      T::readFields(item, items_.back());
+    });
   }
   // `List` is a std::vector<T> or a QList<T>.
   template <class List>
@@ -127,14 +147,19 @@ void read(JsonValue& value, RelationList<T>& out) {
   read(value, items);
 }
 
-// An entity's "edges": null gives the relation object with empty lists.
+// An entity's "edges", read into its relation object, which holds every relation null until the
+// first "edges" key; `read` tells that an object was read (null leaves it to the entity's reader
+// to give the relation object with empty lists).
 template <Readable E>
-void readEdges(JsonValue& value, E& out) {
-  out = isNull(value) ? E() : E::fromJson(value);
+void readEdges(JsonValue& value, E& out, bool& read) {
+  if (read) out = E(NullRelations{});
+  read = !isNull(value);
+  if (read) E::readFields(value, out);
 }
 
 // A nullable text: null gives null (the kind is looked at only when the value is no string).
 void read(JsonValue& value, std::optional<QString>& out);
+void read(JsonValue& value, std::optional<Text>& out);
 
 // Nullable fields: null gives null, anything else is read as the non-null kind.
 template <class T>
@@ -148,15 +173,12 @@ void read(JsonValue& value, std::optional<T>& out) {
   out = std::move(item);
 }
 
-inline void readStrict(JsonValue& value, std::optional<qint64>& out) {
-  if (isNull(value)) {
-    out.reset();
-    return;
-  }
-  qint64 item = 0;
-  readStrict(value, item);
-  out = item;
-}
+// The nullable scalars ask for their kind first and look for null only when it is not there.
+void read(JsonValue& value, std::optional<qint64>& out);
+void readStrict(JsonValue& value, std::optional<qint64>& out);
+void read(JsonValue& value, std::optional<double>& out);
+void read(JsonValue& value, std::optional<bool>& out);
+void read(JsonValue& value, std::optional<DateTime>& out);
 
 template <class E>
 void readEnum(JsonValue& value, E& out, E fallback) {
@@ -164,11 +186,11 @@ void readEnum(JsonValue& value, E& out, E fallback) {
   out = key ? fromKey<E>(*key).value_or(fallback) : fallback;
 }
 
-template <Record T>
+template <ReadableInPlace T>
 std::vector<T> readList(JsonValue& value) {
   std::vector<T> out;
   ListGatherer<T> items;
-  items.read(value, [](JsonValue& item) { return T::fromJson(item); });
+  items.readInPlace(value);
   items.moveInto(out);
   return out;
 }

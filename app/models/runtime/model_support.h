@@ -8,6 +8,7 @@
 #include "model_enum.h"
 #include "model_map.h"
 #include "relation_list.h"
+#include "text.h"
 
 #include <QList>
 #include <QString>

@@ -15,6 +15,7 @@ std::string utf8(const QString& text) {
 }
 
 Json toJsonValue(const QString& text) { return utf8(text); }
+Json toJsonValue(const Text& text) { return std::string(text.utf8()); }
 Json toJsonValue(qint64 number) { return static_cast<std::int64_t>(number); }
 Json toJsonValue(double number) { return number; }
 Json toJsonValue(bool value) { return value; }

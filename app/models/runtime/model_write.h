@@ -6,6 +6,7 @@
 #include "date_time.h"
 #include "model_map.h"
 #include "relation_list.h"
+#include "text.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,7 @@ std::string utf8(const QString& text);
 
 // Out of line, so that the many generated writers stay small to compile.
 Json toJsonValue(const QString& text);
+Json toJsonValue(const Text& text);
 Json toJsonValue(qint64 number);
 Json toJsonValue(double number);
 Json toJsonValue(bool value);

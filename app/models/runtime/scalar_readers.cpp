@@ -16,11 +16,15 @@ namespace {
 // another kind; only then is the kind looked at (null, or a failure).
 
 // Whole numbers: integers as they are, reals truncated toward zero; either must fit in 64 bits.
-// Null gives 0 where `nullGivesZero`, else fails.
-qint64 wholeNumber(JsonValue& value, bool strict, bool nullGivesZero = false) {
+// Null gives 0 where `nullGivesZero`, else fails; where `null` is given, null sets it instead.
+qint64 wholeNumber(JsonValue& value, bool strict, bool nullGivesZero = false, bool* null = nullptr) {
   int64_t integer = 0;
   if (value.value.get_int64().get(integer) == simdjson::SUCCESS) return integer;
   const json_type type = value.type();
+  if (type == json_type::null && null) {
+    *null = true;
+    return 0;
+  }
   if (type == json_type::null && nullGivesZero) return 0;
   if (type != json_type::number) value.failKind(strict ? "an integer" : "a number");
   switch (value.get(value.value.get_number_type())) {
@@ -40,11 +44,15 @@ qint64 wholeNumber(JsonValue& value, bool strict, bool nullGivesZero = false) {
   return static_cast<qint64>(std::trunc(real));
 }
 
-// Null gives 0.0 where `nullGivesZero`, else fails.
-double realNumber(JsonValue& value, bool nullGivesZero = false) {
+// Null gives 0.0 where `nullGivesZero`, else fails; where `null` is given, null sets it instead.
+double realNumber(JsonValue& value, bool nullGivesZero = false, bool* null = nullptr) {
   double real = 0;
   if (value.value.get_double().get(real) == simdjson::SUCCESS && std::isfinite(real)) return real;
   const json_type type = value.type();
+  if (type == json_type::null && null) {
+    *null = true;
+    return 0.0;
+  }
   if (type == json_type::null && nullGivesZero) return 0.0;
   if (type != json_type::number) value.failKind("a number");
   value.context.fail("the number is not finite");
@@ -57,6 +65,18 @@ std::optional<QString> textOrNull(JsonValue& value) {
   const std::string_view token = value.value.raw_json_token();
   if (!token.empty() && token.front() == '"') {
     std::optional<QString> text = textFromJsonString(token);
+    if (!text) value.context.fail("malformed JSON (a string with an invalid escape)");
+    return text;
+  }
+  if (value.type() != json_type::null) value.failKind("a string");
+  return std::nullopt;
+}
+
+// The same for a model's text field, copied into the document's text blocks.
+std::optional<Text> modelTextOrNull(JsonValue& value) {
+  const std::string_view token = value.value.raw_json_token();
+  if (!token.empty() && token.front() == '"') {
+    std::optional<Text> text = value.context.texts.fromJsonString(token);
     if (!text) value.context.fail("malformed JSON (a string with an invalid escape)");
     return text;
   }
@@ -93,6 +113,16 @@ void read(JsonValue& value, QString& out) {
 
 void read(JsonValue& value, std::optional<QString>& out) { out = textOrNull(value); }
 
+void read(JsonValue& value, Text& out) {
+  std::optional<Text> text = modelTextOrNull(value);
+  if (text)
+    out = std::move(*text);
+  else
+    out.clear();
+}
+
+void read(JsonValue& value, std::optional<Text>& out) { out = modelTextOrNull(value); }
+
 void read(JsonValue& value, qint64& out) { out = wholeNumber(value, false, true); }
 
 void readStrict(JsonValue& value, qint64& out) { out = wholeNumber(value, true, true); }
@@ -111,9 +141,65 @@ void read(JsonValue& value, bool& out) {
 
 void read(JsonValue& value, DateTime& out) { out = isNull(value) ? DateTime::now() : dateOf(value); }
 
+void read(JsonValue& value, std::optional<qint64>& out) {
+  bool null = false;
+  const qint64 number = wholeNumber(value, false, false, &null);
+  if (null)
+    out.reset();
+  else
+    out = number;
+}
+
+void readStrict(JsonValue& value, std::optional<qint64>& out) {
+  bool null = false;
+  const qint64 number = wholeNumber(value, true, false, &null);
+  if (null)
+    out.reset();
+  else
+    out = number;
+}
+
+void read(JsonValue& value, std::optional<double>& out) {
+  bool null = false;
+  const double number = realNumber(value, false, &null);
+  if (null)
+    out.reset();
+  else
+    out = number;
+}
+
+void read(JsonValue& value, std::optional<bool>& out) {
+  bool flag = false;
+  if (value.value.get_bool().get(flag) == simdjson::SUCCESS)
+    out = flag;
+  else if (value.type() == json_type::null)
+    out.reset();
+  else
+    value.failKind("a boolean");
+}
+
+void read(JsonValue& value, std::optional<DateTime>& out) {
+  // A string is told by its opening quote; only anything else is asked its kind.
+  const std::string_view token = value.value.raw_json_token();
+  if (!token.empty() && token.front() == '"')
+    out = dateOf(value);
+  else if (value.type() == json_type::null)
+    out.reset();
+  else
+    value.failKind("a date string");
+}
+
 void read(JsonValue& value, QStringList& out) {
   readScalarList(value, out, [](JsonValue& item) {
     std::optional<QString> text = textOrNull(item);
+    if (!text) item.failKind("a string");
+    return std::move(*text);
+  });
+}
+
+void read(JsonValue& value, TextList& out) {
+  readScalarList(value, out, [](JsonValue& item) {
+    std::optional<Text> text = modelTextOrNull(item);
     if (!text) item.failKind("a string");
     return std::move(*text);
   });

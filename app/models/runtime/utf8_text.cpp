@@ -239,7 +239,74 @@ __attribute__((target("ssse3"))) Decoded decodeTwoByteChunk(const unsigned char*
 
 #endif
 
+// Writes `point` as UTF-8.
+void encodeUtf8(char32_t point, char*& dst) {
+  if (point < 0x80) {
+    *dst++ = static_cast<char>(point);
+  } else if (point < 0x800) {
+    *dst++ = static_cast<char>(0xC0 | (point >> 6));
+    *dst++ = static_cast<char>(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    *dst++ = static_cast<char>(0xE0 | (point >> 12));
+    *dst++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | (point & 0x3F));
+  } else {
+    *dst++ = static_cast<char>(0xF0 | (point >> 18));
+    *dst++ = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | (point & 0x3F));
+  }
+}
+
+// The escape at `src` (a backslash) as UTF-8; returns the bytes it took, or 0. Never writes more
+// bytes than it takes.
+std::size_t unescapeOneUtf8(const unsigned char* src, const unsigned char* end, char*& dst) {
+  char16_t units[2];
+  char16_t* unit = units;
+  const std::size_t taken = unescapeOne(src, end, unit);
+  if (taken == 0) return 0;
+  const char32_t point = unit - units == 2 ? 0x10000 + ((char32_t(units[0]) - 0xD800) << 10) + (units[1] - 0xDC00)
+                                            : char32_t(units[0]);
+  encodeUtf8(point, dst);
+  return taken;
+}
+
 }  // namespace
+
+char* copyJsonString(std::string_view token, char* dst) {
+  if (token.size() < 2) return nullptr;
+  auto src = reinterpret_cast<const unsigned char*>(token.data()) + 1;
+  // The last byte that the string may use.
+  const auto limit = reinterpret_cast<const unsigned char*>(token.data()) + token.size() - 1;
+  for (;;) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, stored whole (the room has slack) and kept up to the first quote
+    // or backslash; the document is padded, so they are readable even near its end.
+    for (;;) {
+      if (src > limit) return nullptr;  // no closing quote
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), chunk);
+      const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')))));
+      if (stops != 0) {
+        const unsigned plain = static_cast<unsigned>(__builtin_ctz(stops));
+        src += plain;
+        dst += plain;
+        break;
+      }
+      src += 16;
+      dst += 16;
+    }
+#else
+    while (src <= limit && *src != '"' && *src != '\\') *dst++ = static_cast<char>(*src++);
+#endif
+    if (src > limit) return nullptr;
+    if (*src == '"') return dst;
+    const std::size_t taken = unescapeOneUtf8(src, limit, dst);
+    if (taken == 0) return nullptr;
+    src += taken;
+  }
+}
 
 std::optional<QString> textFromJsonString(std::string_view token) {
   // Escapes and multi-byte sequences only shorten the text, so the units between the quotes

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -17,5 +18,13 @@ QString textFromUtf8(std::string_view utf8);
 // from its opening quote up to the next token (the document is padded past it, and its quotes
 // are where they belong). Escapes are resolved on the way; nothing when an escape is malformed.
 std::optional<QString> textFromJsonString(std::string_view token);
+
+// The bytes past its text that copyJsonString may write.
+inline constexpr std::size_t kCopySlack = 16;
+
+// The text of `token` (as textFromJsonString takes it) copied to `dst` as UTF-8, escapes
+// resolved; `dst` has room for the token's bytes after its opening quote plus kCopySlack.
+// Returns the end of the text, or nullptr when an escape is malformed.
+char* copyJsonString(std::string_view token, char* dst);
 
 }  // namespace models

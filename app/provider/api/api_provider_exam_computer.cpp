@@ -42,8 +42,11 @@ Task<List<V2LearningSession>> ApiProvider::getV2ExamComputerOpenLearningSessions
 Task<void> ApiProvider::patchV2ExamComputerStart(const QString& sessionId,
                                                  const V2ExamComputerLearningSessionPatchStart& body,
                                                  const QString& token) {
+  // The step holds the id by reference: with a copy of its own, GCC 12's build freed the id's
+  // text while the set still held it.
+  const QString id = sessionId;
   co_await fetchNotifyListeners(ApiProviderBase::patchV2ExamComputerStart(sessionId, body, token),
-                                [this, id = sessionId] { startedExamSessionIds_.insert(id); });
+                                [this, &id] { startedExamSessionIds_.insert(id); });
 }
 
 }  // namespace morvik

@@ -157,6 +157,24 @@ std::shared_ptr<const CatalogIndex> buildCatalogIndex(std::shared_ptr<QuestionCa
   }
   for (V2Topic* topic : distinctById(allTopics, [](const V2Topic& t) { return t.id; }))
     index->topics.push_back(viewOf(*topic));
+  for (const V2ExamModel* examModel : index->examModels) {
+    std::unordered_set<qint64> listed;
+    bool once = true;
+    for (const V2ExamModelPart& part : examModel->examModelParts)
+      for (const V2Topic& topic : part.topics)
+        for (const V2Question& question : topic.questions)
+          once = once && (index->additionalQuestionIds.contains(question.id) || listed.insert(question.id).second);
+    if (once) index->examModelsListingEachQuestionOnce.insert(examModel);
+  }
+  for (const V2Topic* topic : allTopics) {
+    std::vector<std::pair<qint64, qint64>>& counts = index->mainQuestionsByDifficulty[topic];
+    for (const V2Question& question : topic->questions) {
+      if (index->additionalQuestionIds.contains(question.id)) continue;
+      auto at = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == question.difficultyID; });
+      if (at == counts.end()) at = counts.insert(counts.end(), {question.difficultyID, 0});
+      ++at->second;
+    }
+  }
 
   for (V2ExamModel* examModel : index->examModels) {
     std::vector<V2Question*> questions;

@@ -41,6 +41,11 @@ struct CatalogIndex {
   std::vector<V2Question*> questions;  // distinct by id: first position, last object
   std::unordered_map<qint64, size_t> questionPositions;  // the known question ids
   std::unordered_set<qint64> additionalQuestionIds;
+  // The main questions of each catalogue topic object, counted by difficulty (difficulty id,
+  // count): what an exam draw can at most take from the topic.
+  std::unordered_map<const V2Topic*, std::vector<std::pair<qint64, qint64>>> mainQuestionsByDifficulty;
+  // The exam models whose parts list each main question once.
+  std::unordered_set<const V2ExamModel*> examModelsListingEachQuestionOnce;
   std::unordered_map<qint64, V2ExamModel*> examModelsById;
   std::unordered_map<qint64, qint64> questionCatalogVersionIds;
   // Each exam model's topic view with the custom topics, in exam-model order.

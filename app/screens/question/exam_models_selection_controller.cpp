@@ -45,7 +45,7 @@ void ExamModelsSelectionController::open(std::vector<V2ExamModel*> examModels) {
   std::vector<ExamLanguages::Row> rows;
   for (const V2Language& language : services_.languages()) {
     const QString* german = language.designations.find(QStringLiteral("de"));
-    rows.push_back({language.id, language.emoji + QLatin1Char(' ') + (german ? *german : language.id.toUpper())});
+    rows.push_back({language.id, language.emoji + QLatin1Char(' ') + (german ? *german : language.id.toString().toUpper())});
   }
   languages_.reset(std::move(rows));
   emit selectionChanged();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -61,7 +62,28 @@ struct OtherListing {
 struct Group {
   int difficulty = 0;  // quota index
   quint64 parts = 0;
-  std::vector<int> entries;
+  int size = 0;
+  std::vector<int> entries;  // left empty where the pools are only counted
+};
+
+// What the checks and the flow take of a model's pools: the main questions of each quota's
+// difficulty and of each part, and the groups.
+struct Pools {
+  std::vector<qint64> ofDifficulty;
+  std::vector<qint64> ofPart;
+  std::vector<Group> groups;
+};
+
+// Source -> difficulty (its quota) -> group (its size) -> each part it may serve -> sink (the
+// part's count): a flow that fills every quota and every part is an exam.
+struct FlowLayout {
+  explicit FlowLayout(const Pools& pools)
+      : firstGroup(1 + int(pools.ofDifficulty.size())),
+        firstPart(firstGroup + int(pools.groups.size())),
+        sink(firstPart + int(pools.ofPart.size())) {}
+  int firstGroup;
+  int firstPart;
+  int sink;
 };
 
 // Parts are bits of a word and a group's key holds the quota index in its low byte.
@@ -83,6 +105,78 @@ DrawScratch& scratch() {
   return buffers;
 }
 
+// Fails as the first quota or part that its pools cannot fill, or as a flow short of what the
+// quotas and parts need; otherwise gives the flow, found with `rng` when one is given.
+FlowNetwork checkedFlow(const V2ExamModel& examModel, const std::vector<PartDemand>& demands, const Pools& pools,
+                        Rng* rng) {
+  const auto& quotas = examModel.difficultyQuestionsCount;
+  qint64 required = 0;
+  for (size_t d = 0; d < quotas.size(); ++d) {
+    required += quotas.valueAt(d);
+    if (pools.ofDifficulty[d] < quotas.valueAt(d))
+      throw ExamDrawFailure(QStringLiteral("Need %1 q’s of difficulty %2, only %3 available in part topics")
+                                .arg(quotas.valueAt(d))
+                                .arg(quotas.keyAt(d))
+                                .arg(pools.ofDifficulty[d]),
+                            false);
+  }
+  qint64 partTotal = 0;
+  for (size_t p = 0; p < demands.size(); ++p) {
+    partTotal += demands[p].count;
+    if (pools.ofPart[p] < demands[p].count)
+      throw ExamDrawFailure(QStringLiteral("Part %1 needs %2 q’s, only %3 available in its topics")
+                                .arg(demands[p].id)
+                                .arg(demands[p].count)
+                                .arg(pools.ofPart[p]),
+                            false);
+  }
+  const FlowLayout layout(pools);
+  FlowNetwork network(layout.sink + 1);
+  for (size_t d = 0; d < quotas.size(); ++d) network.addEdge(0, 1 + int(d), int(quotas.valueAt(d)));
+  for (size_t g = 0; g < pools.groups.size(); ++g) {
+    const Group& group = pools.groups[g];
+    network.addEdge(1 + group.difficulty, layout.firstGroup + int(g), group.size);
+    for (quint64 parts = group.parts; parts; parts &= parts - 1)
+      network.addEdge(layout.firstGroup + int(g), layout.firstPart + std::countr_zero(parts), group.size);
+  }
+  for (size_t p = 0; p < demands.size(); ++p) network.addEdge(layout.firstPart + int(p), layout.sink, int(demands[p].count));
+  const int flow = network.maxFlow(layout.sink, rng);
+  const qint64 needed = std::max(required, partTotal);
+  if (flow != needed)
+    throw ExamDrawFailure(QStringLiteral("Impossible – unmet needs remain (flow %1 < %2)").arg(flow).arg(needed), false);
+  return network;
+}
+
+// The pools counted from the index's counts per topic, for a model whose main questions are
+// each listed once (so that the counts are what the walk would find); nothing otherwise. The
+// checks over them fail exactly as those over the walked pools, without walking them.
+std::optional<Pools> countedPools(const V2ExamModel& examModel, const std::unordered_map<qint64, int>& partIndexOf,
+                                  const std::unordered_map<qint64, int>& quotaIndexOf, const CatalogIndex& index) {
+  if (!index.examModelsListingEachQuestionOnce.contains(&examModel)) return std::nullopt;
+  Pools pools;
+  pools.ofDifficulty.assign(quotaIndexOf.size(), 0);
+  pools.ofPart.assign(partIndexOf.size(), 0);
+  for (const V2ExamModelPart& part : examModel.examModelParts) {
+    const int partIndex = partIndexOf.at(part.id);
+    for (const V2Topic& topic : part.topics) {
+      const auto counts = index.mainQuestionsByDifficulty.find(&topic);
+      if (counts == index.mainQuestionsByDifficulty.end()) return std::nullopt;
+      for (const auto& [difficulty, count] : counts->second) {
+        pools.ofPart[size_t(partIndex)] += count;
+        const auto d = quotaIndexOf.find(difficulty);
+        if (d == quotaIndexOf.end()) continue;
+        pools.ofDifficulty[size_t(d->second)] += count;
+        const quint64 bit = quint64(1) << partIndex;
+        auto group = std::find_if(pools.groups.begin(), pools.groups.end(),
+                                  [&](const Group& g) { return g.difficulty == d->second && g.parts == bit; });
+        if (group == pools.groups.end()) group = pools.groups.insert(pools.groups.end(), Group{d->second, bit, 0, {}});
+        group->size += int(count);
+      }
+    }
+  }
+  return pools;
+}
+
 QString mapText(const std::vector<std::pair<qint64, qint64>>& entries) {
   QStringList parts;
   for (const auto& [key, value] : entries) parts << QStringLiteral("%1: %2").arg(key).arg(value);
@@ -98,6 +192,16 @@ std::vector<DrawnQuestion> _calculateExamQuestions(V2ExamModel& examModel, const
 
   if (demands.size() > kMaxParts)
     throw ExamDrawFailure(QStringLiteral("Too many parts (%1)").arg(demands.size()), false);
+  const auto& quotas = examModel.difficultyQuestionsCount;
+  if (quotas.isEmpty()) throw ExamDrawFailure(QStringLiteral("No difficulty quotas"), false);
+  if (quotas.size() > kMaxQuotas)
+    throw ExamDrawFailure(QStringLiteral("Too many difficulty quotas (%1)").arg(quotas.size()), false);
+  std::unordered_map<qint64, int> quotaIndexOf;
+  for (size_t d = 0; d < quotas.size(); ++d) quotaIndexOf.emplace(quotas.keyAt(d), int(d));
+  // A model that cannot be drawn fails here, before its pools are walked; the flow without a
+  // random source takes none of the draw's numbers.
+  if (const std::optional<Pools> counted = countedPools(examModel, partIndexOf, quotaIndexOf, index))
+    checkedFlow(examModel, demands, *counted, nullptr);
 
   size_t listings = 0;
   for (const V2ExamModelPart& part : examModel.examModelParts)
@@ -138,81 +242,41 @@ std::vector<DrawnQuestion> _calculateExamQuestions(V2ExamModel& examModel, const
     return entry.listing;
   };
 
-  const auto& quotas = examModel.difficultyQuestionsCount;
-  if (quotas.isEmpty()) throw ExamDrawFailure(QStringLiteral("No difficulty quotas"), false);
-  if (quotas.size() > kMaxQuotas)
-    throw ExamDrawFailure(QStringLiteral("Too many difficulty quotas (%1)").arg(quotas.size()), false);
-  qint64 required = 0;
-  std::unordered_map<qint64, int> quotaIndexOf;
-  for (size_t d = 0; d < quotas.size(); ++d) {
-    required += quotas.valueAt(d);
-    quotaIndexOf.emplace(quotas.keyAt(d), int(d));
-  }
-
-  std::vector<qint64> availableOfDifficulty(quotas.size());
-  std::vector<qint64> availableOfPart(demands.size());
+  Pools pools;
+  pools.ofDifficulty.assign(quotas.size(), 0);
+  pools.ofPart.assign(demands.size(), 0);
   std::vector<int>& quotaOfEntry = buffers.quotaOfEntry;
   quotaOfEntry.assign(entries.size(), -1);
   for (size_t e = 0; e < entries.size(); ++e) {
     if (const auto d = quotaIndexOf.find(entries[e].difficulty); d != quotaIndexOf.end()) {
       quotaOfEntry[e] = d->second;
-      ++availableOfDifficulty[size_t(d->second)];
+      ++pools.ofDifficulty[size_t(d->second)];
     }
-    for (quint64 parts = entries[e].parts; parts; parts &= parts - 1) ++availableOfPart[size_t(std::countr_zero(parts))];
+    for (quint64 parts = entries[e].parts; parts; parts &= parts - 1) ++pools.ofPart[size_t(std::countr_zero(parts))];
   }
-  for (size_t d = 0; d < quotas.size(); ++d)
-    if (availableOfDifficulty[d] < quotas.valueAt(d))
-      throw ExamDrawFailure(QStringLiteral("Need %1 q’s of difficulty %2, only %3 available in part topics")
-                                .arg(quotas.valueAt(d))
-                                .arg(quotas.keyAt(d))
-                                .arg(availableOfDifficulty[d]),
-                            false);
-  qint64 partTotal = 0;
-  for (size_t p = 0; p < demands.size(); ++p) {
-    partTotal += demands[p].count;
-    if (availableOfPart[p] < demands[p].count)
-      throw ExamDrawFailure(QStringLiteral("Part %1 needs %2 q’s, only %3 available in its topics")
-                                .arg(demands[p].id)
-                                .arg(demands[p].count)
-                                .arg(availableOfPart[p]),
-                            false);
-  }
-
-  std::vector<Group> groups;
+  std::vector<Group>& groups = pools.groups;
   FlatIdMap& groupOf = buffers.groupOf;
   groupOf.reset(16);
   for (size_t e = 0; e < entries.size(); ++e) {
     if (quotaOfEntry[e] < 0) continue;
     const quint64 key = (entries[e].parts << 8) | quint64(quotaOfEntry[e]);
     const int g = groupOf.findOrInsert(key, int(groups.size()));
-    if (g == int(groups.size())) groups.push_back({quotaOfEntry[e], entries[e].parts, {}});
+    if (g == int(groups.size())) groups.push_back({quotaOfEntry[e], entries[e].parts, 0, {}});
     groups[size_t(g)].entries.push_back(int(e));
+    ++groups[size_t(g)].size;
   }
-
-  // Source -> difficulty (its quota) -> group (its size) -> each part it may serve -> sink (the
-  // part's count): a flow that fills every quota and every part is an exam.
-  const int firstGroup = 1 + int(quotas.size());
-  const int firstPart = firstGroup + int(groups.size());
-  const int sink = firstPart + int(demands.size());
-  FlowNetwork network(sink + 1);
-  for (size_t d = 0; d < quotas.size(); ++d) network.addEdge(0, 1 + int(d), int(quotas.valueAt(d)));
-  for (size_t g = 0; g < groups.size(); ++g) {
-    const int size = int(groups[g].entries.size());
-    network.addEdge(1 + groups[g].difficulty, firstGroup + int(g), size);
-    for (quint64 parts = groups[g].parts; parts; parts &= parts - 1)
-      network.addEdge(firstGroup + int(g), firstPart + std::countr_zero(parts), size);
-  }
-  for (size_t p = 0; p < demands.size(); ++p) network.addEdge(firstPart + int(p), sink, int(demands[p].count));
-  const int flow = network.maxFlow(sink, &rng);
-  const qint64 needed = std::max(required, partTotal);
-  if (flow != needed)
-    throw ExamDrawFailure(QStringLiteral("Impossible – unmet needs remain (flow %1 < %2)").arg(flow).arg(needed), false);
+  const FlowNetwork network = checkedFlow(examModel, demands, pools, &rng);
+  const FlowLayout layout(pools);
+  const int firstPart = layout.firstPart;
+  const int sink = layout.sink;
+  qint64 required = 0;
+  for (size_t d = 0; d < quotas.size(); ++d) required += quotas.valueAt(d);
 
   // Each group is shuffled and dealt out to its parts as the flow says.
   std::vector<DrawnQuestion> drawn;
   drawn.reserve(size_t(required));
   for (size_t g = 0; g < groups.size(); ++g) {
-    const int node = firstGroup + int(g);
+    const int node = layout.firstGroup + int(g);
     std::vector<std::pair<int, int>> takes;  // part index, number
     size_t taken = 0;
     const auto& edges = network.edges(node);

@@ -7,10 +7,15 @@
 #include <QStringConverter>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 Q_LOGGING_CATEGORY(lcBorder, "morvik.geodata.border", QtInfoMsg)
 
@@ -97,9 +102,29 @@ bool pointInPolyData(const PolyData& ring, double lat, double lon) {
   const double* lons = ring.lons.data();
   const std::size_t n = ring.lats.size();
   bool inside = false;
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-    if ((lats[i] > lat) != (lats[j] > lat) && lon < (lons[j] - lons[i]) * (lat - lats[i]) / (lats[j] - lats[i]) + lons[i])
-      inside = !inside;
+  // Edge (j, i) crosses the point's latitude where its ends lie on either side of it; only then
+  // is the ray's crossing worked out. The sides of four vertices are taken at once, so that a run
+  // of edges on one side costs no branch per edge.
+  const auto cross = [&](std::size_t i) {
+    const std::size_t j = i == 0 ? n - 1 : i - 1;
+    if (lon < (lons[j] - lons[i]) * (lat - lats[i]) / (lats[j] - lats[i]) + lons[i]) inside = !inside;
+  };
+  unsigned previousAbove = lats[n - 1] > lat;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128d target = _mm_set1_pd(lat);
+  for (; i + 4 <= n; i += 4) {
+    const unsigned above = unsigned(_mm_movemask_pd(_mm_cmpgt_pd(_mm_loadu_pd(lats + i), target))) |
+                           unsigned(_mm_movemask_pd(_mm_cmpgt_pd(_mm_loadu_pd(lats + i + 2), target))) << 2;
+    for (unsigned edges = (above ^ ((above << 1) | previousAbove)) & 0xF; edges; edges &= edges - 1)
+      cross(i + std::size_t(std::countr_zero(edges)));
+    previousAbove = above >> 3;
+  }
+#endif
+  for (; i < n; ++i) {
+    const unsigned above = lats[i] > lat;
+    if (above != previousAbove) cross(i);
+    previousAbove = above;
   }
   return inside;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -42,23 +43,58 @@ double srgbToLinear(int value) {
 }
 
 // The linear value from which each 8-bit sRGB value on is written: thresholds[k] is where the
-// rounded output becomes k + 1. A lookup replaces a pow() per channel.
-const std::array<double, 255>& srgbThresholds() {
-  static const auto thresholds = [] {
-    std::array<double, 255> t{};
+// rounded output becomes k + 1. A lookup replaces a pow() per channel: the linear range is cut
+// into buckets no wider than the closest two thresholds, each holding the output at its start,
+// so that a value is at most one threshold past its bucket's output.
+class SrgbTable {
+ public:
+  SrgbTable() {
     for (int k = 0; k < 255; ++k) {
       const double s = (k + 0.5) / 255.0;
-      t[k] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+      thresholds_[std::size_t(k)] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     }
-    return t;
-  }();
-  return thresholds;
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+      const double start = double(b) / kBuckets;
+      starts_[b] = std::uint8_t(std::upper_bound(thresholds_.begin(), thresholds_.end(), start) - thresholds_.begin());
+    }
+  }
+
+  // As std::upper_bound over the thresholds: 0 below the first, 255 from the last on (and NaN).
+  int toSrgb(double value) const {
+    if (value < thresholds_.front()) return 0;
+    if (!(value < thresholds_.back())) return 255;
+    int k = starts_[std::size_t(value * kBuckets)];
+    while (value >= thresholds_[std::size_t(k)]) ++k;
+    return k;
+  }
+
+ private:
+  static constexpr std::size_t kBuckets = 8192;  // the closest thresholds are 1/3294 apart
+  std::array<double, 255> thresholds_{};
+  std::array<std::uint8_t, kBuckets> starts_{};
+};
+
+const SrgbTable& srgbTable() {
+  static const SrgbTable table;
+  return table;
 }
 
-int linearToSrgb(double value) {
-  const auto& t = srgbThresholds();
-  return int(std::upper_bound(t.begin(), t.end(), value) - t.begin());
+// cos(pi * p * i / size) for p below `size` and i up to the most components (9), by p: the
+// basis of every hash decoded at this size. The last size asked for on a thread is kept.
+const std::vector<double>& cosineBasis(int size) {
+  constexpr int kMostComponents = 9;
+  thread_local int kept = 0;
+  thread_local std::vector<double> basis;
+  if (kept != size) {
+    basis.resize(std::size_t(size * kMostComponents));
+    for (int p = 0; p < size; ++p)
+      for (int i = 0; i < kMostComponents; ++i)
+        basis[std::size_t(p * kMostComponents + i)] = std::cos(std::numbers::pi * p * i / size);
+    kept = size;
+  }
+  return basis;
 }
+constexpr int kBasisStride = 9;
 
 double signedPow(double value, double exponent) {
   return std::copysign(std::pow(std::abs(value), exponent), value);
@@ -99,9 +135,9 @@ std::optional<QImage> decodeBlurHash(QStringView hash, int width, int height, do
   }
 
   // The cosine basis is separable: sum the rows' components once per line, then the columns.
-  std::vector<double> cosX(std::size_t(numX * width));
-  for (int x = 0; x < width; ++x)
-    for (int i = 0; i < numX; ++i) cosX[std::size_t(x * numX + i)] = std::cos(std::numbers::pi * x * i / width);
+  const std::vector<double> cosX = cosineBasis(width);
+  const std::vector<double>& cosY = width == height ? cosX : cosineBasis(height);
+  const SrgbTable& srgb = srgbTable();
 
   QImage image(width, height, QImage::Format_RGB32);
   std::vector<Rgb> line(static_cast<std::size_t>(numX));
@@ -109,7 +145,7 @@ std::optional<QImage> decodeBlurHash(QStringView hash, int width, int height, do
     for (int i = 0; i < numX; ++i) {
       Rgb sum;
       for (int j = 0; j < numY; ++j) {
-        const double basis = std::cos(std::numbers::pi * y * j / height);
+        const double basis = cosY[std::size_t(y * kBasisStride + j)];
         const Rgb& c = colours[std::size_t(i + j * numX)];
         sum.r += c.r * basis;
         sum.g += c.g * basis;
@@ -120,13 +156,13 @@ std::optional<QImage> decodeBlurHash(QStringView hash, int width, int height, do
     auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < width; ++x) {
       Rgb sum;
-      const double* basis = &cosX[std::size_t(x * numX)];
+      const double* basis = &cosX[std::size_t(x * kBasisStride)];
       for (int i = 0; i < numX; ++i) {
         sum.r += line[std::size_t(i)].r * basis[i];
         sum.g += line[std::size_t(i)].g * basis[i];
         sum.b += line[std::size_t(i)].b * basis[i];
       }
-      pixels[x] = qRgb(linearToSrgb(sum.r), linearToSrgb(sum.g), linearToSrgb(sum.b));
+      pixels[x] = qRgb(srgb.toSrgb(sum.r), srgb.toSrgb(sum.g), srgb.toSrgb(sum.b));
     }
   }
   return image;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -206,25 +207,39 @@ std::string failureOf(const std::function<void()>& attempt) {
 }
 
 TEST(ExamDraw, FailuresNameTheirReason) {
-  Rng rng(1);
   const struct {
-    Drawable drawable;
+    std::function<std::vector<V2ExamModelPart>()> parts;
+    std::vector<std::pair<qint64, qint64>> quotas;
     std::string reason;
   } rows[] = {
-      {Drawable(listOf<V2ExamModelPart>(countedPart(1, 10, listOf<V2Topic>(topic(11, range(1, 20, 1))))), {}),
+      {[] { return listOf<V2ExamModelPart>(countedPart(1, 10, listOf<V2Topic>(topic(11, range(1, 20, 1))))); }, {},
        "No difficulty quotas"},
-      {Drawable(listOf<V2ExamModelPart>(countedPart(1, 10, listOf<V2Topic>(topic(11, range(1, 20, 2))))), {{1, 4}, {2, 6}}),
+      {[] { return listOf<V2ExamModelPart>(countedPart(1, 10, listOf<V2Topic>(topic(11, range(1, 20, 2))))); },
+       {{1, 4}, {2, 6}},
        "Need 4 q’s of difficulty 1, only 0 available in part topics"},
-      {Drawable(listOf<V2ExamModelPart>(countedPart(3, 10, listOf<V2Topic>(topic(11, range(1, 4, 1))))), {{1, 4}}),
+      {[] { return listOf<V2ExamModelPart>(countedPart(3, 10, listOf<V2Topic>(topic(11, range(1, 4, 1))))); },
+       {{1, 4}},
        "Part 3 needs 10 q’s, only 4 available in its topics"},
-      {Drawable(listOf<V2ExamModelPart>(countedPart(1, 5, listOf<V2Topic>(topic(11, range(1, 10, 1)))),
-                                        countedPart(2, 5, listOf<V2Topic>(topic(21, range(11, 20, 2))))),
-                {{1, 7}, {2, 3}}),
+      {[] {
+         return listOf<V2ExamModelPart>(countedPart(1, 5, listOf<V2Topic>(topic(11, range(1, 10, 1)))),
+                                        countedPart(2, 5, listOf<V2Topic>(topic(21, range(11, 20, 2)))));
+       },
+       {{1, 7}, {2, 3}},
        "Impossible – unmet needs remain (flow 8 < 10)"},
   };
-  for (const auto& row : rows)
-    EXPECT_EQ(failureOf([&] { ExamQuestions::_calculateExamQuestions(row.drawable.model(), *row.drawable.index, rng); }),
-              row.reason);
+  // As given, the topics' counts tell the failure before the pools are walked; with the first
+  // topic listed twice, only the walk over the pools can, and it tells the same.
+  for (const auto& row : rows) {
+    for (const bool listedTwice : {false, true}) {
+      std::vector<V2ExamModelPart> parts = row.parts();
+      if (listedTwice) parts.front().topics.push_back(parts.front().topics.front().clone());
+      const Drawable drawable(std::move(parts), row.quotas);
+      Rng rng(1);
+      EXPECT_EQ(failureOf([&] { ExamQuestions::_calculateExamQuestions(drawable.model(), *drawable.index, rng); }),
+                row.reason)
+          << "listed twice: " << listedTwice;
+    }
+  }
 }
 
 TEST(ExamDraw, ValidationTexts) {

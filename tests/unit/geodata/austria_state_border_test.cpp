@@ -54,6 +54,36 @@ TEST(AustriaStateBorder, TestsOuterRingsAndHoles) {
   EXPECT_EQ(border->outerRings().size(), 1u);
 }
 
+// The even-odd test takes the sides of four vertices at once: rings of every size around that
+// step, star-shaped so that rays cross them many times, against the loop over one edge at a time.
+TEST(PointInPolyData, AgreesWithTheLoopOverEachEdge) {
+  const auto plain = [](const PolyData& ring, double lat, double lon) {
+    bool inside = false;
+    const std::size_t n = ring.lats.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++)
+      if ((ring.lats[i] > lat) != (ring.lats[j] > lat) &&
+          lon < (ring.lons[j] - ring.lons[i]) * (lat - ring.lats[i]) / (ring.lats[j] - ring.lats[i]) + ring.lons[i])
+        inside = !inside;
+    return inside;
+  };
+  for (int vertices = 3; vertices <= 13; ++vertices) {
+    std::vector<double> lats, lons;
+    for (int k = 0; k < vertices; ++k) {
+      const double angle = 2 * M_PI * k / vertices;
+      const double radius = k % 2 ? 0.4 : 1.0;
+      lats.push_back(47 + radius * std::sin(angle));
+      lons.push_back(13 + radius * std::cos(angle));
+    }
+    const PolyData ring = buildPolyData(lats, lons);
+    for (int y = 0; y <= 40; ++y)
+      for (int x = 0; x <= 40; ++x) {
+        const double lat = 46 + y / 20.0, lon = 12 + x / 20.0;
+        ASSERT_EQ(pointInPolyData(ring, lat, lon), boxHoldsPoint(ring, lat, lon) && plain(ring, lat, lon))
+            << vertices << " vertices at " << lat << " " << lon;
+      }
+  }
+}
+
 TEST(AustriaStateBorder, ReadsTheLinesOfTheFormat) {
   const struct {
     const char* name;

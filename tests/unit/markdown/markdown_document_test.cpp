@@ -102,6 +102,11 @@ TEST(MarkdownDocument, NotesAndPlaceholders) {
       {"nach %learning_algo_time% Tagen", "p:nach 30 Tagen"},
       {"%unknown% und %über% bleiben", "p:%unknown% und %über% bleiben"},
       {"100%learning_algo_time%%", "p:10030%"},
+      // Line by line: a note drops its line only, a name never spans lines.
+      {"a %learning_algo_time%\n#ToDo %learning_algo_time%\nb", "p:a 30 b"},
+      {"#ToDo\n%learning\n_algo_time%", "p:%learning _algo_time%"},
+      {"x <nuvra-widget>%learning_algo_time%</nuvra-widget>\n#ToDo <nuvra-widget>b</nuvra-widget>",
+       "p:x | widget:30"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);

@@ -130,7 +130,7 @@ TEST_F(CloneKinds, ScalarsAndListsOfScalars) {
           "strict_count": 5, "flag": false, "ratio": 1.5, "seen_at": "2024-05-02T00:00:00Z", "ID": "u"})");
   Plain copy = original.clone();
   EXPECT_EQ(copy.toJson(), original.toJson());
-  copy.tags.append("c");
+  copy.tags.append(models::Text::fromUtf8("c"));
   copy.moments[0] = DateTime();
   copy.data.insert("k", "w");
   copy.maybe.reset();

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,8 +69,8 @@ std::string describe(const std::vector<SplitLogbookList>& lists) {
   std::string text;
   for (const SplitLogbookList& list : lists) {
     if (!text.empty()) text += "; ";
-    text += list.trip->designation.toStdString() + ":";
-    for (std::size_t i = 0; i < list.entries.size(); ++i) text += (i ? ", " : " ") + list.entries[i]->id.toStdString();
+    text += std::string(list.trip->designation.utf8()) + ":";
+    for (std::size_t i = 0; i < list.entries.size(); ++i) text += (i ? ", " : " ") + std::string(list.entries[i]->id.utf8());
   }
   return text;
 }
@@ -160,6 +162,57 @@ TEST(LogbookSplit, DividesOnlyTheGivenDrives) {
   EXPECT_EQ(lists.front().trip, &logbook.inspectionTrips[0]);
 }
 
+// Long logbooks are sorted by the bytes of their dates: dates before and after 1970 and drives
+// of the same instant, against a stable sort of the same drives.
+TEST(LogbookSplit, ALongLogbookDividesAsAStableSortByDate) {
+  V2Logbook logbook;
+  logbook.editLockedEntries = std::make_unique<V2LogbookEditLockedEntries>();
+  for (const char* date : {"1969-06-01T00:00:00Z", "2026-06-01T00:00:00Z", static_cast<const char*>(nullptr)}) {
+    V2LogbookInspectionTrip& trip = logbook.inspectionTrips.emplace_back();
+    if (date) trip.date = at(date);
+  }
+  quint64 seed = 7;
+  for (int i = 0; i < 500; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    V2LogbookEntry& drive = logbook.entries.emplace_back();
+    drive.id = QString::number(i);
+    // From 1950 to 2030, every fifth drive at the instant of the one before.
+    const qint64 micros = qint64(seed >> 8) % (80LL * 365 * 86'400'000'000LL) - 20LL * 365 * 86'400'000'000LL;
+    drive.date = i % 5 == 4 ? logbook.entries[std::size_t(i) - 1].date : DateTime::fromMicrosecondsSinceEpoch(micros, true);
+    drive.startKilometers = double(i);
+    drive.endKilometers = double(i) + 1.5;
+    drive.invalid = i % 7 == 0;
+  }
+  std::vector<const V2LogbookEntry*> drives;
+  for (const V2LogbookEntry& drive : logbook.entries) drives.push_back(&drive);
+  std::vector<const V2LogbookEntry*> byDate = drives;
+  std::stable_sort(byDate.begin(), byDate.end(), [](auto* a, auto* b) { return a->date < b->date; });
+  std::string expected;
+  std::vector<std::optional<double>> totals(logbook.inspectionTrips.size());  // a trip without drives keeps none
+  for (std::size_t t = logbook.inspectionTrips.size(); t-- > 0;) {
+    const auto& trip = logbook.inspectionTrips[t];
+    const DateTime from = t == 0 ? DateTime::fromMicrosecondsSinceEpoch(std::numeric_limits<qint64>::min(), true)
+                                 : *logbook.inspectionTrips[t - 1].date;
+    std::string segment;
+    for (auto drive = byDate.rbegin(); drive != byDate.rend(); ++drive) {
+      const bool inTrip = (t == 0 || !((*drive)->date < from)) && (!trip.date || (*drive)->date < *trip.date);
+      if (!inTrip) continue;
+      segment += (segment.empty() ? "" : ", ") + std::string((*drive)->id.utf8());
+      totals[t] = totals[t].value_or(0.0) + ((*drive)->invalid ? 0.0 : LogbookEntryCalculations::totalKilometers(**drive));
+    }
+    if (!segment.empty()) expected += (expected.empty() ? "" : "; ") + segment;
+  }
+  std::string found;
+  for (const auto& list : V2LogbookExtension::splitLogbookEntriesIntoLists(logbook, drives)) {
+    std::string segment;
+    for (const V2LogbookEntry* drive : list.entries) segment += (segment.empty() ? "" : ", ") + std::string(drive->id.utf8());
+    found += (found.empty() ? "" : "; ") + segment;
+  }
+  EXPECT_EQ(found, expected);
+  V2LogbookExtension::recalculateLogbookKilometers(logbook);
+  for (std::size_t t = 0; t < totals.size(); ++t) EXPECT_EQ(logbook.inspectionTrips[t].totalKilometers, totals[t]) << t;
+}
+
 struct CurrentCase {
   const char* name;
   std::vector<Trip> trips;
@@ -211,7 +264,7 @@ TEST_P(LogbookCurrent, CountsSinceTheLastTripTaken) {
   const V2Logbook logbook = logbookOf(shape);
   const DateTime now = at("2026-06-01T12:00:00+02:00");
   const V2LogbookInspectionTrip* trip = LogbookCalcs::lastTripBeforeToday(logbook, now);
-  EXPECT_EQ(trip ? trip->designation.toStdString() : "none", currentCase.lastTrip ? currentCase.lastTrip : "none");
+  EXPECT_EQ(trip ? std::string(trip->designation.utf8()) : "none", currentCase.lastTrip ? currentCase.lastTrip : "none");
   EXPECT_DOUBLE_EQ(LogbookCalcs::distanceInCurrentLogbook(logbook, now), currentCase.distance);
 }
 

@@ -80,7 +80,7 @@ TEST_F(SampleLessonsTest, AnUploadedSignatureIsKeptAndServed) {
   const File file = runTask(catalogue->uploadImageFromRam(png));
   ASSERT_TRUE(file.edges.image);
   EXPECT_FALSE(file.edges.image->id.isEmpty());
-  ASSERT_TRUE(file.cdnPath.startsWith(backend.baseUrl().toString()));
+  ASSERT_TRUE(file.cdnPath.toString().startsWith(backend.baseUrl().toString()));
 
   QNetworkAccessManager network;
   std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(file.cdnPath))));

@@ -83,10 +83,10 @@ void QrHandoffCardController::onMessage(const net::WebsocketMessage& message) {
       qrText_ = QrCodeCodec::handoff(services_->codecKey()).encode(hello.token);
       preview_.reset();
       if (const auto* preview = hello.loginPreview.get())
-        preview_ = Preview{preview->firstname, preview->surname, preview->profilePictureUrl.value_or(QString())};
+        preview_ = Preview{preview->firstname, preview->surname, preview->profilePictureUrl.value_or(models::Text())};
     } else if (message.type == u"login_preview") {
       const auto preview = readPayload<V2AuthHandoffMessageResponseLoginPreviewPayload>(message.payload);
-      preview_ = Preview{preview.firstname, preview.surname, preview.profilePictureUrl.value_or(QString())};
+      preview_ = Preview{preview.firstname, preview.surname, preview.profilePictureUrl.value_or(models::Text())};
     } else if (message.type == u"clear_login_preview") {
       preview_.reset();
     } else {

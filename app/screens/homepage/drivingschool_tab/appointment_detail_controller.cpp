@@ -105,7 +105,7 @@ void AppointmentDetailController::update() {
     if (lesson.startLocation && enabled(MappedFeature::drivingLessonShowLocation))
       add(u"pin"_qs, lesson.startLocation->name);
     showTrack_ = lesson.trackID && enabled(MappedFeature::drivingLessonShowTrack);
-    if (education) cancellationConditions_ = education->cancellationConditionsDrivingLessons.value_or(QString());
+    if (education) cancellationConditions_ = education->cancellationConditionsDrivingLessons.value_or(models::Text());
   } else if (record_ && record_->exam) {
     const V2StudentExam& exam = *record_->exam;
     title_ = exam.type == u"Theorie" ? lookedUp(u"Theoretische Prüfung") : lookedUp(u"Praktische Prüfung");
@@ -116,7 +116,7 @@ void AppointmentDetailController::update() {
       add(u"person"_qs, teacherNames(exam.employees));
     if (!exam.vehicles.empty() && enabled(MappedFeature::examShowVehicles)) add(u"car"_qs, vehicleNames(exam.vehicles));
     if (exam.location && enabled(MappedFeature::examShowLocation)) add(u"pin"_qs, exam.location->name);
-    if (education) cancellationConditions_ = education->cancellationConditionsExams.value_or(QString());
+    if (education) cancellationConditions_ = education->cancellationConditionsExams.value_or(models::Text());
   } else if (record_ && record_->multiphaseTraining) {
     const V2StudentMultiphaseTraining& training = *record_->multiphaseTraining;
     title_ = training.description;
@@ -130,7 +130,8 @@ void AppointmentDetailController::update() {
     if (!education) {
       error_ = lookedUp(u"education is null");
     } else {
-      title_ = lesson.designation.trimmed().isEmpty() ? lookedUp(u"Kurs") : lesson.designation.trimmed();
+      const QString designation = lesson.designation.toString().trimmed();
+      title_ = designation.isEmpty() ? lookedUp(u"Kurs") : designation;
       if (lesson.type == u"suggested") add(u"warning"_qs, lookedUp(u"Vorschlag, kein reservierter Termin"));
       add(u"calendar"_qs, weekdayDateText(lesson.start, languageId));
       add(u"clock"_qs, timeText(lesson.start));
@@ -145,7 +146,7 @@ void AppointmentDetailController::update() {
         curricula_.push_back(QVariantMap{{u"id"_qs, curriculum.id}, {u"description"_qs, curriculum.description}});
         if (!topicsPerCurriculum_) add(u"book"_qs, mappedTitle(curriculum));
       }
-      cancellationConditions_ = education->cancellationConditionsCourseLessons.value_or(QString());
+      cancellationConditions_ = education->cancellationConditionsCourseLessons.value_or(models::Text());
       if (store_.student()) qrCode_ = store_.student()->identificationQrCode;
     }
   }

@@ -55,7 +55,7 @@ void DrivingSchoolTabController::update() {
     title_ = V2DrivingSchoolExtension::displayName(*school);
     if (const V2WhiteLabel* label = school->whiteLabel.get(); label && useWhitelabel_) {
       if (label->logo && !label->logo->url.isEmpty()) logo_ = QUrl(label->logo->url);
-      else if (!label->nameInApp.trimmed().isEmpty()) title_ = label->nameInApp;
+      else if (!label->nameInApp.toString().trimmed().isEmpty()) title_ = label->nameInApp;
     }
   }
   emit changed();

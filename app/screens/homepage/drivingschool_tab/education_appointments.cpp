@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -48,44 +49,175 @@ QString lookedUp(const char16_t* text) { return IntlLocalizations::i18n(QString:
 
 QString classIcon(const QString& abbreviation) { return examModelIconPathFor(abbreviation); }
 
+// The icon of a driving licence class ("B" when none is given); most lessons of a list are of
+// one class, so the last one looked up is kept.
+class ClassIcons {
+ public:
+  const QString& of(const std::optional<models::Text>& licenseClass) {
+    const std::string_view key = licenseClass ? licenseClass->utf8() : std::string_view("B");
+    if (!looked_ || key != key_) {
+      key_ = key;
+      icon_ = classIcon(QString::fromUtf8(key.data(), qsizetype(key.size())));
+      looked_ = true;
+    }
+    return icon_;
+  }
+
+ private:
+  bool looked_ = false;
+  std::string key_;
+  QString icon_;
+};
+
 bool isReservedOrDone(const V2StudentEducationCourseLesson& lesson) {
   return lesson.type == u"reserved" || lesson.type == u"completed" || lesson.done;
 }
-bool covers(const V2StudentEducationCourseLesson& lesson) {
-  return lesson.done || lesson.type == u"completed" || (lesson.type == u"reserved" && !isMissed(lesson));
+bool isMissedAt(const V2StudentEducationCourseLesson& lesson, const DateTime& now);
+bool covers(const V2StudentEducationCourseLesson& lesson, const DateTime& now) {
+  return lesson.done || lesson.type == u"completed" || (lesson.type == u"reserved" && !isMissedAt(lesson, now));
 }
 
-QString drivingLessonTitle(const V2StudentEducationDrivingLesson& lesson) {
-  const QString lower = lesson.description.toLower();
-  if (lower.contains(u"fahrlektion") || lower.contains(u"fahrstunde") || lower.contains(u"fahrt"))
-    return lesson.description;
-  return lookedUp(u"Fahrlektion") + u" ("_qs + lesson.description + u')';
-}
+// The words of the entries, looked up once for a whole list.
+struct EntryWords {
+  QString drivingLesson = lookedUp(u"Fahrlektion");
+  // A driving lesson whose description holds one of these is titled by its description alone.
+  QStringList drivingLessonWords = {u"fahrlektion"_qs, u"fahrstunde"_qs, u"fahrt"_qs};
+  QString course = lookedUp(u"Kurs");
+  QString lowerCourse = course.toLower();
+  QString exam = lookedUp(u"Prüfung");
+  QString theoryExam = lookedUp(u"Prüfung Theorie");
+  QString practicalExam = lookedUp(u"Prüfung Praxis");
+  QString reserved = lookedUp(u"Reserviert");
+  QString missed = lookedUp(u"Verpasst");
+};
 
-QString courseLessonTitle(const V2StudentEducationCourseLesson& lesson, const V2StudentEducation& education) {
-  std::vector<const V2StudentEducationCurriculum*> curricula;
-  for (const V2StudentEducationCurriculum& curriculum : education.curricula)
-    if (lesson.curriculaIDs.contains(curriculum.id)) curricula.push_back(&curriculum);
-  QString title;
-  if (curricula.size() == 1) {
-    title = IntlLocalizations::i18nKnown(curricula.front()->description);
-  } else if (curricula.size() > 1) {
-    QStringList abbreviations;
-    for (const V2StudentEducationCurriculum* curriculum : curricula) abbreviations << curriculum->abbreviation;
-    std::sort(abbreviations.begin(), abbreviations.end());
-    title = abbreviations.join(u", "_qs);
+// A text lowered for finding words in it. An ASCII word is looked for in the text's UTF-8 with
+// its ASCII letters lowered, which holds the word exactly when the lowered text does: beyond
+// ASCII only the Kelvin sign ("k") and the dotted capital I ("i" and a dot) lower to ASCII
+// letters, and a text holding either is lowered as a whole, as are texts searched for other words.
+class LoweredText {
+ public:
+  explicit LoweredText(const models::Text& text) : text_(text) {
+    const std::string_view utf8 = text.utf8();
+    asciiExact_ = utf8.find("\xE2\x84\xAA") == std::string_view::npos && utf8.find("\xC4\xB0") == std::string_view::npos;
+    if (!asciiExact_) return;
+    ascii_.resize(qsizetype(utf8.size()));
+    std::transform(utf8.begin(), utf8.end(), ascii_.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c; });
   }
-  const QString course = lookedUp(u"Kurs");
-  if (title.isEmpty()) title = course;
-  if (!title.toLower().contains(course.toLower())) title = course + u" ("_qs + title + u')';
+
+  bool holds(const QString& lowerWord) {
+    const bool asciiWord = std::all_of(lowerWord.begin(), lowerWord.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (asciiWord && asciiExact_) {
+      const std::string_view haystack(ascii_.data(), std::size_t(ascii_.size()));
+      return std::search(haystack.begin(), haystack.end(), lowerWord.begin(), lowerWord.end(),
+                         [](char a, QChar b) { return a == char(b.unicode()); }) != haystack.end();
+    }
+    if (lowered_.isNull()) lowered_ = text_.toString().toLower();
+    return lowered_.contains(lowerWord);
+  }
+
+ private:
+  const models::Text& text_;
+  bool asciiExact_ = false;
+  QVarLengthArray<char, 128> ascii_;
+  QString lowered_;
+};
+
+bool holdsLowered(const models::Text& text, const QString& lowerWord) { return LoweredText(text).holds(lowerWord); }
+
+QString drivingLessonTitle(const V2StudentEducationDrivingLesson& lesson, const EntryWords& words) {
+  LoweredText description(lesson.description);
+  for (const QString& word : words.drivingLessonWords)
+    if (description.holds(word)) return lesson.description;
+  QString title;
+  title.reserve(words.drivingLesson.size() + 3 + qsizetype(lesson.description.utf8().size()));
+  title += words.drivingLesson;
+  title += u" (";
+  lesson.description.appendTo(title);
+  title += u')';
   return title;
 }
 
-QString examTitle(const V2StudentExam& exam) {
+// A course lesson's title from its curricula, whose texts are converted and lowered once for a
+// whole list.
+class CourseLessonTitles {
+ public:
+  CourseLessonTitles(const V2StudentEducation& education, const EntryWords& words) : words_(words) {
+    curricula_.reserve(education.curricula.size());
+    for (const V2StudentEducationCurriculum& curriculum : education.curricula) {
+      byId_.push_back({curriculum.id, curricula_.size()});
+      QString description = IntlLocalizations::i18nKnown(curriculum.description);
+      const bool descriptionNamesCourse = description.toLower().contains(words.lowerCourse);
+      curricula_.push_back({std::move(description), curriculum.abbreviation, descriptionNamesCourse,
+                            holdsLowered(curriculum.abbreviation, words.lowerCourse)});
+    }
+    std::sort(byId_.begin(), byId_.end());
+  }
+
+  QString titleOf(const V2StudentEducationCourseLesson& lesson) const {
+    // The curricula the lesson names, each once, in the education's order.
+    QVarLengthArray<std::size_t, 8> positions;
+    for (const qint64 id : lesson.curriculaIDs) {
+      auto at = std::lower_bound(byId_.begin(), byId_.end(), std::pair<qint64, std::size_t>(id, 0));
+      for (; at != byId_.end() && at->first == id; ++at) positions.push_back(at->second);
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    QVarLengthArray<const Curriculum*, 8> curricula;
+    for (const std::size_t position : positions) curricula.push_back(&curricula_[position]);
+    const QString& course = words_.course;
+    QString title;
+    bool named = false;
+    if (curricula.size() == 1) {
+      title = curricula.front()->description;
+      named = curricula.front()->descriptionNamesCourse;
+    } else if (curricula.size() > 1) {
+      std::sort(curricula.begin(), curricula.end(),
+                [](const Curriculum* a, const Curriculum* b) { return a->abbreviation < b->abbreviation; });
+      qsizetype length = 0;
+      for (const Curriculum* curriculum : curricula) length += curriculum->abbreviation.size() + kSeparator.size();
+      title.reserve(length);
+      for (const Curriculum* curriculum : curricula) {
+        if (curriculum != curricula.front()) title += kSeparator;
+        title += curriculum->abbreviation;
+        named = named || curriculum->abbreviationNamesCourse;
+      }
+      // The word can only span the separator if it holds it.
+      if (!named && words_.lowerCourse.contains(kSeparator)) named = title.toLower().contains(words_.lowerCourse);
+    } else {
+      return course;  // which names itself
+    }
+    if (title.isEmpty()) return course;
+    if (named) return title;
+    QString out;
+    out.reserve(course.size() + 3 + title.size());
+    out += course;
+    out += u" (";
+    out += title;
+    out += u')';
+    return out;
+  }
+
+ private:
+  struct Curriculum {
+    QString description;  // in the current language
+    QString abbreviation;
+    bool descriptionNamesCourse = false;
+    bool abbreviationNamesCourse = false;
+  };
+  static constexpr QStringView kSeparator = u", ";
+
+  const EntryWords& words_;
+  std::vector<Curriculum> curricula_;
+  std::vector<std::pair<qint64, std::size_t>> byId_;  // sorted
+};
+
+QString examTitle(const V2StudentExam& exam, const EntryWords& words) {
   // The back-end's two kinds have a name of their own in every language.
-  QString title = exam.type == u"Theorie" ? lookedUp(u"Prüfung Theorie")
-                  : exam.type == u"Praxis" ? lookedUp(u"Prüfung Praxis")
-                                           : lookedUp(u"Prüfung") + u' ' + exam.type;
+  QString title;
+  if (exam.type == u"Theorie") title = words.theoryExam;
+  else if (exam.type == u"Praxis") title = words.practicalExam;
+  else title = words.exam + u' ' + exam.type;
   if (!exam.drivingLicenseClasses.isEmpty()) title += u" ("_qs + exam.drivingLicenseClasses.join(u", "_qs) + u')';
   return title;
 }
@@ -108,7 +240,7 @@ void applySchemeColors(Appointment& entry, const V2WhiteLabelAppointmentsColorSc
     entry.backgroundColor = colorOf(entry.exam->backgroundColor);
     return;
   }
-  const std::optional<QString>* defaultColor = nullptr;
+  const std::optional<models::Text>* defaultColor = nullptr;
   switch (entry.type) {
     case AppointmentType::drivingLesson: defaultColor = &scheme.defaultDrivingLessonColor; break;
     case AppointmentType::courseLesson: defaultColor = &scheme.defaultCourseLessonColor; break;
@@ -173,19 +305,24 @@ bool isSameLocalDate(const DateTime& a, const DateTime& b) { return localDayNumb
 
 bool isDateOnly(const DateTime& value) { return (value.hour() == 22 || value.hour() == 23) && value.minute() == 0; }
 
-bool isMissed(const V2StudentEducationCourseLesson& lesson) {
+namespace {
+
+// Missed once a day has passed since the local midnight that began its day: its day is at the
+// latest that of the instant a day before now.
+bool isMissedAt(const V2StudentEducationCourseLesson& lesson, const DateTime& now) {
   if (lesson.type != u"reserved" || lesson.done) return false;
-  const DateTime local = lesson.start.toLocal();
-  const std::optional<DateTime> midnight =
-      DateTime::fromParts(local.year(), local.month(), local.day(), 0, 0, 0, 0, false);
-  if (!midnight) return false;
-  return DateTime::now().microsecondsSinceEpoch() >= midnight->microsecondsSinceEpoch() + 86'400'000'000LL;
+  const DateTime dayBefore = DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() - kDayUs, false);
+  return localDayNumber(lesson.start) <= localDayNumber(dayBefore);
 }
+
+}  // namespace
+
+bool isMissed(const V2StudentEducationCourseLesson& lesson) { return isMissedAt(lesson, DateTime::now()); }
 
 QString mappedTitle(const V2StudentEducationCurriculum& curriculum) {
   static const QRegularExpression leadingCode(u"^[A-Z]\\d{2}\\b"_qs);
-  const QString description = curriculum.description.trimmed().remove(u' ');
-  const QString abbreviation = curriculum.abbreviation.trimmed().remove(u' ');
+  const QString description = curriculum.description.toString().trimmed().remove(u' ');
+  const QString abbreviation = curriculum.abbreviation.toString().trimmed().remove(u' ');
   if (description.contains(abbreviation) || leadingCode.match(description).hasMatch()) return curriculum.description;
   return curriculum.abbreviation + u' ' + curriculum.description;
 }
@@ -197,6 +334,8 @@ AppointmentInputs appointmentInputsOf(const ApiProvider& store) {
 
 std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, const V2StudentEducation& education,
                                            bool markReserved) {
+  const EntryWords words;
+  const DateTime now = DateTime::now();
   std::vector<Appointment> entries;
   entries.reserve(education.multiphaseTrainings.size() * 2 + education.drivingLessons.size() +
                   education.courseLessons.size() + education.exams.size());
@@ -217,22 +356,24 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
   };
   addDeadlines(true);
   addDeadlines(false);
+  ClassIcons classIcons;
   for (const V2StudentEducationDrivingLesson& lesson : education.drivingLessons) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::drivingLesson;
-    entry.title = drivingLessonTitle(lesson);
+    entry.title = drivingLessonTitle(lesson, words);
     entry.start = lesson.start;
     entry.end = lesson.end;
-    entry.iconPath = classIcon(lesson.drivingLicenseClass.value_or(u"B"_qs));
+    entry.iconPath = classIcons.of(lesson.drivingLicenseClass);
     entry.drivingLesson = &lesson;
   }
   const bool showEndTime = inputs.showCourseLessonEndTime;
+  const CourseLessonTitles courseLessonTitles(education, words);
   for (const V2StudentEducationCourseLesson& lesson : education.courseLessons) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::courseLesson;
-    entry.title = courseLessonTitle(lesson, education);
-    if (markReserved && lesson.type == u"reserved") entry.reservedLabel = lookedUp(u"Reserviert");
-    if (isMissed(lesson)) entry.missedLabel = lookedUp(u"Verpasst");
+    entry.title = courseLessonTitles.titleOf(lesson);
+    if (markReserved && lesson.type == u"reserved") entry.reservedLabel = words.reserved;
+    if (isMissedAt(lesson, now)) entry.missedLabel = words.missed;
     entry.start = lesson.start;
     if (showEndTime && lesson.end) {
       const DateTime localEnd = lesson.end->toLocal();
@@ -244,14 +385,13 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
   for (const V2StudentExam& exam : education.exams) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::exam;
-    entry.title = examTitle(exam);
+    entry.title = examTitle(exam, words);
     entry.start = exam.start;
     entry.iconPath = exam.type == u"Theorie" ? kDesktopIcon : kAssignmentIcon;
     entry.exam = &exam;
   }
 
   const V2WhiteLabelAppointmentsColorScheme* scheme = inputs.scheme;
-  const DateTime now = DateTime::now();
   for (Appointment& entry : entries) {
     if (scheme) applySchemeColors(entry, *scheme);
     applyPastRule(entry, now);
@@ -263,22 +403,30 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
                                                      const V2StudentEducation& education, bool showAllCourseLessons,
                                                      bool suggestForUncoveredCurricula) {
   if (showAllCourseLessons) return appointments;
-  std::vector<Appointment> result;
+  const DateTime now = DateTime::now();
+  // The entries shown, in order; copied out once they are chosen (and sorted).
+  std::vector<const Appointment*> shown;
   std::vector<const Appointment*> reservedOrDone;
   QSet<qint64> covered;
   std::vector<const Appointment*> candidates;
   for (const Appointment& entry : appointments) {
     if (!entry.courseLesson) {
-      result.push_back(entry);
+      shown.push_back(&entry);
       continue;
     }
     if (isReservedOrDone(*entry.courseLesson)) reservedOrDone.push_back(&entry);
-    if (covers(*entry.courseLesson))
+    if (covers(*entry.courseLesson, now))
       for (qint64 id : entry.courseLesson->curriculaIDs) covered.insert(id);
     if (entry.courseLesson->type == u"suggested") candidates.push_back(&entry);
   }
-  for (const Appointment* entry : reservedOrDone) result.push_back(*entry);
-  if (!suggestForUncoveredCurricula) return result;
+  shown.insert(shown.end(), reservedOrDone.begin(), reservedOrDone.end());
+  const auto copied = [&shown] {
+    std::vector<Appointment> result;
+    result.reserve(shown.size());
+    for (const Appointment* entry : shown) result.push_back(*entry);
+    return result;
+  };
+  if (!suggestForUncoveredCurricula) return copied();
 
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Appointment* a, const Appointment* b) { return a->start < b->start; });
@@ -292,11 +440,10 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
     const QString key = choiceKey(**candidate);
     if (chosenKeys.contains(key)) continue;
     chosenKeys.insert(key);
-    result.push_back(**candidate);
+    shown.push_back(*candidate);
   }
-  std::stable_sort(result.begin(), result.end(),
-                   [](const Appointment& a, const Appointment& b) { return a.start < b.start; });
-  return result;
+  std::stable_sort(shown.begin(), shown.end(), [](const Appointment* a, const Appointment* b) { return a->start < b->start; });
+  return copied();
 }
 
 std::vector<AppointmentGroup> groupAppointments(const QString& languageId, std::vector<Appointment> appointments) {
@@ -322,13 +469,13 @@ std::vector<AppointmentGroup> groupAppointments(const QString& languageId, std::
   int shownMonth = -1;
   for (std::size_t i : order) {
     // The day's midnight read in UTC gives the local date's year and month.
-    const DateTime day = DateTime::fromMicrosecondsSinceEpoch(days[i] * kDayUs, true);
-    const int month = int(day.year()) * 12 + day.month();
+    const DateTime::Fields day = DateTime::fromMicrosecondsSinceEpoch(days[i] * kDayUs, true).fields();
+    const int month = int(day.year) * 12 + day.month;
     // Sorted by start, so a month's entries follow one another.
     if (groups.empty() || month != shownMonth) {
       shownMonth = month;
-      groups.push_back({locale.standaloneMonthName(day.month(), QLocale::LongFormat) + u' ' +
-                            QString::number(day.year()).rightJustified(4, u'0'),
+      groups.push_back({locale.standaloneMonthName(day.month, QLocale::LongFormat) + u' ' +
+                            QString::number(day.year).rightJustified(4, u'0'),
                         {}});
     }
     groups.back().appointments.push_back(std::move(appointments[i]));

@@ -52,7 +52,7 @@ void EducationTopicsController::update() {
         for (const V2StudentEducationCourseLessonTopic& entry : curriculum.topics) {
           const ViewTopic* topic = engine.topicByID(entry.id);
           if (!topic) continue;  // not in the loaded catalogues
-          const std::optional<color::Argb> color = parseColor(entry.color.value_or(QString()));
+          const std::optional<color::Argb> color = parseColor(entry.color.value_or(models::Text()));
           rows.push_back(topicCardRow(store_, *topic, theme,
                                       color ? std::optional(QColor::fromRgba(*color)) : std::nullopt));
           topicIds_.push_back(entry.id);

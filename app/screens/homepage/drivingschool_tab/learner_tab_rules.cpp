@@ -51,7 +51,7 @@ color::Argb ratingColor(const V2LearningAlgorithm& algorithm, double rating, con
 std::vector<CardEntryGroup> groupCardEntries(const V2StudentEducation& education) {
   std::vector<CardEntryGroup> groups;
   for (const V2StudentEducationCardEntry& entry : education.educationCardEntries) {
-    const QString name = entry.description.value_or(IntlLocalizations::i18n(u"Unkategorisiert"_qs));
+    const QString name = entry.description.value_or(models::Text(IntlLocalizations::i18n(u"Unkategorisiert"_qs)));
     auto group = std::find_if(groups.begin(), groups.end(), [&name](const CardEntryGroup& g) { return g.name == name; });
     if (group == groups.end()) group = groups.insert(groups.end(), CardEntryGroup{name, {}});
     group->entries.push_back(&entry);
@@ -81,7 +81,7 @@ std::vector<const V2StudentEducationCurriculum*> sortedCurricula(const V2Student
   for (const V2StudentEducationCurriculum& curriculum : education.curricula) sorted.push_back(&curriculum);
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
     if (a->done != b->done) return !a->done;
-    return QStringView(a->abbreviation).compare(QStringView(b->abbreviation)) < 0;
+    return a->abbreviation.toString() < b->abbreviation.toString();
   });
   return sorted;
 }
@@ -112,7 +112,7 @@ QUrl documentMailUrl(const ApiProvider& store, const std::optional<QString>& doc
   const std::optional<QString> reason =
       documentName ? std::optional(u"Anbei übermittle ich Ihnen ”"_qs + *documentName + u'"') : std::nullopt;
   const QString address =
-      student && student->drivingSchool ? student->drivingSchool->contactMail.value_or(QString()) : QString();
+      student && student->drivingSchool ? student->drivingSchool->contactMail.value_or(models::Text()) : QString();
   return mailtoUrl(address, subject, contactMailBodyText(store, student, reason));
 }
 

@@ -30,7 +30,7 @@ void PracticeTabController::update() {
     for (const CardEntryGroup& group : groupCardEntries(education)) {
       for (std::size_t i = 0; i < group.entries.size(); ++i) {
         const V2StudentEducationCardEntry& entry = *group.entries[i];
-        rows.push_back({group.name, entry.designation.value_or(IntlLocalizations::i18n(u"Unbenannt"_qs)), qint64(entry.rating),
+        rows.push_back({group.name, entry.designation.value_or(models::Text(IntlLocalizations::i18n(u"Unbenannt"_qs))), qint64(entry.rating),
                         QColor::fromRgba(ratingColor(algorithm, double(entry.rating), theme)), entry.rating > 0, i == 0,
                         i + 1 == group.entries.size()});
       }

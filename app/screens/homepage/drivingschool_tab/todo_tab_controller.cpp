@@ -70,7 +70,7 @@ void TodoTabController::sendDocument(int entry) {
   }
   if (urlLauncher().openUrl(documentMailUrl(store_, documentName))) return;
   const V2Student* student = store_.student() ? &*store_.student() : nullptr;
-  clipboard().setText(student && student->drivingSchool ? student->drivingSchool->contactMail.value_or(QString())
+  clipboard().setText(student && student->drivingSchool ? student->drivingSchool->contactMail.value_or(models::Text())
                                                         : QString());
   emit mailFailed();
 }

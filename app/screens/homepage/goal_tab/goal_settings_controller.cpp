@@ -100,7 +100,7 @@ void GoalSettingsController::refresh() {
                          chosen.currentlyStudyingExamModelIDs.contains(model->id)});
     }
     for (const V2Weekday& day : goal->notificationWeekdays)
-      weekdays.push_back({day.weekday, day.designation.left(1), selectedWeekdays_.contains(day.weekday)});
+      weekdays.push_back({day.weekday, day.designation.toString().left(1), selectedWeekdays_.contains(day.weekday)});
   }
   modules_.setRows(std::move(modules));
   weekdays_.setRows(std::move(weekdays));

@@ -18,7 +18,7 @@ ResourceIcon resourceIcon(const V2LearningResource& resource) {
   const QString type = typeOf(resource);
   if (type == u"images") return ResourceIcon::image;
   if (type == u"video") return ResourceIcon::videoCamera;
-  if (resource.displayName.toLower().contains(u"video")) return ResourceIcon::videoCollection;
+  if (resource.displayName.toString().toLower().contains(u"video")) return ResourceIcon::videoCollection;
   return ResourceIcon::document;
 }
 

@@ -5,8 +5,6 @@
 #include "models/logbook/v2_logbook_extension.h"
 #include "text_formats.h"
 
-#include "intl_localizations.h"
-
 #include <cmath>
 
 namespace morvik {
@@ -135,7 +133,7 @@ QVariant LogbookTabModel::data(const QModelIndex& index, int role) const {
   const V2LogbookEntry& entry = *row.entry;
   const LogbookSection& section = cards_.sections[std::size_t(row.section)];
   switch (role) {
-    case EntryIdRole: return entry.id;
+    case EntryIdRole: return entry.id.toString();
     case SectionRole: return QString(u's' + QString::number(row.section));
     case SectionKindRole: return kindKey(section.kind);
     case SectionTitleRole: return tripTitle(section);
@@ -151,7 +149,7 @@ QVariant LogbookTabModel::data(const QModelIndex& index, int role) const {
       return companion ? LogbookCompanionExtension::name(*companion) : QString();
     }
     case InvalidRole: return entry.invalid;
-    case InvalidReasonRole: return IntlLocalizations::i18nKnown(entry.invalidReason.value_or(QString()));
+    case InvalidReasonRole: return IntlLocalizations::i18nKnown(entry.invalidReason.value_or(models::Text()));
     case MissingSignaturesRole: return missingSignatures(entry, byId(cards_.logbook->companions, entry.companionID));
     case KilometersRole: return roundedKilometers(LogbookEntryCalculations::totalKilometers(entry));
     case ZeroKilometersRole: return LogbookEntryCalculations::totalKilometers(entry) == 0;

@@ -15,7 +15,7 @@ SimpleCalendarNotes::SimpleCalendarNotes(ApiProvider& store, QObject* parent) : 
 
 QString SimpleCalendarNotes::cancellationConditions() const {
   const std::optional<V2StudentEducation>& education = store_.studentEducation();
-  return education ? education->cancellationConditionsDrivingLessons.value_or(QString()) : QString();
+  return education ? education->cancellationConditionsDrivingLessons.value_or(models::Text()) : QString();
 }
 
 bool SimpleCalendarNotes::showLocation() const { return store_.isFeatureEnabled(MappedFeature::drivingLessonShowLocation); }

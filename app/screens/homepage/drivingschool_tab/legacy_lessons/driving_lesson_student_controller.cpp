@@ -29,7 +29,7 @@ TrainingCardRow rowOf(const EducationPathStepTrainingCardTopic& entry) {
   const TrainingCardTopic* topic = entry.edges.trainingCardTopic.get();
   if (!topic) return row;
   row.designation = topic->designation;
-  row.stacked = topic->designation.size() >= 10;
+  row.stacked = topic->designation.toString().size() >= 10;
   row.type = topic->edges.trainingCardTopicType ? topic->edges.trainingCardTopicType->type : QString();
   const auto& values = topic->edges.trainingCardTopicStudents.items();
   row.value = values.empty() ? 0 : values.front().amount;

@@ -60,7 +60,7 @@ QString LegacyDrivingLessonController::plates() const {
   if (!lesson() || lesson()->edges.vehicles.size() == 0) return {};
   if (!store_.employeeView() && !store_.isFeatureEnabled(MappedFeature::drivingLessonShowVehicles)) return {};
   QStringList plates;
-  for (const Vehicle& vehicle : lesson()->edges.vehicles) plates << vehicle.licensePlate.value_or(QString());
+  for (const Vehicle& vehicle : lesson()->edges.vehicles) plates << vehicle.licensePlate.value_or(models::Text());
   return plates.join(QStringLiteral(", "));
 }
 
@@ -78,7 +78,7 @@ QString LegacyDrivingLessonController::locationName() const {
 }
 
 QString LegacyDrivingLessonController::employeeInfo() const {
-  return lesson() ? lesson()->employeeInfo.value_or(QString()) : QString();
+  return lesson() ? lesson()->employeeInfo.value_or(models::Text()) : QString();
 }
 
 QVariantList LegacyDrivingLessonController::images() const {
@@ -87,7 +87,7 @@ QVariantList LegacyDrivingLessonController::images() const {
   if (store_.employeeView() || store_.isFeatureEnabled(MappedFeature::drivingLessonShowVehicles)) {
     for (const Vehicle& vehicle : lesson()->edges.vehicles) {
       const QString address = imageAddressOf(vehicle.edges.appPreview.get(), store_.imageStoreUrl());
-      if (!address.isEmpty()) images << panelImage(vehicle.licensePlate.value_or(QString()), address);
+      if (!address.isEmpty()) images << panelImage(vehicle.licensePlate.value_or(models::Text()), address);
     }
   }
   if (const Location* place = lesson()->edges.startLocation.get(); place && showLocation()) {

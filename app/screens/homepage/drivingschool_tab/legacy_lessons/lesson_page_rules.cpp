@@ -45,8 +45,8 @@ SignerSelection unselectedSigners(const std::vector<QString>& signerIds) {
 
 void sortBySurname(std::vector<CourseLessonStudent>& attendance) {
   static const QString kNoLearner = QStringLiteral("Z");
-  auto surname = [](const CourseLessonStudent& entry) -> const QString& {
-    return entry.edges.student ? entry.edges.student->surname : kNoLearner;
+  auto surname = [](const CourseLessonStudent& entry) {
+    return entry.edges.student ? entry.edges.student->surname.toString() : kNoLearner;
   };
   // QString's operator< compares code units.
   std::stable_sort(attendance.begin(), attendance.end(),

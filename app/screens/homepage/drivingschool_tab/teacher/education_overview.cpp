@@ -35,7 +35,7 @@ EducationOverviewRow invoiceRow(const Invoice& invoice) {
   const QString language = IntlLocalizations::locale().languageCode;
   const QString date =
       invoice.invoiceDate ? formatDateToLocalString(invoice.invoiceDate->toLocal(), language) : QString();
-  return {u"invoice"_qs, invoice.invoiceNumber.value_or(QString()),
+  return {u"invoice"_qs, invoice.invoiceNumber.value_or(models::Text()),
           date + u" - "_qs + formatMoney(invoice.paidAmount, language) + u" / "_qs +
               formatMoney(invoice.totalPriceGross, language),
           {}, false, false};
@@ -59,7 +59,7 @@ QString stepToValidate(const EducationPathStep& step) {
   const QString type = stepType(step);
   if (type == u"minimum_age"_qs) return ageText(step.minimumAgeYears, step.minimumAgeMonths);
   if (type == u"document_hand_in"_qs)
-    return step.edges.documentType ? step.edges.documentType->type.value_or(QString()) : QString();
+    return step.edges.documentType ? step.edges.documentType->type.value_or(models::Text()) : QString();
   if (type == u"course"_qs) return hoursText(step.courseLessonAmount) + u'h';
   return {};
 }

@@ -31,7 +31,7 @@ void PersistDialogController::openCar(const QString& carId) {
     if (car != logbook->cars.end()) {
       recordId_ = car->id;
       first_ = car->licensePlate;
-      second_ = car->name.value_or(QString());
+      second_ = car->name.value_or(models::Text());
     }
   }
   emit changed();

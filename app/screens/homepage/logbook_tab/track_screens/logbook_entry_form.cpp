@@ -60,10 +60,10 @@ LogbookEntryForm LogbookEntryForm::open(const V2Logbook& logbook, const V2Logboo
     if (latest && latestId(*latest)) return latestId(*latest);
     return first;
   };
-  form.carId = fallback(entry ? entry->carID : std::nullopt, [](const V2LogbookEntry& e) { return e.carID; },
+  form.carId = fallback(entry ? entry->carID : std::nullopt, [](const V2LogbookEntry& e) { return std::optional<QString>(e.carID); },
                         firstId(logbook.cars));
   form.companionId = fallback(entry ? entry->companionID : std::nullopt,
-                              [](const V2LogbookEntry& e) { return e.companionID; }, firstId(logbook.companions));
+                              [](const V2LogbookEntry& e) { return std::optional<QString>(e.companionID); }, firstId(logbook.companions));
   form.dateTime = entry ? entry->date.toLocal() : now.toLocal();
   if (entry && entry->startKilometers) {
     form.startText = roundedText(entry->startKilometers);
