@@ -148,9 +148,11 @@ class LegacyDrivingLessonTest : public ::testing::Test {
  protected:
   void SetUp() override {
     store.details = [](const QString&) { return detailsWithTopics(); };
-    page.setAppointment(NuvraAppointment{.from = *DateTime::parse(QStringLiteral("2026-06-01T10:00:00Z")),
-                                         .to = *DateTime::parse(QStringLiteral("2026-06-01T11:40:00Z")),
-                                         .drivingLesson = lesson});
+    NuvraAppointment appointment;
+    appointment.from = *DateTime::parse(QStringLiteral("2026-06-01T10:00:00Z"));
+    appointment.to = *DateTime::parse(QStringLiteral("2026-06-01T11:40:00Z"));
+    appointment.drivingLesson = lesson;
+    page.setAppointment(appointment);
   }
   void TearDown() override {
     clock.runAll();
