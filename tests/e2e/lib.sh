@@ -11,6 +11,12 @@ WORK=$(mktemp -d)
 PIDS=()
 
 cleanup() {
+  local result=$?
+  # A failing test shows how the program ended, or what it said last.
+  if [ "$result" -ne 0 ] && [ -s "$WORK/morvik.err" ]; then
+    kill -0 "${MORVIK_PID:-0}" 2>/dev/null || echo "Morvik is no longer running" >&2
+    tail -n 60 "$WORK/morvik.err" >&2
+  fi
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$WORK"
