@@ -23,10 +23,6 @@ namespace morvik {
 
 namespace {
 
-double distanceKilometers(const PositionFix& from, const PositionFix& to) {
-  return geodata::calculateDistanceKilometers(*from.latitude, *from.longitude, *to.latitude, *to.longitude);
-}
-
 // The kilometres from the last waypoint were measured by the filter already.
 void addWaypoint(LogbookTrackingResult& result, LogbookWaypoint waypoint, double kilometres) {
   if (!result.waypoints.empty() && !waypoint.start) result.distance += kilometres;
@@ -229,13 +225,14 @@ std::optional<LogbookTrackingProvider::Step> LogbookTrackingProvider::maybeAddWa
   if (!fix.latitude || !fix.longitude) return std::nullopt;
   const double accuracy = fix.accuracy.value_or(std::numeric_limits<double>::infinity());
   if (accuracy > kMaxAccuracyMeters) return std::nullopt;
-  if (!lastLocation_) return Step{};
-  const double kilometres = distanceKilometers(*lastLocation_, fix);
+  const geodata::MeasuredPoint point = geodata::measuredPoint(*fix.latitude, *fix.longitude);
+  if (!lastLocation_) return Step{true, 0, point};
+  const double kilometres = geodata::calculateDistanceKilometers(lastLocation_->point, point);
   const double d = kilometres * 1000;
-  const double previousAccuracy = lastLocation_->accuracy.value_or(0);
+  const double previousAccuracy = lastLocation_->accuracy;
   const double speed = fix.speed.value_or(0);
   if ((d > kMinDistanceMeters && d > previousAccuracy + accuracy) || (speed >= kMovingSpeed && d > kMovingMinDistanceMeters))
-    return Step{false, kilometres};
+    return Step{false, kilometres, point};
   return std::nullopt;
 }
 
@@ -281,7 +278,7 @@ void LogbookTrackingProvider::record(const PositionFix& fix, const DateTime& tim
     return;
   }
   addWaypoint(result_, {step.start, *fix.latitude, *fix.longitude, fix.accuracy, time}, step.kilometres);
-  lastLocation_ = fix;
+  lastLocation_ = LastLocation{step.point, fix.accuracy.value_or(0)};
   emit waypointsAppended(int(result_.waypoints.size()) - 1);
 }
 

@@ -5,6 +5,7 @@
 // the alarm. A service that fails, or gives no usable fix within 30 s of a start, ends the
 // recording too, with a message. Fixes are handled one at a time, in the order they came.
 
+#include "coordinates.h"
 #include "drive_recorder.h"
 #include "position_source.h"
 
@@ -81,6 +82,12 @@ class LogbookTrackingProvider : public DriveRecorder {
   struct Step {
     bool start = true;
     double kilometres = 0;
+    geodata::MeasuredPoint point;  // the fix's
+  };
+  // What the filter measures the next fix against.
+  struct LastLocation {
+    geodata::MeasuredPoint point;
+    double accuracy = 0;  // metres; none reported counts as 0
   };
 
   void handleLocation(const PositionFix& fix);
@@ -105,7 +112,7 @@ class LogbookTrackingProvider : public DriveRecorder {
   LogbookTrackingState state_ = LogbookTrackingState::initial;
   LogbookTrackingResult result_;
   StopAction cancelTracking_;
-  std::optional<PositionFix> lastLocation_;
+  std::optional<LastLocation> lastLocation_;
   bool subscribed_ = false;
   // Fixes that came while one was at the border test.
   std::deque<PositionFix> fixes_;
