@@ -63,7 +63,8 @@ class DriveRecorder : public QObject {
 
  signals:
   void stateChanged();
-  // Waypoints were appended from index `first` on; the distance grew with them.
+  // Waypoints were appended from index `first` on; the distance grew with them. Those of one
+  // turn of the event loop are told at once, after it, and before a change of the state.
   void waypointsAppended(int first);
   // The result was emptied or put back as a whole.
   void resultReset();

@@ -181,7 +181,7 @@ class LogbookEntryController : public QObject {
   // The form as it is now into the kept drive, which the first change makes.
   void keepDraft();
   void discardDraft();
-  // The waypoints recorded since the last turn of the event loop: to the map and the kept drive.
+  // The waypoints the recorder told: to the map and the kept drive.
   void takeRecordingGrowth();
   // After a failed save, a field whose error is mended loses it.
   void refreshFieldErrors();
@@ -212,7 +212,6 @@ class LogbookEntryController : public QObject {
   std::optional<DriveDraft> kept_;  // until the editor opens with it
   std::unique_ptr<DriveDraftFile> draft_;
   QString learnerId_;
-  bool recordingGrew_ = false;
   QString entryId_;
   bool opened_ = false;
   QString error_;

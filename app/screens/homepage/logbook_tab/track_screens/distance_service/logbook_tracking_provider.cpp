@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcTracking, "morvik.logbook.tracking", QtInfoMsg)
 
@@ -71,7 +72,13 @@ LogbookTrackingProvider::LogbookTrackingProvider(Services services, QObject* par
 void LogbookTrackingProvider::setState(LogbookTrackingState state) {
   if (state == state_) return;
   state_ = state;
+  tellAppended();
   emit stateChanged();
+}
+
+void LogbookTrackingProvider::tellAppended() {
+  if (!untoldFrom_) return;
+  emit waypointsAppended(*std::exchange(untoldFrom_, std::nullopt));
 }
 
 LogbookTrackingProvider::~LogbookTrackingProvider() = default;
@@ -168,6 +175,7 @@ QCoro::Task<> LogbookTrackingProvider::reset() {
   lastLocation_.reset();
   const bool hadResult = !result_.waypoints.empty() || result_.distance != 0;
   result_ = {};
+  untoldFrom_.reset();
   setState(LogbookTrackingState::initial);
   if (hadResult) emit resultReset();
 }
@@ -175,6 +183,7 @@ QCoro::Task<> LogbookTrackingProvider::reset() {
 void LogbookTrackingProvider::restore(LogbookTrackingResult result) {
   if (state_ == LogbookTrackingState::tracking || state_ == LogbookTrackingState::loading) return;
   result_ = std::move(result);
+  untoldFrom_.reset();
   lastLocation_.reset();
   setState(result_.waypoints.empty() ? LogbookTrackingState::initial : LogbookTrackingState::stopped);
   emit resultReset();
@@ -279,7 +288,10 @@ void LogbookTrackingProvider::record(const PositionFix& fix, const DateTime& tim
   }
   addWaypoint(result_, {step.start, *fix.latitude, *fix.longitude, fix.accuracy, time}, step.kilometres);
   lastLocation_ = LastLocation{step.point, fix.accuracy.value_or(0)};
-  emit waypointsAppended(int(result_.waypoints.size()) - 1);
+  if (untoldFrom_) return;
+  // One notice for all the fixes of this turn of the event loop.
+  untoldFrom_ = int(result_.waypoints.size()) - 1;
+  QMetaObject::invokeMethod(this, &LogbookTrackingProvider::tellAppended, Qt::QueuedConnection);
 }
 
 QCoro::Task<> LogbookTrackingProvider::countryError(StopAction stopAction) {

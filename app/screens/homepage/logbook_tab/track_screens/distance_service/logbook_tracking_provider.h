@@ -100,6 +100,8 @@ class LogbookTrackingProvider : public DriveRecorder {
   // Inside: a waypoint, the new last location. Outside: the alarm.
   void record(const PositionFix& fix, const DateTime& time, Step step, bool inside);
   void setState(LogbookTrackingState state);
+  // Tells the waypoints appended since the last notice.
+  void tellAppended();
   // The service failed while recording.
   void positionsFailed(PositionFailure failure);
   // No usable fix came within the first 30 s of the run.
@@ -113,6 +115,8 @@ class LogbookTrackingProvider : public DriveRecorder {
   LogbookTrackingResult result_;
   StopAction cancelTracking_;
   std::optional<LastLocation> lastLocation_;
+  // The first waypoint not told yet.
+  std::optional<int> untoldFrom_;
   bool subscribed_ = false;
   // Fixes that came while one was at the border test.
   std::deque<PositionFix> fixes_;
