@@ -4,6 +4,7 @@
 // so a recording that grows its line leaves the camera where the user put it.
 
 #include "map_preview.h"
+#include "route_points.h"
 #include "web_mercator.h"
 
 #include <QAbstractItemModel>
@@ -37,8 +38,8 @@ std::optional<QPointF> lastRoutePoint(const std::vector<RouteLine>& lines);
 std::optional<RouteBounds> routeBounds(const std::vector<RouteLine>& lines);
 
 // The lines come as `polylines`, or from `pointsModel` (rows with the roles "latitude",
-// "longitude" and "start", a start opening a new line) drawn in `lineColor` and `lineWidth`: a
-// model that grows adds its new points to the lines.
+// "longitude" and "start", a start opening a new line, or the rows of its RoutePoints) drawn in
+// `lineColor` and `lineWidth`: a model that grows adds its new points to the lines.
 class RouteMap : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -109,6 +110,7 @@ class RouteMap : public QObject {
   void readModel();
   void modelRowsInserted(int first, int last);
   void appendModelRows(int first, int last);
+  RoutePoint modelRow(int row) const;
 
   QVariantList polylines_;
   QPointer<QAbstractItemModel> pointsModel_;

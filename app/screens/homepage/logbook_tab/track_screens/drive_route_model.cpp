@@ -30,6 +30,11 @@ QVariant DriveRouteModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+RoutePoint DriveRouteModel::routePoint(int row) const {
+  const LogbookWaypoint& point = (*points_)[std::size_t(row)];
+  return {{point.latitude, point.longitude}, point.start};
+}
+
 QHash<int, QByteArray> DriveRouteModel::roleNames() const {
   return {{latitudeRole, "latitude"}, {longitudeRole, "longitude"}, {startRole, "start"}};
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The drive's route for the map, one row a point: its latitude, its longitude and whether it
-// opens a new stretch. It shows a list that the editor keeps (the recording, or the stored route)
-// and grows with it, so that the map adds the new points instead of reading the route again.
+// opens a new stretch, as roles and as the route map reads them. It shows a list that the editor
+// keeps (the recording, or the stored route) and grows with it, so that the map adds the new
+// points instead of reading the route again.
 
 #include "drive_recorder.h"
+#include "route_points.h"
 
 #include <QAbstractListModel>
 
@@ -11,7 +13,7 @@
 
 namespace morvik {
 
-class DriveRouteModel : public QAbstractListModel {
+class DriveRouteModel : public QAbstractListModel, public RoutePoints {
   Q_OBJECT
 
  public:
@@ -27,6 +29,8 @@ class DriveRouteModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
+  // A row below rowCount().
+  RoutePoint routePoint(int row) const override;
 
  private:
   const std::vector<LogbookWaypoint>* points_ = nullptr;
