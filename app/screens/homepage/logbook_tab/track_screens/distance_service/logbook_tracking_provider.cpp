@@ -24,10 +24,12 @@ namespace morvik {
 
 namespace {
 
-// The kilometres from the last waypoint were measured by the filter already.
-void addWaypoint(LogbookTrackingResult& result, LogbookWaypoint waypoint, double kilometres) {
-  if (!result.waypoints.empty() && !waypoint.start) result.distance += kilometres;
-  result.waypoints.push_back(std::move(waypoint));
+// The kilometres from the last waypoint were measured by the filter already. Built in its place:
+// a waypoint put together first and copied stalls on its parts' stores.
+void addWaypoint(LogbookTrackingResult& result, const PositionFix& fix, const DateTime& time, bool start,
+                 double kilometres) {
+  if (!result.waypoints.empty() && !start) result.distance += kilometres;
+  result.waypoints.emplace_back(start, *fix.latitude, *fix.longitude, fix.accuracy, time);
 }
 
 QCoro::Task<> notifyLeavingAustria() {
@@ -286,7 +288,7 @@ void LogbookTrackingProvider::record(const PositionFix& fix, const DateTime& tim
     if (!alarmSounding_) countryError(cancelTracking_);
     return;
   }
-  addWaypoint(result_, {step.start, *fix.latitude, *fix.longitude, fix.accuracy, time}, step.kilometres);
+  addWaypoint(result_, fix, time, step.start, step.kilometres);
   lastLocation_ = LastLocation{step.point, fix.accuracy.value_or(0)};
   if (untoldFrom_) return;
   // One notice for all the fixes of this turn of the event loop.
