@@ -21,12 +21,18 @@ enum class LogbookTrackingState { initial, loading, tracking, stopped };
 
 // One accepted position; `start` opens a new stretch of the route and adds no distance.
 struct LogbookWaypoint {
-  bool start = false;
+  LogbookWaypoint() = default;
+  LogbookWaypoint(bool start, double latitude, double longitude, std::optional<double> accuracy, DateTime time)
+      : latitude(latitude), longitude(longitude), accuracy(accuracy), time(time), start(start) {}
+
   double latitude = 0;
   double longitude = 0;
   std::optional<double> accuracy;  // metres, as the fix reported it
-  DateTime time;
+  // `start` sits in the time's padding: a recording's list touches a seventh fewer pages.
+  [[no_unique_address]] DateTime time;
+  bool start = false;
 };
+static_assert(sizeof(LogbookWaypoint) == 48);
 
 struct LogbookTrackingResult {
   std::vector<LogbookWaypoint> waypoints;
