@@ -10,10 +10,10 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace morvik {
 
@@ -34,8 +34,12 @@ struct LogbookWaypoint {
 };
 static_assert(sizeof(LogbookWaypoint) == 48);
 
+// A recording grows for hours: a deque grows without moving what it holds, where a vector would
+// copy it all into fresh pages at every doubling.
+using LogbookWaypoints = std::deque<LogbookWaypoint>;
+
 struct LogbookTrackingResult {
-  std::vector<LogbookWaypoint> waypoints;
+  LogbookWaypoints waypoints;
   double distance = 0;  // kilometres
 };
 

@@ -2,7 +2,7 @@
 
 namespace morvik {
 
-void DriveRouteModel::show(const std::vector<LogbookWaypoint>* points) {
+void DriveRouteModel::show(const LogbookWaypoints* points) {
   beginResetModel();
   points_ = points;
   rows_ = points_ ? int(points_->size()) : 0;

@@ -9,8 +9,6 @@
 
 #include <QAbstractListModel>
 
-#include <vector>
-
 namespace morvik {
 
 class DriveRouteModel : public QAbstractListModel, public RoutePoints {
@@ -22,7 +20,7 @@ class DriveRouteModel : public QAbstractListModel, public RoutePoints {
   using QAbstractListModel::QAbstractListModel;
 
   // Shows these points from now on (none: no route); the caller keeps them.
-  void show(const std::vector<LogbookWaypoint>* points);
+  void show(const LogbookWaypoints* points);
   // The points shown grew at their end.
   void grew();
 
@@ -33,7 +31,7 @@ class DriveRouteModel : public QAbstractListModel, public RoutePoints {
   RoutePoint routePoint(int row) const override;
 
  private:
-  const std::vector<LogbookWaypoint>* points_ = nullptr;
+  const LogbookWaypoints* points_ = nullptr;
   int rows_ = 0;
 };
 

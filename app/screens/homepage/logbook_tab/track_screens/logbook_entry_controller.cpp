@@ -307,7 +307,7 @@ QString LogbookEntryController::trackState() const {
 
 QString LogbookEntryController::trackedDistance() const { return recordedKilometers(recorder_->result().distance); }
 
-const std::vector<LogbookWaypoint>& LogbookEntryController::route() const {
+const LogbookWaypoints& LogbookEntryController::route() const {
   return loadedRoute_ ? *loadedRoute_ : recorder_->result().waypoints;
 }
 
@@ -407,7 +407,7 @@ QCoro::Task<> LogbookEntryController::loadRoute(QString entryId) {
   try {
     List<V2LogbookEntryDataPoint> points = co_await store.getV2StudentLogbookEntryDataPoints(entryId);
     if (!self) co_return;
-    std::vector<LogbookWaypoint> route;
+    LogbookWaypoints route;
     for (const auto& point : points) route.push_back({point.start, point.latitude, point.longitude, std::nullopt, point.timestamp});
     self->loadedRoute_ = std::move(route);
     self->routeModel_.show(&*self->loadedRoute_);

@@ -18,6 +18,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <vector>
 
 namespace morvik {
 
@@ -191,7 +192,7 @@ class LogbookEntryController : public QObject {
   void updateControllers();
   void popScreen();
   // The loaded route while there is one, else the recording.
-  const std::vector<LogbookWaypoint>& route() const;
+  const LogbookWaypoints& route() const;
   void followRecorder();
   void showRoute();
   QCoro::Task<> loadRoute(QString entryId);
@@ -223,7 +224,7 @@ class LogbookEntryController : public QObject {
   bool hasDataPoints_ = false;
   bool recordedDistanceTaken_ = false;
   int waypointEdits_ = 0;
-  std::optional<std::vector<LogbookWaypoint>> loadedRoute_;
+  std::optional<LogbookWaypoints> loadedRoute_;
   QString dateText_;
   QString timeText_;
   QString studentSignatureUrl_;
