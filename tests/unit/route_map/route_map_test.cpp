@@ -114,8 +114,8 @@ TEST(RouteMap, FollowsAGrowingPointsModelByItsRolesOrItsPoints) {
     // The first row opens the first line even without its start; a start opens the next.
     model->append({{{47.1, 15.2}, false}, {{47.2, 15.3}, true}, {{47.3, 15.4}, false}});
     ASSERT_EQ(route.lineCount(), 2);
-    EXPECT_EQ(route.lines()[0].points, (std::vector<QPointF>{{47.0, 15.0}, {47.1, 15.2}}));
-    EXPECT_EQ(route.lines()[1].points, (std::vector<QPointF>{{47.2, 15.3}, {47.3, 15.4}}));
+    EXPECT_EQ(route.lines()[0].points, (std::deque<QPointF>{{47.0, 15.0}, {47.1, 15.2}}));
+    EXPECT_EQ(route.lines()[1].points, (std::deque<QPointF>{{47.2, 15.3}, {47.3, 15.4}}));
     EXPECT_EQ(route.pointCount(), 4);
     EXPECT_EQ(route.finish(), QPointF(47.3, 15.4));
   }

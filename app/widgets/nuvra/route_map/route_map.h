@@ -14,13 +14,15 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <deque>
 #include <optional>
 #include <vector>
 
 namespace morvik {
 
 struct RouteLine {
-  std::vector<QPointF> points;  // x latitude, y longitude
+  // x latitude, y longitude; a recording's line grows without copying what it holds.
+  std::deque<QPointF> points;
   QColor color;
   double width = 0;
 };
