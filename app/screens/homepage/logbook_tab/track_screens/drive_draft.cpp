@@ -135,8 +135,9 @@ QByteArray waypointsRecord(const LogbookTrackingResult& route, std::size_t from)
   QByteArray bytes = recordWithRoom('W', 8 + qsizetype(route.waypoints.size() - from) * kWaypointSize);
   char* at = bytes.data() + kHeaderSize;
   put(at, std::bit_cast<quint64>(route.distance));
-  for (std::size_t i = from; i < route.waypoints.size(); ++i) {
-    const LogbookWaypoint& point = route.waypoints[i];
+  // Walked, not indexed: a deque finds each index anew.
+  for (auto next = route.waypoints.begin() + qsizetype(from); next != route.waypoints.end(); ++next) {
+    const LogbookWaypoint& point = *next;
     *at++ = char(point.start ? 1 : 0);
     put(at, std::bit_cast<quint64>(point.latitude));
     put(at, std::bit_cast<quint64>(point.longitude));
