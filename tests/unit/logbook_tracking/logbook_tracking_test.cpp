@@ -267,7 +267,7 @@ TEST_F(Recorder, StartsWithTheSettingsAndKeepsFixesThatPassTheFilter) {
     if (row.kept) ++kept;
     EXPECT_EQ(recorder().result().waypoints.size(), kept) << row.name;
   }
-  const std::vector<LogbookWaypoint> waypoints = recorder().result().waypoints;
+  const LogbookWaypoints waypoints = recorder().result().waypoints;
   EXPECT_TRUE(waypoints.front().start);
   EXPECT_FALSE(waypoints.back().start);
   EXPECT_EQ(waypoints.front().accuracy, std::optional<double>(50));

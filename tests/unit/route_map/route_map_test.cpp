@@ -1,12 +1,16 @@
 // The route map's maths: the fit of a box and of one point, the last point and the bounds that
-// follow the number of lines, the markers, and the camera on the map.
+// follow the number of lines, the markers, the lines of a growing points model, and the camera
+// on the map.
 
 #include "route_map.h"
 #include "web_mercator.h"
 
+#include <QAbstractListModel>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace morvik {
 namespace {
@@ -66,6 +70,55 @@ TEST(RouteMap, LastPointAndBoundsFollowTheNumberOfLines) {
   route.setPolylines({});
   EXPECT_EQ(route.lastPoint(), RouteMap::kVienna);
   EXPECT_FALSE(route.bounds());
+}
+
+// Rows with the roles "latitude", "longitude" and "start".
+class RolePoints : public QAbstractListModel {
+ public:
+  void append(const std::vector<RoutePoint>& rows) {
+    beginInsertRows({}, int(rows_.size()), int(rows_.size() + rows.size()) - 1);
+    rows_.insert(rows_.end(), rows.begin(), rows.end());
+    endInsertRows();
+  }
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const RoutePoint& row = rows_[std::size_t(index.row())];
+    if (role == Qt::UserRole) return row.position.x();
+    if (role == Qt::UserRole + 1) return row.position.y();
+    if (role == Qt::UserRole + 2) return row.opensLine;
+    return {};
+  }
+  QHash<int, QByteArray> roleNames() const override {
+    return {{Qt::UserRole, "latitude"}, {Qt::UserRole + 1, "longitude"}, {Qt::UserRole + 2, "start"}};
+  }
+
+ protected:
+  std::vector<RoutePoint> rows_;
+};
+
+// The same rows offered as they are.
+class TypedPoints : public RolePoints, public RoutePoints {
+ public:
+  RoutePoint routePoint(int row) const override { return rows_[std::size_t(row)]; }
+};
+
+TEST(RouteMap, FollowsAGrowingPointsModelByItsRolesOrItsPoints) {
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "typed" : "roles");
+    std::unique_ptr<RolePoints> model = typed ? std::make_unique<TypedPoints>() : std::make_unique<RolePoints>();
+    model->append({{{47.0, 15.0}, false}});
+    RouteMap route;
+    route.setPointsModel(model.get());
+    EXPECT_EQ(route.pointCount(), 1);
+
+    // The first row opens the first line even without its start; a start opens the next.
+    model->append({{{47.1, 15.2}, false}, {{47.2, 15.3}, true}, {{47.3, 15.4}, false}});
+    ASSERT_EQ(route.lineCount(), 2);
+    EXPECT_EQ(route.lines()[0].points, (std::deque<QPointF>{{47.0, 15.0}, {47.1, 15.2}}));
+    EXPECT_EQ(route.lines()[1].points, (std::deque<QPointF>{{47.2, 15.3}, {47.3, 15.4}}));
+    EXPECT_EQ(route.pointCount(), 4);
+    EXPECT_EQ(route.finish(), QPointF(47.3, 15.4));
+  }
 }
 
 TEST(RouteMap, MovesTheCameraOnceTheMapHasItsSize) {

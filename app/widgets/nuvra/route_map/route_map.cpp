@@ -143,13 +143,19 @@ void RouteMap::modelRowsInserted(int first, int last) {
 }
 
 void RouteMap::appendModelRows(int first, int last) {
+  // A model that offers its points as they are is read without three QVariants a point.
+  const auto* points = dynamic_cast<const RoutePoints*>(pointsModel_.data());
   for (int row = first; row <= last; ++row) {
-    const QModelIndex index = pointsModel_->index(row, 0);
-    if (lines_.empty() || pointsModel_->data(index, startRole_).toBool())
-      lines_.push_back({{}, lineColor_, lineWidth_});
-    lines_.back().points.emplace_back(pointsModel_->data(index, latitudeRole_).toDouble(),
-                                      pointsModel_->data(index, longitudeRole_).toDouble());
+    const RoutePoint point = points ? points->routePoint(row) : modelRow(row);
+    if (lines_.empty() || point.opensLine) lines_.push_back({{}, lineColor_, lineWidth_});
+    lines_.back().points.push_back(point.position);
   }
+}
+
+RoutePoint RouteMap::modelRow(int row) const {
+  const QModelIndex index = pointsModel_->index(row, 0);
+  return {{pointsModel_->data(index, latitudeRole_).toDouble(), pointsModel_->data(index, longitudeRole_).toDouble()},
+          pointsModel_->data(index, startRole_).toBool()};
 }
 
 void RouteMap::setFitBounds(bool fitBounds) {

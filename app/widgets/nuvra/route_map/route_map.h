@@ -4,6 +4,7 @@
 // so a recording that grows its line leaves the camera where the user put it.
 
 #include "map_preview.h"
+#include "route_points.h"
 #include "web_mercator.h"
 
 #include <QAbstractItemModel>
@@ -13,13 +14,15 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <deque>
 #include <optional>
 #include <vector>
 
 namespace morvik {
 
 struct RouteLine {
-  std::vector<QPointF> points;  // x latitude, y longitude
+  // x latitude, y longitude; a recording's line grows without copying what it holds.
+  std::deque<QPointF> points;
   QColor color;
   double width = 0;
 };
@@ -37,8 +40,8 @@ std::optional<QPointF> lastRoutePoint(const std::vector<RouteLine>& lines);
 std::optional<RouteBounds> routeBounds(const std::vector<RouteLine>& lines);
 
 // The lines come as `polylines`, or from `pointsModel` (rows with the roles "latitude",
-// "longitude" and "start", a start opening a new line) drawn in `lineColor` and `lineWidth`: a
-// model that grows adds its new points to the lines.
+// "longitude" and "start", a start opening a new line, or the rows of its RoutePoints) drawn in
+// `lineColor` and `lineWidth`: a model that grows adds its new points to the lines.
 class RouteMap : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -109,6 +112,7 @@ class RouteMap : public QObject {
   void readModel();
   void modelRowsInserted(int first, int last);
   void appendModelRows(int first, int last);
+  RoutePoint modelRow(int row) const;
 
   QVariantList polylines_;
   QPointer<QAbstractItemModel> pointsModel_;

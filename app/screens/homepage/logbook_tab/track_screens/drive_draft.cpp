@@ -115,13 +115,29 @@ void put(char*& at, Value value) {
 
 double realAt(const char* at) { return std::bit_cast<double>(qFromLittleEndian<quint64>(at)); }
 
-// The distance after the batch, then each waypoint.
+// A record's kind and length, then room for its payload.
+QByteArray recordWithRoom(char kind, qsizetype payloadSize) {
+  QByteArray record(kHeaderSize + payloadSize, Qt::Uninitialized);
+  char* at = record.data();
+  *at++ = kind;
+  put(at, quint32(payloadSize));
+  return record;
+}
+
+QByteArray recordOf(char kind, const QByteArray& payload) {
+  QByteArray record = recordWithRoom(kind, payload.size());
+  std::copy(payload.begin(), payload.end(), record.data() + kHeaderSize);
+  return record;
+}
+
+// The 'W' record: the distance after the batch, then each waypoint, written in their place.
 QByteArray waypointsRecord(const LogbookTrackingResult& route, std::size_t from) {
-  QByteArray bytes(8 + qsizetype(route.waypoints.size() - from) * kWaypointSize, Qt::Uninitialized);
-  char* at = bytes.data();
+  QByteArray bytes = recordWithRoom('W', 8 + qsizetype(route.waypoints.size() - from) * kWaypointSize);
+  char* at = bytes.data() + kHeaderSize;
   put(at, std::bit_cast<quint64>(route.distance));
-  for (std::size_t i = from; i < route.waypoints.size(); ++i) {
-    const LogbookWaypoint& point = route.waypoints[i];
+  // Walked, not indexed: a deque finds each index anew.
+  for (auto next = route.waypoints.begin() + qsizetype(from); next != route.waypoints.end(); ++next) {
+    const LogbookWaypoint& point = *next;
     *at++ = char(point.start ? 1 : 0);
     put(at, std::bit_cast<quint64>(point.latitude));
     put(at, std::bit_cast<quint64>(point.longitude));
@@ -142,16 +158,6 @@ bool readWaypoints(const QByteArray& payload, LogbookTrackingResult& route) {
                                DateTime::fromMicrosecondsSinceEpoch(qint64(qFromLittleEndian<quint64>(bytes + 25)), false)});
   }
   return true;
-}
-
-QByteArray recordOf(char kind, const QByteArray& payload) {
-  QByteArray record;
-  record.reserve(kHeaderSize + payload.size());
-  record.append(kind);
-  const quint32 length = qToLittleEndian(quint32(payload.size()));
-  record.append(reinterpret_cast<const char*>(&length), sizeof length);
-  record.append(payload);
-  return record;
 }
 
 DriveDraftFile::Durability completed(DriveDraftFile::Durability durability) {
@@ -237,7 +243,7 @@ void DriveDraftFile::writeRoute(const LogbookTrackingResult& route) {
   // A route emptied (a fresh recording) is written again from its start.
   if (route.waypoints.size() < waypointsWritten_) waypointsWritten_ = 0;
   if (route.waypoints.size() == waypointsWritten_) return;
-  writeRecord('W', waypointsRecord(route, waypointsWritten_));
+  append(waypointsRecord(route, waypointsWritten_));
   waypointsWritten_ = route.waypoints.size();
 }
 

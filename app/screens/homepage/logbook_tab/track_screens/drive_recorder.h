@@ -10,10 +10,10 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace morvik {
 
@@ -21,15 +21,25 @@ enum class LogbookTrackingState { initial, loading, tracking, stopped };
 
 // One accepted position; `start` opens a new stretch of the route and adds no distance.
 struct LogbookWaypoint {
-  bool start = false;
+  LogbookWaypoint() = default;
+  LogbookWaypoint(bool start, double latitude, double longitude, std::optional<double> accuracy, DateTime time)
+      : latitude(latitude), longitude(longitude), accuracy(accuracy), time(time), start(start) {}
+
   double latitude = 0;
   double longitude = 0;
   std::optional<double> accuracy;  // metres, as the fix reported it
-  DateTime time;
+  // `start` sits in the time's padding: a recording's list touches a seventh fewer pages.
+  [[no_unique_address]] DateTime time;
+  bool start = false;
 };
+static_assert(sizeof(LogbookWaypoint) == 48);
+
+// A recording grows for hours: a deque grows without moving what it holds, where a vector would
+// copy it all into fresh pages at every doubling.
+using LogbookWaypoints = std::deque<LogbookWaypoint>;
 
 struct LogbookTrackingResult {
-  std::vector<LogbookWaypoint> waypoints;
+  LogbookWaypoints waypoints;
   double distance = 0;  // kilometres
 };
 
@@ -63,7 +73,8 @@ class DriveRecorder : public QObject {
 
  signals:
   void stateChanged();
-  // Waypoints were appended from index `first` on; the distance grew with them.
+  // Waypoints were appended from index `first` on; the distance grew with them. Those of one
+  // turn of the event loop are told at once, after it, and before a change of the state.
   void waypointsAppended(int first);
   // The result was emptied or put back as a whole.
   void resultReset();

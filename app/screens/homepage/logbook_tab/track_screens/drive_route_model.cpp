@@ -2,7 +2,7 @@
 
 namespace morvik {
 
-void DriveRouteModel::show(const std::vector<LogbookWaypoint>* points) {
+void DriveRouteModel::show(const LogbookWaypoints* points) {
   beginResetModel();
   points_ = points;
   rows_ = points_ ? int(points_->size()) : 0;
@@ -28,6 +28,11 @@ QVariant DriveRouteModel::data(const QModelIndex& index, int role) const {
     case startRole: return point.start;
     default: return {};
   }
+}
+
+RoutePoint DriveRouteModel::routePoint(int row) const {
+  const LogbookWaypoint& point = (*points_)[std::size_t(row)];
+  return {{point.latitude, point.longitude}, point.start};
 }
 
 QHash<int, QByteArray> DriveRouteModel::roleNames() const {

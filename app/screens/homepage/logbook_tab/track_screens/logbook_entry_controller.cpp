@@ -116,17 +116,11 @@ LogbookEntryController::~LogbookEntryController() {
 void LogbookEntryController::followRecorder() {
   DriveRecorder* recorder = recorder_.get();
   connect(recorder, &DriveRecorder::stateChanged, this, [this] {
-    // What came before the change is kept before it.
-    if (recordingGrew_) takeRecordingGrowth();
     if (draft_) draft_->writeRecording(recorder_->state() == LogbookTrackingState::tracking);
     emit trackStateChanged();
   });
-  connect(recorder, &DriveRecorder::waypointsAppended, this, [this] {
-    if (loadedRoute_ || recordingGrew_) return;
-    // Once per turn of the event loop, however many fixes came in it.
-    recordingGrew_ = true;
-    QMetaObject::invokeMethod(this, &LogbookEntryController::takeRecordingGrowth, Qt::QueuedConnection);
-  });
+  // The recorder tells what one turn of the event loop recorded at once.
+  connect(recorder, &DriveRecorder::waypointsAppended, this, &LogbookEntryController::takeRecordingGrowth);
   connect(recorder, &DriveRecorder::resultReset, this, [this] {
     if (!loadedRoute_) routeModel_.show(&recorder_->result().waypoints);
     emit trackedDistanceChanged();
@@ -136,7 +130,6 @@ void LogbookEntryController::followRecorder() {
 }
 
 void LogbookEntryController::takeRecordingGrowth() {
-  recordingGrew_ = false;
   if (loadedRoute_) return;
   routeModel_.grew();
   if (draft_) draft_->writeRoute(recorder_->result());
@@ -314,7 +307,7 @@ QString LogbookEntryController::trackState() const {
 
 QString LogbookEntryController::trackedDistance() const { return recordedKilometers(recorder_->result().distance); }
 
-const std::vector<LogbookWaypoint>& LogbookEntryController::route() const {
+const LogbookWaypoints& LogbookEntryController::route() const {
   return loadedRoute_ ? *loadedRoute_ : recorder_->result().waypoints;
 }
 
@@ -414,7 +407,7 @@ QCoro::Task<> LogbookEntryController::loadRoute(QString entryId) {
   try {
     List<V2LogbookEntryDataPoint> points = co_await store.getV2StudentLogbookEntryDataPoints(entryId);
     if (!self) co_return;
-    std::vector<LogbookWaypoint> route;
+    LogbookWaypoints route;
     for (const auto& point : points) route.push_back({point.start, point.latitude, point.longitude, std::nullopt, point.timestamp});
     self->loadedRoute_ = std::move(route);
     self->routeModel_.show(&*self->loadedRoute_);

@@ -18,6 +18,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <vector>
 
 namespace morvik {
 
@@ -181,7 +182,7 @@ class LogbookEntryController : public QObject {
   // The form as it is now into the kept drive, which the first change makes.
   void keepDraft();
   void discardDraft();
-  // The waypoints recorded since the last turn of the event loop: to the map and the kept drive.
+  // The waypoints the recorder told: to the map and the kept drive.
   void takeRecordingGrowth();
   // After a failed save, a field whose error is mended loses it.
   void refreshFieldErrors();
@@ -191,7 +192,7 @@ class LogbookEntryController : public QObject {
   void updateControllers();
   void popScreen();
   // The loaded route while there is one, else the recording.
-  const std::vector<LogbookWaypoint>& route() const;
+  const LogbookWaypoints& route() const;
   void followRecorder();
   void showRoute();
   QCoro::Task<> loadRoute(QString entryId);
@@ -212,7 +213,6 @@ class LogbookEntryController : public QObject {
   std::optional<DriveDraft> kept_;  // until the editor opens with it
   std::unique_ptr<DriveDraftFile> draft_;
   QString learnerId_;
-  bool recordingGrew_ = false;
   QString entryId_;
   bool opened_ = false;
   QString error_;
@@ -224,7 +224,7 @@ class LogbookEntryController : public QObject {
   bool hasDataPoints_ = false;
   bool recordedDistanceTaken_ = false;
   int waypointEdits_ = 0;
-  std::optional<std::vector<LogbookWaypoint>> loadedRoute_;
+  std::optional<LogbookWaypoints> loadedRoute_;
   QString dateText_;
   QString timeText_;
   QString studentSignatureUrl_;

@@ -155,7 +155,7 @@ std::vector<LogbookEntryFieldError> LogbookEntryForm::validate(const DateTime& n
   return errors;
 }
 
-V2LogbookEntryPut LogbookEntryForm::body(const std::vector<LogbookWaypoint>& route) const {
+V2LogbookEntryPut LogbookEntryForm::body(const LogbookWaypoints& route) const {
   V2LogbookEntryPut body;
   body.startKilometers = readKilometers(startText);
   body.endKilometers = readKilometers(endText);

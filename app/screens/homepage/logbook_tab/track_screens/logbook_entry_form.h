@@ -76,7 +76,7 @@ struct LogbookEntryForm {
   std::vector<LogbookEntryFieldError> validate(const DateTime& now) const;
 
   // The body to save; the route as data points.
-  V2LogbookEntryPut body(const std::vector<LogbookWaypoint>& route) const;
+  V2LogbookEntryPut body(const LogbookWaypoints& route) const;
   // 0 when start or end is 0, else their distance.
   double length() const;
 };

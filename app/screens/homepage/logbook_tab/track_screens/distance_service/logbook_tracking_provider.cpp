@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcTracking, "morvik.logbook.tracking", QtInfoMsg)
 
@@ -23,14 +24,12 @@ namespace morvik {
 
 namespace {
 
-double distanceKilometers(const PositionFix& from, const PositionFix& to) {
-  return geodata::calculateDistanceKilometers(*from.latitude, *from.longitude, *to.latitude, *to.longitude);
-}
-
-// The kilometres from the last waypoint were measured by the filter already.
-void addWaypoint(LogbookTrackingResult& result, LogbookWaypoint waypoint, double kilometres) {
-  if (!result.waypoints.empty() && !waypoint.start) result.distance += kilometres;
-  result.waypoints.push_back(std::move(waypoint));
+// The kilometres from the last waypoint were measured by the filter already. Built in its place:
+// a waypoint put together first and copied stalls on its parts' stores.
+void addWaypoint(LogbookTrackingResult& result, const PositionFix& fix, const DateTime& time, bool start,
+                 double kilometres) {
+  if (!result.waypoints.empty() && !start) result.distance += kilometres;
+  result.waypoints.emplace_back(start, *fix.latitude, *fix.longitude, fix.accuracy, time);
 }
 
 QCoro::Task<> notifyLeavingAustria() {
@@ -75,7 +74,13 @@ LogbookTrackingProvider::LogbookTrackingProvider(Services services, QObject* par
 void LogbookTrackingProvider::setState(LogbookTrackingState state) {
   if (state == state_) return;
   state_ = state;
+  tellAppended();
   emit stateChanged();
+}
+
+void LogbookTrackingProvider::tellAppended() {
+  if (!untoldFrom_) return;
+  emit waypointsAppended(*std::exchange(untoldFrom_, std::nullopt));
 }
 
 LogbookTrackingProvider::~LogbookTrackingProvider() = default;
@@ -172,6 +177,7 @@ QCoro::Task<> LogbookTrackingProvider::reset() {
   lastLocation_.reset();
   const bool hadResult = !result_.waypoints.empty() || result_.distance != 0;
   result_ = {};
+  untoldFrom_.reset();
   setState(LogbookTrackingState::initial);
   if (hadResult) emit resultReset();
 }
@@ -179,6 +185,7 @@ QCoro::Task<> LogbookTrackingProvider::reset() {
 void LogbookTrackingProvider::restore(LogbookTrackingResult result) {
   if (state_ == LogbookTrackingState::tracking || state_ == LogbookTrackingState::loading) return;
   result_ = std::move(result);
+  untoldFrom_.reset();
   lastLocation_.reset();
   setState(result_.waypoints.empty() ? LogbookTrackingState::initial : LogbookTrackingState::stopped);
   emit resultReset();
@@ -229,13 +236,14 @@ std::optional<LogbookTrackingProvider::Step> LogbookTrackingProvider::maybeAddWa
   if (!fix.latitude || !fix.longitude) return std::nullopt;
   const double accuracy = fix.accuracy.value_or(std::numeric_limits<double>::infinity());
   if (accuracy > kMaxAccuracyMeters) return std::nullopt;
-  if (!lastLocation_) return Step{};
-  const double kilometres = distanceKilometers(*lastLocation_, fix);
+  const geodata::MeasuredPoint point = geodata::measuredPoint(*fix.latitude, *fix.longitude);
+  if (!lastLocation_) return Step{true, 0, point};
+  const double kilometres = geodata::calculateDistanceKilometers(lastLocation_->point, point);
   const double d = kilometres * 1000;
-  const double previousAccuracy = lastLocation_->accuracy.value_or(0);
+  const double previousAccuracy = lastLocation_->accuracy;
   const double speed = fix.speed.value_or(0);
   if ((d > kMinDistanceMeters && d > previousAccuracy + accuracy) || (speed >= kMovingSpeed && d > kMovingMinDistanceMeters))
-    return Step{false, kilometres};
+    return Step{false, kilometres, point};
   return std::nullopt;
 }
 
@@ -280,9 +288,12 @@ void LogbookTrackingProvider::record(const PositionFix& fix, const DateTime& tim
     if (!alarmSounding_) countryError(cancelTracking_);
     return;
   }
-  addWaypoint(result_, {step.start, *fix.latitude, *fix.longitude, fix.accuracy, time}, step.kilometres);
-  lastLocation_ = fix;
-  emit waypointsAppended(int(result_.waypoints.size()) - 1);
+  addWaypoint(result_, fix, time, step.start, step.kilometres);
+  lastLocation_ = LastLocation{step.point, fix.accuracy.value_or(0)};
+  if (untoldFrom_) return;
+  // One notice for all the fixes of this turn of the event loop.
+  untoldFrom_ = int(result_.waypoints.size()) - 1;
+  QMetaObject::invokeMethod(this, &LogbookTrackingProvider::tellAppended, Qt::QueuedConnection);
 }
 
 QCoro::Task<> LogbookTrackingProvider::countryError(StopAction stopAction) {

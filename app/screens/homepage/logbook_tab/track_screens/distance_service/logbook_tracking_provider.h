@@ -5,6 +5,7 @@
 // the alarm. A service that fails, or gives no usable fix within 30 s of a start, ends the
 // recording too, with a message. Fixes are handled one at a time, in the order they came.
 
+#include "coordinates.h"
 #include "drive_recorder.h"
 #include "position_source.h"
 
@@ -81,6 +82,12 @@ class LogbookTrackingProvider : public DriveRecorder {
   struct Step {
     bool start = true;
     double kilometres = 0;
+    geodata::MeasuredPoint point;  // the fix's
+  };
+  // What the filter measures the next fix against.
+  struct LastLocation {
+    geodata::MeasuredPoint point;
+    double accuracy = 0;  // metres; none reported counts as 0
   };
 
   void handleLocation(const PositionFix& fix);
@@ -93,6 +100,8 @@ class LogbookTrackingProvider : public DriveRecorder {
   // Inside: a waypoint, the new last location. Outside: the alarm.
   void record(const PositionFix& fix, const DateTime& time, Step step, bool inside);
   void setState(LogbookTrackingState state);
+  // Tells the waypoints appended since the last notice.
+  void tellAppended();
   // The service failed while recording.
   void positionsFailed(PositionFailure failure);
   // No usable fix came within the first 30 s of the run.
@@ -105,7 +114,9 @@ class LogbookTrackingProvider : public DriveRecorder {
   LogbookTrackingState state_ = LogbookTrackingState::initial;
   LogbookTrackingResult result_;
   StopAction cancelTracking_;
-  std::optional<PositionFix> lastLocation_;
+  std::optional<LastLocation> lastLocation_;
+  // The first waypoint not told yet.
+  std::optional<int> untoldFrom_;
   bool subscribed_ = false;
   // Fixes that came while one was at the border test.
   std::deque<PositionFix> fixes_;
