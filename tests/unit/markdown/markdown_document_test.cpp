@@ -114,6 +114,19 @@ TEST(MarkdownDocument, NotesAndPlaceholders) {
   }
 }
 
+// Past a few thousand lines the source is prepared a stretch at a time; no line may change where
+// one stretch ends and the next begins, a line longer than a stretch included.
+TEST(MarkdownDocument, LongTextsKeepEveryLine) {
+  const QString longLine = QString(40000, u'x') + QStringLiteral(" %learning_algo_time%");
+  QString source = longLine + QStringLiteral("\n\n");
+  QStringList expected = {QStringLiteral("p:") + QString(40000, u'x') + QStringLiteral(" 30")};
+  for (int i = 0; i < 3000; ++i) {
+    source += QStringLiteral("Absatz %1 nach %learning_algo_time% Tagen, über\n#ToDo %1\nEnde\n\n").arg(i);
+    expected << QStringLiteral("p:Absatz %1 nach 30 Tagen, über Ende").arg(i);
+  }
+  EXPECT_EQ(describe(blocksOf(source)), expected.join(QStringLiteral(" | ")));
+}
+
 TEST(MarkdownDocument, RawHtmlIsShownAsText) {
   const struct {
     const char* source;
