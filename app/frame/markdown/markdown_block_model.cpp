@@ -15,8 +15,8 @@ QString kindName(const MarkdownBlock& block) {
     case MarkdownBlock::Kind::widget: return QStringLiteral("widget");
     case MarkdownBlock::Kind::image: break;
   }
-  if (std::holds_alternative<MarkdownVideo>(block.image)) return QStringLiteral("video");
-  if (std::holds_alternative<MarkdownArticleLink>(block.image)) return QStringLiteral("article");
+  if (block.image && std::holds_alternative<MarkdownVideo>(*block.image)) return QStringLiteral("video");
+  if (block.image && std::holds_alternative<MarkdownArticleLink>(*block.image)) return QStringLiteral("article");
   return QStringLiteral("picture");
 }
 
@@ -64,9 +64,9 @@ QVariant MarkdownBlockModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
   const auto row = static_cast<std::size_t>(index.row());
   const MarkdownBlock& block = blocks_[row];
-  const auto* picture = std::get_if<MarkdownPicture>(&block.image);
-  const auto* video = std::get_if<MarkdownVideo>(&block.image);
-  const auto* article = std::get_if<MarkdownArticleLink>(&block.image);
+  const auto* picture = std::get_if<MarkdownPicture>(block.image.get());
+  const auto* video = std::get_if<MarkdownVideo>(block.image.get());
+  const auto* article = std::get_if<MarkdownArticleLink>(block.image.get());
   const bool isImage = block.kind == MarkdownBlock::Kind::image;
   switch (role) {
     case KindRole: return kindName(block);
@@ -76,15 +76,17 @@ QVariant MarkdownBlockModel::data(const QModelIndex& index, int role) const {
     case ChildrenRole: return QVariant::fromValue(children_[row].get());
     case TableRowsRole: {
       QVariantList rows;
-      for (const QStringList& cells : block.table.rows) rows.append(QVariant(cells));
+      if (block.table)
+        for (const QStringList& cells : block.table->rows) rows.append(QVariant(cells));
       return rows;
     }
     case ColumnAlignsRole: {
       QStringList aligns;
-      for (const CellAlign align : block.table.columnAligns) aligns.append(cellAlignName(align));
+      if (block.table)
+        for (const CellAlign align : block.table->columnAligns) aligns.append(cellAlignName(align));
       return aligns;
     }
-    case HeaderRowsRole: return block.table.headerRows;
+    case HeaderRowsRole: return block.table ? block.table->headerRows : 0;
     case AddressRole: return isImage && picture ? picture->address : QString();
     case FromAssetsRole: return isImage && picture && picture->fromAssets;
     case FailedRole: return isImage && picture && picture->failed;

@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -100,12 +101,11 @@ class BlockBuilder {
         break;
       case MD_BLOCK_TABLE: push(MarkdownBlock::Kind::table); break;
       case MD_BLOCK_THEAD: inTableHead_ = true; break;
-      case MD_BLOCK_TR: open_.back().table.rows.emplace_back(); break;
+      case MD_BLOCK_TR: table_.rows.emplace_back(); break;
       case MD_BLOCK_TH:
       case MD_BLOCK_TD: {
         inCell_ = true;
-        MarkdownTable& table = open_.back().table;
-        if (table.rows.size() == 1) table.columnAligns.push_back(cellAlign(static_cast<MD_BLOCK_TD_DETAIL*>(detail)->align));
+        if (table_.rows.size() == 1) table_.columnAligns.push_back(cellAlign(static_cast<MD_BLOCK_TD_DETAIL*>(detail)->align));
         break;
       }
       default: break;  // document, paragraph, table body
@@ -114,8 +114,11 @@ class BlockBuilder {
 
   void leaveBlock(MD_BLOCKTYPE type) {
     switch (type) {
-      case MD_BLOCK_QUOTE:
-      case MD_BLOCK_TABLE: pop(); break;
+      case MD_BLOCK_QUOTE: pop(); break;
+      case MD_BLOCK_TABLE:
+        open_.back().table = std::make_shared<const MarkdownTable>(std::exchange(table_, {}));
+        pop();
+        break;
       case MD_BLOCK_UL:
       case MD_BLOCK_OL:
         lists_.pop_back();
@@ -138,13 +141,13 @@ class BlockBuilder {
         break;
       case MD_BLOCK_THEAD: inTableHead_ = false; break;
       case MD_BLOCK_TR:
-        if (inTableHead_) ++open_.back().table.headerRows;
+        if (inTableHead_) ++table_.headerRows;
         break;
       case MD_BLOCK_TH:
       case MD_BLOCK_TD:
         inCell_ = false;
         closeSpans();
-        open_.back().table.rows.back().append(QString::fromUtf8(text_));
+        table_.rows.back().append(QString::fromUtf8(text_));
         text_.resize(0);  // the room stays for the next text
         spans_.clear();
         break;
@@ -343,7 +346,7 @@ class BlockBuilder {
     }
     flushText();
     MarkdownBlock picture = block(MarkdownBlock::Kind::image);
-    picture.image = std::move(image);
+    picture.image = std::make_shared<const MarkdownImage>(std::move(image));
     append(std::move(picture));
   }
 
@@ -352,6 +355,7 @@ class BlockBuilder {
   std::vector<MarkdownBlock> open_;
   std::vector<ListState> lists_;
   std::vector<OpenSpan> spans_;
+  MarkdownTable table_;  // the open table (tables do not nest)
   MarkdownBlock::Kind inlineKind_ = MarkdownBlock::Kind::paragraph;
   int headingLevel_ = 0;
   QByteArray text_;

@@ -28,20 +28,16 @@ void replacePlaceholders(QByteArrayView line, const PlaceholderLookup& lookup, Q
   out += line.sliced(copied);
 }
 
-}  // namespace
-
-TaggedSource prepareMarkdownSource(const QString& source, const PlaceholderLookup& lookup) {
+// The lines of `utf8` (a stretch of whole lines of the source), prepared into `tagged`; `first`
+// until a line has been kept.
+void appendPreparedLines(QByteArrayView utf8, const PlaceholderLookup& lookup, TaggedSource& tagged, bool& first) {
   static const QByteArray note = QByteArrayLiteral("#ToDo");
-  const QByteArray utf8 = source.toUtf8();
-  TaggedSource tagged;
-  tagged.text.reserve(utf8.size());
   QByteArray replaced;
-  bool first = true;
   qsizetype nextNote = utf8.indexOf(note);
   for (qsizetype start = 0; start <= utf8.size();) {
     qsizetype end = utf8.indexOf('\n', start);
     if (end < 0) end = utf8.size();
-    const QByteArrayView line = QByteArrayView(utf8).sliced(start, end - start);
+    const QByteArrayView line = utf8.sliced(start, end - start);
     const bool noted = nextNote >= start && nextNote < end;
     start = end + 1;
     if (nextNote >= 0 && nextNote < start) nextNote = utf8.indexOf(note, start);
@@ -55,6 +51,32 @@ TaggedSource prepareMarkdownSource(const QString& source, const PlaceholderLooku
     } else {
       appendTaggedLine(line, tagged);
     }
+  }
+}
+
+// Where the stretch of lines that starts at `from` ends: at a line break some 16k characters on,
+// or at the end.
+qsizetype stretchEnd(QStringView text, qsizetype from) {
+  constexpr qsizetype kStretch = 16 * 1024;
+  if (text.size() - from <= kStretch) return text.size();
+  const qsizetype before = text.lastIndexOf(u'\n', from + kStretch - 1);
+  if (before >= from) return before;
+  const qsizetype after = text.indexOf(u'\n', from + kStretch);
+  return after < 0 ? text.size() : after;
+}
+
+}  // namespace
+
+TaggedSource prepareMarkdownSource(const QString& source, const PlaceholderLookup& lookup) {
+  TaggedSource tagged;
+  tagged.text.reserve(source.size());
+  // A stretch of lines at a time goes to UTF-8, so that it is still in the cache when read.
+  const QStringView text(source);
+  bool first = true;
+  for (qsizetype from = 0; from <= text.size();) {
+    const qsizetype end = stretchEnd(text, from);
+    appendPreparedLines(text.sliced(from, end - from).toUtf8(), lookup, tagged, first);
+    from = end + 1;
   }
   return tagged;
 }

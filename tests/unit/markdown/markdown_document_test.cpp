@@ -29,10 +29,13 @@ MarkdownBlock onlyBlock(const QString& source) {
   return blocks.empty() ? MarkdownBlock{} : blocks.front();
 }
 
+// An image block's target (a picture with no address when there is none).
+MarkdownImage imageOf(const MarkdownBlock& block) { return block.image ? *block.image : MarkdownImage{}; }
+
 MarkdownPicture pictureOf(const QString& source) {
   const MarkdownBlock block = onlyBlock(source);
   EXPECT_EQ(block.kind, Kind::image);
-  const auto* picture = std::get_if<MarkdownPicture>(&block.image);
+  const auto* picture = std::get_if<MarkdownPicture>(block.image.get());
   EXPECT_NE(picture, nullptr) << source.toStdString();
   return picture ? *picture : MarkdownPicture{};
 }
@@ -114,6 +117,19 @@ TEST(MarkdownDocument, NotesAndPlaceholders) {
   }
 }
 
+// Past a few thousand lines the source is prepared a stretch at a time; no line may change where
+// one stretch ends and the next begins, a line longer than a stretch included.
+TEST(MarkdownDocument, LongTextsKeepEveryLine) {
+  const QString longLine = QString(40000, u'x') + QStringLiteral(" %learning_algo_time%");
+  QString source = longLine + QStringLiteral("\n\n");
+  QStringList expected = {QStringLiteral("p:") + QString(40000, u'x') + QStringLiteral(" 30")};
+  for (int i = 0; i < 3000; ++i) {
+    source += QStringLiteral("Absatz %1 nach %learning_algo_time% Tagen, über\n#ToDo %1\nEnde\n\n").arg(i);
+    expected << QStringLiteral("p:Absatz %1 nach 30 Tagen, über Ende").arg(i);
+  }
+  EXPECT_EQ(describe(blocksOf(source)), expected.join(QStringLiteral(" | ")));
+}
+
 TEST(MarkdownDocument, RawHtmlIsShownAsText) {
   const struct {
     const char* source;
@@ -159,12 +175,13 @@ TEST(MarkdownDocument, ListMarkersAndTables) {
 
   const MarkdownBlock table = onlyBlock("| A | **B** |\n|:--|--:|\n| 1 | <i> |\n| 2 | ![p](http://x/p.png) |");
   ASSERT_EQ(table.kind, Kind::table);
-  EXPECT_EQ(table.table.headerRows, 1);
-  EXPECT_EQ(table.table.columnAligns, (std::vector<CellAlign>{CellAlign::left, CellAlign::right}));
-  ASSERT_EQ(table.table.rows.size(), 3u);
-  EXPECT_EQ(table.table.rows[0], (QStringList{"A", "<b>B</b>"}));
-  EXPECT_EQ(table.table.rows[1], (QStringList{"1", "&lt;i&gt;"}));
-  EXPECT_EQ(table.table.rows[2], (QStringList{"2", "p"}));  // a picture in a cell shows its alt text
+  ASSERT_TRUE(table.table);
+  EXPECT_EQ(table.table->headerRows, 1);
+  EXPECT_EQ(table.table->columnAligns, (std::vector<CellAlign>{CellAlign::left, CellAlign::right}));
+  ASSERT_EQ(table.table->rows.size(), 3u);
+  EXPECT_EQ(table.table->rows[0], (QStringList{"A", "<b>B</b>"}));
+  EXPECT_EQ(table.table->rows[1], (QStringList{"1", "&lt;i&gt;"}));
+  EXPECT_EQ(table.table->rows[2], (QStringList{"2", "p"}));  // a picture in a cell shows its alt text
 }
 
 TEST(MarkdownDocument, PictureTargets) {
@@ -206,13 +223,13 @@ TEST(MarkdownDocument, PictureTargets) {
 
 TEST(MarkdownDocument, VideoAndArticleTargets) {
   const MarkdownBlock video = onlyBlock("![Erklärvideo](https://v.example/clip.MP4?t=3 \"Titel\")");
-  EXPECT_EQ(std::get<MarkdownVideo>(video.image), (MarkdownVideo{QString::fromUtf8("Erklärvideo"), "https://v.example/clip.MP4?t=3"}));
-  EXPECT_EQ(std::get<MarkdownVideo>(onlyBlock("![](assets://assets/v.mp4)").image),
+  EXPECT_EQ(std::get<MarkdownVideo>(imageOf(video)), (MarkdownVideo{QString::fromUtf8("Erklärvideo"), "https://v.example/clip.MP4?t=3"}));
+  EXPECT_EQ(std::get<MarkdownVideo>(imageOf(onlyBlock("![](assets://assets/v.mp4)"))),
             (MarkdownVideo{"", "assets://assets/v.mp4"}));
 
-  EXPECT_EQ(std::get<MarkdownArticleLink>(onlyBlock("![](help://driving-lessons.md)").image).articleId,
+  EXPECT_EQ(std::get<MarkdownArticleLink>(imageOf(onlyBlock("![](help://driving-lessons.md)"))).articleId,
             "driving-lessons");
-  EXPECT_EQ(std::get<MarkdownArticleLink>(onlyBlock("![](help://Folder/a.md#x)").image).articleId, "folder/a");
+  EXPECT_EQ(std::get<MarkdownArticleLink>(imageOf(onlyBlock("![](help://Folder/a.md#x)"))).articleId, "folder/a");
 
   // A picture in a paragraph splits it.
   EXPECT_EQ(describe(blocksOf("vor ![](http://x/p.png) nach")), "p:vor | image | p:nach");
