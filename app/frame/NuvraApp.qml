@@ -4,7 +4,6 @@ import QtQuick.Controls.Material
 import Nuvra.Api
 import Nuvra.Auth
 import Nuvra.Frame
-import Nuvra.Homepage
 import Nuvra.LogbookTracking
 import Nuvra.Theme
 import Nuvra.Widgets
@@ -95,7 +94,7 @@ Control {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.bottom: offlineNotice.visible ? offlineNotice.top : parent.bottom
+        anchors.bottom: (offlineNotice.item as Item)?.visible ? offlineNotice.top : parent.bottom
         visible: root.width > 0 && root.height > 0
         active: root.publicLearning
 
@@ -147,16 +146,22 @@ Control {
         target: root.Window.window
         function onFrameSwapped() {
             firstFrame.enabled = false
+            offlineNotice.active = true
             root.loadOtherPages(Component.Asynchronous)
         }
     }
 
-    // Below every page, in room of its own.
-    OfflineNotice {
+    // Below every page, in room of its own. Built once the first frame is drawn: it shows only
+    // after a request has failed or a write was refused, and its texts cost the first frame fonts
+    // of their own.
+    Loader {
         id: offlineNotice
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        active: false
+        asynchronous: true
+        source: "qrc:/qt/qml/Nuvra/Homepage/OfflineNotice.qml"
     }
 
     // The start decision's dialogs, over whatever page is on top.

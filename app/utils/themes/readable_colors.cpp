@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace morvik {
 namespace {
@@ -115,20 +116,29 @@ color::Argb readableOnBoth(color::Argb foreground, color::Argb first, color::Arg
   const auto worse = [&](color::Argb colour) { return std::min(contrastRatio(colour, first), contrastRatio(colour, second)); };
   if (worse(foreground) >= ratio) return foreground;
   const color::Hct hct = color::Hct::fromArgb(foreground);
-  std::optional<color::Argb> nearest;
-  double nearestDistance = 101;
+  const auto atTone = [&](int tone) {
+    return (color::Hct::from(hct.hue(), hct.chroma(), tone).toArgb() & 0x00FFFFFF) | (foreground & 0xFF000000);
+  };
+  // Nearest tones first (the lower of two as near): the first that reads is the answer, so the
+  // solver runs a few times instead of for every tone (the themes are built at start).
+  std::array<int, 101> tones{};
+  std::iota(tones.begin(), tones.end(), 0);
+  std::stable_sort(tones.begin(), tones.end(),
+                   [&](int a, int b) { return std::abs(a - hct.tone()) < std::abs(b - hct.tone()); });
+  for (int tone : tones) {
+    const color::Argb candidate = atTone(tone);
+    if (worse(candidate) >= ratio) return candidate;
+  }
   color::Argb best = foreground;
+  double bestRatio = worse(foreground);
   for (int tone = 0; tone <= 100; ++tone) {
-    const color::Argb candidate =
-        (color::Hct::from(hct.hue(), hct.chroma(), tone).toArgb() & 0x00FFFFFF) | (foreground & 0xFF000000);
-    if (worse(candidate) > worse(best)) best = candidate;
-    const double distance = std::abs(tone - hct.tone());
-    if (worse(candidate) >= ratio && distance < nearestDistance) {
-      nearest = candidate;
-      nearestDistance = distance;
+    const color::Argb candidate = atTone(tone);
+    if (const double candidateRatio = worse(candidate); candidateRatio > bestRatio) {
+      best = candidate;
+      bestRatio = candidateRatio;
     }
   }
-  return nearest.value_or(best);
+  return best;
 }
 
 std::span<const TextOnBackground> textOnBackgroundPairs() { return kPairs; }

@@ -2,12 +2,14 @@
 #include "utils/themes/material_bridge.h"
 #include "utils/themes/readable_colors.h"
 #include "utils/themes/theme_builders.h"
+#include "utils/themes/color/hct.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <QFile>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -107,3 +109,43 @@ TEST(ThemeContrast, RatiosFollowWcag) {
   // a see-through colour is left alone
   EXPECT_EQ(readableOn(0x00000000, 0x00000000), 0x00000000u);
 }
+
+TEST(ThemeContrast, ReadableOnBothTakesTheNearestToneThatReadsOnBoth) {
+  struct Case {
+    color::Argb foreground, first, second;
+    double ratio;
+  };
+  const Case cases[] = {
+      {0xFFFFFFFF, 0xFF1565C0, 0xFFF5F5F5, kLargeTextContrast},  // white on a blue and a light page
+      {0xFF90CAF9, 0xFF0D47A1, 0xFF1E88E5, kLargeTextContrast},  // a light blue on a dark and a mid blue
+      {0xFFFF5722, 0xFFFFFFFF, 0xFFFAFAFA, kBodyTextContrast},   // orange on two whites
+      {0xCC777777, 0xFF000000, 0xFF202020, kLargeTextContrast},  // see-through grey on two darks
+  };
+  for (const Case& c : cases) {
+    const auto worse = [&](color::Argb colour) {
+      return std::min(contrastRatio(colour, c.first), contrastRatio(colour, c.second));
+    };
+    const color::Argb result = readableOnBoth(c.foreground, c.first, c.second, c.ratio);
+    EXPECT_GE(worse(result), c.ratio) << std::hex << c.foreground;
+    EXPECT_EQ(result >> 24, c.foreground >> 24);
+    // No tone nearer the foreground's own reads on both.
+    const color::Hct hct = color::Hct::fromArgb(c.foreground);
+    const double distance = std::abs(color::Hct::fromArgb(result).tone() - hct.tone());
+    for (int tone = 0; tone <= 100; ++tone) {
+      if (std::abs(tone - hct.tone()) + 0.5 >= distance) continue;
+      const color::Argb nearer = (color::Hct::from(hct.hue(), hct.chroma(), tone).toArgb() & 0x00FFFFFF) |
+                                 (c.foreground & 0xFF000000);
+      EXPECT_LT(worse(nearer), c.ratio) << std::hex << c.foreground << " at tone " << std::dec << tone;
+    }
+  }
+  // A colour that reads on both stays; where no tone reads, the best of the two ratios.
+  EXPECT_EQ(readableOnBoth(0xFF000000, 0xFFFFFFFF, 0xFFF0F0F0, kBodyTextContrast), 0xFF000000u);
+  const auto onBlackAndWhite = [](color::Argb colour) {
+    return std::min(contrastRatio(colour, 0xFF000000), contrastRatio(colour, 0xFFFFFFFF));
+  };
+  const color::Argb best = readableOnBoth(0xFF808080, 0xFF000000, 0xFFFFFFFF, 7.0);
+  const color::Hct grey = color::Hct::fromArgb(0xFF808080);
+  for (int tone = 0; tone <= 100; ++tone)
+    EXPECT_LE(onBlackAndWhite(color::Hct::from(grey.hue(), grey.chroma(), tone).toArgb()), onBlackAndWhite(best));
+}
+

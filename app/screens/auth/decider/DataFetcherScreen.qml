@@ -46,17 +46,21 @@ Page {
                         }
 
                         // Built only when the start ends at a dialog: the first frame shows the
-                        // progress indicator alone.
+                        // progress indicator alone. Loaded by its address, so that the screen's
+                        // own compile leaves the card and its button out too.
                         Loader {
                             id: errorCard
                             width: parent.width
                             active: controller.endedAtDialog
-                            sourceComponent: ErrorCard {
-                                objectName: "startErrorCard"
-                                // The cause, as the error dialog names it.
-                                message: controller.failureTitle ? Intl.tr(controller.failureTitle, {})
-                                                                 : qsTr("Der Start wurde abgebrochen.")
-                            }
+                            source: "qrc:/qt/qml/Nuvra/Widgets/ErrorCard.qml"
+                            onLoaded: item.objectName = "startErrorCard"
+                        }
+                        Binding {
+                            target: errorCard.item
+                            property: "message"
+                            // The cause, as the error dialog names it.
+                            value: controller.failureTitle ? Intl.tr(controller.failureTitle, {})
+                                                           : qsTr("Der Start wurde abgebrochen.")
                         }
                     }
                 }
