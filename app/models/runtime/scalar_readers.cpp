@@ -89,9 +89,22 @@ std::optional<Text> modelTextOrNull(JsonValue& value) {
   return std::nullopt;
 }
 
+// The bytes between the quotes of a string token (see textOrNull) that holds no escape, which
+// is what the parser would copy out of it; nothing for any other token.
+std::optional<std::string_view> plainString(std::string_view token) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!token.empty() && isSpace(token.back())) token.remove_suffix(1);
+  if (token.size() < 2 || token.front() != '"' || token.back() != '"') return std::nullopt;
+  const std::string_view inner = token.substr(1, token.size() - 2);
+  if (inner.find('\\') != std::string_view::npos) return std::nullopt;
+  return inner;
+}
+
+// A date's text is read where it stands in the document unless it holds an escape.
 DateTime dateOf(JsonValue& value) {
-  if (value.type() != json_type::string) value.failKind("a date string");
-  const std::string_view text = value.get(value.value.get_string());
+  std::optional<std::string_view> plain = plainString(value.value.raw_json_token());
+  if (!plain && value.type() != json_type::string) value.failKind("a date string");
+  const std::string_view text = plain ? *plain : value.get(value.value.get_string());
   const std::optional<DateTime> date = DateTime::parse(text);
   if (!date) value.context.fail("not a date: \"" + std::string(text) + "\"");
   return *date;
