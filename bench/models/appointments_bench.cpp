@@ -4,6 +4,7 @@
 // three sizes; the time per lesson stays flat.
 
 #include "appointments_fixture.h"
+#include "event_loop_main.h"
 #include "read_beside_simdjson.h"
 #include "models/employee_appointments.h"
 #include "models/runtime/date_time.h"
@@ -27,7 +28,7 @@ void BM_AppointmentsRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
   const std::size_t lessons = static_cast<std::size_t>(state.range(0));
   const std::string& text = document(lessons);
-  const auto runs = readBesideSimdjson(state, text, [&] { return EmployeeAppointments::fromJsonText(view(text)); });
+  const auto runs = readBesideSimdjson(state, text, [](const QByteArray& answer) { return EmployeeAppointments::fromJsonText(answer); });
   state.counters["us_per_lesson"] = runs.read.median() * 1e6 / static_cast<double>(lessons);
 }
 
@@ -51,4 +52,4 @@ BENCHMARK(BM_AppointmentsWrite)->Arg(20)->Arg(200)->Arg(600)->Arg(2000)->UseManu
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarksInEventLoop(argc, argv); }

@@ -3,6 +3,7 @@
 // simdjson.
 
 #include "colleagues_fixture.h"
+#include "event_loop_main.h"
 #include "read_beside_simdjson.h"
 #include "models/employee.h"
 #include "models/runtime/date_time.h"
@@ -26,7 +27,7 @@ void BM_ColleaguesRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
   const std::size_t colleagues = static_cast<std::size_t>(state.range(0));
   const std::string& text = document(colleagues);
-  const auto runs = readBesideSimdjson(state, text, [&] { return Employee::parseListText(view(text)); });
+  const auto runs = readBesideSimdjson(state, text, [](const QByteArray& answer) { return Employee::parseListText(answer); });
   if (runs.last && runs.last->size() != colleagues) state.SkipWithError("the list lost colleagues");
 }
 
@@ -47,4 +48,4 @@ BENCHMARK(BM_ColleaguesWrite)->Arg(200)->UseManualTime()->Unit(benchmark::kMilli
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarksInEventLoop(argc, argv); }

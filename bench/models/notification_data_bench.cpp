@@ -3,6 +3,7 @@
 // 10^5 keys stays within 1.5 × its value at 10^3 (vs_simdjson_growth ≤ 1.5).
 
 #include "notification_data_fixture.h"
+#include "event_loop_main.h"
 #include "read_beside_simdjson.h"
 #include "models/runtime/date_time.h"
 #include "models/v2_notification.h"
@@ -30,7 +31,7 @@ void BM_NotificationDataRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
   const std::size_t keys = static_cast<std::size_t>(state.range(0));
   const std::string& text = document(keys);
-  const auto runs = readBesideSimdjson(state, text, [&] { return V2Notification::fromJsonText(view(text)); });
+  const auto runs = readBesideSimdjson(state, text, [](const QByteArray& answer) { return V2Notification::fromJsonText(answer); });
   if (runs.last && runs.last->data.size() != keys) state.SkipWithError("the map lost keys");
   const double ratio = runs.read.median() / runs.coldParse.median();
   state.counters["ns_per_key"] = runs.read.median() * 1e9 / static_cast<double>(keys);
@@ -47,4 +48,4 @@ BENCHMARK(BM_NotificationDataRead)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarksInEventLoop(argc, argv); }

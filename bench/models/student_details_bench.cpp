@@ -5,6 +5,7 @@
 
 #include "models/runtime/date_time.h"
 #include "models/student.h"
+#include "event_loop_main.h"
 #include "read_beside_simdjson.h"
 #include "student_details_fixture.h"
 
@@ -27,7 +28,7 @@ void BM_StudentDetailsRead(benchmark::State& state) {
   const ScopedDateTimeClock clock(0);
   const std::size_t purchases = static_cast<std::size_t>(state.range(0));
   const std::string& text = document(purchases);
-  const auto runs = readBesideSimdjson(state, text, [&] { return Student::fromJsonText(view(text)); });
+  const auto runs = readBesideSimdjson(state, text, [](const QByteArray& answer) { return Student::fromJsonText(answer); });
   state.counters["us_per_purchase"] = runs.read.median() * 1e6 / static_cast<double>(purchases);
 }
 
@@ -51,4 +52,4 @@ BENCHMARK(BM_StudentDetailsWrite)->Arg(50)->Arg(200)->Arg(500)->UseManualTime()-
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarksInEventLoop(argc, argv); }

@@ -2,6 +2,7 @@
 #include "civil_time.h"
 #include "date_time.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -18,8 +19,9 @@ class Cursor {
     ++pos_;
     return true;
   }
-  bool takeAny(std::string_view chars) {
-    if (atEnd() || chars.find(text_[pos_]) == std::string_view::npos) return false;
+  // Either of two characters (compared in place: a search of the pair is a library call).
+  bool takeEither(char a, char b) {
+    if (atEnd() || (text_[pos_] != a && text_[pos_] != b)) return false;
     ++pos_;
     return true;
   }
@@ -74,7 +76,7 @@ bool parseTime(Cursor& in, Parts& parts) {
     if (const auto second = in.digits(2)) {
       parts.second = *second;
       save = in;
-      if (in.takeAny(".,")) {
+      if (in.takeEither('.', ',')) {
         const auto fraction = in.fraction();
         if (!fraction) return false;
         parts.microsecond = *fraction;
@@ -88,7 +90,7 @@ bool parseTime(Cursor& in, Parts& parts) {
   // Zone: [ ](Z|z|(+|-)hh[[:]mm]).
   save = in;
   in.take(' ');
-  if (in.takeAny("Zz")) {
+  if (in.takeEither('Z', 'z')) {
     parts.utc = true;
     return true;
   }
@@ -118,7 +120,7 @@ std::optional<Parts> parseWithYearDigits(std::string_view text, size_t yearDigit
   Cursor in(text);
   Parts parts;
   const bool negative = in.peek() == '-';
-  if (!in.takeAny("+-") && !isDigit(in.peek())) return std::nullopt;
+  if (!in.takeEither('+', '-') && !isDigit(in.peek())) return std::nullopt;
   const auto year = in.digits(yearDigits);
   if (!year) return std::nullopt;
   parts.year = negative ? -*year : *year;
@@ -130,7 +132,7 @@ std::optional<Parts> parseWithYearDigits(std::string_view text, size_t yearDigit
   if (!day) return std::nullopt;
   parts.month = *month;
   parts.day = *day;
-  if (in.takeAny("T ") && !parseTime(in, parts)) return std::nullopt;
+  if (in.takeEither('T', ' ') && !parseTime(in, parts)) return std::nullopt;
   if (!in.atEnd()) return std::nullopt;
   return parts;
 }
@@ -145,8 +147,13 @@ void appendPadded(std::string& out, qint64 value, int width) {
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
   // The year takes four to six digits; like a regular expression, prefer the longest that
-  // lets the rest of the text match.
-  for (size_t yearDigits = 6; yearDigits >= 4; --yearDigits) {
+  // lets the rest of the text match. A year longer than the digits that lead the text (after
+  // a sign) cannot match, so the common "2026-..." is parsed once.
+  const size_t signs = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
+  size_t leadingDigits = 0;
+  while (leadingDigits < 6 && signs + leadingDigits < text.size() && isDigit(text[signs + leadingDigits]))
+    ++leadingDigits;
+  for (size_t yearDigits = std::max<size_t>(leadingDigits, 4); yearDigits >= 4; --yearDigits) {
     if (const auto parts = parseWithYearDigits(text, yearDigits))
       return fromParts(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second,
                        parts->microsecond, parts->utc);

@@ -12,6 +12,11 @@ using simdjson::ondemand::number_type;
 
 namespace {
 
+// Whether the value is null, told by its first byte as `type()` tells it, but without the
+// parser's dispatch on every kind: most nullable fields of a record are null.
+bool startsNull(std::string_view token) { return !token.empty() && token.front() == 'n'; }
+bool startsNull(JsonValue& value) { return startsNull(value.value.raw_json_token()); }
+
 // Each reader first asks for the kind it expects, which leaves the value unread when it is of
 // another kind; only then is the kind looked at (null, or a failure).
 
@@ -20,7 +25,7 @@ namespace {
 qint64 wholeNumber(JsonValue& value, bool strict, bool nullGivesZero = false, bool* null = nullptr) {
   int64_t integer = 0;
   if (value.value.get_int64().get(integer) == simdjson::SUCCESS) return integer;
-  const json_type type = value.type();
+  const json_type type = startsNull(value) ? json_type::null : value.type();
   if (type == json_type::null && null) {
     *null = true;
     return 0;
@@ -48,7 +53,7 @@ qint64 wholeNumber(JsonValue& value, bool strict, bool nullGivesZero = false, bo
 double realNumber(JsonValue& value, bool nullGivesZero = false, bool* null = nullptr) {
   double real = 0;
   if (value.value.get_double().get(real) == simdjson::SUCCESS && std::isfinite(real)) return real;
-  const json_type type = value.type();
+  const json_type type = startsNull(value) ? json_type::null : value.type();
   if (type == json_type::null && null) {
     *null = true;
     return 0.0;
@@ -68,7 +73,7 @@ std::optional<QString> textOrNull(JsonValue& value) {
     if (!text) value.context.fail("malformed JSON (a string with an invalid escape)");
     return text;
   }
-  if (value.type() != json_type::null) value.failKind("a string");
+  if (!startsNull(token) && value.type() != json_type::null) value.failKind("a string");
   return std::nullopt;
 }
 
@@ -80,13 +85,26 @@ std::optional<Text> modelTextOrNull(JsonValue& value) {
     if (!text) value.context.fail("malformed JSON (a string with an invalid escape)");
     return text;
   }
-  if (value.type() != json_type::null) value.failKind("a string");
+  if (!startsNull(token) && value.type() != json_type::null) value.failKind("a string");
   return std::nullopt;
 }
 
+// The bytes between the quotes of a string token (see textOrNull) that holds no escape, which
+// is what the parser would copy out of it; nothing for any other token.
+std::optional<std::string_view> plainString(std::string_view token) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!token.empty() && isSpace(token.back())) token.remove_suffix(1);
+  if (token.size() < 2 || token.front() != '"' || token.back() != '"') return std::nullopt;
+  const std::string_view inner = token.substr(1, token.size() - 2);
+  if (inner.find('\\') != std::string_view::npos) return std::nullopt;
+  return inner;
+}
+
+// A date's text is read where it stands in the document unless it holds an escape.
 DateTime dateOf(JsonValue& value) {
-  if (value.type() != json_type::string) value.failKind("a date string");
-  const std::string_view text = value.get(value.value.get_string());
+  std::optional<std::string_view> plain = plainString(value.value.raw_json_token());
+  if (!plain && value.type() != json_type::string) value.failKind("a date string");
+  const std::string_view text = plain ? *plain : value.get(value.value.get_string());
   const std::optional<DateTime> date = DateTime::parse(text);
   if (!date) value.context.fail("not a date: \"" + std::string(text) + "\"");
   return *date;
@@ -133,7 +151,7 @@ void read(JsonValue& value, bool& out) {
   bool flag = false;
   if (value.value.get_bool().get(flag) == simdjson::SUCCESS)
     out = flag;
-  else if (value.type() == json_type::null)
+  else if (startsNull(value) || value.type() == json_type::null)
     out = false;
   else
     value.failKind("a boolean");
@@ -172,7 +190,7 @@ void read(JsonValue& value, std::optional<bool>& out) {
   bool flag = false;
   if (value.value.get_bool().get(flag) == simdjson::SUCCESS)
     out = flag;
-  else if (value.type() == json_type::null)
+  else if (startsNull(value) || value.type() == json_type::null)
     out.reset();
   else
     value.failKind("a boolean");
@@ -183,7 +201,7 @@ void read(JsonValue& value, std::optional<DateTime>& out) {
   const std::string_view token = value.value.raw_json_token();
   if (!token.empty() && token.front() == '"')
     out = dateOf(value);
-  else if (value.type() == json_type::null)
+  else if (startsNull(token) || value.type() == json_type::null)
     out.reset();
   else
     value.failKind("a date string");

@@ -71,11 +71,25 @@ TEST_F(FieldKinds, WrongKindsFailWithTheirPath) {
       {R"({"seen_at": 20240501})", "$.seen_at: expected a date string, found a number"},
       {R"({"seen_at": "01.05.2024"})", "$.seen_at: not a date: \"01.05.2024\""},
       {R"({"moments": ["2024-05-01", "x"]})", "$.moments[1]: not a date: \"x\""},
+      {R"({"moments": ["20\/05"]})", "$.moments[0]: not a date: \"20/05\""},  // told unescaped
       {R"({"colour": 1})", "$.colour: expected a string, found a number"},
       {R"({"data": []})", "$.data: expected an object, found an array"},
       {R"({"ID": 1})", "$.ID: expected a string, found a number"},
   };
   for (const auto& c : plainCases) EXPECT_EQ(readError<Plain>(c.json), c.error) << c.json;
+}
+
+TEST_F(FieldKinds, DatesReadTheSameWithEscapesAndSpaces) {
+  for (const char* json : {R"({"seen_at":"2024-05-01T10:00:00Z","moments":["2024-05-01T10:00:00Z"]})",
+                           R"({"seen_at" : "2024-05-01T10:00:00Z" , "moments" : [ "2024-05-01T10:00:00Z" ] })",
+                           "{\"seen_at\":\"2024-05-01T10:00:00Z\"\n,\"moments\":[\"2024-05-01T10:00:00Z\"\t]}",
+                           R"({"seen_at":"2024\u002d05-01T10:00:00Z","moments":["2024-05-01T10:00:00\u005A"]})"}) {
+    const Plain plain = Plain::fromJsonText(json);
+    ASSERT_TRUE(plain.seenAt.has_value()) << json;
+    EXPECT_EQ(plain.seenAt->toUtcText(), "2024-05-01T10:00:00.000Z") << json;
+    ASSERT_EQ(plain.moments.size(), 1) << json;
+    EXPECT_EQ(plain.moments[0].toUtcText(), "2024-05-01T10:00:00.000Z") << json;
+  }
 }
 
 TEST_F(FieldKinds, EmptyObjectGivesEveryDefault) {
