@@ -69,12 +69,36 @@ class ClassIcons {
   QString icon_;
 };
 
-bool isReservedOrDone(const V2StudentEducationCourseLesson& lesson) {
-  return lesson.type == u"reserved" || lesson.type == u"completed" || lesson.done;
+constexpr qint64 kDayUs = 86'400'000'000LL;
+
+// The local calendar day of an instant as a count of days, with one look-up of the zone.
+qint64 localDayNumber(const DateTime& value) {
+  const qint64 wall = value.microsecondsSinceEpoch() + qint64(value.toLocal().offsetFromUtc()) * 1'000'000LL;
+  return wall >= 0 ? wall / kDayUs : -((-wall - 1) / kDayUs) - 1;
 }
-bool isMissedAt(const V2StudentEducationCourseLesson& lesson, const DateTime& now);
-bool covers(const V2StudentEducationCourseLesson& lesson, const DateTime& now) {
-  return lesson.done || lesson.type == u"completed" || (lesson.type == u"reserved" && !isMissedAt(lesson, now));
+
+// A reserved course lesson not done is missed once a day has passed since the local midnight
+// that began its day: its day is at the latest that of the instant a day before now, which is
+// found once for a whole list.
+class MissedRule {
+ public:
+  explicit MissedRule(const DateTime& now)
+      : lastMissedDay_(
+            localDayNumber(DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() - kDayUs, false))) {}
+
+  bool missed(const V2StudentEducationCourseLesson& lesson) const {
+    return lesson.type == "reserved" && !lesson.done && localDayNumber(lesson.start) <= lastMissedDay_;
+  }
+
+ private:
+  qint64 lastMissedDay_;
+};
+
+bool isReservedOrDone(const V2StudentEducationCourseLesson& lesson) {
+  return lesson.type == "reserved" || lesson.type == "completed" || lesson.done;
+}
+bool covers(const V2StudentEducationCourseLesson& lesson, const MissedRule& missedRule) {
+  return lesson.done || lesson.type == "completed" || (lesson.type == "reserved" && !missedRule.missed(lesson));
 }
 
 // The words of the entries, looked up once for a whole list.
@@ -215,8 +239,8 @@ class CourseLessonTitles {
 QString examTitle(const V2StudentExam& exam, const EntryWords& words) {
   // The back-end's two kinds have a name of their own in every language.
   QString title;
-  if (exam.type == u"Theorie") title = words.theoryExam;
-  else if (exam.type == u"Praxis") title = words.practicalExam;
+  if (exam.type == "Theorie") title = words.theoryExam;
+  else if (exam.type == "Praxis") title = words.practicalExam;
   else title = words.exam + u' ' + exam.type;
   if (!exam.drivingLicenseClasses.isEmpty()) title += u" ("_qs + exam.drivingLicenseClasses.join(u", "_qs) + u')';
   return title;
@@ -246,8 +270,8 @@ void applySchemeColors(Appointment& entry, const V2WhiteLabelAppointmentsColorSc
     case AppointmentType::courseLesson: defaultColor = &scheme.defaultCourseLessonColor; break;
     case AppointmentType::mpa: defaultColor = &scheme.defaultMultiplePhaseTrainingColor; break;
     case AppointmentType::exam:
-      if (entry.exam->type == u"Theorie") defaultColor = &scheme.defaultTheoreticalExamColor;
-      else if (entry.exam->type == u"Praxis") defaultColor = &scheme.defaultPracticalExamColor;
+      if (entry.exam->type == "Theorie") defaultColor = &scheme.defaultTheoreticalExamColor;
+      else if (entry.exam->type == "Praxis") defaultColor = &scheme.defaultPracticalExamColor;
       break;
     case AppointmentType::todayNothing: break;
   }
@@ -289,35 +313,11 @@ color::Argb lerp(color::Argb a, color::Argb b, double t) {
 
 }  // namespace
 
-namespace {
-
-constexpr qint64 kDayUs = 86'400'000'000LL;
-
-// The local calendar day of an instant as a count of days, with one look-up of the zone.
-qint64 localDayNumber(const DateTime& value) {
-  const qint64 wall = value.microsecondsSinceEpoch() + qint64(value.toLocal().offsetFromUtc()) * 1'000'000LL;
-  return wall >= 0 ? wall / kDayUs : -((-wall - 1) / kDayUs) - 1;
-}
-
-}  // namespace
-
 bool isSameLocalDate(const DateTime& a, const DateTime& b) { return localDayNumber(a) == localDayNumber(b); }
 
 bool isDateOnly(const DateTime& value) { return (value.hour() == 22 || value.hour() == 23) && value.minute() == 0; }
 
-namespace {
-
-// Missed once a day has passed since the local midnight that began its day: its day is at the
-// latest that of the instant a day before now.
-bool isMissedAt(const V2StudentEducationCourseLesson& lesson, const DateTime& now) {
-  if (lesson.type != u"reserved" || lesson.done) return false;
-  const DateTime dayBefore = DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() - kDayUs, false);
-  return localDayNumber(lesson.start) <= localDayNumber(dayBefore);
-}
-
-}  // namespace
-
-bool isMissed(const V2StudentEducationCourseLesson& lesson) { return isMissedAt(lesson, DateTime::now()); }
+bool isMissed(const V2StudentEducationCourseLesson& lesson) { return MissedRule(DateTime::now()).missed(lesson); }
 
 QString mappedTitle(const V2StudentEducationCurriculum& curriculum) {
   static const QRegularExpression leadingCode(u"^[A-Z]\\d{2}\\b"_qs);
@@ -367,13 +367,14 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
     entry.drivingLesson = &lesson;
   }
   const bool showEndTime = inputs.showCourseLessonEndTime;
+  const MissedRule missedRule(now);
   const CourseLessonTitles courseLessonTitles(education, words);
   for (const V2StudentEducationCourseLesson& lesson : education.courseLessons) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::courseLesson;
     entry.title = courseLessonTitles.titleOf(lesson);
-    if (markReserved && lesson.type == u"reserved") entry.reservedLabel = words.reserved;
-    if (isMissedAt(lesson, now)) entry.missedLabel = words.missed;
+    if (markReserved && lesson.type == "reserved") entry.reservedLabel = words.reserved;
+    if (missedRule.missed(lesson)) entry.missedLabel = words.missed;
     entry.start = lesson.start;
     if (showEndTime && lesson.end) {
       const DateTime localEnd = lesson.end->toLocal();
@@ -387,7 +388,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
     entry.type = AppointmentType::exam;
     entry.title = examTitle(exam, words);
     entry.start = exam.start;
-    entry.iconPath = exam.type == u"Theorie" ? kDesktopIcon : kAssignmentIcon;
+    entry.iconPath = exam.type == "Theorie" ? kDesktopIcon : kAssignmentIcon;
     entry.exam = &exam;
   }
 
@@ -403,7 +404,7 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
                                                      const V2StudentEducation& education, bool showAllCourseLessons,
                                                      bool suggestForUncoveredCurricula) {
   if (showAllCourseLessons) return appointments;
-  const DateTime now = DateTime::now();
+  const MissedRule missedRule(DateTime::now());
   // The entries shown, in order; copied out once they are chosen (and sorted).
   std::vector<const Appointment*> shown;
   std::vector<const Appointment*> reservedOrDone;
@@ -415,9 +416,9 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
       continue;
     }
     if (isReservedOrDone(*entry.courseLesson)) reservedOrDone.push_back(&entry);
-    if (covers(*entry.courseLesson, now))
+    if (covers(*entry.courseLesson, missedRule))
       for (qint64 id : entry.courseLesson->curriculaIDs) covered.insert(id);
-    if (entry.courseLesson->type == u"suggested") candidates.push_back(&entry);
+    if (entry.courseLesson->type == "suggested") candidates.push_back(&entry);
   }
   shown.insert(shown.end(), reservedOrDone.begin(), reservedOrDone.end());
   const auto copied = [&shown] {
