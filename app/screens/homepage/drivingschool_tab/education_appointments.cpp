@@ -289,6 +289,11 @@ void applyPastRule(Appointment& entry, const DateTime& now) {
   entry.state = !entry.courseLesson || entry.courseLesson->done ? AppointmentState::done : AppointmentState::missed;
 }
 
+void stableSortByStart(std::vector<Appointment*>& entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Appointment* a, const Appointment* b) { return a->start < b->start; });
+}
+
 QString choiceKey(const Appointment& entry) {
   return entry.courseLesson->designation + u'|' + entry.start.toUtcText() + u'|' + entry.courseLesson->description;
 }
@@ -405,35 +410,37 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
                                                      bool suggestForUncoveredCurricula) {
   if (showAllCourseLessons) return appointments;
   const MissedRule missedRule(DateTime::now());
-  // The entries shown, in order; copied out once they are chosen (and sorted).
-  std::vector<const Appointment*> shown;
-  std::vector<const Appointment*> reservedOrDone;
-  QSet<qint64> covered;
-  std::vector<const Appointment*> candidates;
-  for (const Appointment& entry : appointments) {
+  // The entries shown, in order and each once (a done suggestion covers its curricula, so it is
+  // never chosen, and a chosen one is kept by its key): moved out once chosen (and sorted).
+  std::vector<Appointment*> shown;
+  std::vector<Appointment*> reservedOrDone;
+  std::vector<qint64> covered;
+  std::vector<Appointment*> candidates;
+  shown.reserve(appointments.size());
+  for (Appointment& entry : appointments) {
     if (!entry.courseLesson) {
       shown.push_back(&entry);
       continue;
     }
     if (isReservedOrDone(*entry.courseLesson)) reservedOrDone.push_back(&entry);
     if (covers(*entry.courseLesson, missedRule))
-      for (qint64 id : entry.courseLesson->curriculaIDs) covered.insert(id);
+      covered.insert(covered.end(), entry.courseLesson->curriculaIDs.begin(), entry.courseLesson->curriculaIDs.end());
     if (entry.courseLesson->type == "suggested") candidates.push_back(&entry);
   }
   shown.insert(shown.end(), reservedOrDone.begin(), reservedOrDone.end());
-  const auto copied = [&shown] {
+  const auto movedOut = [&shown] {
     std::vector<Appointment> result;
     result.reserve(shown.size());
-    for (const Appointment* entry : shown) result.push_back(*entry);
+    for (Appointment* entry : shown) result.push_back(std::move(*entry));
     return result;
   };
-  if (!suggestForUncoveredCurricula) return copied();
+  if (!suggestForUncoveredCurricula) return movedOut();
 
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Appointment* a, const Appointment* b) { return a->start < b->start; });
+  std::sort(covered.begin(), covered.end());
+  stableSortByStart(candidates);
   QSet<QString> chosenKeys;
   for (const V2StudentEducationCurriculum& curriculum : education.curricula) {
-    if (covered.contains(curriculum.id)) continue;
+    if (std::binary_search(covered.begin(), covered.end(), curriculum.id)) continue;
     const auto candidate = std::find_if(candidates.begin(), candidates.end(), [&curriculum](const Appointment* entry) {
       return entry->courseLesson->curriculaIDs.contains(curriculum.id);
     });
@@ -443,8 +450,8 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
     chosenKeys.insert(key);
     shown.push_back(*candidate);
   }
-  std::stable_sort(shown.begin(), shown.end(), [](const Appointment* a, const Appointment* b) { return a->start < b->start; });
-  return copied();
+  stableSortByStart(shown);
+  return movedOut();
 }
 
 std::vector<AppointmentGroup> groupAppointments(const QString& languageId, std::vector<Appointment> appointments) {
