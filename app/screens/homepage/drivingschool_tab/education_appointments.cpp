@@ -69,6 +69,9 @@ class ClassIcons {
   QString icon_;
 };
 
+// The back-end's type names are ASCII: compared in the record's UTF-8 as they are.
+bool isType(const models::Text& type, std::string_view name) { return type.utf8() == name; }
+
 constexpr qint64 kDayUs = 86'400'000'000LL;
 
 // The local calendar day of an instant as a count of days, with one look-up of the zone.
@@ -87,7 +90,7 @@ class MissedRule {
             localDayNumber(DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() - kDayUs, false))) {}
 
   bool missed(const V2StudentEducationCourseLesson& lesson) const {
-    return lesson.type == "reserved" && !lesson.done && localDayNumber(lesson.start) <= lastMissedDay_;
+    return isType(lesson.type, "reserved") && !lesson.done && localDayNumber(lesson.start) <= lastMissedDay_;
   }
 
  private:
@@ -95,10 +98,11 @@ class MissedRule {
 };
 
 bool isReservedOrDone(const V2StudentEducationCourseLesson& lesson) {
-  return lesson.type == "reserved" || lesson.type == "completed" || lesson.done;
+  return isType(lesson.type, "reserved") || isType(lesson.type, "completed") || lesson.done;
 }
 bool covers(const V2StudentEducationCourseLesson& lesson, const MissedRule& missedRule) {
-  return lesson.done || lesson.type == "completed" || (lesson.type == "reserved" && !missedRule.missed(lesson));
+  return lesson.done || isType(lesson.type, "completed") ||
+         (isType(lesson.type, "reserved") && !missedRule.missed(lesson));
 }
 
 // The words of the entries, looked up once for a whole list.
@@ -239,8 +243,8 @@ class CourseLessonTitles {
 QString examTitle(const V2StudentExam& exam, const EntryWords& words) {
   // The back-end's two kinds have a name of their own in every language.
   QString title;
-  if (exam.type == "Theorie") title = words.theoryExam;
-  else if (exam.type == "Praxis") title = words.practicalExam;
+  if (isType(exam.type, "Theorie")) title = words.theoryExam;
+  else if (isType(exam.type, "Praxis")) title = words.practicalExam;
   else title = words.exam + u' ' + exam.type;
   if (!exam.drivingLicenseClasses.isEmpty()) title += u" ("_qs + exam.drivingLicenseClasses.join(u", "_qs) + u')';
   return title;
@@ -270,8 +274,8 @@ void applySchemeColors(Appointment& entry, const V2WhiteLabelAppointmentsColorSc
     case AppointmentType::courseLesson: defaultColor = &scheme.defaultCourseLessonColor; break;
     case AppointmentType::mpa: defaultColor = &scheme.defaultMultiplePhaseTrainingColor; break;
     case AppointmentType::exam:
-      if (entry.exam->type == "Theorie") defaultColor = &scheme.defaultTheoreticalExamColor;
-      else if (entry.exam->type == "Praxis") defaultColor = &scheme.defaultPracticalExamColor;
+      if (isType(entry.exam->type, "Theorie")) defaultColor = &scheme.defaultTheoreticalExamColor;
+      else if (isType(entry.exam->type, "Praxis")) defaultColor = &scheme.defaultPracticalExamColor;
       break;
     case AppointmentType::todayNothing: break;
   }
@@ -378,7 +382,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::courseLesson;
     entry.title = courseLessonTitles.titleOf(lesson);
-    if (markReserved && lesson.type == "reserved") entry.reservedLabel = words.reserved;
+    if (markReserved && isType(lesson.type, "reserved")) entry.reservedLabel = words.reserved;
     if (missedRule.missed(lesson)) entry.missedLabel = words.missed;
     entry.start = lesson.start;
     if (showEndTime && lesson.end) {
@@ -393,7 +397,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
     entry.type = AppointmentType::exam;
     entry.title = examTitle(exam, words);
     entry.start = exam.start;
-    entry.iconPath = exam.type == "Theorie" ? kDesktopIcon : kAssignmentIcon;
+    entry.iconPath = isType(exam.type, "Theorie") ? kDesktopIcon : kAssignmentIcon;
     entry.exam = &exam;
   }
 
@@ -425,7 +429,7 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
     if (isReservedOrDone(*entry.courseLesson)) reservedOrDone.push_back(&entry);
     if (covers(*entry.courseLesson, missedRule))
       covered.insert(covered.end(), entry.courseLesson->curriculaIDs.begin(), entry.courseLesson->curriculaIDs.end());
-    if (entry.courseLesson->type == "suggested") candidates.push_back(&entry);
+    if (isType(entry.courseLesson->type, "suggested")) candidates.push_back(&entry);
   }
   shown.insert(shown.end(), reservedOrDone.begin(), reservedOrDone.end());
   const auto movedOut = [&shown] {
