@@ -108,9 +108,11 @@ bool covers(const V2StudentEducationCourseLesson& lesson, const MissedRule& miss
 // The words of the entries, looked up once for a whole list.
 struct EntryWords {
   QString drivingLesson = lookedUp(u"Fahrlektion");
+  QString drivingLessonOpening = drivingLesson + u" ("_qs;
   // A driving lesson whose description holds one of these is titled by its description alone.
   QStringList drivingLessonWords = {u"fahrlektion"_qs, u"fahrstunde"_qs, u"fahrt"_qs};
   QString course = lookedUp(u"Kurs");
+  QString courseOpening = course + u" ("_qs;
   QString lowerCourse = course.toLower();
   QString exam = lookedUp(u"Prüfung");
   QString theoryExam = lookedUp(u"Prüfung Theorie");
@@ -153,14 +155,23 @@ class LoweredText {
 
 bool holdsLowered(const models::Text& text, const QString& lowerWord) { return LoweredText(text).holds(lowerWord); }
 
+// A string of its parts, allocated once at its final size.
+QString concatenated(std::initializer_list<QStringView> parts) {
+  qsizetype size = 0;
+  for (const QStringView part : parts) size += part.size();
+  QString out(size, Qt::Uninitialized);
+  QChar* at = out.data();
+  for (const QStringView part : parts) at = std::copy(part.begin(), part.end(), at);
+  return out;
+}
+
 QString drivingLessonTitle(const V2StudentEducationDrivingLesson& lesson, const EntryWords& words) {
   LoweredText description(lesson.description);
   for (const QString& word : words.drivingLessonWords)
     if (description.holds(word)) return lesson.description;
-  QString title;
-  title.reserve(words.drivingLesson.size() + 3 + qsizetype(lesson.description.utf8().size()));
-  title += words.drivingLesson;
-  title += u" (";
+  // The opening copied into room for the description (at most a UTF-16 unit per UTF-8 byte) and ")".
+  QString title = words.drivingLessonOpening;
+  title.reserve(title.size() + qsizetype(lesson.description.utf8().size()) + 1);
   lesson.description.appendTo(title);
   title += u')';
   return title;
@@ -170,73 +181,80 @@ QString drivingLessonTitle(const V2StudentEducationDrivingLesson& lesson, const 
 // whole list.
 class CourseLessonTitles {
  public:
-  CourseLessonTitles(const V2StudentEducation& education, const EntryWords& words) : words_(words) {
+  CourseLessonTitles(const V2StudentEducation& education, const EntryWords& words)
+      : words_(words), courseHoldsSeparator_(words.lowerCourse.contains(kSeparator)) {
     curricula_.reserve(education.curricula.size());
     for (const V2StudentEducationCurriculum& curriculum : education.curricula) {
-      byId_.push_back({curriculum.id, curricula_.size()});
       QString description = IntlLocalizations::i18nKnown(curriculum.description);
       const bool descriptionNamesCourse = description.toLower().contains(words.lowerCourse);
-      curricula_.push_back({std::move(description), curriculum.abbreviation, descriptionNamesCourse,
+      curricula_.push_back({curriculum.id, std::move(description), curriculum.abbreviation, descriptionNamesCourse,
                             holdsLowered(curriculum.abbreviation, words.lowerCourse)});
     }
+    // In the order a lesson's abbreviations are joined in.
+    std::sort(curricula_.begin(), curricula_.end(),
+              [](const Curriculum& a, const Curriculum& b) { return a.abbreviation < b.abbreviation; });
+    byId_.reserve(curricula_.size());
+    for (std::size_t position = 0; position < curricula_.size(); ++position)
+      byId_.push_back({curricula_[position].id, position});
     std::sort(byId_.begin(), byId_.end());
   }
 
   QString titleOf(const V2StudentEducationCourseLesson& lesson) const {
-    // The curricula the lesson names, each once, in the education's order.
-    QVarLengthArray<std::size_t, 8> positions;
+    // The curricula the lesson names, each once, in the order of their abbreviations.
+    Positions positions;
     for (const qint64 id : lesson.curriculaIDs) {
       auto at = std::lower_bound(byId_.begin(), byId_.end(), std::pair<qint64, std::size_t>(id, 0));
       for (; at != byId_.end() && at->first == id; ++at) positions.push_back(at->second);
     }
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    QVarLengthArray<const Curriculum*, 8> curricula;
-    for (const std::size_t position : positions) curricula.push_back(&curricula_[position]);
-    const QString& course = words_.course;
-    QString title;
-    bool named = false;
-    if (curricula.size() == 1) {
-      title = curricula.front()->description;
-      named = curricula.front()->descriptionNamesCourse;
-    } else if (curricula.size() > 1) {
-      std::sort(curricula.begin(), curricula.end(),
-                [](const Curriculum* a, const Curriculum* b) { return a->abbreviation < b->abbreviation; });
-      qsizetype length = 0;
-      for (const Curriculum* curriculum : curricula) length += curriculum->abbreviation.size() + kSeparator.size();
-      title.reserve(length);
-      for (const Curriculum* curriculum : curricula) {
-        if (curriculum != curricula.front()) title += kSeparator;
-        title += curriculum->abbreviation;
-        named = named || curriculum->abbreviationNamesCourse;
-      }
-      // The word can only span the separator if it holds it.
-      if (!named && words_.lowerCourse.contains(kSeparator)) named = title.toLower().contains(words_.lowerCourse);
-    } else {
-      return course;  // which names itself
+    if (positions.empty()) return words_.course;  // which names itself
+    if (positions.size() == 1) {
+      const Curriculum& curriculum = curricula_[positions.front()];
+      if (curriculum.description.isEmpty()) return words_.course;
+      if (curriculum.descriptionNamesCourse) return curriculum.description;
+      return concatenated({words_.courseOpening, curriculum.description, u")"});
     }
-    if (title.isEmpty()) return course;
-    if (named) return title;
-    QString out;
-    out.reserve(course.size() + 3 + title.size());
-    out += course;
-    out += u" (";
-    out += title;
-    out += u')';
-    return out;
+    if (std::any_of(positions.begin(), positions.end(),
+                    [this](std::size_t position) { return curricula_[position].abbreviationNamesCourse; }))
+      return abbreviations(positions, {}, {});
+    // The word can only span the separator if it holds it.
+    if (courseHoldsSeparator_) {
+      QString joined = abbreviations(positions, {}, {});
+      if (joined.toLower().contains(words_.lowerCourse)) return joined;
+    }
+    return abbreviations(positions, words_.courseOpening, u")");
   }
 
  private:
   struct Curriculum {
+    qint64 id = 0;
     QString description;  // in the current language
     QString abbreviation;
     bool descriptionNamesCourse = false;
     bool abbreviationNamesCourse = false;
   };
+  using Positions = QVarLengthArray<std::size_t, 8>;
   static constexpr QStringView kSeparator = u", ";
 
+  // The abbreviations at `positions` joined, between `before` and `after`, in one allocation.
+  QString abbreviations(const Positions& positions, QStringView before, QStringView after) const {
+    qsizetype size = before.size() + kSeparator.size() * (positions.size() - 1) + after.size();
+    for (const std::size_t position : positions) size += curricula_[position].abbreviation.size();
+    QString out(size, Qt::Uninitialized);
+    QChar* at = std::copy(before.begin(), before.end(), out.data());
+    for (const std::size_t position : positions) {
+      if (position != positions.front()) at = std::copy(kSeparator.begin(), kSeparator.end(), at);
+      const QString& abbreviation = curricula_[position].abbreviation;
+      at = std::copy(abbreviation.begin(), abbreviation.end(), at);
+    }
+    std::copy(after.begin(), after.end(), at);
+    return out;
+  }
+
   const EntryWords& words_;
-  std::vector<Curriculum> curricula_;
+  const bool courseHoldsSeparator_;
+  std::vector<Curriculum> curricula_;  // by abbreviation
   std::vector<std::pair<qint64, std::size_t>> byId_;  // sorted
 };
 
