@@ -49,28 +49,27 @@ QString lookedUp(const char16_t* text) { return IntlLocalizations::i18n(QString:
 
 QString classIcon(const QString& abbreviation) { return examModelIconPathFor(abbreviation); }
 
-// The icon of a driving licence class ("B" when none is given); most lessons of a list are of
-// one class, so the last one looked up is kept.
+// The icon of a driving licence class ("B" when none is given); a list's lessons are of a few
+// classes, so each class is looked up once.
 class ClassIcons {
  public:
   const QString& of(const std::optional<models::Text>& licenseClass) {
     const std::string_view key = licenseClass ? licenseClass->utf8() : std::string_view("B");
-    if (!looked_ || key != key_) {
-      key_ = key;
-      icon_ = classIcon(QString::fromUtf8(key.data(), qsizetype(key.size())));
-      looked_ = true;
-    }
-    return icon_;
+    for (const auto& [looked, icon] : icons_)
+      if (looked == key) return icon;
+    return icons_.emplace_back(key, classIcon(QString::fromUtf8(key.data(), qsizetype(key.size())))).second;
   }
 
  private:
-  bool looked_ = false;
-  std::string key_;
-  QString icon_;
+  std::vector<std::pair<std::string, QString>> icons_;
 };
 
-// The back-end's type names are ASCII: compared in the record's UTF-8 as they are.
-bool isType(const models::Text& type, std::string_view name) { return type.utf8() == name; }
+// The back-end's type names are ASCII: compared in the record's UTF-8 as they are, each name's
+// length known where it is compared.
+template <std::size_t N>
+bool isType(const models::Text& type, const char (&name)[N]) {
+  return type.utf8() == std::string_view(name, N - 1);
+}
 
 constexpr qint64 kDayUs = 86'400'000'000LL;
 
