@@ -118,6 +118,8 @@ struct EntryWords {
   QString practicalExam = lookedUp(u"Prüfung Praxis");
   QString reserved = lookedUp(u"Reserviert");
   QString missed = lookedUp(u"Verpasst");
+  QString deadlineStart = lookedUp(u"Frist Beginn");
+  QString deadlineEnd = lookedUp(u"Frist Ende");
 };
 
 // A text lowered for finding words in it. An ASCII word is looked for in the text's UTF-8 with
@@ -154,6 +156,20 @@ class LoweredText {
 
 bool holdsLowered(const models::Text& text, const QString& lowerWord) { return LoweredText(text).holds(lowerWord); }
 
+// The same test of a text in UTF-16, with the same reasoning: only ASCII letters are lowered
+// unless the word is not ASCII or the text holds one of the two letters that lower to ASCII.
+bool holdsLowered(QStringView text, const QString& lowerWord) {
+  const bool asciiWord = std::all_of(lowerWord.begin(), lowerWord.end(), [](QChar c) { return c.unicode() < 0x80; });
+  if (!asciiWord || text.contains(u'\u212A') || text.contains(u'\u0130'))
+    return text.toString().toLower().contains(lowerWord);
+  QVarLengthArray<char16_t, 128> lowered(text.size());
+  std::transform(text.begin(), text.end(), lowered.begin(), [](QChar c) {
+    const char16_t unit = c.unicode();
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit | 0x20) : unit;
+  });
+  return QStringView(lowered.data(), lowered.size()).contains(lowerWord);
+}
+
 // A string of its parts, allocated once at its final size.
 QString concatenated(std::initializer_list<QStringView> parts) {
   qsizetype size = 0;
@@ -185,7 +201,7 @@ class CourseLessonTitles {
     curricula_.reserve(education.curricula.size());
     for (const V2StudentEducationCurriculum& curriculum : education.curricula) {
       QString description = IntlLocalizations::i18nKnown(curriculum.description);
-      const bool descriptionNamesCourse = description.toLower().contains(words.lowerCourse);
+      const bool descriptionNamesCourse = holdsLowered(QStringView(description), words.lowerCourse);
       curricula_.push_back({curriculum.id, std::move(description), curriculum.abbreviation, descriptionNamesCourse,
                             holdsLowered(curriculum.abbreviation, words.lowerCourse)});
     }
@@ -372,7 +388,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
       if (!at) continue;
       Appointment& entry = entries.emplace_back();
       entry.type = AppointmentType::mpa;
-      entry.label = starts ? lookedUp(u"Frist Beginn") : lookedUp(u"Frist Ende");
+      entry.label = starts ? words.deadlineStart : words.deadlineEnd;
       entry.title = training.description;
       entry.start = *at;
       entry.iconPath = classIcon(training.drivingLicenseClass);
