@@ -29,6 +29,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace morvik {
@@ -49,12 +50,14 @@ QString lookedUp(const char16_t* text) { return IntlLocalizations::i18n(QString:
 
 QString classIcon(const QString& abbreviation) { return examModelIconPathFor(abbreviation); }
 
-// The icon of a driving licence class ("B" when none is given); a list's lessons are of a few
+// The icon of a driving licence class ("B" for a lesson without); a list's entries are of a few
 // classes, so each class is looked up once.
 class ClassIcons {
  public:
   const QString& of(const std::optional<models::Text>& licenseClass) {
-    const std::string_view key = licenseClass ? licenseClass->utf8() : std::string_view("B");
+    return of(licenseClass ? licenseClass->utf8() : std::string_view("B"));
+  }
+  const QString& of(std::string_view key) {
     for (const auto& [looked, icon] : icons_)
       if (looked == key) return icon;
     return icons_.emplace_back(key, classIcon(QString::fromUtf8(key.data(), qsizetype(key.size())))).second;
@@ -109,7 +112,8 @@ struct EntryWords {
   QString drivingLesson = lookedUp(u"Fahrlektion");
   QString drivingLessonOpening = drivingLesson + u" ("_qs;
   // A driving lesson whose description holds one of these is titled by its description alone.
-  QStringList drivingLessonWords = {u"fahrlektion"_qs, u"fahrstunde"_qs, u"fahrt"_qs};
+  std::array<QLatin1StringView, 3> drivingLessonWords = {
+      QLatin1StringView("fahrlektion"), QLatin1StringView("fahrstunde"), QLatin1StringView("fahrt")};
   QString course = lookedUp(u"Kurs");
   QString courseOpening = course + u" ("_qs;
   QString lowerCourse = course.toLower();
@@ -143,11 +147,21 @@ class LoweredText {
       return std::search(haystack.begin(), haystack.end(), lowerWord.begin(), lowerWord.end(),
                          [](char a, QChar b) { return a == char(b.unicode()); }) != haystack.end();
     }
-    if (lowered_.isNull()) lowered_ = text_.toString().toLower();
-    return lowered_.contains(lowerWord);
+    return lowered().contains(lowerWord);
+  }
+  // An ASCII word.
+  bool holds(QLatin1StringView lowerWord) {
+    if (!asciiExact_) return lowered().contains(lowerWord);
+    const std::string_view haystack(ascii_.data(), std::size_t(ascii_.size()));
+    return haystack.find(std::string_view(lowerWord.data(), std::size_t(lowerWord.size()))) != std::string_view::npos;
   }
 
  private:
+  const QString& lowered() {
+    if (lowered_.isNull()) lowered_ = text_.toString().toLower();
+    return lowered_;
+  }
+
   const models::Text& text_;
   bool asciiExact_ = false;
   QVarLengthArray<char, 128> ascii_;
@@ -182,7 +196,7 @@ QString concatenated(std::initializer_list<QStringView> parts) {
 
 QString drivingLessonTitle(const V2StudentEducationDrivingLesson& lesson, const EntryWords& words) {
   LoweredText description(lesson.description);
-  for (const QString& word : words.drivingLessonWords)
+  for (const QLatin1StringView word : words.drivingLessonWords)
     if (description.holds(word)) return lesson.description;
   // The opening copied into room for the description (at most a UTF-16 unit per UTF-8 byte) and ")".
   QString title = words.drivingLessonOpening;
@@ -279,7 +293,17 @@ QString examTitle(const V2StudentExam& exam, const EntryWords& words) {
   if (isType(exam.type, "Theorie")) title = words.theoryExam;
   else if (isType(exam.type, "Praxis")) title = words.practicalExam;
   else title = words.exam + u' ' + exam.type;
-  if (!exam.drivingLicenseClasses.isEmpty()) title += u" ("_qs + exam.drivingLicenseClasses.join(u", "_qs) + u')';
+  if (exam.drivingLicenseClasses.isEmpty()) return title;
+  // " (B, BE)" in the room reserved for it.
+  qsizetype size = title.size() + 1 + 2 * exam.drivingLicenseClasses.size();
+  for (const models::Text& licenseClass : exam.drivingLicenseClasses) size += qsizetype(licenseClass.utf8().size());
+  title.reserve(size);
+  title += u" (";
+  for (qsizetype i = 0; i < exam.drivingLicenseClasses.size(); ++i) {
+    if (i > 0) title += u", ";
+    exam.drivingLicenseClasses[i].appendTo(title);
+  }
+  title += u')';
   return title;
 }
 
@@ -332,7 +356,16 @@ void stableSortByStart(std::vector<Appointment*>& entries) {
 }
 
 QString choiceKey(const Appointment& entry) {
-  return entry.courseLesson->designation + u'|' + entry.start.toUtcText() + u'|' + entry.courseLesson->description;
+  const V2StudentEducationCourseLesson& lesson = *entry.courseLesson;
+  const QString start = entry.start.toUtcText();
+  QString key;
+  key.reserve(qsizetype(lesson.designation.utf8().size() + lesson.description.utf8().size()) + start.size() + 2);
+  lesson.designation.appendTo(key);
+  key += u'|';
+  key += start;
+  key += u'|';
+  lesson.description.appendTo(key);
+  return key;
 }
 
 // WCAG 2 relative luminance, 0..1.
@@ -381,6 +414,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
   std::vector<Appointment> entries;
   entries.reserve(education.multiphaseTrainings.size() * 2 + education.drivingLessons.size() +
                   education.courseLessons.size() + education.exams.size());
+  ClassIcons classIcons;
   // Deadline starts, then ends; only a start opens its training.
   const auto addDeadlines = [&](bool starts) {
     for (const V2StudentMultiphaseTraining& training : education.multiphaseTrainings) {
@@ -391,14 +425,13 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
       entry.label = starts ? words.deadlineStart : words.deadlineEnd;
       entry.title = training.description;
       entry.start = *at;
-      entry.iconPath = classIcon(training.drivingLicenseClass);
+      entry.iconPath = classIcons.of(training.drivingLicenseClass.utf8());
       entry.state = AppointmentState::info;
       if (starts) entry.multiphaseTraining = &training;
     }
   };
   addDeadlines(true);
   addDeadlines(false);
-  ClassIcons classIcons;
   for (const V2StudentEducationDrivingLesson& lesson : education.drivingLessons) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::drivingLesson;
