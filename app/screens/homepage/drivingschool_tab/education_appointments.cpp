@@ -232,7 +232,8 @@ class CourseLessonTitles {
     // The curricula the lesson names, each once, in the order of their abbreviations.
     Positions positions;
     for (const qint64 id : lesson.curriculaIDs) {
-      auto at = std::lower_bound(byId_.begin(), byId_.end(), std::pair<qint64, std::size_t>(id, 0));
+      auto at = std::lower_bound(byId_.begin(), byId_.end(), id,
+                                 [](const auto& entry, qint64 wanted) { return entry.first < wanted; });
       for (; at != byId_.end() && at->first == id; ++at) positions.push_back(at->second);
     }
     std::sort(positions.begin(), positions.end());
