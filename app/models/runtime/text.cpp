@@ -4,7 +4,6 @@
 #include "utf8_text.h"
 
 #include <QByteArray>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,12 +39,14 @@ Text::Text(QStringView text) {
 Text::Text(QLatin1StringView text) : Text(QString(text)) {}
 
 void Text::appendTo(QString& out) const {
-  if (!size_) return;
+  std::string_view bytes = utf8();
+  // As toString converts it: a leading byte order mark is dropped.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  if (bytes.empty()) return;
   const qsizetype at = out.size();
-  out.resize(at + qsizetype(size_));  // never more UTF-16 units than UTF-8 bytes
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  const QChar* end = decoder.appendToBuffer(out.data() + at, QByteArrayView(data(), qsizetype(size_)));
-  out.truncate(end - out.constData());
+  out.resize(at + qsizetype(bytes.size()));  // never more UTF-16 units than UTF-8 bytes
+  auto* const begin = reinterpret_cast<char16_t*>(out.data());
+  out.truncate(decodeUtf8(bytes, begin + at) - begin);
 }
 
 TextList::TextList(const QStringList& texts) {

@@ -49,12 +49,7 @@ std::size_t decodeOne(const unsigned char* src, const unsigned char* end, char16
 
 }  // namespace
 
-QString textFromUtf8(std::string_view utf8) {
-  if (utf8.empty()) return QStringLiteral("");  // empty, not null, and no allocation
-  // Never more UTF-16 units than bytes, so the string is allocated once and only shortened.
-  QString text(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);
-  auto* dst = reinterpret_cast<char16_t*>(text.data());
-  char16_t* const begin = dst;
+char16_t* decodeUtf8(std::string_view utf8, char16_t* dst) {
   auto src = reinterpret_cast<const unsigned char*>(utf8.data());
   const auto end = src + utf8.size();
   while (src < end) {
@@ -63,7 +58,15 @@ QString textFromUtf8(std::string_view utf8) {
     else
       src += decodeOne(src, end, dst);
   }
-  text.truncate(dst - begin);
+  return dst;
+}
+
+QString textFromUtf8(std::string_view utf8) {
+  if (utf8.empty()) return QStringLiteral("");  // empty, not null, and no allocation
+  // Never more UTF-16 units than bytes, so the string is allocated once and only shortened.
+  QString text(static_cast<qsizetype>(utf8.size()), Qt::Uninitialized);
+  auto* const begin = reinterpret_cast<char16_t*>(text.data());
+  text.truncate(decodeUtf8(utf8, begin) - begin);
   return text;
 }
 

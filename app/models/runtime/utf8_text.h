@@ -13,6 +13,9 @@ namespace models {
 // `utf8` holds no escapes (a key as the parser gives it); a malformed sequence gives U+FFFD
 // rather than reading past it.
 QString textFromUtf8(std::string_view utf8);
+// The same decoding to `dst`, which has room for a UTF-16 unit per byte; returns the end of what
+// it wrote.
+char16_t* decodeUtf8(std::string_view utf8, char16_t* dst);
 
 // `token` is a string value as it stands in a validated document (so its UTF-8 is well formed),
 // from its opening quote up to the next token (the document is padded past it, and its quotes

@@ -86,4 +86,21 @@ TEST(TextStorage, TextsSetByCode) {
   EXPECT_TRUE(plain.id.isEmpty());
 }
 
+// A leading byte order mark is dropped, one further in kept.
+TEST(TextStorage, AnAppendedTextIsConvertedAsToStringConvertsIt) {
+  const QString texts[] = {u"Autobahn"_qs,
+                           u"Überlandfahrt „Fußgänger“"_qs,
+                           u"🚗 Kelvin \u212A, \u0130"_qs,
+                           u"\uFEFFmit Kennung"_qs,
+                           u"mitten \uFEFF drin"_qs,
+                           u"\uFFFE\uFFFF \U0010FFFF"_qs,
+                           u"\uFEFF"_qs,
+                           QString()};
+  for (const QString& text : texts) {
+    QString appended = u"Fahrlektion ("_qs;
+    models::Text(text).appendTo(appended);
+    EXPECT_EQ(appended, u"Fahrlektion ("_qs + models::Text(text).toString()) << text.toStdString();
+  }
+}
+
 }  // namespace

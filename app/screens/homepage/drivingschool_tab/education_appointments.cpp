@@ -29,6 +29,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace morvik {
@@ -49,46 +50,80 @@ QString lookedUp(const char16_t* text) { return IntlLocalizations::i18n(QString:
 
 QString classIcon(const QString& abbreviation) { return examModelIconPathFor(abbreviation); }
 
-// The icon of a driving licence class ("B" when none is given); most lessons of a list are of
-// one class, so the last one looked up is kept.
+// The icon of a driving licence class ("B" for a lesson without); a list's entries are of a few
+// classes, so each class is looked up once.
 class ClassIcons {
  public:
   const QString& of(const std::optional<models::Text>& licenseClass) {
-    const std::string_view key = licenseClass ? licenseClass->utf8() : std::string_view("B");
-    if (!looked_ || key != key_) {
-      key_ = key;
-      icon_ = classIcon(QString::fromUtf8(key.data(), qsizetype(key.size())));
-      looked_ = true;
-    }
-    return icon_;
+    return of(licenseClass ? licenseClass->utf8() : std::string_view("B"));
+  }
+  const QString& of(std::string_view key) {
+    for (const auto& [looked, icon] : icons_)
+      if (looked == key) return icon;
+    return icons_.emplace_back(key, classIcon(QString::fromUtf8(key.data(), qsizetype(key.size())))).second;
   }
 
  private:
-  bool looked_ = false;
-  std::string key_;
-  QString icon_;
+  std::vector<std::pair<std::string, QString>> icons_;
+};
+
+// The back-end's type names are ASCII: compared in the record's UTF-8 as they are, each name's
+// length known where it is compared.
+template <std::size_t N>
+bool isType(const models::Text& type, const char (&name)[N]) {
+  return type.utf8() == std::string_view(name, N - 1);
+}
+
+constexpr qint64 kDayUs = 86'400'000'000LL;
+
+// The local calendar day of an instant as a count of days, with one look-up of the zone.
+qint64 localDayNumber(const DateTime& value) {
+  const qint64 wall = value.microsecondsSinceEpoch() + qint64(value.toLocal().offsetFromUtc()) * 1'000'000LL;
+  return wall >= 0 ? wall / kDayUs : -((-wall - 1) / kDayUs) - 1;
+}
+
+// A reserved course lesson not done is missed once a day has passed since the local midnight
+// that began its day: its day is at the latest that of the instant a day before now, which is
+// found once for a whole list.
+class MissedRule {
+ public:
+  explicit MissedRule(const DateTime& now)
+      : lastMissedDay_(
+            localDayNumber(DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() - kDayUs, false))) {}
+
+  bool missed(const V2StudentEducationCourseLesson& lesson) const {
+    return isType(lesson.type, "reserved") && !lesson.done && localDayNumber(lesson.start) <= lastMissedDay_;
+  }
+
+ private:
+  qint64 lastMissedDay_;
 };
 
 bool isReservedOrDone(const V2StudentEducationCourseLesson& lesson) {
-  return lesson.type == u"reserved" || lesson.type == u"completed" || lesson.done;
+  return isType(lesson.type, "reserved") || isType(lesson.type, "completed") || lesson.done;
 }
-bool isMissedAt(const V2StudentEducationCourseLesson& lesson, const DateTime& now);
-bool covers(const V2StudentEducationCourseLesson& lesson, const DateTime& now) {
-  return lesson.done || lesson.type == u"completed" || (lesson.type == u"reserved" && !isMissedAt(lesson, now));
+bool covers(const V2StudentEducationCourseLesson& lesson, const MissedRule& missedRule) {
+  return lesson.done || isType(lesson.type, "completed") ||
+         (isType(lesson.type, "reserved") && !missedRule.missed(lesson));
 }
 
 // The words of the entries, looked up once for a whole list.
 struct EntryWords {
   QString drivingLesson = lookedUp(u"Fahrlektion");
+  QString drivingLessonOpening = drivingLesson + u" ("_qs;
   // A driving lesson whose description holds one of these is titled by its description alone.
-  QStringList drivingLessonWords = {u"fahrlektion"_qs, u"fahrstunde"_qs, u"fahrt"_qs};
+  std::array<QLatin1StringView, 3> drivingLessonWords = {
+      QLatin1StringView("fahrlektion"), QLatin1StringView("fahrstunde"), QLatin1StringView("fahrt")};
   QString course = lookedUp(u"Kurs");
+  QString courseOpening = course + u" ("_qs;
   QString lowerCourse = course.toLower();
   QString exam = lookedUp(u"Prüfung");
   QString theoryExam = lookedUp(u"Prüfung Theorie");
   QString practicalExam = lookedUp(u"Prüfung Praxis");
   QString reserved = lookedUp(u"Reserviert");
   QString missed = lookedUp(u"Verpasst");
+  QString deadlineStart = lookedUp(u"Frist Beginn");
+  QString deadlineEnd = lookedUp(u"Frist Ende");
 };
 
 // A text lowered for finding words in it. An ASCII word is looked for in the text's UTF-8 with
@@ -112,11 +147,21 @@ class LoweredText {
       return std::search(haystack.begin(), haystack.end(), lowerWord.begin(), lowerWord.end(),
                          [](char a, QChar b) { return a == char(b.unicode()); }) != haystack.end();
     }
-    if (lowered_.isNull()) lowered_ = text_.toString().toLower();
-    return lowered_.contains(lowerWord);
+    return lowered().contains(lowerWord);
+  }
+  // An ASCII word.
+  bool holds(QLatin1StringView lowerWord) {
+    if (!asciiExact_) return lowered().contains(lowerWord);
+    const std::string_view haystack(ascii_.data(), std::size_t(ascii_.size()));
+    return haystack.find(std::string_view(lowerWord.data(), std::size_t(lowerWord.size()))) != std::string_view::npos;
   }
 
  private:
+  const QString& lowered() {
+    if (lowered_.isNull()) lowered_ = text_.toString().toLower();
+    return lowered_;
+  }
+
   const models::Text& text_;
   bool asciiExact_ = false;
   QVarLengthArray<char, 128> ascii_;
@@ -125,14 +170,37 @@ class LoweredText {
 
 bool holdsLowered(const models::Text& text, const QString& lowerWord) { return LoweredText(text).holds(lowerWord); }
 
+// The same test of a text in UTF-16, with the same reasoning: only ASCII letters are lowered
+// unless the word is not ASCII or the text holds one of the two letters that lower to ASCII.
+bool holdsLowered(QStringView text, const QString& lowerWord) {
+  const bool asciiWord = std::all_of(lowerWord.begin(), lowerWord.end(), [](QChar c) { return c.unicode() < 0x80; });
+  if (!asciiWord || text.contains(u'\u212A') || text.contains(u'\u0130'))
+    return text.toString().toLower().contains(lowerWord);
+  QVarLengthArray<char16_t, 128> lowered(text.size());
+  std::transform(text.begin(), text.end(), lowered.begin(), [](QChar c) {
+    const char16_t unit = c.unicode();
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit | 0x20) : unit;
+  });
+  return QStringView(lowered.data(), lowered.size()).contains(lowerWord);
+}
+
+// A string of its parts, allocated once at its final size.
+QString concatenated(std::initializer_list<QStringView> parts) {
+  qsizetype size = 0;
+  for (const QStringView part : parts) size += part.size();
+  QString out(size, Qt::Uninitialized);
+  QChar* at = out.data();
+  for (const QStringView part : parts) at = std::copy(part.begin(), part.end(), at);
+  return out;
+}
+
 QString drivingLessonTitle(const V2StudentEducationDrivingLesson& lesson, const EntryWords& words) {
   LoweredText description(lesson.description);
-  for (const QString& word : words.drivingLessonWords)
+  for (const QLatin1StringView word : words.drivingLessonWords)
     if (description.holds(word)) return lesson.description;
-  QString title;
-  title.reserve(words.drivingLesson.size() + 3 + qsizetype(lesson.description.utf8().size()));
-  title += words.drivingLesson;
-  title += u" (";
+  // The opening copied into room for the description (at most a UTF-16 unit per UTF-8 byte) and ")".
+  QString title = words.drivingLessonOpening;
+  title.reserve(title.size() + qsizetype(lesson.description.utf8().size()) + 1);
   lesson.description.appendTo(title);
   title += u')';
   return title;
@@ -142,83 +210,101 @@ QString drivingLessonTitle(const V2StudentEducationDrivingLesson& lesson, const 
 // whole list.
 class CourseLessonTitles {
  public:
-  CourseLessonTitles(const V2StudentEducation& education, const EntryWords& words) : words_(words) {
+  CourseLessonTitles(const V2StudentEducation& education, const EntryWords& words)
+      : words_(words), courseHoldsSeparator_(words.lowerCourse.contains(kSeparator)) {
     curricula_.reserve(education.curricula.size());
     for (const V2StudentEducationCurriculum& curriculum : education.curricula) {
-      byId_.push_back({curriculum.id, curricula_.size()});
       QString description = IntlLocalizations::i18nKnown(curriculum.description);
-      const bool descriptionNamesCourse = description.toLower().contains(words.lowerCourse);
-      curricula_.push_back({std::move(description), curriculum.abbreviation, descriptionNamesCourse,
+      const bool descriptionNamesCourse = holdsLowered(QStringView(description), words.lowerCourse);
+      curricula_.push_back({curriculum.id, std::move(description), curriculum.abbreviation, descriptionNamesCourse,
                             holdsLowered(curriculum.abbreviation, words.lowerCourse)});
     }
+    // In the order a lesson's abbreviations are joined in.
+    std::sort(curricula_.begin(), curricula_.end(),
+              [](const Curriculum& a, const Curriculum& b) { return a.abbreviation < b.abbreviation; });
+    byId_.reserve(curricula_.size());
+    for (std::size_t position = 0; position < curricula_.size(); ++position)
+      byId_.push_back({curricula_[position].id, position});
     std::sort(byId_.begin(), byId_.end());
   }
 
   QString titleOf(const V2StudentEducationCourseLesson& lesson) const {
-    // The curricula the lesson names, each once, in the education's order.
-    QVarLengthArray<std::size_t, 8> positions;
+    // The curricula the lesson names, each once, in the order of their abbreviations.
+    Positions positions;
     for (const qint64 id : lesson.curriculaIDs) {
-      auto at = std::lower_bound(byId_.begin(), byId_.end(), std::pair<qint64, std::size_t>(id, 0));
+      auto at = std::lower_bound(byId_.begin(), byId_.end(), id,
+                                 [](const auto& entry, qint64 wanted) { return entry.first < wanted; });
       for (; at != byId_.end() && at->first == id; ++at) positions.push_back(at->second);
     }
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    QVarLengthArray<const Curriculum*, 8> curricula;
-    for (const std::size_t position : positions) curricula.push_back(&curricula_[position]);
-    const QString& course = words_.course;
-    QString title;
-    bool named = false;
-    if (curricula.size() == 1) {
-      title = curricula.front()->description;
-      named = curricula.front()->descriptionNamesCourse;
-    } else if (curricula.size() > 1) {
-      std::sort(curricula.begin(), curricula.end(),
-                [](const Curriculum* a, const Curriculum* b) { return a->abbreviation < b->abbreviation; });
-      qsizetype length = 0;
-      for (const Curriculum* curriculum : curricula) length += curriculum->abbreviation.size() + kSeparator.size();
-      title.reserve(length);
-      for (const Curriculum* curriculum : curricula) {
-        if (curriculum != curricula.front()) title += kSeparator;
-        title += curriculum->abbreviation;
-        named = named || curriculum->abbreviationNamesCourse;
-      }
-      // The word can only span the separator if it holds it.
-      if (!named && words_.lowerCourse.contains(kSeparator)) named = title.toLower().contains(words_.lowerCourse);
-    } else {
-      return course;  // which names itself
+    if (positions.empty()) return words_.course;  // which names itself
+    if (positions.size() == 1) {
+      const Curriculum& curriculum = curricula_[positions.front()];
+      if (curriculum.description.isEmpty()) return words_.course;
+      if (curriculum.descriptionNamesCourse) return curriculum.description;
+      return concatenated({words_.courseOpening, curriculum.description, u")"});
     }
-    if (title.isEmpty()) return course;
-    if (named) return title;
-    QString out;
-    out.reserve(course.size() + 3 + title.size());
-    out += course;
-    out += u" (";
-    out += title;
-    out += u')';
-    return out;
+    if (std::any_of(positions.begin(), positions.end(),
+                    [this](std::size_t position) { return curricula_[position].abbreviationNamesCourse; }))
+      return abbreviations(positions, {}, {});
+    // The word can only span the separator if it holds it.
+    if (courseHoldsSeparator_) {
+      QString joined = abbreviations(positions, {}, {});
+      if (joined.toLower().contains(words_.lowerCourse)) return joined;
+    }
+    return abbreviations(positions, words_.courseOpening, u")");
   }
 
  private:
   struct Curriculum {
+    qint64 id = 0;
     QString description;  // in the current language
     QString abbreviation;
     bool descriptionNamesCourse = false;
     bool abbreviationNamesCourse = false;
   };
+  using Positions = QVarLengthArray<std::size_t, 8>;
   static constexpr QStringView kSeparator = u", ";
 
+  // The abbreviations at `positions` joined, between `before` and `after`, in one allocation.
+  QString abbreviations(const Positions& positions, QStringView before, QStringView after) const {
+    qsizetype size = before.size() + kSeparator.size() * (positions.size() - 1) + after.size();
+    for (const std::size_t position : positions) size += curricula_[position].abbreviation.size();
+    QString out(size, Qt::Uninitialized);
+    QChar* at = std::copy(before.begin(), before.end(), out.data());
+    for (const std::size_t position : positions) {
+      if (position != positions.front()) at = std::copy(kSeparator.begin(), kSeparator.end(), at);
+      const QString& abbreviation = curricula_[position].abbreviation;
+      at = std::copy(abbreviation.begin(), abbreviation.end(), at);
+    }
+    std::copy(after.begin(), after.end(), at);
+    return out;
+  }
+
   const EntryWords& words_;
-  std::vector<Curriculum> curricula_;
+  const bool courseHoldsSeparator_;
+  std::vector<Curriculum> curricula_;  // by abbreviation
   std::vector<std::pair<qint64, std::size_t>> byId_;  // sorted
 };
 
 QString examTitle(const V2StudentExam& exam, const EntryWords& words) {
   // The back-end's two kinds have a name of their own in every language.
   QString title;
-  if (exam.type == u"Theorie") title = words.theoryExam;
-  else if (exam.type == u"Praxis") title = words.practicalExam;
+  if (isType(exam.type, "Theorie")) title = words.theoryExam;
+  else if (isType(exam.type, "Praxis")) title = words.practicalExam;
   else title = words.exam + u' ' + exam.type;
-  if (!exam.drivingLicenseClasses.isEmpty()) title += u" ("_qs + exam.drivingLicenseClasses.join(u", "_qs) + u')';
+  if (exam.drivingLicenseClasses.isEmpty()) return title;
+  // " (B, BE)" in the room reserved for it.
+  qsizetype size = title.size() + 1 + 2 * exam.drivingLicenseClasses.size();
+  for (const models::Text& licenseClass : exam.drivingLicenseClasses) size += qsizetype(licenseClass.utf8().size());
+  title.reserve(size);
+  title += u" (";
+  for (qsizetype i = 0; i < exam.drivingLicenseClasses.size(); ++i) {
+    if (i > 0) title += u", ";
+    exam.drivingLicenseClasses[i].appendTo(title);
+  }
+  title += u')';
   return title;
 }
 
@@ -246,8 +332,8 @@ void applySchemeColors(Appointment& entry, const V2WhiteLabelAppointmentsColorSc
     case AppointmentType::courseLesson: defaultColor = &scheme.defaultCourseLessonColor; break;
     case AppointmentType::mpa: defaultColor = &scheme.defaultMultiplePhaseTrainingColor; break;
     case AppointmentType::exam:
-      if (entry.exam->type == u"Theorie") defaultColor = &scheme.defaultTheoreticalExamColor;
-      else if (entry.exam->type == u"Praxis") defaultColor = &scheme.defaultPracticalExamColor;
+      if (isType(entry.exam->type, "Theorie")) defaultColor = &scheme.defaultTheoreticalExamColor;
+      else if (isType(entry.exam->type, "Praxis")) defaultColor = &scheme.defaultPracticalExamColor;
       break;
     case AppointmentType::todayNothing: break;
   }
@@ -265,8 +351,22 @@ void applyPastRule(Appointment& entry, const DateTime& now) {
   entry.state = !entry.courseLesson || entry.courseLesson->done ? AppointmentState::done : AppointmentState::missed;
 }
 
+void stableSortByStart(std::vector<Appointment*>& entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Appointment* a, const Appointment* b) { return a->start < b->start; });
+}
+
 QString choiceKey(const Appointment& entry) {
-  return entry.courseLesson->designation + u'|' + entry.start.toUtcText() + u'|' + entry.courseLesson->description;
+  const V2StudentEducationCourseLesson& lesson = *entry.courseLesson;
+  const QString start = entry.start.toUtcText();
+  QString key;
+  key.reserve(qsizetype(lesson.designation.utf8().size() + lesson.description.utf8().size()) + start.size() + 2);
+  lesson.designation.appendTo(key);
+  key += u'|';
+  key += start;
+  key += u'|';
+  lesson.description.appendTo(key);
+  return key;
 }
 
 // WCAG 2 relative luminance, 0..1.
@@ -289,35 +389,11 @@ color::Argb lerp(color::Argb a, color::Argb b, double t) {
 
 }  // namespace
 
-namespace {
-
-constexpr qint64 kDayUs = 86'400'000'000LL;
-
-// The local calendar day of an instant as a count of days, with one look-up of the zone.
-qint64 localDayNumber(const DateTime& value) {
-  const qint64 wall = value.microsecondsSinceEpoch() + qint64(value.toLocal().offsetFromUtc()) * 1'000'000LL;
-  return wall >= 0 ? wall / kDayUs : -((-wall - 1) / kDayUs) - 1;
-}
-
-}  // namespace
-
 bool isSameLocalDate(const DateTime& a, const DateTime& b) { return localDayNumber(a) == localDayNumber(b); }
 
 bool isDateOnly(const DateTime& value) { return (value.hour() == 22 || value.hour() == 23) && value.minute() == 0; }
 
-namespace {
-
-// Missed once a day has passed since the local midnight that began its day: its day is at the
-// latest that of the instant a day before now.
-bool isMissedAt(const V2StudentEducationCourseLesson& lesson, const DateTime& now) {
-  if (lesson.type != u"reserved" || lesson.done) return false;
-  const DateTime dayBefore = DateTime::fromMicrosecondsSinceEpoch(now.microsecondsSinceEpoch() - kDayUs, false);
-  return localDayNumber(lesson.start) <= localDayNumber(dayBefore);
-}
-
-}  // namespace
-
-bool isMissed(const V2StudentEducationCourseLesson& lesson) { return isMissedAt(lesson, DateTime::now()); }
+bool isMissed(const V2StudentEducationCourseLesson& lesson) { return MissedRule(DateTime::now()).missed(lesson); }
 
 QString mappedTitle(const V2StudentEducationCurriculum& curriculum) {
   static const QRegularExpression leadingCode(u"^[A-Z]\\d{2}\\b"_qs);
@@ -339,6 +415,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
   std::vector<Appointment> entries;
   entries.reserve(education.multiphaseTrainings.size() * 2 + education.drivingLessons.size() +
                   education.courseLessons.size() + education.exams.size());
+  ClassIcons classIcons;
   // Deadline starts, then ends; only a start opens its training.
   const auto addDeadlines = [&](bool starts) {
     for (const V2StudentMultiphaseTraining& training : education.multiphaseTrainings) {
@@ -346,17 +423,16 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
       if (!at) continue;
       Appointment& entry = entries.emplace_back();
       entry.type = AppointmentType::mpa;
-      entry.label = starts ? lookedUp(u"Frist Beginn") : lookedUp(u"Frist Ende");
+      entry.label = starts ? words.deadlineStart : words.deadlineEnd;
       entry.title = training.description;
       entry.start = *at;
-      entry.iconPath = classIcon(training.drivingLicenseClass);
+      entry.iconPath = classIcons.of(training.drivingLicenseClass.utf8());
       entry.state = AppointmentState::info;
       if (starts) entry.multiphaseTraining = &training;
     }
   };
   addDeadlines(true);
   addDeadlines(false);
-  ClassIcons classIcons;
   for (const V2StudentEducationDrivingLesson& lesson : education.drivingLessons) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::drivingLesson;
@@ -367,13 +443,14 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
     entry.drivingLesson = &lesson;
   }
   const bool showEndTime = inputs.showCourseLessonEndTime;
+  const MissedRule missedRule(now);
   const CourseLessonTitles courseLessonTitles(education, words);
   for (const V2StudentEducationCourseLesson& lesson : education.courseLessons) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::courseLesson;
     entry.title = courseLessonTitles.titleOf(lesson);
-    if (markReserved && lesson.type == u"reserved") entry.reservedLabel = words.reserved;
-    if (isMissedAt(lesson, now)) entry.missedLabel = words.missed;
+    if (markReserved && isType(lesson.type, "reserved")) entry.reservedLabel = words.reserved;
+    if (missedRule.missed(lesson)) entry.missedLabel = words.missed;
     entry.start = lesson.start;
     if (showEndTime && lesson.end) {
       const DateTime localEnd = lesson.end->toLocal();
@@ -387,7 +464,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
     entry.type = AppointmentType::exam;
     entry.title = examTitle(exam, words);
     entry.start = exam.start;
-    entry.iconPath = exam.type == u"Theorie" ? kDesktopIcon : kAssignmentIcon;
+    entry.iconPath = isType(exam.type, "Theorie") ? kDesktopIcon : kAssignmentIcon;
     entry.exam = &exam;
   }
 
@@ -403,36 +480,38 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
                                                      const V2StudentEducation& education, bool showAllCourseLessons,
                                                      bool suggestForUncoveredCurricula) {
   if (showAllCourseLessons) return appointments;
-  const DateTime now = DateTime::now();
-  // The entries shown, in order; copied out once they are chosen (and sorted).
-  std::vector<const Appointment*> shown;
-  std::vector<const Appointment*> reservedOrDone;
-  QSet<qint64> covered;
-  std::vector<const Appointment*> candidates;
-  for (const Appointment& entry : appointments) {
+  const MissedRule missedRule(DateTime::now());
+  // The entries shown, in order and each once (a done suggestion covers its curricula, so it is
+  // never chosen, and a chosen one is kept by its key): moved out once chosen (and sorted).
+  std::vector<Appointment*> shown;
+  std::vector<Appointment*> reservedOrDone;
+  std::vector<qint64> covered;
+  std::vector<Appointment*> candidates;
+  shown.reserve(appointments.size());
+  for (Appointment& entry : appointments) {
     if (!entry.courseLesson) {
       shown.push_back(&entry);
       continue;
     }
     if (isReservedOrDone(*entry.courseLesson)) reservedOrDone.push_back(&entry);
-    if (covers(*entry.courseLesson, now))
-      for (qint64 id : entry.courseLesson->curriculaIDs) covered.insert(id);
-    if (entry.courseLesson->type == u"suggested") candidates.push_back(&entry);
+    if (covers(*entry.courseLesson, missedRule))
+      covered.insert(covered.end(), entry.courseLesson->curriculaIDs.begin(), entry.courseLesson->curriculaIDs.end());
+    if (isType(entry.courseLesson->type, "suggested")) candidates.push_back(&entry);
   }
   shown.insert(shown.end(), reservedOrDone.begin(), reservedOrDone.end());
-  const auto copied = [&shown] {
+  const auto movedOut = [&shown] {
     std::vector<Appointment> result;
     result.reserve(shown.size());
-    for (const Appointment* entry : shown) result.push_back(*entry);
+    for (Appointment* entry : shown) result.push_back(std::move(*entry));
     return result;
   };
-  if (!suggestForUncoveredCurricula) return copied();
+  if (!suggestForUncoveredCurricula) return movedOut();
 
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Appointment* a, const Appointment* b) { return a->start < b->start; });
+  std::sort(covered.begin(), covered.end());
+  stableSortByStart(candidates);
   QSet<QString> chosenKeys;
   for (const V2StudentEducationCurriculum& curriculum : education.curricula) {
-    if (covered.contains(curriculum.id)) continue;
+    if (std::binary_search(covered.begin(), covered.end(), curriculum.id)) continue;
     const auto candidate = std::find_if(candidates.begin(), candidates.end(), [&curriculum](const Appointment* entry) {
       return entry->courseLesson->curriculaIDs.contains(curriculum.id);
     });
@@ -442,8 +521,8 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
     chosenKeys.insert(key);
     shown.push_back(*candidate);
   }
-  std::stable_sort(shown.begin(), shown.end(), [](const Appointment* a, const Appointment* b) { return a->start < b->start; });
-  return copied();
+  stableSortByStart(shown);
+  return movedOut();
 }
 
 std::vector<AppointmentGroup> groupAppointments(const QString& languageId, std::vector<Appointment> appointments) {
