@@ -120,22 +120,23 @@ color::Argb readableOnBoth(color::Argb foreground, color::Argb first, color::Arg
     return (color::Hct::from(hct.hue(), hct.chroma(), tone).toArgb() & 0x00FFFFFF) | (foreground & 0xFF000000);
   };
   // Nearest tones first (the lower of two as near): the first that reads is the answer, so the
-  // solver runs a few times instead of for every tone (the themes are built at start).
+  // solver runs a few times instead of for every tone (the themes are built at start). Where none
+  // reads, the one that reads best (the lowest such tone).
   std::array<int, 101> tones{};
   std::iota(tones.begin(), tones.end(), 0);
   std::stable_sort(tones.begin(), tones.end(),
                    [&](int a, int b) { return std::abs(a - hct.tone()) < std::abs(b - hct.tone()); });
-  for (int tone : tones) {
-    const color::Argb candidate = atTone(tone);
-    if (worse(candidate) >= ratio) return candidate;
-  }
   color::Argb best = foreground;
   double bestRatio = worse(foreground);
-  for (int tone = 0; tone <= 100; ++tone) {
+  int bestTone = -1;  // the foreground's own
+  for (int tone : tones) {
     const color::Argb candidate = atTone(tone);
-    if (const double candidateRatio = worse(candidate); candidateRatio > bestRatio) {
+    const double candidateRatio = worse(candidate);
+    if (candidateRatio >= ratio) return candidate;
+    if (candidateRatio > bestRatio || (candidateRatio == bestRatio && bestTone > tone)) {
       best = candidate;
       bestRatio = candidateRatio;
+      bestTone = tone;
     }
   }
   return best;
