@@ -12,7 +12,11 @@ PIDS=()
 
 cleanup() {
   local result=$?
-  # A failing test shows how the program ended, or what it said last.
+  # A failing test keeps the screen as it was, and shows how the program ended, or what it said last.
+  if [ "$result" -ne 0 ]; then
+    import -window root "$ARTIFACTS/failed-$(basename "$0" .sh).png" 2>/dev/null &&
+      echo "the screen at the failure: $ARTIFACTS/failed-$(basename "$0" .sh).png" >&2
+  fi
   if [ "$result" -ne 0 ] && [ -s "$WORK/morvik.err" ]; then
     kill -0 "${MORVIK_PID:-0}" 2>/dev/null || echo "Morvik is no longer running" >&2
     tail -n 60 "$WORK/morvik.err" >&2

@@ -65,17 +65,30 @@ expect_applied_once() {
   done
 }
 
-# Whether a filled button (the theme's dark teal) shows within 20 pixels of the window's X Y.
-button_near() {
-  local position left top colour
+# Whether a pixel within 20 pixels of the window's X Y has a colour for which the arithmetic
+# test $3 on its r, g and b holds.
+colour_near() {
+  local position left top colour r g b
   position=$(xdotool getwindowgeometry "$WINDOW" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
   read -r left top <<<"$position"
   for colour in $(import -window root -crop "41x1+$((left + $1 - 20))+$((top + $2))" -depth 8 txt:- 2>/dev/null |
                   grep -o "#[0-9A-F]\{6\}"); do
-    (( 16#${colour:1:2} < 40 && 16#${colour:3:2} > 80 && 16#${colour:3:2} < 130 &&
-       16#${colour:5:2} > 80 && 16#${colour:5:2} < 130 )) && return 0
+    r=$((16#${colour:1:2})) g=$((16#${colour:3:2})) b=$((16#${colour:5:2}))
+    (( $3 )) && return 0
   done
   return 1
+}
+FILLED_BUTTON='r < 40 && g > 80 && g < 130 && b > 80 && b < 130'   # the theme's dark teal
+UNANSWERED_CARD='r > 140 && r < 200 && g - r < 8 && r - g < 8 && b - r < 8 && r - b < 8'  # grey
+button_near() { colour_near "$1" "$2" "$FILLED_BUTTON"; }
+
+# Waits up to $4 seconds until colour_near $1 $2 $3 holds; $5 names what should show.
+wait_near() {
+  for _ in $(seq $(($4 * 4))); do
+    colour_near "$1" "$2" "$3" && return 0
+    sleep 0.25
+  done
+  fail "$5 does not show"
 }
 
 # The first start's two dialogs, the notifications' ("Weiter" at 639,507) and then the
@@ -139,8 +152,11 @@ wait_count "$REQUESTS" 1 30 "^GET /v2/student/learning-resources "
 dismiss_start_dialogs
 
 # Practice, the session announced while the back-end is there.
+# Each press waits for the page it belongs to: on a loaded machine a page may take seconds.
 click 105 263 1      # the drawer's first module
+wait_near 767 331 "$UNANSWERED_CARD" 20 "the module's card 'Nie beantwortet'"
 click 767 331 1.5    # "Nie beantwortet"
+wait_near 1208 669 "$FILLED_BUTTON" 20 "the list's button 'Üben'"
 click 1208 669 1.5   # "Üben"
 wait_count "$REQUESTS" 1 20 "^POST /v2/student/learning-session "
 sleep 1
