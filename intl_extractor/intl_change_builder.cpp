@@ -5,3 +5,5 @@
 IntlChangeBuilder::IntlChangeBuilder(Builder builder, QObject* parent) : QObject(parent) {
   IntlLocalizations::stream().listen(this, std::move(builder));
 }
+
+#include "moc_intl_change_builder.cpp"

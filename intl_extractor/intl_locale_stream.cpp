@@ -9,3 +9,5 @@ void IntlLocaleStream::add(const IntlLocale& locale) {
   latest_ = locale;
   emit announced(locale);
 }
+
+#include "moc_intl_locale_stream.cpp"

@@ -64,3 +64,5 @@ void ConfettiEmitter::paint(QPainter* painter) {
 }
 
 }  // namespace morvik
+
+#include "moc_confetti_emitter.cpp"

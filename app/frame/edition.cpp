@@ -58,3 +58,5 @@ bool Edition::isALittleWiderScreen(qreal windowWidth) const { return morvik::isA
 bool Edition::isWideScreen(qreal windowWidth) const { return morvik::isWideScreen(windowWidth); }
 
 }  // namespace morvik
+
+#include "moc_edition.cpp"

@@ -77,3 +77,5 @@ void AppNavigatorQml::clearUntilFirstAndNavigate(const QString& page, const QVar
 }
 
 }  // namespace morvik
+
+#include "moc_navigation_qml.cpp"

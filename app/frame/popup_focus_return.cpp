@@ -55,3 +55,5 @@ void PopupFocusReturn::followFocus() {
 }
 
 }  // namespace morvik
+
+#include "moc_popup_focus_return.cpp"

@@ -39,3 +39,5 @@ bool PublicLearningWrapper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace morvik
+
+#include "moc_public_learning_wrapper.cpp"

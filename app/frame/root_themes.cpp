@@ -114,3 +114,5 @@ void RootThemes::refresh() {
 }
 
 }  // namespace morvik
+
+#include "moc_root_themes.cpp"

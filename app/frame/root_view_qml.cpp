@@ -67,3 +67,5 @@ void RootView::runStartEffects() {
 Confetti* Confetti::create(QQmlEngine*, QJSEngine*) { return processWide<Confetti>(); }
 
 }  // namespace morvik
+
+#include "moc_root_view_qml.cpp"

@@ -33,3 +33,5 @@ bool UnfocusOnTap::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace morvik
+
+#include "moc_unfocus_on_tap.cpp"

@@ -29,3 +29,5 @@ QCoro::Task<> WindowCloseGuard::askThenClose(QPointer<WindowCloseGuard> self) {
 }
 
 }  // namespace morvik
+
+#include "moc_window_close_guard.cpp"

@@ -52,3 +52,5 @@ void WindowMaterialStyle::copy() {
 }
 
 }  // namespace morvik
+
+#include "moc_window_material_style.cpp"

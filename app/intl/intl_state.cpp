@@ -19,3 +19,5 @@ QString IntlState::i18n(const QString& text, const QVariantMap& params) const {
 QString IntlState::i18nPlural(const QString& text, int count, const QVariantMap& params) const {
   return IntlLocalizations::i18nPlural(text, count, params);
 }
+
+#include "moc_intl_state.cpp"

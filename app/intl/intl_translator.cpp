@@ -19,3 +19,5 @@ QString IntlTranslator::translate(const char* context, const char* sourceText, c
   if (isQtContext(context) && !IntlLocalizations::contains(source)) return {};
   return n < 0 ? IntlLocalizations::i18n(source) : IntlLocalizations::i18nPlural(source, n);
 }
+
+#include "moc_intl_translator.cpp"

@@ -36,3 +36,5 @@ DesktopLayoutOptionProvider& desktopLayoutOptionsProvider() {
 }
 
 }  // namespace morvik
+
+#include "moc_desktop_layout_option.cpp"

@@ -8,3 +8,5 @@ ForegroundProvider& foregroundProvider() {
 }
 
 }  // namespace morvik
+
+#include "moc_foreground_provider.cpp"

@@ -108,3 +108,5 @@ QString ttsSpeedLabel(double value) {
 }
 
 }  // namespace morvik
+
+#include "moc_question_screen_font_size.cpp"

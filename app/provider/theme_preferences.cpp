@@ -134,3 +134,5 @@ QCoro::Task<> themeChoicesRead() {
 }
 
 }  // namespace morvik
+
+#include "moc_theme_preferences.cpp"

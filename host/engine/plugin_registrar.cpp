@@ -33,3 +33,5 @@ void RegisterAllPlugins(PluginRegistry& registry, const QStringList& launchArgum
     registry.add(QString::fromLatin1(name.data(), qsizetype(name.size())), createPlugin(name, launchArguments));
   }
 }
+
+#include "moc_plugin_registrar.cpp"

@@ -72,3 +72,5 @@ void SampleLearner::registerIn(QQmlEngine& engine) {
 }
 
 }  // namespace morvik::test
+
+#include "moc_sample_learner.cpp"

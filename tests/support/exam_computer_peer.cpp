@@ -90,3 +90,5 @@ ExamComputerPeer* addSampleExamComputer(FakeBackend& backend, const QString& fix
 }
 
 }  // namespace morvik::test
+
+#include "moc_exam_computer_peer.cpp"

@@ -232,3 +232,5 @@ void FakeBackend::acceptWebSockets() {
 }
 
 }  // namespace morvik::test
+
+#include "moc_fake_backend.cpp"

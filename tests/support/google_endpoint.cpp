@@ -121,3 +121,5 @@ SampleGoogleEndpoint* addSampleGoogleEndpoint(FakeBackend& backend) {
 }
 
 }  // namespace morvik::test
+
+#include "moc_google_endpoint.cpp"

@@ -80,3 +80,5 @@ HandoffPhone* addSampleHandoffPhone(FakeBackend& backend, const QString& fixture
 }
 
 }  // namespace morvik::test
+
+#include "moc_handoff_phone.cpp"

@@ -30,3 +30,5 @@ QString JourneyChecks::failingQmlWarningPattern() const { return morvik::test::f
 QStringList JourneyChecks::takeQmlWarnings() const { return QmlWarningLog::take(); }
 
 }  // namespace morvik::test
+
+#include "moc_journey_checks.cpp"

@@ -152,3 +152,5 @@ QByteArray SignaturePadStandIn::imagePng() const {
 }
 
 }  // namespace morvik::test
+
+#include "moc_signature_pad_stand_in.cpp"

@@ -29,3 +29,5 @@ ContainerTransformFrame ContainerTransformAnimation::frame() const {
       {beginRect_, endRect_, closedColor_, openColor_, closedRadius_, closedElevation_, openElevation_});
   return transform.frame(progress_, animationStatus(status_), tracker_.transitionWasInterrupted());
 }
+
+#include "moc_container_transform_animation.cpp"

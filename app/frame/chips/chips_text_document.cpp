@@ -152,3 +152,5 @@ void ChipsTextDocument::notifyLayoutChanged() {
     emit chipsInTextChanged();
   }
 }
+
+#include "moc_chips_text_document.cpp"

@@ -121,3 +121,5 @@ QHash<int, QByteArray> MarkdownBlockModel::roleNames() const {
           {TargetRole, "target"},
           {ArticleIdRole, "articleId"}};
 }
+
+#include "moc_markdown_block_model.cpp"

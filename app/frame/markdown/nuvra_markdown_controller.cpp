@@ -58,3 +58,5 @@ QVariantMap NuvraMarkdownController::articleLink(const QString& articleId) const
           {"title", link.article.title},
           {"description", link.article.description.trimmed()}};
 }
+
+#include "moc_nuvra_markdown_controller.cpp"

@@ -40,3 +40,5 @@ void playConfetti() {
 }
 
 }  // namespace morvik
+
+#include "moc_confetti_controller.cpp"

@@ -110,3 +110,5 @@ Task<void> ApiProvider::recomputeAnswersThenNotify() {
 }
 
 }  // namespace morvik
+
+#include "moc_api_provider.cpp"

@@ -66,3 +66,5 @@ void ApiProviderQml::update() {
 }
 
 }  // namespace morvik
+
+#include "moc_api_provider_qml.cpp"

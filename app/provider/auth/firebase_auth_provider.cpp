@@ -61,3 +61,5 @@ QCoro::Task<> FirebaseAuthProvider::signOut() {
 }
 
 }  // namespace morvik
+
+#include "moc_firebase_auth_provider.cpp"

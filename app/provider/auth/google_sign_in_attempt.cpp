@@ -158,3 +158,5 @@ void GoogleSignInAttempt::finish(std::optional<GoogleAccountTokens> tokens, std:
 }
 
 }  // namespace morvik
+
+#include "moc_google_sign_in_attempt.cpp"

@@ -98,3 +98,5 @@ const HelpArticle* HelpNotifier::findArticle(const QString& id) const {
 }
 
 }  // namespace morvik
+
+#include "moc_help_notifier.cpp"

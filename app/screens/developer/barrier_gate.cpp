@@ -14,3 +14,5 @@ QCoro::Task<> BarrierGate::open(QPointer<BarrierGate> self, QString scannedText)
 }
 
 }  // namespace morvik
+
+#include "moc_barrier_gate.cpp"

@@ -96,3 +96,5 @@ QCoro::Task<> BorderCheckMapController::test(QPointer<BorderCheckMapController> 
 }
 
 }  // namespace morvik
+
+#include "moc_border_check_map_controller.cpp"

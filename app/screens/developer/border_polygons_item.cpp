@@ -48,3 +48,5 @@ void BorderPolygonsItem::paint(QPainter* painter) {
 }
 
 }  // namespace morvik
+
+#include "moc_border_polygons_item.cpp"

@@ -45,3 +45,5 @@ QString DebugPages::viewAt(int position) const {
 }
 
 }  // namespace morvik
+
+#include "moc_debug_pages.cpp"

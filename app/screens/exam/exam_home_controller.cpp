@@ -183,3 +183,5 @@ void ExamHomeController::startExam() {
 }
 
 }  // namespace morvik
+
+#include "moc_exam_home_controller.cpp"

@@ -25,3 +25,5 @@ void ExamSettingsController::deactivate() {
 void ExamSettingsController::exitApp() { services_->exitProcess(std::chrono::milliseconds(0)); }
 
 }  // namespace morvik
+
+#include "moc_exam_settings_controller.cpp"

@@ -46,3 +46,5 @@ void ExamSetupController::leaveExamMode() {
 }
 
 }  // namespace morvik
+
+#include "moc_exam_setup_controller.cpp"

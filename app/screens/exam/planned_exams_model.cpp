@@ -30,3 +30,5 @@ void PlannedExamsModel::setExams(std::vector<PlannedExam> exams) {
 }
 
 }  // namespace morvik
+
+#include "moc_planned_exams_model.cpp"

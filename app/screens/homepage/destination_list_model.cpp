@@ -85,3 +85,5 @@ void DestinationListModel::setDestinations(std::vector<Destination> destinations
 }
 
 }  // namespace morvik
+
+#include "moc_destination_list_model.cpp"

@@ -237,3 +237,5 @@ QColor HomePageController::drawerColor(const QColor& surface, const QColor& tint
 }
 
 }  // namespace morvik
+
+#include "moc_home_page_controller.cpp"

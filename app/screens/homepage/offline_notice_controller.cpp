@@ -41,3 +41,5 @@ void OfflineNoticeController::discardUndelivered() {
 }
 
 }  // namespace morvik
+
+#include "moc_offline_notice_controller.cpp"

@@ -44,3 +44,5 @@ QHash<int, QByteArray> AnswerBoxes::roleNames() const {
 }
 
 }  // namespace morvik
+
+#include "moc_answer_boxes.cpp"

@@ -73,3 +73,5 @@ QVariant ExamLanguages::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> ExamLanguages::roleNames() const { return {{LanguageIdRole, "languageId"}, {LabelRole, "label"}}; }
 
 }  // namespace morvik
+
+#include "moc_exam_model_cards.cpp"

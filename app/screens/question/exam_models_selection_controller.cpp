@@ -123,3 +123,5 @@ void ExamModelsSelectionController::startExam() {
 }
 
 }  // namespace morvik
+
+#include "moc_exam_models_selection_controller.cpp"

@@ -16,3 +16,5 @@ QuestionFailures* QuestionFailures::create(QQmlEngine*, QJSEngine*) {
 }
 
 }  // namespace morvik
+
+#include "moc_question_failures.cpp"

@@ -104,3 +104,5 @@ int QuestionLayouts::choose(bool officialLayout, qreal width, qreal height) cons
 }
 
 }  // namespace morvik
+
+#include "moc_question_layout.cpp"

@@ -115,3 +115,5 @@ void QuestionPanel::pictureScrolled(qreal offset) {
 }
 
 }  // namespace morvik
+
+#include "moc_question_panel.cpp"

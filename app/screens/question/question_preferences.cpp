@@ -60,3 +60,5 @@ QString QuestionPreferences::fontScaleLabel(double value) const { return morvik:
 QString QuestionPreferences::readingSpeedLabel(double value) const { return morvik::ttsSpeedLabel(value); }
 
 }  // namespace morvik
+
+#include "moc_question_preferences.cpp"

@@ -206,3 +206,5 @@ void QuestionResultController::retryWrongQuestions() {
 }
 
 }  // namespace morvik
+
+#include "moc_question_result_controller.cpp"

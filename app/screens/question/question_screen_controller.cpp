@@ -367,3 +367,5 @@ QCoro::Task<> QuestionScreenController::patchLearningSession(QuestionScreenServi
 }
 
 }  // namespace morvik
+
+#include "moc_question_screen_controller.cpp"

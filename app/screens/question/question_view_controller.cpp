@@ -343,3 +343,5 @@ QCoro::Task<> QuestionViewController::send(QuestionScreenServices& services, boo
 }
 
 }  // namespace morvik
+
+#include "moc_question_view_controller.cpp"

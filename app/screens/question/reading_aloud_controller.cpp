@@ -79,3 +79,5 @@ QCoro::Task<> ReadingAloudController::play(QPointer<ReadingAloudController> self
 }
 
 }  // namespace morvik
+
+#include "moc_reading_aloud_controller.cpp"

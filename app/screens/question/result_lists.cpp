@@ -60,3 +60,5 @@ QHash<int, QByteArray> ResultQuestions::roleNames() const {
 }
 
 }  // namespace morvik
+
+#include "moc_result_lists.cpp"

@@ -116,3 +116,5 @@ void DrivingSchoolInfoController::sendMail() {
 }
 
 }  // namespace morvik
+
+#include "moc_driving_school_info_controller.cpp"

@@ -99,3 +99,5 @@ bool FeedbackChoiceController::refresh() {
 }
 
 }  // namespace morvik
+
+#include "moc_feedback_controller.cpp"

@@ -39,3 +39,5 @@ QCoro::Task<> FeedbackSubmissions::recordAppearanceQuietly(ApiProvider* store) {
 }
 
 }  // namespace morvik
+
+#include "moc_feedback_submissions.cpp"

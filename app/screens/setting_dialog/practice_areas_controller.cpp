@@ -73,3 +73,5 @@ void PracticeAreaLocationController::open() {
 }
 
 }  // namespace morvik
+
+#include "moc_practice_areas_controller.cpp"

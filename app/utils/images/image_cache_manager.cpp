@@ -271,3 +271,5 @@ QCoro::Task<> ImageCacheManager::flushLastUse() {
 }
 
 }  // namespace morvik::images
+
+#include "moc_image_cache_manager.cpp"

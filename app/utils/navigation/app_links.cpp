@@ -25,3 +25,5 @@ void AppLinks::receive(const QString& link) {
 }
 
 }  // namespace morvik
+
+#include "moc_app_links.cpp"

@@ -57,3 +57,5 @@ GlobalKey<DesktopNavigatorProviderState>& HomePageScreen::desktopNavigatorProvid
 }
 
 }  // namespace morvik
+
+#include "moc_desktop_navigator_provider.cpp"

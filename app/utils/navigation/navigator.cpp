@@ -240,3 +240,5 @@ void Navigator::complete(int routeId) {
 }
 
 }  // namespace morvik
+
+#include "moc_navigator.cpp"

@@ -37,3 +37,5 @@ RouteObserver& routeObserver() {
 }
 
 }  // namespace morvik
+
+#include "moc_route_observer.cpp"

@@ -41,3 +41,5 @@ void TextListeners::tellAll(const QString& text) const {
 }
 
 }  // namespace morvik
+
+#include "moc_text_listeners.cpp"

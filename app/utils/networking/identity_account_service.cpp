@@ -177,3 +177,5 @@ QCoro::Task<> IdentityAccountService::restore() {
 }
 
 }  // namespace morvik::net
+
+#include "moc_identity_account_service.cpp"

@@ -214,3 +214,5 @@ void OfflineQueueFlusher::report(const ReplayOutcome& outcome) const {
 }
 
 }  // namespace morvik::net
+
+#include "moc_offline_queue_flusher.cpp"

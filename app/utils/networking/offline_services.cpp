@@ -107,3 +107,5 @@ QCoro::Task<> forgetAllAccounts() {
 }
 
 }  // namespace morvik::net
+
+#include "moc_offline_services.cpp"

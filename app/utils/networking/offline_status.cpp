@@ -34,3 +34,5 @@ std::shared_ptr<OfflineStatus> processOfflineStatus() {
 }
 
 }  // namespace morvik::net
+
+#include "moc_offline_status.cpp"

@@ -53,3 +53,5 @@ void ReplyWatchdog::abortFor(Reason reason) {
 }
 
 }  // namespace morvik::net
+
+#include "moc_reply_watchdog.cpp"

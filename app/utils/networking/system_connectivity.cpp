@@ -36,3 +36,5 @@ QList<ConnectionKind> SystemConnectivity::kinds() const {
 }
 
 }  // namespace morvik::net
+
+#include "moc_system_connectivity.cpp"

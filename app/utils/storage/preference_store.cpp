@@ -107,3 +107,5 @@ PreferenceStore& preferenceStore() {
 void installPreferenceStore(std::unique_ptr<PreferenceStore> store) { processStore() = std::move(store); }
 
 }  // namespace morvik::storage
+
+#include "moc_preference_store.cpp"

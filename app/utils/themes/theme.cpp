@@ -105,3 +105,5 @@ void Theme::show(const AppTheme& theme) {
 }
 
 }  // namespace morvik
+
+#include "moc_theme.cpp"

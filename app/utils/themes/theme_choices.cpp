@@ -72,3 +72,5 @@ void ThemeChoices::setDesktopLayoutOption(int option) {
 }
 
 }  // namespace morvik
+
+#include "moc_theme_choices.cpp"

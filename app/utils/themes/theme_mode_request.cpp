@@ -33,3 +33,5 @@ void ThemeModeRequest::renew() {
 }
 
 }  // namespace morvik
+
+#include "moc_theme_mode_request.cpp"

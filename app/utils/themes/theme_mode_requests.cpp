@@ -39,3 +39,5 @@ void ThemeModeRequests::notifyIfChanged(std::optional<ForcedThemeMode> before) {
 }
 
 }  // namespace morvik
+
+#include "moc_theme_mode_requests.cpp"

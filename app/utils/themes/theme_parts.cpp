@@ -100,3 +100,5 @@ void ThemeTextTheme::apply(const TextTheme& text, const QStringList& families) {
 }
 
 }  // namespace morvik
+
+#include "moc_theme_parts.cpp"

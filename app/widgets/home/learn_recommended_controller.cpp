@@ -91,3 +91,5 @@ void LearnRecommendedController::learn() {
 }
 
 }  // namespace morvik
+
+#include "moc_learn_recommended_controller.cpp"

@@ -46,3 +46,5 @@ QCoro::Task<> ActionController::guarded(QPointer<ActionController> controller, Q
 }
 
 }  // namespace morvik
+
+#include "moc_action_controller.cpp"

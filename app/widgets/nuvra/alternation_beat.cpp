@@ -46,3 +46,5 @@ void AlternationBeat::beat() {
 }
 
 }  // namespace morvik
+
+#include "moc_alternation_beat.cpp"

@@ -38,3 +38,5 @@ void CaptionGlyphItem::paint(QPainter* painter) {
 }
 
 }  // namespace morvik
+
+#include "moc_caption_glyph_item.cpp"

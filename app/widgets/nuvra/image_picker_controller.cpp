@@ -69,3 +69,5 @@ QString ImagePickerController::confirmCrop(double zoom, QPointF offset) {
 QPointF ImagePickerController::maxOffset(double zoom) const { return images::maxCropOffset(image_.size(), zoom); }
 
 }  // namespace morvik
+
+#include "moc_image_picker_controller.cpp"

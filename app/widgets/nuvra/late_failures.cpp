@@ -12,3 +12,5 @@ LateFailures& LateFailures::instance() {
 void LateFailures::report(const std::exception& failure) { emit failed(failureForQml(failure)); }
 
 }  // namespace morvik
+
+#include "moc_late_failures.cpp"

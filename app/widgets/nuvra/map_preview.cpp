@@ -116,3 +116,5 @@ QString MapPreview::open(const QString& link) const {
 }
 
 }  // namespace morvik
+
+#include "moc_map_preview.cpp"

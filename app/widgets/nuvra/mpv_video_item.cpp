@@ -196,3 +196,5 @@ void MpvVideoItem::paint(QPainter* painter) {
 }
 
 }  // namespace morvik
+
+#include "moc_mpv_video_item.cpp"

@@ -79,3 +79,5 @@ QVariantMap NetworkImages::ofImage(const QVariantMap& image, const QVariantMap& 
 }
 
 }  // namespace morvik
+
+#include "moc_network_images.cpp"

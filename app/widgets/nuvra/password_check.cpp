@@ -53,3 +53,5 @@ void PasswordCheck::setWrong(bool wrong) {
 }
 
 }  // namespace morvik
+
+#include "moc_password_check.cpp"

@@ -21,3 +21,5 @@ void PasswordPrompt::succeed(int requestId) {
 void PasswordPrompt::finish(int requestId) { actions_.remove(requestId); }
 
 }  // namespace morvik
+
+#include "moc_password_prompt.cpp"

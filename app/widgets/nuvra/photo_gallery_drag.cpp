@@ -42,3 +42,5 @@ bool PhotoGalleryDrag::end() {
 }
 
 }  // namespace morvik
+
+#include "moc_photo_gallery_drag.cpp"

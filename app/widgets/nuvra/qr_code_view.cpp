@@ -36,3 +36,5 @@ void QrCodeView::paint(QPainter* painter) {
 }
 
 }  // namespace morvik
+
+#include "moc_qr_code_view.cpp"

@@ -45,3 +45,5 @@ QVariantList RadialGaugeFigures::arcs() const {
 }
 
 }  // namespace morvik
+
+#include "moc_radial_gauge_figures.cpp"

@@ -58,3 +58,5 @@ QUrl SaveFileDialogBridge::folderOf(const QString& place) const {
 }
 
 }  // namespace morvik
+
+#include "moc_save_file_dialog_bridge.cpp"

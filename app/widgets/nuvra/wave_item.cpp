@@ -44,3 +44,5 @@ void WaveItem::paint(QPainter* painter) {
 }
 
 }  // namespace morvik
+
+#include "moc_wave_item.cpp"

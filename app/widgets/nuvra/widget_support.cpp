@@ -60,3 +60,5 @@ QColor WidgetSupport::blend(const QColor& a, const QColor& b, double opacityOfA)
 }
 
 }  // namespace morvik
+
+#include "moc_widget_support.cpp"

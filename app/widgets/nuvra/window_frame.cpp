@@ -45,3 +45,5 @@ void WindowFrame::startDrag() {
 }
 
 }  // namespace morvik
+
+#include "moc_window_frame.cpp"

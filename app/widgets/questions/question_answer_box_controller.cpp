@@ -22,3 +22,5 @@ AnswerBoxStyle QuestionAnswerBoxController::style() const {
 }
 
 }  // namespace morvik
+
+#include "moc_question_answer_box_controller.cpp"

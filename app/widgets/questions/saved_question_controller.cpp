@@ -40,3 +40,5 @@ void SavedQuestionController::toggle() {
 }
 
 }  // namespace morvik
+
+#include "moc_saved_question_controller.cpp"

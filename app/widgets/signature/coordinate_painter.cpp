@@ -22,3 +22,5 @@ void CoordinatePainter::setXResolution(qreal resolution) {
 void CoordinatePainter::paint(QPainter* painter) { paintCoordinates(*painter, points_, width() / xResolution_, maxGap_); }
 
 }  // namespace morvik::signature
+
+#include "moc_coordinate_painter.cpp"

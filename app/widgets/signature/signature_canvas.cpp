@@ -93,3 +93,5 @@ void SignatureCanvas::mouseUngrabEvent() {
 }
 
 }  // namespace morvik::signature
+
+#include "moc_signature_canvas.cpp"

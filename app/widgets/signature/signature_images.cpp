@@ -27,3 +27,5 @@ QString SignatureImages::dataUrl(const QByteArray& bytes) {
 void SignatureCrop::crop(const QByteArray& bytes) { cropInto(this, bytes); }
 
 }  // namespace morvik::signature
+
+#include "moc_signature_images.cpp"

@@ -148,3 +148,5 @@ void SignaturePadProbe::setPadsConnected(bool connected) {
 }
 
 }  // namespace morvik::signature
+
+#include "moc_signature_pad_controller.cpp"

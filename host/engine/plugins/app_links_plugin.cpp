@@ -40,3 +40,5 @@ void AppLinksPlugin::deliver(const QString& link) {
 }
 
 AppLinksPlugin* currentAppLinksPlugin() { return current(); }
+
+#include "moc_app_links_plugin.cpp"

@@ -3,3 +3,5 @@
 #include "engine/window_frame_kit.h"
 
 void WindowFramePlugin::dragAppWindow() { WindowFrameKit::instance().startDrag(); }
+
+#include "moc_window_frame_plugin.cpp"

@@ -82,3 +82,5 @@ bool ExamKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   return QObject::eventFilter(watched, event);
 }
+
+#include "moc_exam_key_filter.cpp"

@@ -127,3 +127,5 @@ void AuthSession::logout() { morvik::logout(processLogoutServices()); }
 void AuthSession::runDialogAction(int actionId) { StartDialogs::instance().runAction(actionId); }
 
 }  // namespace morvik
+
+#include "moc_data_fetcher_controller.cpp"

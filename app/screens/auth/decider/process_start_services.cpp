@@ -174,3 +174,5 @@ std::shared_ptr<StartDecisionServices> processStartServices() {
 }
 
 }  // namespace morvik
+
+#include "moc_process_start_services.cpp"

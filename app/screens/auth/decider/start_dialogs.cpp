@@ -29,3 +29,5 @@ void StartDialogs::runAction(int actionId) {
 }
 
 }  // namespace morvik
+
+#include "moc_start_dialogs.cpp"

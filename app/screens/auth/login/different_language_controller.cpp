@@ -17,3 +17,5 @@ int DifferentLanguageController::contentWidthFor(const std::vector<V2ExamModel*>
 }
 
 }  // namespace morvik
+
+#include "moc_different_language_controller.cpp"

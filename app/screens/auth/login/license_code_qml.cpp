@@ -9,3 +9,5 @@ QString LicenseCodeQml::acceptEdit(const QString& before, const QString& after) 
 }
 
 }  // namespace morvik
+
+#include "moc_license_code_qml.cpp"

@@ -75,3 +75,5 @@ void LicenseConfirmController::setBusy(bool busy) {
 }
 
 }  // namespace morvik
+
+#include "moc_license_confirm_controller.cpp"

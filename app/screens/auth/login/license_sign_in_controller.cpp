@@ -131,3 +131,5 @@ void LicenseSignInController::setBusy(bool busy) {
 }
 
 }  // namespace morvik
+
+#include "moc_license_sign_in_controller.cpp"

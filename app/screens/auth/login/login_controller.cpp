@@ -86,3 +86,5 @@ void LoginController::setLoading(bool loading) {
 }
 
 }  // namespace morvik
+
+#include "moc_login_controller.cpp"

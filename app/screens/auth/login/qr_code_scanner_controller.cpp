@@ -138,3 +138,5 @@ void QrCodeScannerController::handle(const QString& text) {
 }
 
 }  // namespace morvik
+
+#include "moc_qr_code_scanner_controller.cpp"

@@ -116,3 +116,5 @@ QCoro::Task<> QrHandoffCardController::signIn(QrHandoffServices* services, QStri
 }
 
 }  // namespace morvik
+
+#include "moc_qr_handoff_card_controller.cpp"

@@ -53,3 +53,5 @@ bool SignInFrame::openDownloadPage() const {
 }
 
 }  // namespace morvik
+
+#include "moc_sign_in_frame_qml.cpp"

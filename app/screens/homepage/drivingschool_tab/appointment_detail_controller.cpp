@@ -181,3 +181,5 @@ QCoro::Task<> AppointmentDetailController::loadTrack(qint64 trackId) {
 }
 
 }  // namespace morvik
+
+#include "moc_appointment_detail_controller.cpp"

@@ -47,3 +47,5 @@ void CurriculumScreenController::update() {
 }
 
 }  // namespace morvik
+
+#include "moc_curriculum_screen_controller.cpp"

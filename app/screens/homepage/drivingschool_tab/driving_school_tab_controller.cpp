@@ -83,3 +83,5 @@ void DrivingSchoolTabController::setUseWhitelabel(bool on) {
 void DrivingSchoolTabController::retry() { runAction(reloadEducation(&store_), "retrying the education load"); }
 
 }  // namespace morvik
+
+#include "moc_driving_school_tab_controller.cpp"

@@ -217,3 +217,5 @@ QHash<int, QByteArray> EducationCalendarModel::roleNames() const {
 }
 
 }  // namespace morvik
+
+#include "moc_education_calendar_model.cpp"

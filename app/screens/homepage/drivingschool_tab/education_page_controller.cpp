@@ -43,3 +43,5 @@ void EducationPageController::refresh() {
 }
 
 }  // namespace morvik
+
+#include "moc_education_page_controller.cpp"

@@ -77,3 +77,5 @@ void EducationTopicsController::learnTopic(int row) {
 }
 
 }  // namespace morvik
+
+#include "moc_education_topics_controller.cpp"

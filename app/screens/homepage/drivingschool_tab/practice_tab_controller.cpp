@@ -44,3 +44,5 @@ void PracticeTabController::update() {
 }
 
 }  // namespace morvik
+
+#include "moc_practice_tab_controller.cpp"

@@ -52,3 +52,5 @@ void StudentAppointmentsController::refresh() {
 }
 
 }  // namespace morvik
+
+#include "moc_student_appointments_controller.cpp"

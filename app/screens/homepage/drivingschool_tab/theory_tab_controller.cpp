@@ -36,3 +36,5 @@ void TheoryTabController::update() {
 }
 
 }  // namespace morvik
+
+#include "moc_theory_tab_controller.cpp"

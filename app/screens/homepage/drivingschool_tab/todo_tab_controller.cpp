@@ -76,3 +76,5 @@ void TodoTabController::sendDocument(int entry) {
 }
 
 }  // namespace morvik
+
+#include "moc_todo_tab_controller.cpp"

@@ -93,3 +93,5 @@ QVariantList DailyStudiedHoursController::dateLabels() const { return labelsOf(c
 QVariantList DailyStudiedHoursController::valueLabels() const { return labelsOf(chart_.valueLabels); }
 
 }  // namespace morvik
+
+#include "moc_daily_studied_hours_controller.cpp"

@@ -24,3 +24,5 @@ QHash<int, QByteArray> GoalRowsModel::roleNames() const {
 }
 
 }  // namespace morvik
+
+#include "moc_goal_lists.cpp"

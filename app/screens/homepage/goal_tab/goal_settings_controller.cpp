@@ -160,3 +160,5 @@ void GoalSettingsController::markVisited() {
 }
 
 }  // namespace morvik
+
+#include "moc_goal_settings_controller.cpp"

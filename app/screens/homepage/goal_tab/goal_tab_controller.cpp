@@ -48,3 +48,5 @@ void GoalTabController::markVisited() {
 }
 
 }  // namespace morvik
+
+#include "moc_goal_tab_controller.cpp"

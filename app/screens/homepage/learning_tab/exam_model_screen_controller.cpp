@@ -202,3 +202,5 @@ void ExamModelScreenController::learnAllTopics() {
 }
 
 }  // namespace morvik
+
+#include "moc_exam_model_screen_controller.cpp"

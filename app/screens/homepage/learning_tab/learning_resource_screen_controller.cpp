@@ -138,3 +138,5 @@ void LearningResourceScreenController::openSection(int row) {
 }
 
 }  // namespace morvik
+
+#include "moc_learning_resource_screen_controller.cpp"

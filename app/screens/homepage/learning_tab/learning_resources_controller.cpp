@@ -65,3 +65,5 @@ void LearningResourcesController::open(int row) {
 }
 
 }  // namespace morvik
+
+#include "moc_learning_resources_controller.cpp"

@@ -49,3 +49,5 @@ void learnQuestions(const std::vector<V2Question*>& questions, bool shuffle) {
 }
 
 }  // namespace morvik
+
+#include "moc_topic_list_controller.cpp"

@@ -27,3 +27,5 @@ QVariant LogbookChoicesModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> LogbookChoicesModel::roleNames() const { return {{ValueRole, "value"}, {LabelRole, "label"}}; }
 
 }  // namespace morvik
+
+#include "moc_logbook_choices_model.cpp"

@@ -93,3 +93,5 @@ void LogbookTabController::rebuild() {
 }
 
 }  // namespace morvik
+
+#include "moc_logbook_tab_controller.cpp"

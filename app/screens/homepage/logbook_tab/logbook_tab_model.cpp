@@ -182,3 +182,5 @@ QHash<int, QByteArray> LogbookTabModel::roleNames() const {
 }
 
 }  // namespace morvik
+
+#include "moc_logbook_tab_model.cpp"

@@ -118,3 +118,5 @@ QCoro::Task<> CatalogSettingsController::sendChoice(QPointer<CatalogSettingsCont
 }
 
 }  // namespace morvik
+
+#include "moc_catalog_settings_controller.cpp"

@@ -125,3 +125,5 @@ QCoro::Task<> LanguageSettingsController::sendPatch(QPointer<LanguageSettingsCon
 }
 
 }  // namespace morvik
+
+#include "moc_language_settings_controller.cpp"

@@ -66,3 +66,5 @@ QCoro::Task<> NotificationSettingsController::sendChange(QPointer<NotificationSe
 }
 
 }  // namespace morvik
+
+#include "moc_notification_settings_controller.cpp"

@@ -29,3 +29,5 @@ void OwnQrCodeController::componentComplete() {
 }
 
 }  // namespace morvik
+
+#include "moc_own_qr_code_controller.cpp"

@@ -69,3 +69,5 @@ QCoro::Task<> ProfileController::runDeletion(QPointer<ProfileController> self, A
 }
 
 }  // namespace morvik
+
+#include "moc_profile_controller.cpp"

@@ -158,3 +158,5 @@ int SettingsOptionsController::pendingWritesLimitDays() const {
 void SettingsOptionsController::sendPendingWrites() { settingsEffects().sendPendingWrites(); }
 
 }  // namespace morvik
+
+#include "moc_settings_options_controller.cpp"

@@ -75,3 +75,5 @@ void ThemeSettingsController::chooseWhitelabel(bool useWhitelabel) {
 }
 
 }  // namespace morvik
+
+#include "moc_theme_settings_controller.cpp"

@@ -55,3 +55,5 @@ QCoro::Task<> VotingController::sendVote(QPointer<VotingController> self, ApiPro
 }
 
 }  // namespace morvik
+
+#include "moc_voting_controller.cpp"

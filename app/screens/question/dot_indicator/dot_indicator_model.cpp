@@ -54,3 +54,5 @@ QHash<int, QByteArray> DotIndicatorModel::roleNames() const {
 }
 
 }  // namespace morvik
+
+#include "moc_dot_indicator_model.cpp"

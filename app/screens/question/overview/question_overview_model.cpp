@@ -106,3 +106,5 @@ QHash<int, QByteArray> QuestionOverviewModel::roleNames() const {
 }
 
 }  // namespace morvik
+
+#include "moc_question_overview_model.cpp"

@@ -217,3 +217,5 @@ void SearchScreenController::learnGradeCard(int row) {
 }
 
 }  // namespace morvik
+
+#include "moc_search_screen_controller.cpp"

@@ -166,3 +166,5 @@ void ExamComputerSocket::onMessage(const QString& frame) {
 }
 
 }  // namespace morvik::net
+
+#include "moc_exam_computer_socket.cpp"

@@ -129,3 +129,5 @@ void HandoffSocket::onMessage(const QString& frame) {
 }
 
 }  // namespace morvik::net
+
+#include "moc_handoff_socket.cpp"

@@ -309,3 +309,5 @@ void Signopad::applyEvent(const nlohmann::json& message) {
 }
 
 }  // namespace morvik::net
+
+#include "moc_signopad.cpp"

@@ -47,3 +47,5 @@ void RouteLinesItem::paint(QPainter* painter) {
 }
 
 }  // namespace morvik
+
+#include "moc_route_lines_item.cpp"

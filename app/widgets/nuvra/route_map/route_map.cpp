@@ -222,3 +222,5 @@ void RouteMap::zoomBy(double steps) {
 }
 
 }  // namespace morvik
+
+#include "moc_route_map.cpp"

@@ -226,3 +226,5 @@ QString CalendarController::pageFor(int index) const {
 }
 
 }  // namespace morvik
+
+#include "moc_calendar_controller.cpp"

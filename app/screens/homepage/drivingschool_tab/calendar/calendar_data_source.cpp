@@ -130,3 +130,5 @@ StudentCalendarDataSource::StudentCalendarDataSource(std::shared_ptr<Student> de
 }
 
 }  // namespace morvik
+
+#include "moc_calendar_data_source.cpp"

@@ -64,3 +64,5 @@ void CalendarMonthModel::update() {
 }
 
 }  // namespace morvik
+
+#include "moc_calendar_month_model.cpp"

@@ -88,3 +88,5 @@ void CalendarPageModel::update() {
 }
 
 }  // namespace morvik
+
+#include "moc_calendar_page_model.cpp"

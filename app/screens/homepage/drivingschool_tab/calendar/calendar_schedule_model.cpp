@@ -70,3 +70,5 @@ void CalendarScheduleModel::update() {
 }
 
 }  // namespace morvik
+
+#include "moc_calendar_schedule_model.cpp"

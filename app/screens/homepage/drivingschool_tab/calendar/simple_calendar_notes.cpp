@@ -21,3 +21,5 @@ QString SimpleCalendarNotes::cancellationConditions() const {
 bool SimpleCalendarNotes::showLocation() const { return store_.isFeatureEnabled(MappedFeature::drivingLessonShowLocation); }
 
 }  // namespace morvik
+
+#include "moc_simple_calendar_notes.cpp"

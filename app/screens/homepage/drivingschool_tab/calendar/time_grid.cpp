@@ -20,3 +20,5 @@ void TimeGrid::paint(QPainter* painter) {
 }
 
 }  // namespace morvik
+
+#include "moc_time_grid.cpp"

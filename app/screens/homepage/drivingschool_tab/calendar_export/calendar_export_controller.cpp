@@ -45,3 +45,5 @@ void CalendarExportController::openHelp(const QString& vendor) const {
 }
 
 }  // namespace morvik
+
+#include "moc_calendar_export_controller.cpp"

@@ -40,3 +40,5 @@ QHash<int, QByteArray> SignerModel::roleNames() const {
 }
 
 }  // namespace morvik::lessons
+
+#include "moc_course_lesson_rows.cpp"

@@ -227,3 +227,5 @@ QCoro::Task<> DrivingLessonStudentController::runSignature(QPointer<DrivingLesso
 }
 
 }  // namespace morvik::lessons
+
+#include "moc_driving_lesson_student_controller.cpp"

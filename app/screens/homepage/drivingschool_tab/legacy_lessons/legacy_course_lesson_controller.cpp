@@ -263,3 +263,5 @@ void LegacyCourseLessonController::openMaps() {
 }
 
 }  // namespace morvik::lessons
+
+#include "moc_legacy_course_lesson_controller.cpp"

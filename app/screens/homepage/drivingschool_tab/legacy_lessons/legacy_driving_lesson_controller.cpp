@@ -160,3 +160,5 @@ void LegacyDrivingLessonController::openMaps() {
 }
 
 }  // namespace morvik::lessons
+
+#include "moc_legacy_driving_lesson_controller.cpp"

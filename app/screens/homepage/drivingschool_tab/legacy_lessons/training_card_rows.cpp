@@ -22,3 +22,5 @@ QHash<int, QByteArray> TrainingCardModel::roleNames() const {
 }
 
 }  // namespace morvik::lessons
+
+#include "moc_training_card_rows.cpp"

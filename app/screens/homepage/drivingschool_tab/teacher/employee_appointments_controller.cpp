@@ -20,3 +20,5 @@ void ColleagueCalendarController::setEmployeeId(const QString& id) {
 }
 
 }  // namespace morvik
+
+#include "moc_employee_appointments_controller.cpp"

@@ -179,3 +179,5 @@ QCoro::Task<> StudentViewController::upload(QString localPath) {
 }
 
 }  // namespace morvik
+
+#include "moc_student_view_controller.cpp"

@@ -88,3 +88,5 @@ void TeacherSearchController::show() {
 }
 
 }  // namespace morvik
+
+#include "moc_teacher_search_controller.cpp"

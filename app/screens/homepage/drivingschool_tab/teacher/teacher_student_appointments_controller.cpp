@@ -42,3 +42,5 @@ QCoro::Task<> TeacherStudentAppointmentsController::load(QString id) {
 }
 
 }  // namespace morvik
+
+#include "moc_teacher_student_appointments_controller.cpp"

@@ -70,3 +70,5 @@ void CarCompanionOverviewController::rebuild() {
 }
 
 }  // namespace morvik
+
+#include "moc_car_companion_overview_controller.cpp"

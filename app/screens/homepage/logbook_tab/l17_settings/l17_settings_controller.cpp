@@ -28,3 +28,5 @@ void L17SettingsController::rebuild() {
 }
 
 }  // namespace morvik
+
+#include "moc_l17_settings_controller.cpp"

@@ -46,3 +46,5 @@ void LogbookRecordDeletion::deleteCompanion(const QString& companionId) {
 }
 
 }  // namespace morvik
+
+#include "moc_logbook_record_deletion.cpp"

@@ -24,3 +24,5 @@ QHash<int, QByteArray> LogbookRecordsModel::roleNames() const {
 }
 
 }  // namespace morvik
+
+#include "moc_logbook_records_model.cpp"

@@ -146,3 +146,5 @@ QCoro::Task<> PersistDialogController::send(QPointer<PersistDialogController> se
 }
 
 }  // namespace morvik
+
+#include "moc_persist_dialog_controller.cpp"

@@ -31,3 +31,5 @@ std::shared_ptr<DriveRecorder> DriveRecorder::current() { return processRecorder
 void DriveRecorder::use(std::shared_ptr<DriveRecorder> recorder) { processRecorder() = std::move(recorder); }
 
 }  // namespace morvik
+
+#include "moc_drive_recorder.cpp"

@@ -40,3 +40,5 @@ QHash<int, QByteArray> DriveRouteModel::roleNames() const {
 }
 
 }  // namespace morvik
+
+#include "moc_drive_route_model.cpp"

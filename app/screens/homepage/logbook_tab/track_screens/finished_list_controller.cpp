@@ -53,3 +53,5 @@ void FinishedListController::sendMail() {
 }
 
 }  // namespace morvik
+
+#include "moc_finished_list_controller.cpp"

@@ -598,3 +598,5 @@ void LogbookEntryController::showLockBanner() {
 }
 
 }  // namespace morvik
+
+#include "moc_logbook_entry_controller.cpp"

@@ -16,3 +16,5 @@ LogbookWriteFailures* LogbookWriteFailures::create(QQmlEngine*, QJSEngine*) {
 }
 
 }  // namespace morvik
+
+#include "moc_logbook_write_failures.cpp"

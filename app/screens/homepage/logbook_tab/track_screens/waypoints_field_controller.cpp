@@ -101,3 +101,5 @@ void WaypointsFieldController::submit(const QString& text, int insertionIndex) {
 void WaypointsFieldController::chipsChanged(const QStringList& waypoints) { take(waypoints); }
 
 }  // namespace morvik
+
+#include "moc_waypoints_field_controller.cpp"

@@ -103,3 +103,5 @@ void HelpArticleController::setArticleId(const QString& id) {
 }
 
 }  // namespace morvik
+
+#include "moc_help_screen_controller.cpp"

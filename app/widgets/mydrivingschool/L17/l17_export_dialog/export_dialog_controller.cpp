@@ -71,3 +71,5 @@ void ExportDialogController::download() {
 }
 
 }  // namespace morvik
+
+#include "moc_export_dialog_controller.cpp"

@@ -47,3 +47,5 @@ QCoro::Task<> LogbookExports::run(ExportRequest request) {
 }
 
 }  // namespace morvik
+
+#include "moc_logbook_exports.cpp"

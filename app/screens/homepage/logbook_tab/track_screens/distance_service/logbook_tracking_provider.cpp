@@ -321,3 +321,5 @@ QCoro::Task<> LogbookTrackingProvider::countryError(StopAction stopAction) {
 }
 
 }  // namespace morvik
+
+#include "moc_logbook_tracking_provider.cpp"

@@ -181,3 +181,5 @@ std::unique_ptr<PositionSource> makeSystemPositionSource() {
 }
 
 }  // namespace morvik
+
+#include "moc_qt_position_source.cpp"

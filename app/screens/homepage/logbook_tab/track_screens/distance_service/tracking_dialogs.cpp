@@ -58,3 +58,5 @@ void TrackingDialogs::answer(int requestId, bool chosen) {
 }
 
 }  // namespace morvik
+
+#include "moc_tracking_dialogs.cpp"
