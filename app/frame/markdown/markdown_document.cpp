@@ -6,6 +6,7 @@
 #include <md4c.h>
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 #include <array>
 #include <utility>
@@ -101,11 +102,11 @@ class BlockBuilder {
         break;
       case MD_BLOCK_TABLE: push(MarkdownBlock::Kind::table); break;
       case MD_BLOCK_THEAD: inTableHead_ = true; break;
-      case MD_BLOCK_TR: table_.rows.emplace_back(); break;
+      case MD_BLOCK_TR: ++table_.rows; break;
       case MD_BLOCK_TH:
       case MD_BLOCK_TD: {
         inCell_ = true;
-        if (table_.rows.size() == 1) table_.columnAligns.push_back(cellAlign(static_cast<MD_BLOCK_TD_DETAIL*>(detail)->align));
+        if (table_.rows == 1) table_.columnAligns.push_back(cellAlign(static_cast<MD_BLOCK_TD_DETAIL*>(detail)->align));
         break;
       }
       default: break;  // document, paragraph, table body
@@ -116,7 +117,7 @@ class BlockBuilder {
     switch (type) {
       case MD_BLOCK_QUOTE: pop(); break;
       case MD_BLOCK_TABLE:
-        open_.back().table = std::make_shared<const MarkdownTable>(std::exchange(table_, {}));
+        open_.back().table = table_.take();
         pop();
         break;
       case MD_BLOCK_UL:
@@ -147,7 +148,7 @@ class BlockBuilder {
       case MD_BLOCK_TD:
         inCell_ = false;
         closeSpans();
-        table_.rows.back().append(QString::fromUtf8(text_));
+        table_.addCell(text_);
         text_.resize(0);  // the room stays for the next text
         spans_.clear();
         break;
@@ -262,6 +263,34 @@ class BlockBuilder {
     QByteArray open;
     QByteArray close;
   };
+  // The open table (tables do not nest): its cells collect in room kept from table to table.
+  struct OpenTable {
+    std::vector<CellAlign> columnAligns;
+    QString cells;
+    std::vector<int> cellEnds;
+    int rows = 0;
+    int headerRows = 0;
+    QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+
+    void addCell(QByteArrayView text) {
+      const qsizetype at = cells.size();
+      cells.resize(at + text.size());
+      const QChar* end = utf8.appendToBuffer(cells.data() + at, text);
+      cells.resize(end - cells.constData());
+      cellEnds.push_back(static_cast<int>(cells.size()));
+    }
+
+    // The table made of the open one, in room of its size; the open one is then empty.
+    std::shared_ptr<const MarkdownTable> take() {
+      auto table = std::make_shared<const MarkdownTable>(
+          MarkdownTable{columnAligns, QString(cells.constData(), cells.size()), cellEnds, headerRows});
+      columnAligns.clear();
+      cells.resize(0);
+      cellEnds.clear();
+      rows = headerRows = 0;
+      return table;
+    }
+  };
   struct ListState {
     bool ordered;
     unsigned next;
@@ -355,7 +384,7 @@ class BlockBuilder {
   std::vector<MarkdownBlock> open_;
   std::vector<ListState> lists_;
   std::vector<OpenSpan> spans_;
-  MarkdownTable table_;  // the open table (tables do not nest)
+  OpenTable table_;
   MarkdownBlock::Kind inlineKind_ = MarkdownBlock::Kind::paragraph;
   int headingLevel_ = 0;
   QByteArray text_;
