@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -27,6 +28,34 @@ QString attributeText(const MD_ATTRIBUTE& attribute) {
     }
   }
   return text;
+}
+
+// Whether an attribute is one run of plain text without placeholders: then its bytes are what
+// the author meant.
+bool isPlainText(const MD_ATTRIBUTE& attribute) {
+  if (attribute.size == 0) return true;
+  const auto size = std::size_t(attribute.size);
+  return attribute.substr_types[0] == MD_TEXT_NORMAL && attribute.substr_offsets[1] == attribute.size &&
+         !std::memchr(attribute.text, 0xEE, size) && !std::memchr(attribute.text, 0xEF, size);
+}
+
+// `text` (UTF-8) with the markup characters escaped as toHtmlEscaped() does, appended to `out`.
+void appendHtmlEscaped(QByteArrayView text, QByteArray& out) {
+  qsizetype copied = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char* escaped = nullptr;
+    switch (text[i]) {
+      case '<': escaped = "&lt;"; break;
+      case '>': escaped = "&gt;"; break;
+      case '&': escaped = "&amp;"; break;
+      case '"': escaped = "&quot;"; break;
+      default: continue;
+    }
+    out += text.sliced(copied, i - copied);
+    out += escaped;
+    copied = i + 1;
+  }
+  out += text.sliced(copied);
 }
 
 CellAlign cellAlign(MD_ALIGN align) {
@@ -167,18 +196,14 @@ class BlockBuilder {
         imageTarget_ = restoreCustomTags(attributeText(static_cast<MD_SPAN_IMG_DETAIL*>(detail)->src), tags_);
         altText_.clear();
         return;
-      case MD_SPAN_A: {
-        const QString href = restoreCustomTags(attributeText(static_cast<MD_SPAN_A_DETAIL*>(detail)->href), tags_);
-        openSpan("a href=\"" + href.toHtmlEscaped().toUtf8() + '"', "a");
-        return;
-      }
-      case MD_SPAN_EM: openSpan("i", "i"); return;
-      case MD_SPAN_STRONG: openSpan("b", "b"); return;
-      case MD_SPAN_DEL: openSpan("s", "s"); return;
-      case MD_SPAN_U: openSpan("u", "u"); return;
+      case MD_SPAN_A: openSpan(linkTag(static_cast<MD_SPAN_A_DETAIL*>(detail)->href), "a"); return;
+      case MD_SPAN_EM: openSpan(QByteArrayLiteral("i"), "i"); return;
+      case MD_SPAN_STRONG: openSpan(QByteArrayLiteral("b"), "b"); return;
+      case MD_SPAN_DEL: openSpan(QByteArrayLiteral("s"), "s"); return;
+      case MD_SPAN_U: openSpan(QByteArrayLiteral("u"), "u"); return;
       case MD_SPAN_CODE:
         ++codeSpanDepth_;
-        openSpan("code", "code");
+        openSpan(QByteArrayLiteral("code"), "code");
         return;
       default: return;
     }
@@ -261,7 +286,7 @@ class BlockBuilder {
  private:
   struct OpenSpan {
     QByteArray open;
-    QByteArray close;
+    const char* close;
   };
   // The open table (tables do not nest): its cells collect in room kept from table to table.
   struct OpenTable {
@@ -333,9 +358,23 @@ class BlockBuilder {
 
   void append(MarkdownBlock block) { open_.back().children.push_back(std::move(block)); }
 
-  void openSpan(const QByteArray& open, const QByteArray& close) {
-    spans_.push_back({open, close});
+  void openSpan(QByteArray open, const char* close) {
+    spans_.push_back({std::move(open), close});
     openTag(spans_.back());
+  }
+
+  // The opening tag of a link, its target escaped as the author meant it.
+  QByteArray linkTag(const MD_ATTRIBUTE& href) const {
+    QByteArray tag;
+    tag.reserve(href.size + 16);
+    tag += "a href=\"";
+    if (isPlainText(href)) {
+      appendHtmlEscaped(QByteArrayView(href.text, href.size), tag);
+    } else {
+      appendHtmlEscaped(restoreCustomTags(attributeText(href), tags_).toUtf8(), tag);
+    }
+    tag += '"';
+    return tag;
   }
 
   void openTag(const OpenSpan& span) {
