@@ -98,6 +98,10 @@ class BlockBuilder {
  public:
   BlockBuilder(const TaggedSource& tags, const AssetLookup& assetExists) : tags_(tags), assetExists_(assetExists) {
     open_.emplace_back();
+    // Room for the blocks the text is likely to make (a quarter more than the lines that start
+    // one, for the pictures and widgets that split paragraphs), so that the long list of a long
+    // text is not moved to fresh memory again and again while it grows.
+    open_.front().children.reserve(std::size_t(tags.blockStarts + tags.blockStarts / 4));
   }
 
   std::vector<MarkdownBlock> take() { return std::move(open_.front().children); }
