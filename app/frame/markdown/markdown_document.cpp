@@ -104,7 +104,12 @@ class BlockBuilder {
     open_.front().children.reserve(std::size_t(tags.blockStarts + tags.blockStarts / 4));
   }
 
-  std::vector<MarkdownBlock> take() { return std::move(open_.front().children); }
+  std::vector<MarkdownBlock> take() {
+    std::vector<MarkdownBlock>& blocks = open_.front().children;
+    // Room reserved for blocks that did not come (a loose list's items are one block) is given back.
+    if (blocks.size() < blocks.capacity() / 2) blocks.shrink_to_fit();
+    return std::move(blocks);
+  }
 
   void enterBlock(MD_BLOCKTYPE type, void* detail) {
     switch (type) {
