@@ -77,7 +77,7 @@ QVariant MarkdownBlockModel::data(const QModelIndex& index, int role) const {
     case TableRowsRole: {
       QVariantList rows;
       if (block.table)
-        for (const QStringList& cells : block.table->rows) rows.append(QVariant(cells));
+        for (qsizetype row = 0; row < block.table->rowCount(); ++row) rows.append(QVariant(block.table->row(row)));
       return rows;
     }
     case ColumnAlignsRole: {

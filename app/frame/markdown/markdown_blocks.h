@@ -10,11 +10,17 @@
 
 enum class CellAlign { start, left, center, right };
 
-// A table: rows of cells as escaped rich text, the first `headerRows` of them the header.
+// A table: rows of cells as escaped rich text, the first `headerRows` of them the header. Every
+// row holds one cell a column (the parser pads short rows and drops cells past the columns). The
+// cells are held in one text, so that a table costs a few allocations instead of one a cell.
 struct MarkdownTable {
   std::vector<CellAlign> columnAligns;
-  std::vector<QStringList> rows;
+  QString cells;              // the cells' texts one after another, row by row
+  std::vector<int> cellEnds;  // where each cell's text ends in `cells`
   int headerRows = 0;
+
+  qsizetype rowCount() const;
+  QStringList row(qsizetype index) const;
   bool operator==(const MarkdownTable&) const = default;
 };
 

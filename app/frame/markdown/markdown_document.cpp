@@ -6,8 +6,10 @@
 #include <md4c.h>
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -26,6 +28,34 @@ QString attributeText(const MD_ATTRIBUTE& attribute) {
     }
   }
   return text;
+}
+
+// Whether an attribute is one run of plain text without placeholders: then its bytes are what
+// the author meant.
+bool isPlainText(const MD_ATTRIBUTE& attribute) {
+  if (attribute.size == 0) return true;
+  const auto size = std::size_t(attribute.size);
+  return attribute.substr_types[0] == MD_TEXT_NORMAL && attribute.substr_offsets[1] == attribute.size &&
+         !std::memchr(attribute.text, 0xEE, size) && !std::memchr(attribute.text, 0xEF, size);
+}
+
+// `text` (UTF-8) with the markup characters escaped as toHtmlEscaped() does, appended to `out`.
+void appendHtmlEscaped(QByteArrayView text, QByteArray& out) {
+  qsizetype copied = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char* escaped = nullptr;
+    switch (text[i]) {
+      case '<': escaped = "&lt;"; break;
+      case '>': escaped = "&gt;"; break;
+      case '&': escaped = "&amp;"; break;
+      case '"': escaped = "&quot;"; break;
+      default: continue;
+    }
+    out += text.sliced(copied, i - copied);
+    out += escaped;
+    copied = i + 1;
+  }
+  out += text.sliced(copied);
 }
 
 CellAlign cellAlign(MD_ALIGN align) {
@@ -68,9 +98,18 @@ class BlockBuilder {
  public:
   BlockBuilder(const TaggedSource& tags, const AssetLookup& assetExists) : tags_(tags), assetExists_(assetExists) {
     open_.emplace_back();
+    // Room for the blocks the text is likely to make (a quarter more than the lines that start
+    // one, for the pictures and widgets that split paragraphs), so that the long list of a long
+    // text is not moved to fresh memory again and again while it grows.
+    open_.front().children.reserve(std::size_t(tags.blockStarts + tags.blockStarts / 4));
   }
 
-  std::vector<MarkdownBlock> take() { return std::move(open_.front().children); }
+  std::vector<MarkdownBlock> take() {
+    std::vector<MarkdownBlock>& blocks = open_.front().children;
+    // Room reserved for blocks that did not come (a loose list's items are one block) is given back.
+    if (blocks.size() < blocks.capacity() / 2) blocks.shrink_to_fit();
+    return std::move(blocks);
+  }
 
   void enterBlock(MD_BLOCKTYPE type, void* detail) {
     switch (type) {
@@ -101,11 +140,11 @@ class BlockBuilder {
         break;
       case MD_BLOCK_TABLE: push(MarkdownBlock::Kind::table); break;
       case MD_BLOCK_THEAD: inTableHead_ = true; break;
-      case MD_BLOCK_TR: table_.rows.emplace_back(); break;
+      case MD_BLOCK_TR: ++table_.rows; break;
       case MD_BLOCK_TH:
       case MD_BLOCK_TD: {
         inCell_ = true;
-        if (table_.rows.size() == 1) table_.columnAligns.push_back(cellAlign(static_cast<MD_BLOCK_TD_DETAIL*>(detail)->align));
+        if (table_.rows == 1) table_.columnAligns.push_back(cellAlign(static_cast<MD_BLOCK_TD_DETAIL*>(detail)->align));
         break;
       }
       default: break;  // document, paragraph, table body
@@ -116,7 +155,7 @@ class BlockBuilder {
     switch (type) {
       case MD_BLOCK_QUOTE: pop(); break;
       case MD_BLOCK_TABLE:
-        open_.back().table = std::make_shared<const MarkdownTable>(std::exchange(table_, {}));
+        open_.back().table = table_.take();
         pop();
         break;
       case MD_BLOCK_UL:
@@ -147,7 +186,7 @@ class BlockBuilder {
       case MD_BLOCK_TD:
         inCell_ = false;
         closeSpans();
-        table_.rows.back().append(QString::fromUtf8(text_));
+        table_.addCell(text_);
         text_.resize(0);  // the room stays for the next text
         spans_.clear();
         break;
@@ -166,18 +205,14 @@ class BlockBuilder {
         imageTarget_ = restoreCustomTags(attributeText(static_cast<MD_SPAN_IMG_DETAIL*>(detail)->src), tags_);
         altText_.clear();
         return;
-      case MD_SPAN_A: {
-        const QString href = restoreCustomTags(attributeText(static_cast<MD_SPAN_A_DETAIL*>(detail)->href), tags_);
-        openSpan("a href=\"" + href.toHtmlEscaped().toUtf8() + '"', "a");
-        return;
-      }
-      case MD_SPAN_EM: openSpan("i", "i"); return;
-      case MD_SPAN_STRONG: openSpan("b", "b"); return;
-      case MD_SPAN_DEL: openSpan("s", "s"); return;
-      case MD_SPAN_U: openSpan("u", "u"); return;
+      case MD_SPAN_A: openSpan(linkTag(static_cast<MD_SPAN_A_DETAIL*>(detail)->href), "a"); return;
+      case MD_SPAN_EM: openSpan(QByteArrayLiteral("i"), "i"); return;
+      case MD_SPAN_STRONG: openSpan(QByteArrayLiteral("b"), "b"); return;
+      case MD_SPAN_DEL: openSpan(QByteArrayLiteral("s"), "s"); return;
+      case MD_SPAN_U: openSpan(QByteArrayLiteral("u"), "u"); return;
       case MD_SPAN_CODE:
         ++codeSpanDepth_;
-        openSpan("code", "code");
+        openSpan(QByteArrayLiteral("code"), "code");
         return;
       default: return;
     }
@@ -260,7 +295,35 @@ class BlockBuilder {
  private:
   struct OpenSpan {
     QByteArray open;
-    QByteArray close;
+    const char* close;
+  };
+  // The open table (tables do not nest): its cells collect in room kept from table to table.
+  struct OpenTable {
+    std::vector<CellAlign> columnAligns;
+    QString cells;
+    std::vector<int> cellEnds;
+    int rows = 0;
+    int headerRows = 0;
+    QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+
+    void addCell(QByteArrayView text) {
+      const qsizetype at = cells.size();
+      cells.resize(at + text.size());
+      const QChar* end = utf8.appendToBuffer(cells.data() + at, text);
+      cells.resize(end - cells.constData());
+      cellEnds.push_back(static_cast<int>(cells.size()));
+    }
+
+    // The table made of the open one, in room of its size; the open one is then empty.
+    std::shared_ptr<const MarkdownTable> take() {
+      auto table = std::make_shared<const MarkdownTable>(
+          MarkdownTable{columnAligns, QString(cells.constData(), cells.size()), cellEnds, headerRows});
+      columnAligns.clear();
+      cells.resize(0);
+      cellEnds.clear();
+      rows = headerRows = 0;
+      return table;
+    }
   };
   struct ListState {
     bool ordered;
@@ -304,9 +367,23 @@ class BlockBuilder {
 
   void append(MarkdownBlock block) { open_.back().children.push_back(std::move(block)); }
 
-  void openSpan(const QByteArray& open, const QByteArray& close) {
-    spans_.push_back({open, close});
+  void openSpan(QByteArray open, const char* close) {
+    spans_.push_back({std::move(open), close});
     openTag(spans_.back());
+  }
+
+  // The opening tag of a link, its target escaped as the author meant it.
+  QByteArray linkTag(const MD_ATTRIBUTE& href) const {
+    QByteArray tag;
+    tag.reserve(href.size + 16);
+    tag += "a href=\"";
+    if (isPlainText(href)) {
+      appendHtmlEscaped(QByteArrayView(href.text, href.size), tag);
+    } else {
+      appendHtmlEscaped(restoreCustomTags(attributeText(href), tags_).toUtf8(), tag);
+    }
+    tag += '"';
+    return tag;
   }
 
   void openTag(const OpenSpan& span) {
@@ -355,7 +432,7 @@ class BlockBuilder {
   std::vector<MarkdownBlock> open_;
   std::vector<ListState> lists_;
   std::vector<OpenSpan> spans_;
-  MarkdownTable table_;  // the open table (tables do not nest)
+  OpenTable table_;
   MarkdownBlock::Kind inlineKind_ = MarkdownBlock::Kind::paragraph;
   int headingLevel_ = 0;
   QByteArray text_;

@@ -23,8 +23,10 @@ class QueryValues {
 
 // A box size in logical pixels; anything but a positive number is ignored.
 std::optional<double> boxSize(const QueryValues& query, QStringView key) {
+  const QString text = query(key);
+  if (text.isEmpty()) return std::nullopt;
   bool ok = false;
-  const double value = query(key).toDouble(&ok);
+  const double value = text.toDouble(&ok);
   if (!ok || !std::isfinite(value) || value <= 0) return std::nullopt;
   return value;
 }
@@ -56,7 +58,7 @@ MarkdownPicture picture(const QUrl& url, const AssetLookup& assetExists) {
     picture.fromAssets = true;
     picture.failed = !assetExists(picture.address);
   } else if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty()) {
-    picture.address = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString(QUrl::FullyEncoded);
+    picture.address = url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded);
   } else {
     picture.failed = true;
   }
@@ -70,6 +72,6 @@ MarkdownImage dispatchMarkdownImage(const QString& target, const QString& altTex
   const QString beforeFragment = target.left(target.indexOf(u'#'));
   const QUrl url(beforeFragment, QUrl::TolerantMode);
   if (url.scheme() == u"help") return articleLink(url);
-  if (url.path().toLower().endsWith(QStringLiteral(".mp4"))) return MarkdownVideo{altText, target};
+  if (url.path().endsWith(u".mp4", Qt::CaseInsensitive)) return MarkdownVideo{altText, target};
   return picture(url, assetExists);
 }

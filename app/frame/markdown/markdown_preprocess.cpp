@@ -1,5 +1,7 @@
 #include "markdown_preprocess.h"
 
+#include <QByteArrayMatcher>
+
 #include <cstring>
 
 namespace {
@@ -31,16 +33,18 @@ void replacePlaceholders(QByteArrayView line, const PlaceholderLookup& lookup, Q
 // The lines of `utf8` (a stretch of whole lines of the source), prepared into `tagged`; `first`
 // until a line has been kept.
 void appendPreparedLines(QByteArrayView utf8, const PlaceholderLookup& lookup, TaggedSource& tagged, bool& first) {
-  static const QByteArray note = QByteArrayLiteral("#ToDo");
+  // The note is looked for through the whole text: the matcher skips over most of its bytes.
+  static constexpr auto note = qMakeStaticByteArrayMatcher("#ToDo");
+  const auto findNote = [&](qsizetype from) { return note.indexIn(utf8.data(), utf8.size(), from); };
   QByteArray replaced;
-  qsizetype nextNote = utf8.indexOf(note);
+  qsizetype nextNote = findNote(0);
   for (qsizetype start = 0; start <= utf8.size();) {
     qsizetype end = utf8.indexOf('\n', start);
     if (end < 0) end = utf8.size();
     const QByteArrayView line = utf8.sliced(start, end - start);
     const bool noted = nextNote >= start && nextNote < end;
     start = end + 1;
-    if (nextNote >= 0 && nextNote < start) nextNote = utf8.indexOf(note, start);
+    if (nextNote >= 0 && nextNote < start) nextNote = findNote(start);
     if (noted) continue;
     if (!first) tagged.text += '\n';
     first = false;

@@ -178,10 +178,10 @@ TEST(MarkdownDocument, ListMarkersAndTables) {
   ASSERT_TRUE(table.table);
   EXPECT_EQ(table.table->headerRows, 1);
   EXPECT_EQ(table.table->columnAligns, (std::vector<CellAlign>{CellAlign::left, CellAlign::right}));
-  ASSERT_EQ(table.table->rows.size(), 3u);
-  EXPECT_EQ(table.table->rows[0], (QStringList{"A", "<b>B</b>"}));
-  EXPECT_EQ(table.table->rows[1], (QStringList{"1", "&lt;i&gt;"}));
-  EXPECT_EQ(table.table->rows[2], (QStringList{"2", "p"}));  // a picture in a cell shows its alt text
+  ASSERT_EQ(table.table->rowCount(), 3);
+  EXPECT_EQ(table.table->row(0), (QStringList{"A", "<b>B</b>"}));
+  EXPECT_EQ(table.table->row(1), (QStringList{"1", "&lt;i&gt;"}));
+  EXPECT_EQ(table.table->row(2), (QStringList{"2", "p"}));  // a picture in a cell shows its alt text
 }
 
 TEST(MarkdownDocument, PictureTargets) {
