@@ -137,6 +137,38 @@ std::optional<Parts> parseWithYearDigits(std::string_view text, size_t yearDigit
   return parts;
 }
 
+// The form servers and our writer give, "YYYY-MM-DDTHH:MM:SS[.fraction]Z", read in one pass
+// without the grammar's backtracking; nothing for any other text. It gives what the grammar
+// gives for these texts.
+std::optional<Parts> parseCommonForm(std::string_view text) {
+  static constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
+  if (text.size() < kShape.size() + 1 || text.back() != 'Z') return std::nullopt;
+  for (size_t i = 0; i < kShape.size(); ++i)
+    if (kShape[i] == 'd' ? !isDigit(text[i]) : text[i] != kShape[i]) return std::nullopt;
+  const auto number = [&](size_t at, size_t count) {
+    qint64 value = 0;
+    for (size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  Parts parts;
+  parts.year = number(0, 4);
+  parts.month = number(5, 2);
+  parts.day = number(8, 2);
+  parts.hour = number(11, 2);
+  parts.minute = number(14, 2);
+  parts.second = number(17, 2);
+  parts.utc = true;
+  const std::string_view rest = text.substr(kShape.size(), text.size() - kShape.size() - 1);
+  if (rest.empty()) return parts;
+  if (rest.size() < 2 || rest.front() != '.') return std::nullopt;
+  for (size_t i = 1; i < rest.size(); ++i) {
+    if (!isDigit(rest[i])) return std::nullopt;
+    if (i <= 6) parts.microsecond = parts.microsecond * 10 + (rest[i] - '0');
+  }
+  for (size_t i = rest.size(); i <= 6; ++i) parts.microsecond *= 10;
+  return parts;
+}
+
 void appendPadded(std::string& out, qint64 value, int width) {
   char buffer[24];
   const int length = std::snprintf(buffer, sizeof buffer, "%0*lld", width, static_cast<long long>(value));
@@ -146,6 +178,9 @@ void appendPadded(std::string& out, qint64 value, int width) {
 }  // namespace
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
+  if (const auto parts = parseCommonForm(text))
+    return fromParts(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second,
+                     parts->microsecond, parts->utc);
   // The year takes four to six digits; like a regular expression, prefer the longest that
   // lets the rest of the text match. A year longer than the digits that lead the text (after
   // a sign) cannot match, so the common "2026-..." is parsed once.
