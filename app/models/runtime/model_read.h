@@ -155,8 +155,7 @@ void read(JsonValue& value, RelationList<T>& out) {
     out.setNull();
     return;
   }
-  std::vector<T>& items = out.edit();
-  read(value, items);
+  out.edit() = T::parseList(value);
 }
 
 // An entity's "edges", read into its relation object, which holds every relation null until the
