@@ -137,35 +137,45 @@ std::optional<Parts> parseWithYearDigits(std::string_view text, size_t yearDigit
   return parts;
 }
 
-// The form servers and our writer give, "YYYY-MM-DDTHH:MM:SS[.fraction]Z", read in one pass
-// without the grammar's backtracking; nothing for any other text. It gives what the grammar
-// gives for these texts.
+// The digit at `at`; anything else sets `notDigits`.
+inline qint64 digitAt(std::string_view text, size_t at, unsigned& notDigits) {
+  const unsigned value = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+  notDigits |= value > 9;
+  return value;
+}
+
+inline qint64 twoDigitsAt(std::string_view text, size_t at, unsigned& notDigits) {
+  return digitAt(text, at, notDigits) * 10 + digitAt(text, at + 1, notDigits);
+}
+
+// The form servers and our writer give, "YYYY-MM-DDTHH:MM:SS[.fraction]Z", read at fixed
+// places without the grammar's backtracking; nothing for any other text. It gives what the
+// grammar gives for these texts.
 std::optional<Parts> parseCommonForm(std::string_view text) {
-  static constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
-  if (text.size() < kShape.size() + 1 || text.back() != 'Z') return std::nullopt;
-  for (size_t i = 0; i < kShape.size(); ++i)
-    if (kShape[i] == 'd' ? !isDigit(text[i]) : text[i] != kShape[i]) return std::nullopt;
-  const auto number = [&](size_t at, size_t count) {
-    qint64 value = 0;
-    for (size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
-    return value;
-  };
+  if (text.size() < 20 || text.back() != 'Z' || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+      text[13] != ':' || text[16] != ':')
+    return std::nullopt;
+  // Every digit is checked, but only once all are read: one branch rather than one a digit.
+  unsigned notDigits = 0;
   Parts parts;
-  parts.year = number(0, 4);
-  parts.month = number(5, 2);
-  parts.day = number(8, 2);
-  parts.hour = number(11, 2);
-  parts.minute = number(14, 2);
-  parts.second = number(17, 2);
+  parts.year = twoDigitsAt(text, 0, notDigits) * 100 + twoDigitsAt(text, 2, notDigits);
+  parts.month = twoDigitsAt(text, 5, notDigits);
+  parts.day = twoDigitsAt(text, 8, notDigits);
+  parts.hour = twoDigitsAt(text, 11, notDigits);
+  parts.minute = twoDigitsAt(text, 14, notDigits);
+  parts.second = twoDigitsAt(text, 17, notDigits);
   parts.utc = true;
-  const std::string_view rest = text.substr(kShape.size(), text.size() - kShape.size() - 1);
-  if (rest.empty()) return parts;
-  if (rest.size() < 2 || rest.front() != '.') return std::nullopt;
-  for (size_t i = 1; i < rest.size(); ++i) {
-    if (!isDigit(rest[i])) return std::nullopt;
-    if (i <= 6) parts.microsecond = parts.microsecond * 10 + (rest[i] - '0');
+  if (notDigits) return std::nullopt;
+  // What lies between the seconds and the "Z": nothing, or a fraction whose first six digits count.
+  const size_t end = text.size() - 1;
+  if (end == 19) return parts;
+  if (text[19] != '.' || end == 20) return std::nullopt;
+  static constexpr qint64 kPlaces[] = {100'000, 10'000, 1'000, 100, 10, 1};
+  for (size_t at = 20; at < end; ++at) {
+    const qint64 value = digitAt(text, at, notDigits);
+    if (at < 26) parts.microsecond += value * kPlaces[at - 20];
   }
-  for (size_t i = rest.size(); i <= 6; ++i) parts.microsecond *= 10;
+  if (notDigits) return std::nullopt;
   return parts;
 }
 
