@@ -165,7 +165,9 @@ class Emitter:
         out = [f"// The relations of {t.name}.\nclass {e} {{\n public:\n",
                "  // Every list relation empty (the shared constant), every single relation null.\n",
                self.special_members(e),
-               f"  // Every relation null.\n  explicit {e}(models::NullRelations);\n\n",
+               f"  // Every relation null.\n  explicit {e}(models::NullRelations);\n",
+               "  // Makes every null list relation the shared empty list (a record read without \"edges\").\n"
+               "  void emptyNullLists();\n\n",
                f"  static {e} fromJson(models::JsonValue& json);\n"
                "  // Reads the relations of `json` into `r`, whose relations are all null.\n"
                f"  static void readFields(models::JsonValue& json, {e}& r);\n"
@@ -297,7 +299,7 @@ class Emitter:
             if self.is_required_record(f):
                 out.append(f"  if (!r.{f.member}) models::failMissing(json, {cpp_string(f.key)});\n")
         if t.has_edges:
-            out.append(f"  if (!edgesRead) r.edges = {t.edges_name}();\n")
+            out.append("  if (!edgesRead) r.edges.emptyNullLists();\n")
         out.append("}\n\n")
         out.append(f"std::vector<{n}> {n}::parseList(models::JsonValue& json) {{ return models::readList<{n}>(json); }}\n\n"
                    f"{n} {n}::fromJsonText(models::JsonText text) {{ return models::readText<{n}>(text); }}\n\n"
@@ -329,13 +331,14 @@ class Emitter:
         e = t.edges_name
         lists = [r for r in t.relations if r.is_list]
         out = []
-        if lists:
-            inits = ",\n      ".join(f"{r.member}(RelationList<{r.target}>::empty())" for r in lists)
-            out.append(f"{e}::{e}()\n    : {inits} {{}}\n")
-        else:
-            out.append(f"{e}::{e}() = default;\n")
+        out.append(f"{e}::{e}() {{ emptyNullLists(); }}\n")
         out.append(f"{e}::{e}(models::NullRelations) {{}}\n{e}::~{e}() = default;\n"
                    f"{e}::{e}({e}&&) noexcept = default;\n{e}& {e}::operator=({e}&&) noexcept = default;\n\n")
+        # In place: a record read without "edges" would otherwise build, move and destroy a whole
+        # relation object.
+        out.append(f"void {e}::emptyNullLists() {{\n")
+        out += [f"  if ({r.member}.isNull()) {r.member} = RelationList<{r.target}>::empty();\n" for r in lists]
+        out.append("}\n\n")
         out.append(f"{e} {e}::fromJson(models::JsonValue& json) {{\n  {e} r{{models::NullRelations{{}}}};\n"
                    "  readFields(json, r);\n  return r;\n}\n\n")
         out.append(f"void {e}::readFields(models::JsonValue& json, {e}& r) {{\n")

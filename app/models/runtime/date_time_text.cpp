@@ -137,6 +137,48 @@ std::optional<Parts> parseWithYearDigits(std::string_view text, size_t yearDigit
   return parts;
 }
 
+// The digit at `at`; anything else sets `notDigits`.
+inline qint64 digitAt(std::string_view text, size_t at, unsigned& notDigits) {
+  const unsigned value = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+  notDigits |= value > 9;
+  return value;
+}
+
+inline qint64 twoDigitsAt(std::string_view text, size_t at, unsigned& notDigits) {
+  return digitAt(text, at, notDigits) * 10 + digitAt(text, at + 1, notDigits);
+}
+
+// The form servers and our writer give, "YYYY-MM-DDTHH:MM:SS[.fraction]Z", read at fixed
+// places without the grammar's backtracking; nothing for any other text. It gives what the
+// grammar gives for these texts.
+std::optional<Parts> parseCommonForm(std::string_view text) {
+  if (text.size() < 20 || text.back() != 'Z' || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+      text[13] != ':' || text[16] != ':')
+    return std::nullopt;
+  // Every digit is checked, but only once all are read: one branch rather than one a digit.
+  unsigned notDigits = 0;
+  Parts parts;
+  parts.year = twoDigitsAt(text, 0, notDigits) * 100 + twoDigitsAt(text, 2, notDigits);
+  parts.month = twoDigitsAt(text, 5, notDigits);
+  parts.day = twoDigitsAt(text, 8, notDigits);
+  parts.hour = twoDigitsAt(text, 11, notDigits);
+  parts.minute = twoDigitsAt(text, 14, notDigits);
+  parts.second = twoDigitsAt(text, 17, notDigits);
+  parts.utc = true;
+  if (notDigits) return std::nullopt;
+  // What lies between the seconds and the "Z": nothing, or a fraction whose first six digits count.
+  const size_t end = text.size() - 1;
+  if (end == 19) return parts;
+  if (text[19] != '.' || end == 20) return std::nullopt;
+  static constexpr qint64 kPlaces[] = {100'000, 10'000, 1'000, 100, 10, 1};
+  for (size_t at = 20; at < end; ++at) {
+    const qint64 value = digitAt(text, at, notDigits);
+    if (at < 26) parts.microsecond += value * kPlaces[at - 20];
+  }
+  if (notDigits) return std::nullopt;
+  return parts;
+}
+
 void appendPadded(std::string& out, qint64 value, int width) {
   char buffer[24];
   const int length = std::snprintf(buffer, sizeof buffer, "%0*lld", width, static_cast<long long>(value));
@@ -146,6 +188,9 @@ void appendPadded(std::string& out, qint64 value, int width) {
 }  // namespace
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
+  if (const auto parts = parseCommonForm(text))
+    return fromParts(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second,
+                     parts->microsecond, parts->utc);
   // The year takes four to six digits; like a regular expression, prefer the longest that
   // lets the rest of the text match. A year longer than the digits that lead the text (after
   // a sign) cannot match, so the common "2026-..." is parsed once.

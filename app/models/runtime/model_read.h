@@ -64,12 +64,27 @@ concept Record = Readable<T> && requires(JsonValue& value) {
 template <class T>
 concept ReadableInPlace = Record<T> && requires(JsonValue& value, T& record) { T::readFields(value, record); };
 
+// Makes a record as its in-place reader starts it: `make` gets the constructor's arguments.
+template <ReadableInPlace T, class Make>
+decltype(auto) startRecord(Make&& make) {
+  if constexpr (std::is_constructible_v<T, NullRelations>)
+    return make(NullRelations{});
+  else
+    return make();
+}
+
 template <Record T>
 void read(JsonValue& value, std::unique_ptr<T>& out) {
-  if (isNull(value))
+  if (isNull(value)) {
     out.reset();
-  else
+  } else if constexpr (ReadableInPlace<T>) {
+    // Read where it stays, rather than read and moved there.
+    std::unique_ptr<T> record = startRecord<T>([](auto... start) { return std::make_unique<T>(start...); });
+    T::readFields(value, *record);
+    out = std::move(record);
+  } else {
     out = std::make_unique<T>(T::fromJson(value));
+  }
 }
 
 // The items of a list are gathered first in a buffer kept per thread (one for each level of
@@ -78,12 +93,12 @@ void read(JsonValue& value, std::unique_ptr<T>& out) {
 template <class T>
 class ListGatherer {
  public:
-  ListGatherer() : items_(acquire()) {}
+  ListGatherer() : pool_(pool()), items_(acquire(pool_)) {}
   ~ListGatherer() {
     items_.clear();
     // A long list's buffer goes; short ones stay for the next list.
     if (items_.capacity() > kKeptItems) std::vector<T>().swap(items_);
-    --pool().depth;
+    --pool_.depth;
   }
   ListGatherer(const ListGatherer&) = delete;
   ListGatherer& operator=(const ListGatherer&) = delete;
@@ -97,11 +112,7 @@ class ListGatherer {
     requires ReadableInPlace<T>
   {
     forEachItem(array, [&](JsonValue& item) {
-      if constexpr (std::is_constructible_v<T, NullRelations>)
-        items_.emplace_back(NullRelations{});
-      else
-        items_.emplace_back();
-      T::readFields(item, items_.back());
+      T::readFields(item, startRecord<T>([&](auto... start) -> T& { return items_.emplace_back(start...); }));
     });
   }
   // `List` is a std::vector<T> or a QList<T>.
@@ -116,16 +127,17 @@ class ListGatherer {
     std::vector<std::unique_ptr<std::vector<T>>> levels;
     std::size_t depth = 0;
   };
+  // Looked up once per list: in a shared library each lookup of a thread-local is a call.
   static Pool& pool() {
     thread_local Pool pool;
     return pool;
   }
-  static std::vector<T>& acquire() {
-    Pool& p = pool();
+  static std::vector<T>& acquire(Pool& p) {
     if (p.depth == p.levels.size()) p.levels.push_back(std::make_unique<std::vector<T>>());
     return *p.levels[p.depth++];
   }
 
+  Pool& pool_;
   std::vector<T>& items_;
 };
 
@@ -143,8 +155,7 @@ void read(JsonValue& value, RelationList<T>& out) {
     out.setNull();
     return;
   }
-  std::vector<T>& items = out.edit();
-  read(value, items);
+  out.edit() = T::parseList(value);
 }
 
 // An entity's "edges", read into its relation object, which holds every relation null until the

@@ -157,7 +157,7 @@ void read(JsonValue& value, bool& out) {
     value.failKind("a boolean");
 }
 
-void read(JsonValue& value, DateTime& out) { out = isNull(value) ? DateTime::now() : dateOf(value); }
+void read(JsonValue& value, DateTime& out) { out = startsNull(value) ? DateTime::now() : dateOf(value); }
 
 void read(JsonValue& value, std::optional<qint64>& out) {
   bool null = false;
