@@ -11,6 +11,7 @@
 #include "utils/navigation/app_link_navigation_service.h"
 #include "utils/navigation/app_navigator.h"
 #include "utils/networking/http_client_setup.h"
+#include "utils/networking/offline_services.h"
 #include "provider/theme_preferences.h"
 #include "utils/startup/app_startup_steps.h"
 #include "utils/startup/startup_sequence.h"
@@ -68,9 +69,14 @@ QCoro::Task<> start(AppEntryContext context, std::shared_ptr<Shown> shown) {
     morvik::RootView::setStartEffectServices(morvik::processStartEffectServices());
     shown->ok = morvik::showRootView(*context.engine, *context.window);
     if (shown->ok) {
-      // Queued: the frame has been handed to the window by the time the steps start.
+      // Queued: the frame has been handed to the window by the time the steps start. The
+      // connectivity's plugins are not needed for it either.
       QObject::connect(
-          context.window, &QQuickWindow::frameSwapped, context.window, [context] { finishAfterFirstFrame(context); },
+          context.window, &QQuickWindow::frameSwapped, context.window,
+          [context] {
+            morvik::net::loadConnectivityBackend();
+            finishAfterFirstFrame(context);
+          },
           Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
   }
