@@ -75,6 +75,18 @@ bool isType(const models::Text& type, const char (&name)[N]) {
   return type.utf8() == std::string_view(name, N - 1);
 }
 
+// The position of the first of the items, sorted by id, whose id is not below `id`, found in
+// steps that do not branch on the comparisons: a list's lessons name curricula in no order a
+// processor could predict.
+template <typename T, typename IdOf>
+std::size_t firstNotBelow(const std::vector<T>& items, qint64 id, IdOf idOf) {
+  if (items.empty()) return 0;
+  const T* first = items.data();
+  for (std::size_t size = items.size(); size > 1; size -= size / 2)
+    first = idOf(first[size / 2]) < id ? first + size / 2 : first;
+  return std::size_t(first - items.data()) + (idOf(*first) < id);
+}
+
 constexpr qint64 kDayUs = 86'400'000'000LL;
 
 // The local calendar day of an instant as a count of days, with one look-up of the zone.
@@ -233,8 +245,7 @@ class CourseLessonTitles {
     // The curricula the lesson names, each once, in the order of their abbreviations.
     Positions positions;
     for (const qint64 id : lesson.curriculaIDs) {
-      auto at = std::lower_bound(byId_.begin(), byId_.end(), id,
-                                 [](const auto& entry, qint64 wanted) { return entry.first < wanted; });
+      auto at = byId_.begin() + std::ptrdiff_t(firstNotBelow(byId_, id, [](const auto& entry) { return entry.first; }));
       for (; at != byId_.end() && at->first == id; ++at) positions.push_back(at->second);
     }
     std::sort(positions.begin(), positions.end());
@@ -385,15 +396,21 @@ class CurriculumCoverage {
   }
 
   void cover(qint64 id) {
-    const auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
-    if (at != ids_.end() && *at == id) covered_[std::size_t(at - ids_.begin())] = true;
+    const std::size_t at = positionOf(id);
+    if (at < ids_.size()) covered_[at] = true;
   }
   bool covered(qint64 id) const {
-    const auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
-    return at != ids_.end() && *at == id && covered_[std::size_t(at - ids_.begin())];
+    const std::size_t at = positionOf(id);
+    return at < ids_.size() && covered_[at];
   }
 
  private:
+  // The id's position, or the count of ids when it is not among them.
+  std::size_t positionOf(qint64 id) const {
+    const std::size_t at = firstNotBelow(ids_, id, [](qint64 known) { return known; });
+    return at < ids_.size() && ids_[at] == id ? at : ids_.size();
+  }
+
   std::vector<qint64> ids_;  // sorted, each once
   std::vector<bool> covered_;  // by position in ids_
 };
