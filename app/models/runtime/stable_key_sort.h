@@ -28,10 +28,11 @@ void stableSortByKey(std::vector<T>& items, KeyOf keyOf) {
     const quint64 key = unsignedKeyOf(item);
     for (int b = 0; b < kBytes; ++b) ++counts[std::size_t(b)][(key >> (8 * b)) & 0xFF];
   }
+  const quint64 firstKey = unsignedKeyOf(items.front());
   std::vector<T> buffer(items.size());
   for (int b = 0; b < kBytes; ++b) {
     std::array<std::size_t, 256>& count = counts[std::size_t(b)];
-    if (std::find(count.begin(), count.end(), items.size()) != count.end()) continue;  // one value: in order
+    if (count[(firstKey >> (8 * b)) & 0xFF] == items.size()) continue;  // one value: in order
     std::size_t start = 0;
     for (std::size_t& bucket : count) start += std::exchange(bucket, start);
     for (T& item : items) buffer[count[(unsignedKeyOf(item) >> (8 * b)) & 0xFF]++] = std::move(item);
