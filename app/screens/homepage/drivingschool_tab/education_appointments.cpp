@@ -369,8 +369,12 @@ struct StartKey {
   qint64 start = 0;
   std::size_t position = 0;
 };
-StartKey startKeyOf(const std::vector<Appointment>& appointments, std::size_t position) {
-  return {appointments[position].start.microsecondsSinceEpoch(), position};
+// Written in place: a key built aside and copied in is read back before its two halves have
+// reached memory, which stalls the processor on every entry.
+void addKey(std::vector<StartKey>& keys, const std::vector<Appointment>& appointments, std::size_t position) {
+  StartKey& key = keys.emplace_back();
+  key.start = appointments[position].start.microsecondsSinceEpoch();
+  key.position = position;
 }
 void sortByStart(std::vector<StartKey>& keys) {
   stableSortByKey(keys, [](const StartKey& key) { return key.start; });
@@ -550,13 +554,13 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
   for (std::size_t position = 0; position < appointments.size(); ++position) {
     const V2StudentEducationCourseLesson* lesson = appointments[position].courseLesson;
     if (!lesson) {
-      shown.push_back(startKeyOf(appointments, position));
+      addKey(shown, appointments, position);
       continue;
     }
-    if (isReservedOrDone(*lesson)) reservedOrDone.push_back(startKeyOf(appointments, position));
+    if (isReservedOrDone(*lesson)) addKey(reservedOrDone, appointments, position);
     if (covers(*lesson, missedRule))
       for (const qint64 id : lesson->curriculaIDs) coverage.cover(id);
-    if (isType(lesson->type, "suggested")) candidates.push_back(startKeyOf(appointments, position));
+    if (isType(lesson->type, "suggested")) addKey(candidates, appointments, position);
   }
   shown.insert(shown.end(), reservedOrDone.begin(), reservedOrDone.end());
   if (!suggestForUncoveredCurricula) return movedOut(appointments, shown);
