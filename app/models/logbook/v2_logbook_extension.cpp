@@ -1,9 +1,9 @@
 #include "v2_logbook_extension.h"
 
 #include "models/runtime/date_time.h"
+#include "models/runtime/stable_key_sort.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
@@ -28,41 +28,13 @@ struct DatedDrive {
   double kilometers;
 };
 
-// Sorts by date, equal dates in the order given: a radix sort of the dates' bytes, least
-// significant first, skipping the bytes that all dates share. A comparison sort branches on
-// every comparison, which a processor predicts only for short lists it has sorted before (a
-// thousand drives sorted again and again took 12 ns a drive, ten thousand 53 ns); this takes
-// the same few passes a drive at every length.
-void sortByDate(std::vector<DatedDrive>& drives) {
-  if (drives.size() < 64) {  // fewer than the byte counts the passes clear
-    std::stable_sort(drives.begin(), drives.end(), [](const DatedDrive& a, const DatedDrive& b) { return a.date < b.date; });
-    return;
-  }
-  constexpr int kBytes = 8;
-  const auto keyOf = [](const DatedDrive& drive) { return quint64(drive.date) ^ (quint64(1) << 63); };
-  std::array<std::array<std::size_t, 256>, kBytes> counts{};
-  for (const DatedDrive& drive : drives) {
-    const quint64 key = keyOf(drive);
-    for (int b = 0; b < kBytes; ++b) ++counts[std::size_t(b)][(key >> (8 * b)) & 0xFF];
-  }
-  std::vector<DatedDrive> buffer(drives.size());
-  for (int b = 0; b < kBytes; ++b) {
-    std::array<std::size_t, 256>& count = counts[std::size_t(b)];
-    if (std::find(count.begin(), count.end(), drives.size()) != count.end()) continue;  // one value: in order
-    std::size_t start = 0;
-    for (std::size_t& bucket : count) start += std::exchange(bucket, start);
-    for (const DatedDrive& drive : drives) buffer[count[(keyOf(drive) >> (8 * b)) & 0xFF]++] = drive;
-    drives.swap(buffer);
-  }
-}
-
 std::vector<DatedDrive> datedDrives(const std::vector<const V2LogbookEntry*>& drives) {
   std::vector<DatedDrive> dated;
   dated.reserve(drives.size());
   for (const V2LogbookEntry* drive : drives)
     dated.push_back({drive->date.microsecondsSinceEpoch(), drive,
                      drive->invalid ? 0.0 : LogbookEntryCalculations::totalKilometers(*drive)});
-  sortByDate(dated);
+  stableSortByKey(dated, [](const DatedDrive& drive) { return drive.date; });
   return dated;
 }
 

@@ -140,6 +140,42 @@ TEST_F(AppointmentsTest, SuggestionsFillUncoveredCurriculaOnce) {
   EXPECT_EQ(applyCourseLessonVisibility(build(), *store->studentEducation(), true, false).size(), 6u);
 }
 
+// Entries of the same start keep the order the list gathers them in: deadlines, driving lessons
+// and exams as built, then the reserved or done course lessons, then the chosen suggestions; in
+// short lists and long ones, given latest first.
+TEST_F(AppointmentsTest, EqualStartsKeepTheGatheredOrder) {
+  loadLearner({});
+  for (const int days : {5, 30}) {
+    ordered_json deadlines = ordered_json::array();
+    ordered_json driving = ordered_json::array();
+    ordered_json exams = ordered_json::array();
+    ordered_json course = ordered_json::array();
+    QStringList expected;
+    for (int day = days; day >= 1; --day) {
+      const std::string start = QStringLiteral("2027-01-%1T09:00:00Z").arg(day, 2, 10, QChar(u'0')).toStdString();
+      deadlines.push_back({{"description", "Frist"}, {"start", start}});
+      driving.push_back({{"description", "Fahrt"}, {"start", start}, {"end", start}});
+      exams.push_back({{"type", "Praxis"}, {"start", start}});
+      course.push_back(courseLesson("reserved", start.c_str(), {}));
+      if (day == 5) course.push_back(courseLesson("suggested", start.c_str(), {1}));
+    }
+    for (int day = 1; day <= days; ++day) {
+      for (const char16_t* title : {u"Frist", u"Fahrt", u"Prüfung Praxis", u"Kurs"})
+        expected << QString::fromUtf16(title) + u' ' + QString::number(day);
+      if (day == 5) expected << u"Kurs (a) 5"_qs;
+    }
+    loadEducation({{"curricula", {curriculum(1, "A", "a")}},
+                   {"multiple_phase_trainings", deadlines},
+                   {"driving_lessons", driving},
+                   {"course_lessons", course},
+                   {"exams", exams}});
+    QStringList found;
+    for (const Appointment& entry : applyCourseLessonVisibility(build(), *store->studentEducation(), false, true))
+      found << entry.title + u' ' + QString::number(entry.start.toUtc().day());
+    EXPECT_EQ(found, expected) << days;
+  }
+}
+
 TEST_F(AppointmentsTest, MissedFromTheStartDaysMidnightPlusADay) {
   loadLearner({});
   struct Case {

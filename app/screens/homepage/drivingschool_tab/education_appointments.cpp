@@ -10,6 +10,7 @@
 #include "utils/themes/readable_colors.h"
 
 #include "models/core/mapped_feature.h"
+#include "models/runtime/stable_key_sort.h"
 #include "models/v2_driving_school.h"
 #include "models/v2_student.h"
 #include "models/v2_student_education.h"
@@ -72,6 +73,18 @@ class ClassIcons {
 template <std::size_t N>
 bool isType(const models::Text& type, const char (&name)[N]) {
   return type.utf8() == std::string_view(name, N - 1);
+}
+
+// The position of the first of the items, sorted by id, whose id is not below `id`, found in
+// steps that do not branch on the comparisons: a list's lessons name curricula in no order a
+// processor could predict.
+template <typename T, typename IdOf>
+std::size_t firstNotBelow(const std::vector<T>& items, qint64 id, IdOf idOf) {
+  if (items.empty()) return 0;
+  const T* first = items.data();
+  for (std::size_t size = items.size(); size > 1; size -= size / 2)
+    first = idOf(first[size / 2]) < id ? first + size / 2 : first;
+  return std::size_t(first - items.data()) + (idOf(*first) < id);
 }
 
 constexpr qint64 kDayUs = 86'400'000'000LL;
@@ -232,8 +245,7 @@ class CourseLessonTitles {
     // The curricula the lesson names, each once, in the order of their abbreviations.
     Positions positions;
     for (const qint64 id : lesson.curriculaIDs) {
-      auto at = std::lower_bound(byId_.begin(), byId_.end(), id,
-                                 [](const auto& entry, qint64 wanted) { return entry.first < wanted; });
+      auto at = byId_.begin() + std::ptrdiff_t(firstNotBelow(byId_, id, [](const auto& entry) { return entry.first; }));
       for (; at != byId_.end() && at->first == id; ++at) positions.push_back(at->second);
     }
     std::sort(positions.begin(), positions.end());
@@ -351,10 +363,61 @@ void applyPastRule(Appointment& entry, const DateTime& now) {
   entry.state = !entry.courseLesson || entry.courseLesson->done ? AppointmentState::done : AppointmentState::missed;
 }
 
-void stableSortByStart(std::vector<Appointment*>& entries) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Appointment* a, const Appointment* b) { return a->start < b->start; });
+// An entry's start beside its position in the list: the keys are sorted, not the entries, so
+// that each entry moves once, into its place.
+struct StartKey {
+  qint64 start = 0;
+  std::size_t position = 0;
+};
+// Written in place: a key built aside and copied in is read back before its two halves have
+// reached memory, which stalls the processor on every entry.
+void addKey(std::vector<StartKey>& keys, const std::vector<Appointment>& appointments, std::size_t position) {
+  StartKey& key = keys.emplace_back();
+  key.start = appointments[position].start.microsecondsSinceEpoch();
+  key.position = position;
 }
+void sortByStart(std::vector<StartKey>& keys) {
+  stableSortByKey(keys, [](const StartKey& key) { return key.start; });
+}
+
+std::vector<Appointment> movedOut(std::vector<Appointment>& appointments, const std::vector<StartKey>& keys) {
+  std::vector<Appointment> result;
+  result.reserve(keys.size());
+  for (const StartKey& key : keys) result.push_back(std::move(appointments[key.position]));
+  return result;
+}
+
+// Which curricula of the view the learner's lessons cover, found by id among the few curricula
+// instead of sorting every covering lesson's ids.
+class CurriculumCoverage {
+ public:
+  explicit CurriculumCoverage(const std::vector<V2StudentEducationCurriculum>& curricula) {
+    ids_.reserve(curricula.size());
+    for (const V2StudentEducationCurriculum& curriculum : curricula) ids_.push_back(curriculum.id);
+    std::sort(ids_.begin(), ids_.end());
+    ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
+    covered_.assign(ids_.size(), false);
+  }
+
+  void cover(qint64 id) {
+    const std::size_t at = positionOf(id);
+    if (at < ids_.size()) covered_[at] = true;
+  }
+  bool covered(qint64 id) const {
+    const std::size_t at = positionOf(id);
+    return at < ids_.size() && covered_[at];
+  }
+
+ private:
+  // The id's position, or the count of ids when it is not among them.
+  std::size_t positionOf(qint64 id) const {
+    const std::size_t at = firstNotBelow(ids_, id, [](qint64 known) { return known; });
+    return at < ids_.size() && ids_[at] == id ? at : ids_.size();
+  }
+
+  std::vector<qint64> ids_;  // sorted, each once
+  std::vector<bool> covered_;  // by position in ids_
+};
 
 QString choiceKey(const Appointment& entry) {
   const V2StudentEducationCourseLesson& lesson = *entry.courseLesson;
@@ -482,47 +545,41 @@ std::vector<Appointment> applyCourseLessonVisibility(std::vector<Appointment> ap
   if (showAllCourseLessons) return appointments;
   const MissedRule missedRule(DateTime::now());
   // The entries shown, in order and each once (a done suggestion covers its curricula, so it is
-  // never chosen, and a chosen one is kept by its key): moved out once chosen (and sorted).
-  std::vector<Appointment*> shown;
-  std::vector<Appointment*> reservedOrDone;
-  std::vector<qint64> covered;
-  std::vector<Appointment*> candidates;
+  // never chosen, and a chosen one is kept by its key), as keys: moved out once, in their order.
+  std::vector<StartKey> shown;
+  std::vector<StartKey> reservedOrDone;
+  CurriculumCoverage coverage(education.curricula);
+  std::vector<StartKey> candidates;
   shown.reserve(appointments.size());
-  for (Appointment& entry : appointments) {
-    if (!entry.courseLesson) {
-      shown.push_back(&entry);
+  for (std::size_t position = 0; position < appointments.size(); ++position) {
+    const V2StudentEducationCourseLesson* lesson = appointments[position].courseLesson;
+    if (!lesson) {
+      addKey(shown, appointments, position);
       continue;
     }
-    if (isReservedOrDone(*entry.courseLesson)) reservedOrDone.push_back(&entry);
-    if (covers(*entry.courseLesson, missedRule))
-      covered.insert(covered.end(), entry.courseLesson->curriculaIDs.begin(), entry.courseLesson->curriculaIDs.end());
-    if (isType(entry.courseLesson->type, "suggested")) candidates.push_back(&entry);
+    if (isReservedOrDone(*lesson)) addKey(reservedOrDone, appointments, position);
+    if (covers(*lesson, missedRule))
+      for (const qint64 id : lesson->curriculaIDs) coverage.cover(id);
+    if (isType(lesson->type, "suggested")) addKey(candidates, appointments, position);
   }
   shown.insert(shown.end(), reservedOrDone.begin(), reservedOrDone.end());
-  const auto movedOut = [&shown] {
-    std::vector<Appointment> result;
-    result.reserve(shown.size());
-    for (Appointment* entry : shown) result.push_back(std::move(*entry));
-    return result;
-  };
-  if (!suggestForUncoveredCurricula) return movedOut();
+  if (!suggestForUncoveredCurricula) return movedOut(appointments, shown);
 
-  std::sort(covered.begin(), covered.end());
-  stableSortByStart(candidates);
+  sortByStart(candidates);
   QSet<QString> chosenKeys;
   for (const V2StudentEducationCurriculum& curriculum : education.curricula) {
-    if (std::binary_search(covered.begin(), covered.end(), curriculum.id)) continue;
-    const auto candidate = std::find_if(candidates.begin(), candidates.end(), [&curriculum](const Appointment* entry) {
-      return entry->courseLesson->curriculaIDs.contains(curriculum.id);
+    if (coverage.covered(curriculum.id)) continue;
+    const auto candidate = std::find_if(candidates.begin(), candidates.end(), [&](const StartKey& key) {
+      return appointments[key.position].courseLesson->curriculaIDs.contains(curriculum.id);
     });
     if (candidate == candidates.end()) continue;
-    const QString key = choiceKey(**candidate);
+    const QString key = choiceKey(appointments[candidate->position]);
     if (chosenKeys.contains(key)) continue;
     chosenKeys.insert(key);
     shown.push_back(*candidate);
   }
-  stableSortByStart(shown);
-  return movedOut();
+  sortByStart(shown);
+  return movedOut(appointments, shown);
 }
 
 std::vector<AppointmentGroup> groupAppointments(const QString& languageId, std::vector<Appointment> appointments) {
