@@ -4,9 +4,11 @@ import Journey
 import Nuvra.Api
 import Nuvra.Auth
 import Nuvra.Frame
+import Nuvra.Widgets
 
 // Signed in with the sample learner's token, the home page opens; signing out leads back to the
-// start, with nothing of the learner left in the store and no token stored. A token the
+// start, with nothing of the learner left in the store, no token stored and none of the home
+// page's dialogs still open. A token the
 // back-end refuses leads to the intro as well, and is forgotten.
 // Each app is made in the shown host: a TestCase is an invisible item, so an app inside it
 // would be neither found as visible nor drawn in a grab.
@@ -41,6 +43,8 @@ Item {
             appItem = holder
             tryVerify(() => topPage(holder) === "HomePageScreen", 20000, "the home page opens")
             tryVerify(() => ApiProvider.hasLearner, 5000)
+            // The first start offers notifications on the home page.
+            tryVerify(() => DialogHost.top !== null && DialogHost.top.opened, 10000, "the home page's first dialog opens")
             shoot("01_home")
 
             AuthSession.logout()
@@ -48,6 +52,7 @@ Item {
             verify(!ApiProvider.hasLearner)
             verify(!Journey.hasStoredToken())
             compare(holder.app.navigator.depth, 1)
+            tryVerify(() => !DialogHost.top || !DialogHost.top.visible, 3000, "the home page's dialog went with it")
             shoot("02_start")
         }
 

@@ -38,38 +38,53 @@ Item {
         return -1
     }
 
+    // The dialogs this page opened close with it: a sign-out, an idle one on a public station
+    // too, leaves none of them over the start. Their answers then reach no one.
+    readonly property var ownDialogs: ({ open: [], pageGone: false })
+    function opened(dialog): var {
+        const own = ownDialogs
+        own.open.push(dialog)
+        dialog.finished.connect(() => own.open.splice(own.open.indexOf(dialog), 1))
+        return dialog
+    }
+    Component.onDestruction: {
+        ownDialogs.pageGone = true
+        ownDialogs.open.slice().forEach(dialog => dialog.close())
+    }
+
     function showDialog(name: string) {
+        let dialog
         if (name === "PushNotifications") {
             // The desktop has nothing to ask the system for: the answer is there at once.
-            Dialogs.showPushNotificationsDialog(Edition.title, ApiProvider.isFeatureEnabled("/driving_school_tab"),
-                                                () => Promise.resolve(true))
-                .then(() => controller.dialogClosed(name))
+            dialog = Dialogs.showPushNotificationsDialog(Edition.title, ApiProvider.isFeatureEnabled("/driving_school_tab"),
+                                                         () => Promise.resolve(true))
         } else if (name === "QuestionCatalogDialog") {
-            Dialogs.untilFinished(Dialogs.open(questionCatalogDialog, {}))
-                .then(() => controller.dialogClosed(name))
+            dialog = Dialogs.open(questionCatalogDialog, {})
         } else {
-            Dialogs.untilFinished(Dialogs.open(pageDialog, { pageName: name }))
-                .then(() => controller.dialogClosed(name))
+            dialog = Dialogs.open(pageDialog, { pageName: name })
         }
+        const own = ownDialogs
+        Dialogs.untilFinished(opened(dialog)).then(() => { if (!own.pageGone) controller.dialogClosed(name) })
     }
 
     // "Fortsetzen" and "Verwerfen" answer; the dialog's own cancel keeps the drive for later.
     function offerUnsavedDrive(description: string) {
         let answered = false
+        const own = ownDialogs
         const answer = choice => {
             answered = true
             controller.answerUnsavedDrive(choice)
         }
-        const offer = Dialogs.open(Dialogs.nativeDialog, {
+        const offer = opened(Dialogs.open(Dialogs.nativeDialog, {
             options: [
                 { text: qsTr("Fortsetzen"), action: () => answer("resume") },
                 { text: qsTr("Verwerfen"), action: () => answer("discard") }
             ],
             title: qsTr("Eine Fahrt wurde nicht gespeichert."),
             message: description
-        })
+        }))
         offer.objectName = "unsavedDriveOffer"
-        offer.finished.connect(() => Qt.callLater(() => { if (!answered) controller.answerUnsavedDrive("later") }))
+        offer.finished.connect(() => Qt.callLater(() => { if (!answered && !own.pageGone) controller.answerUnsavedDrive("later") }))
     }
 
     HomePageController {

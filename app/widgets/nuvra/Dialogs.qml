@@ -71,7 +71,8 @@ QtObject {
     }
 
     // Asks for permission to send notifications. appName: the edition's display name;
-    // requestPermission: a function returning a Promise that settles with the answer.
+    // requestPermission: a function returning a Promise that settles with the answer. Returns the
+    // dialog (untilFinished waits for it).
     function showPushNotificationsDialog(appName: string, drivingSchoolTabEnabled: bool, requestPermission): var {
         let dialog = null
         const button = bannerButton.createObject(null, {
@@ -87,6 +88,7 @@ QtObject {
             image: "assets/banner/banner_1_app_notification.webp",
             button: button
         })
-        return untilFinished(dialog).then(() => button.destroy())
+        dialog.finished.connect(() => button.destroy())
+        return dialog
     }
 }
