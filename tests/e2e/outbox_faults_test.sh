@@ -93,7 +93,8 @@ wait_near() {
 
 # The first start's two dialogs, the notifications' ("Weiter" at 639,507) and then the
 # catalogue's ("Fertig" at 639,566): each pressed while it shows (a press during its opening or
-# closing is not taken), until the second has gone.
+# closing is not taken), until the second has gone for two seconds (while a dialog fades in, its
+# button does not read as filled yet).
 dismiss_start_dialogs() {
   local second="" gone=0
   for _ in $(seq 100); do
@@ -106,7 +107,7 @@ dismiss_start_dialogs() {
       gone=0
     elif [ -n "$second" ]; then
       gone=$((gone + 1))
-      [ "$gone" -ge 3 ] && return 0
+      [ "$gone" -ge 10 ] && return 0
       sleep 0.2
     else
       sleep 0.2
