@@ -146,7 +146,6 @@ Control {
         target: root.Window.window
         function onFrameSwapped() {
             firstFrame.enabled = false
-            RootView.runStartEffectsAfterFirstFrame()
             offlineNotice.active = true
             root.loadOtherPages(Component.Asynchronous)
         }

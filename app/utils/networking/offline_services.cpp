@@ -56,18 +56,10 @@ OfflineQueueFlusher& processFlusher() {
 
 }  // namespace
 
-namespace {
-
-const std::shared_ptr<SystemConnectivity>& processSystemConnectivity() {
+std::shared_ptr<Connectivity> processConnectivity() {
   static const auto connectivity = std::make_shared<SystemConnectivity>();
   return connectivity;
 }
-
-}  // namespace
-
-std::shared_ptr<Connectivity> processConnectivity() { return processSystemConnectivity(); }
-
-void loadConnectivityBackend() { processSystemConnectivity()->loadBackend(); }
 
 QString responseCacheFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/http_cache");

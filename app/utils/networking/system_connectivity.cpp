@@ -6,11 +6,7 @@
 
 namespace morvik::net {
 
-SystemConnectivity::SystemConnectivity(QObject* parent) : Connectivity(parent) {}
-
-void SystemConnectivity::loadBackend() {
-  if (backendLoaded_) return;
-  backendLoaded_ = true;
+SystemConnectivity::SystemConnectivity(QObject* parent) : Connectivity(parent) {
   if (!QNetworkInformation::loadDefaultBackend()) {
     qCDebug(lcNet) << "No connectivity backend; the device counts as connected";
     return;

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QCoroFuture>
+#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibrary>
@@ -28,6 +29,14 @@
 
 namespace morvik {
 namespace {
+
+void loadBundledFonts(const QString& folder) {
+  QDirIterator it(folder, {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    if (QFontDatabase::addApplicationFont(file) < 0) qCWarning(lcStartup) << "Font not loaded:" << file;
+  }
+}
 
 // Read when the pad client connects. An address off the loopback host is refused: the channel
 // carries signatures.
@@ -45,9 +54,9 @@ void AppStartupSteps::setUpLogging() { morvik::setUpLogging(); }
 
 void AppStartupSteps::ensureToolkit() {
   if (!QCoreApplication::instance()) throw std::runtime_error("the UI toolkit has not been started");
-  // The font database's first population (fontconfig's start), some 15 ms: on a worker, beside
-  // the steps after this one. The bundled fonts are registered later (BundledFonts).
-  fontDatabase_ = QtConcurrent::run([] { QFontDatabase::families(); });
+  // Registering the first font populates the font database, some 15 ms: on a worker, beside the
+  // steps after this one.
+  bundledFonts_ = QtConcurrent::run(loadBundledFonts, AssetBundle::app().root() + QStringLiteral("/assets/fonts"));
   // The font package names the family without the blank.
   QFont::insertSubstitution(QStringLiteral("Open Dyslexic"), QStringLiteral("OpenDyslexic"));
 }
@@ -107,7 +116,8 @@ void AppStartupSteps::registerWindowSetup() {
   morvik::registerWindowSetup(*windowFrame_, &Exam::activated);
 }
 
-QCoro::Task<> AppStartupSteps::toolkitReady() { co_await fontDatabase_; }
+// The root view's text may be in a bundled font (a reader's choice).
+QCoro::Task<> AppStartupSteps::toolkitReady() { co_await bundledFonts_; }
 
 // On a worker thread: the UI thread draws on while the libraries load.
 QCoro::Task<> AppStartupSteps::initializeMediaEngine() {
