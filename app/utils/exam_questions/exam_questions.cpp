@@ -222,9 +222,13 @@ std::vector<DrawnQuestion> _calculateExamQuestions(V2ExamModel& examModel, const
   FlatIdMap& additional = buffers.additional;
   additional.reset(index.additionalQuestionIds.size());
   for (const qint64 id : index.additionalQuestionIds) additional.findOrInsert(quint64(id), 1);
+  const FlatIdMap::Lookup additionalIds = additional.lookup();
+  // Entries written in place through a local count: a push_back would read the vector's end
+  // back from memory for every listing. The buffer only grows; past the count it holds stale ones.
   std::vector<PoolEntry>& entries = buffers.entries;
-  entries.clear();
-  entries.reserve(listings);
+  if (entries.size() < listings) entries.resize(listings);
+  PoolEntry* const entryAt = entries.data();
+  int entryCount = 0;
   std::vector<OtherListing>& otherListings = buffers.otherListings;
   otherListings.clear();
   FlatIdMap& entryOf = buffers.entryOf;
@@ -235,23 +239,23 @@ std::vector<DrawnQuestion> _calculateExamQuestions(V2ExamModel& examModel, const
     const quint64 bit = quint64(1) << partIndex;
     for (V2Topic& topic : part.topics) {
       for (V2Question& question : topic.questions) {
-        if (additional.find(quint64(question.id)) >= 0) continue;
+        if (additionalIds.find(quint64(question.id)) >= 0) continue;
         if (!listedOnce) {
-          const int e = entryOf.findOrInsert(quint64(question.id), int(entries.size()));
-          if (e != int(entries.size())) {
-            PoolEntry& entry = entries[size_t(e)];
+          const int e = entryOf.findOrInsert(quint64(question.id), entryCount);
+          if (e != entryCount) {
+            PoolEntry& entry = entryAt[e];
             if (entry.parts & bit) continue;
             entry.parts |= bit;
             otherListings.push_back({e, partIndex, &question});
             continue;
           }
         }
-        entries.push_back({question.difficultyID, bit, &question, partIndex});
+        entryAt[entryCount++] = {question.difficultyID, bit, &question, partIndex};
       }
     }
   }
   const auto listingFor = [&](int e, int partIndex) {
-    const PoolEntry& entry = entries[size_t(e)];
+    const PoolEntry& entry = entryAt[e];
     if (entry.firstPart == partIndex) return entry.listing;
     for (const OtherListing& other : otherListings)
       if (other.entry == e && other.part == partIndex) return other.listing;
@@ -269,29 +273,40 @@ std::vector<DrawnQuestion> _calculateExamQuestions(V2ExamModel& examModel, const
   groupAt.assign(demands.size() * quotas.size(), -1);
   std::vector<std::vector<int>>& groupEntries = buffers.groupEntries;
   for (std::vector<int>& members : groupEntries) members.clear();
-  for (size_t e = 0; e < entries.size(); ++e) {
-    const PoolEntry& entry = entries[e];
-    const int d = quotaIndexOf.find(quint64(entry.difficulty));
-    int g = -1;
-    if (entry.parts == quint64(1) << entry.firstPart) {
-      ++pools.ofPart[size_t(entry.firstPart)];
-      if (d >= 0) {
-        int& at = groupAt[size_t(entry.firstPart) * quotas.size() + size_t(d)];
-        if (at < 0) at = int(groups.size());
-        g = at;
-      }
-    } else {
+  // The loop runs once per main question: it keeps its counts in locals and leaves the pools'
+  // counts to the groups' sizes, as an increment of the same counter in every round would wait
+  // for the round before.
+  const size_t quotaCount = quotas.size();
+  int* const groupAtPart = groupAt.data();
+  int groupCount = 0;
+  const FlatIdMap::Lookup quotaOf = quotaIndexOf.lookup();
+  for (int e = 0; e < entryCount; ++e) {
+    const PoolEntry& entry = entryAt[e];
+    const int d = quotaOf.find(quint64(entry.difficulty));
+    if (d < 0) {  // in no group, but in its parts' pools
       for (quint64 parts = entry.parts; parts; parts &= parts - 1) ++pools.ofPart[size_t(std::countr_zero(parts))];
-      if (d >= 0) g = groupOf.findOrInsert((entry.parts << 8) | quint64(d), int(groups.size()));
+      continue;
     }
-    if (g < 0) continue;
-    ++pools.ofDifficulty[size_t(d)];
-    if (g == int(groups.size())) {
+    int g;
+    if (entry.parts == quint64(1) << entry.firstPart) {
+      int& at = groupAtPart[size_t(entry.firstPart) * quotaCount + size_t(d)];
+      if (at < 0) at = groupCount;
+      g = at;
+    } else {
+      g = groupOf.findOrInsert((entry.parts << 8) | quint64(d), groupCount);
+    }
+    if (g == groupCount) {
+      ++groupCount;
       groups.push_back({d, entry.parts, 0});
       if (groupEntries.size() < groups.size()) groupEntries.emplace_back();
     }
-    ++groups[size_t(g)].size;
-    groupEntries[size_t(g)].push_back(int(e));
+    groupEntries[size_t(g)].push_back(e);
+  }
+  for (size_t g = 0; g < groups.size(); ++g) {
+    Group& group = groups[g];
+    group.size = int(groupEntries[g].size());
+    pools.ofDifficulty[size_t(group.difficulty)] += group.size;
+    for (quint64 parts = group.parts; parts; parts &= parts - 1) pools.ofPart[size_t(std::countr_zero(parts))] += group.size;
   }
 
   const FlowNetwork network = checkedFlow(examModel, demands, pools, &rng);
