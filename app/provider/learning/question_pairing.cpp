@@ -28,9 +28,12 @@ V2ExamQuestion partnerLike(const V2ExamQuestion& question, V2Question* partner) 
 
 template <typename Item>
 std::vector<Item> reorder(const CatalogIndex& index, const std::vector<Item>& questions, bool addMissingQuestions) {
+  // The input's keys only tell which partners may be placed when missing ones are not added.
   std::unordered_set<PairKey, PairKeyHash> inputKeys;
-  for (const Item& item : questions) inputKeys.insert(keyOf(item));
+  if (!addMissingQuestions)
+    for (const Item& item : questions) inputKeys.insert(keyOf(item));
   std::unordered_set<PairKey, PairKeyHash> placed;
+  placed.reserve(questions.size() * 2);
   std::vector<Item> result;
   result.reserve(questions.size() * 2);
   const auto place = [&](const Item& item) {
