@@ -1,5 +1,8 @@
 #include "question_pairing.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <unordered_set>
 
 namespace morvik {
@@ -32,7 +35,10 @@ std::vector<Item> reorder(const CatalogIndex& index, const std::vector<Item>& qu
   std::unordered_set<PairKey, PairKeyHash> inputKeys;
   if (!addMissingQuestions)
     for (const Item& item : questions) inputKeys.insert(keyOf(item));
-  std::unordered_set<PairKey, PairKeyHash> placed;
+  // An exam's few dozen keys fit the stack, so placing them allocates nothing.
+  std::array<std::byte, 4096> arenaBuffer;
+  std::pmr::monotonic_buffer_resource arena(arenaBuffer.data(), arenaBuffer.size());
+  std::pmr::unordered_set<PairKey, PairKeyHash> placed(&arena);
   placed.reserve(questions.size() * 2);
   std::vector<Item> result;
   result.reserve(questions.size() * 2);

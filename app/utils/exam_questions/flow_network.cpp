@@ -10,6 +10,9 @@ namespace morvik {
 int FlowNetwork::addEdge(int from, int to, int capacity) {
   auto& out = adjacency_[size_t(from)];
   auto& in = adjacency_[size_t(to)];
+  // Most nodes have a handful of edges: one allocation each instead of three.
+  if (out.capacity() == 0) out.reserve(4);
+  if (in.capacity() == 0) in.reserve(4);
   out.push_back({to, capacity, int(in.size())});
   in.push_back({from, 0, int(out.size()) - 1});
   return int(out.size()) - 1;
