@@ -1,5 +1,8 @@
 #include "question_pairing.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <unordered_set>
 
 namespace morvik {
@@ -28,9 +31,15 @@ V2ExamQuestion partnerLike(const V2ExamQuestion& question, V2Question* partner) 
 
 template <typename Item>
 std::vector<Item> reorder(const CatalogIndex& index, const std::vector<Item>& questions, bool addMissingQuestions) {
+  // The input's keys only tell which partners may be placed when missing ones are not added.
   std::unordered_set<PairKey, PairKeyHash> inputKeys;
-  for (const Item& item : questions) inputKeys.insert(keyOf(item));
-  std::unordered_set<PairKey, PairKeyHash> placed;
+  if (!addMissingQuestions)
+    for (const Item& item : questions) inputKeys.insert(keyOf(item));
+  // An exam's few dozen keys fit the stack, so placing them allocates nothing.
+  std::array<std::byte, 4096> arenaBuffer;
+  std::pmr::monotonic_buffer_resource arena(arenaBuffer.data(), arenaBuffer.size());
+  std::pmr::unordered_set<PairKey, PairKeyHash> placed(&arena);
+  placed.reserve(questions.size() * 2);
   std::vector<Item> result;
   result.reserve(questions.size() * 2);
   const auto place = [&](const Item& item) {

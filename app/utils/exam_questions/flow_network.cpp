@@ -10,6 +10,9 @@ namespace morvik {
 int FlowNetwork::addEdge(int from, int to, int capacity) {
   auto& out = adjacency_[size_t(from)];
   auto& in = adjacency_[size_t(to)];
+  // Most nodes have a handful of edges: one allocation each instead of three.
+  if (out.capacity() == 0) out.reserve(4);
+  if (in.capacity() == 0) in.reserve(4);
   out.push_back({to, capacity, int(in.size())});
   in.push_back({from, 0, int(out.size()) - 1});
   return int(out.size()) - 1;
@@ -23,27 +26,33 @@ int FlowNetwork::flow(int node, int position) const {
 int FlowNetwork::maxFlow(int sink, Rng* rng) {
   constexpr int kUnbounded = 1 << 30;
   const size_t nodes = adjacency_.size();
+  size_t widest = 0;
+  for (const auto& edges : adjacency_) widest = std::max(widest, edges.size());
+  // A search enters each node once, so the queue needs no growing.
   std::vector<int> parent(nodes);
   std::vector<int> parentEdge(nodes);
-  std::vector<int> queue;
+  std::vector<int> queue(nodes);
   std::vector<int> order;
+  order.reserve(widest);
   int total = 0;
   for (;;) {
     std::fill(parent.begin(), parent.end(), -1);
-    std::fill(parentEdge.begin(), parentEdge.end(), -1);
-    queue.assign(1, 0);
-    for (size_t head = 0; head < queue.size() && parent[size_t(sink)] < 0; ++head) {
+    queue[0] = 0;
+    size_t queued = 1;
+    for (size_t head = 0; head < queued && parent[size_t(sink)] < 0; ++head) {
       const int u = queue[head];
-      const auto& edges = adjacency_[size_t(u)];
-      order.resize(edges.size());
+      const Edge* const edges = adjacency_[size_t(u)].data();
+      const size_t degree = adjacency_[size_t(u)].size();
+      order.resize(degree);
       std::iota(order.begin(), order.end(), 0);
       if (rng) shuffle(order, *rng);
-      for (const int k : order) {
-        const Edge& edge = edges[size_t(k)];
+      for (size_t i = 0; i < degree; ++i) {
+        const int k = order[i];
+        const Edge& edge = edges[k];
         if (parent[size_t(edge.to)] >= 0 || edge.capacity <= 0 || edge.to == 0) continue;
         parent[size_t(edge.to)] = u;
         parentEdge[size_t(edge.to)] = k;
-        queue.push_back(edge.to);
+        queue[queued++] = edge.to;
       }
     }
     if (parent[size_t(sink)] < 0) return total;
