@@ -70,9 +70,9 @@ QVariant MarkdownBlockModel::data(const QModelIndex& index, int role) const {
   const bool isImage = block.kind == MarkdownBlock::Kind::image;
   switch (role) {
     case KindRole: return kindName(block);
-    case TextRole: return block.text;
+    case TextRole: return block.text.toString();
     case LevelRole: return block.level;
-    case MarkerRole: return block.marker;
+    case MarkerRole: return block.marker.toString();
     case ChildrenRole: return QVariant::fromValue(children_[row].get());
     case TableRowsRole: {
       QVariantList rows;

@@ -2,14 +2,17 @@
 
 #include "custom_tag_scan.h"
 #include "html_entity.h"
+#include "models/runtime/text_arena.h"
 
 #include <md4c.h>
 
 #include <QByteArray>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -67,15 +70,47 @@ CellAlign cellAlign(MD_ALIGN align) {
   }
 }
 
+// The code point of one whole UTF-8 sequence of at most three bytes.
+char32_t codePoint(QByteArrayView sequence) {
+  const auto byte = [&](qsizetype i) { return char32_t(static_cast<unsigned char>(sequence[i])); };
+  switch (sequence.size()) {
+    case 1: return byte(0);
+    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    default: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+  }
+}
+
 // The code point of the three-byte UTF-8 sequence at `text`, when it is one.
 std::optional<char32_t> threeByteCodePoint(const MD_CHAR* text, MD_SIZE left) {
   const auto lead = static_cast<unsigned char>(text[0]);
   if ((lead & 0xF0) != 0xE0 || left < 3) return std::nullopt;
-  return static_cast<char32_t>(((lead & 0x0F) << 12) | ((static_cast<unsigned char>(text[1]) & 0x3F) << 6) |
-                               (static_cast<unsigned char>(text[2]) & 0x3F));
+  return codePoint(QByteArrayView(text, 3));
 }
 
-MarkdownBlock block(MarkdownBlock::Kind kind, QString text = {}, int level = 0) {
+// Whether the UTF-8 sequence is white space as QString::trimmed() sees it (none lies beyond the
+// three-byte sequences).
+bool isSpace(QByteArrayView sequence) { return sequence.size() <= 3 && QChar::isSpace(codePoint(sequence)); }
+
+// `text` (UTF-8) without the white space at its ends, as QString::trimmed() would leave it.
+QByteArrayView trimmedUtf8(QByteArrayView text) {
+  while (!text.isEmpty()) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const qsizetype size = std::min<qsizetype>(lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, text.size());
+    if (!isSpace(text.first(size))) break;
+    text = text.sliced(size);
+  }
+  while (!text.isEmpty()) {
+    qsizetype start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    if (!isSpace(text.sliced(start))) break;
+    text.truncate(start);
+  }
+  return text;
+}
+
+std::string_view utf8View(QByteArrayView text) { return {text.data(), std::size_t(text.size())}; }
+
+MarkdownBlock block(MarkdownBlock::Kind kind, models::Text text = {}, int level = 0) {
   MarkdownBlock made;
   made.kind = kind;
   made.text = std::move(text);
@@ -96,7 +131,9 @@ constexpr std::array<bool, 256> kStops = [] {
 // or until a picture or widget splits it.
 class BlockBuilder {
  public:
-  BlockBuilder(const TaggedSource& tags, const AssetLookup& assetExists) : tags_(tags), assetExists_(assetExists) {
+  // The texts' bound is generous: escaping and our tags can make a text longer than its source.
+  BlockBuilder(const TaggedSource& tags, const AssetLookup& assetExists)
+      : tags_(tags), assetExists_(assetExists), texts_(std::size_t(tags.text.size()) * 2) {
     open_.emplace_back();
     // Room for the blocks the text is likely to make (a quarter more than the lines that start
     // one, for the pictures and widgets that split paragraphs), so that the long list of a long
@@ -176,7 +213,7 @@ class BlockBuilder {
       case MD_BLOCK_HTML:
         inCode_ = false;
         if (code_.endsWith('\n')) code_.chop(1);
-        append(block(MarkdownBlock::Kind::code, restoreCustomTags(QString::fromUtf8(code_), tags_)));
+        append(block(MarkdownBlock::Kind::code, textOf(restoreCustomTags(QString::fromUtf8(code_), tags_))));
         break;
       case MD_BLOCK_THEAD: inTableHead_ = false; break;
       case MD_BLOCK_TR:
@@ -336,11 +373,13 @@ class BlockBuilder {
            type == MD_SPAN_U || type == MD_SPAN_CODE;
   }
 
-  QString itemMarker(const MD_BLOCK_LI_DETAIL& item) {
-    if (item.is_task) return item.task_mark == ' ' ? QStringLiteral("☐") : QStringLiteral("☑");
+  models::Text textOf(const QString& text) { return texts_.fromUtf8(utf8View(text.toUtf8())); }
+
+  models::Text itemMarker(const MD_BLOCK_LI_DETAIL& item) {
+    if (item.is_task) return texts_.fromUtf8(item.task_mark == ' ' ? "☐" : "☑");
     ListState& list = lists_.back();
-    if (!list.ordered) return QStringLiteral("•");
-    return QString::number(list.next++) + QLatin1Char(list.delimiter);
+    if (!list.ordered) return texts_.fromUtf8("•");
+    return texts_.fromUtf8(utf8View(QByteArray::number(list.next++) + list.delimiter));
   }
 
   // A custom tag: a widget of its own, except where text is shown verbatim or cannot be split.
@@ -351,7 +390,7 @@ class BlockBuilder {
       return;
     }
     flushText();
-    append(block(MarkdownBlock::Kind::widget, tags_.contents[tag]));
+    append(block(MarkdownBlock::Kind::widget, textOf(tags_.contents[tag])));
   }
 
   void push(MarkdownBlock::Kind kind) {
@@ -406,7 +445,7 @@ class BlockBuilder {
     if (inCell_) return;
     if (hasText_) {
       closeSpans();
-      append(block(inlineKind_, QString::fromUtf8(text_).trimmed(),
+      append(block(inlineKind_, texts_.fromUtf8(utf8View(trimmedUtf8(text_))),
                    inlineKind_ == MarkdownBlock::Kind::heading ? headingLevel_ : 0));
     }
     text_.resize(0);
@@ -429,6 +468,7 @@ class BlockBuilder {
 
   const TaggedSource& tags_;
   const AssetLookup& assetExists_;
+  models::TextArena texts_;
   std::vector<MarkdownBlock> open_;
   std::vector<ListState> lists_;
   std::vector<OpenSpan> spans_;

@@ -44,11 +44,11 @@ QString describe(const std::vector<MarkdownBlock>& blocks) {
   QStringList parts;
   for (const MarkdownBlock& block : blocks) {
     switch (block.kind) {
-      case Kind::paragraph: parts << QStringLiteral("p:") + block.text; break;
-      case Kind::heading: parts << QStringLiteral("h%1:").arg(block.level) + block.text; break;
-      case Kind::widget: parts << QStringLiteral("widget:") + block.text; break;
+      case Kind::paragraph: parts << QStringLiteral("p:") + block.text.toString(); break;
+      case Kind::heading: parts << QStringLiteral("h%1:").arg(block.level) + block.text.toString(); break;
+      case Kind::widget: parts << QStringLiteral("widget:") + block.text.toString(); break;
       case Kind::image: parts << QStringLiteral("image"); break;
-      case Kind::code: parts << QStringLiteral("code:") + block.text; break;
+      case Kind::code: parts << QStringLiteral("code:") + block.text.toString(); break;
       case Kind::rule: parts << QStringLiteral("rule"); break;
       default: parts << QStringLiteral("[%1]").arg(describe(block.children)); break;
     }
