@@ -114,7 +114,7 @@ MarkdownBlock block(MarkdownBlock::Kind kind, models::Text text = {}, int level 
   MarkdownBlock made;
   made.kind = kind;
   made.text = std::move(text);
-  made.level = level;
+  made.level = static_cast<std::uint8_t>(level);
   return made;
 }
 
@@ -127,25 +127,23 @@ constexpr std::array<bool, 256> kStops = [] {
 }();
 
 // Builds the blocks from md4c's callbacks. Open containers (lists, items, quotes, tables) form a
-// stack; inline text collects as escaped rich text (UTF-8) until its paragraph or heading ends,
+// stack of their places, each sized when it closes; inline text collects as escaped rich text (UTF-8) until its paragraph or heading ends,
 // or until a picture or widget splits it.
 class BlockBuilder {
  public:
   // The texts' bound is generous: escaping and our tags can make a text longer than its source.
   BlockBuilder(const TaggedSource& tags, const AssetLookup& assetExists)
       : tags_(tags), assetExists_(assetExists), texts_(std::size_t(tags.text.size()) * 2) {
-    open_.emplace_back();
     // Room for the blocks the text is likely to make (a quarter more than the lines that start
     // one, for the pictures and widgets that split paragraphs), so that the long list of a long
     // text is not moved to fresh memory again and again while it grows.
-    open_.front().children.reserve(std::size_t(tags.blockStarts + tags.blockStarts / 4));
+    blocks_.reserve(std::size_t(tags.blockStarts + tags.blockStarts / 4));
   }
 
-  std::vector<MarkdownBlock> take() {
-    std::vector<MarkdownBlock>& blocks = open_.front().children;
+  MarkdownDocument take() {
     // Room reserved for blocks that did not come (a loose list's items are one block) is given back.
-    if (blocks.size() < blocks.capacity() / 2) blocks.shrink_to_fit();
-    return std::move(blocks);
+    if (blocks_.size() < blocks_.capacity() / 2) blocks_.shrink_to_fit();
+    return {std::move(blocks_)};
   }
 
   void enterBlock(MD_BLOCKTYPE type, void* detail) {
@@ -163,7 +161,7 @@ class BlockBuilder {
       }
       case MD_BLOCK_LI:
         push(MarkdownBlock::Kind::listItem);
-        open_.back().marker = itemMarker(*static_cast<MD_BLOCK_LI_DETAIL*>(detail));
+        blocks_[open_.back()].marker = itemMarker(*static_cast<MD_BLOCK_LI_DETAIL*>(detail));
         break;
       case MD_BLOCK_HR: append(block(MarkdownBlock::Kind::rule)); break;
       case MD_BLOCK_H:
@@ -192,7 +190,7 @@ class BlockBuilder {
     switch (type) {
       case MD_BLOCK_QUOTE: pop(); break;
       case MD_BLOCK_TABLE:
-        open_.back().table = table_.take();
+        blocks_[open_.back()].table = table_.take();
         pop();
         break;
       case MD_BLOCK_UL:
@@ -395,16 +393,16 @@ class BlockBuilder {
 
   void push(MarkdownBlock::Kind kind) {
     flushText();
-    open_.push_back(block(kind));
+    open_.push_back(blocks_.size());
+    append(block(kind));
   }
 
   void pop() {
-    MarkdownBlock block = std::move(open_.back());
+    blocks_[open_.back()].size = static_cast<int>(blocks_.size() - open_.back());
     open_.pop_back();
-    append(std::move(block));
   }
 
-  void append(MarkdownBlock block) { open_.back().children.push_back(std::move(block)); }
+  void append(MarkdownBlock block) { blocks_.push_back(std::move(block)); }
 
   void openSpan(QByteArray open, const char* close) {
     spans_.push_back({std::move(open), close});
@@ -469,7 +467,8 @@ class BlockBuilder {
   const TaggedSource& tags_;
   const AssetLookup& assetExists_;
   models::TextArena texts_;
-  std::vector<MarkdownBlock> open_;
+  std::vector<MarkdownBlock> blocks_;
+  std::vector<std::size_t> open_;
   std::vector<ListState> lists_;
   std::vector<OpenSpan> spans_;
   OpenTable table_;
@@ -493,7 +492,7 @@ BlockBuilder& builderOf(void* userdata) { return *static_cast<BlockBuilder*>(use
 
 namespace {
 
-std::vector<MarkdownBlock> parseTaggedBlocks(const TaggedSource& tags, const AssetLookup& assetExists) {
+MarkdownDocument parseTaggedBlocks(const TaggedSource& tags, const AssetLookup& assetExists) {
   const QByteArray& utf8 = tags.text;
   BlockBuilder builder(tags, assetExists);
   MD_PARSER parser{};
@@ -525,11 +524,11 @@ std::vector<MarkdownBlock> parseTaggedBlocks(const TaggedSource& tags, const Ass
 
 }  // namespace
 
-std::vector<MarkdownBlock> parseMarkdownBlocks(const QString& text, const AssetLookup& assetExists) {
+MarkdownDocument parseMarkdownBlocks(const QString& text, const AssetLookup& assetExists) {
   return parseTaggedBlocks(scanCustomTags(text.toUtf8()), assetExists);
 }
 
-std::vector<MarkdownBlock> buildMarkdownDocument(const QString& source, const PlaceholderLookup& placeholders,
-                                                 const AssetLookup& assetExists) {
+MarkdownDocument buildMarkdownDocument(const QString& source, const PlaceholderLookup& placeholders,
+                                       const AssetLookup& assetExists) {
   return parseTaggedBlocks(prepareMarkdownSource(source, placeholders), assetExists);
 }
