@@ -165,6 +165,11 @@ TEST(MarkdownDocument, Blocks) {
       {"> zitiert\n\n---", "[p:zitiert] | rule"},
       {"1. a\n\n   ![](http://x/p.png)", "[[p:a | image]]"},
       {"~~weg~~ [link](http://x)", "p:<s>weg</s> <a href=\"http://x\">link</a>"},
+      // Nested containers hold their own blocks, and the blocks after them are their parent's.
+      {"- a\n  - b\n  - c\n- d\n\nnach", "[[p:a | [[p:b] | [p:c]]] | [p:d]] | p:nach"},
+      {"> - a\n>\n> b\n\n> c", "[[[p:a]] | p:b] | [p:c]"},
+      // White space beyond ASCII at a text's ends goes, as QString::trimmed() sees it; inside it stays.
+      {"\xC2\xA0" "a\xC2\xA0" "b\xE3\x80\x80\n\n# T\xE2\x80\x83", "p:a\xC2\xA0" "b | h1:T"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
