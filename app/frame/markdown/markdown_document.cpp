@@ -91,8 +91,10 @@ std::optional<char32_t> threeByteCodePoint(const MD_CHAR* text, MD_SIZE left) {
 // three-byte sequences).
 bool isSpace(QByteArrayView sequence) { return sequence.size() <= 3 && QChar::isSpace(codePoint(sequence)); }
 
-// `text` (UTF-8) without the white space at its ends, as QString::trimmed() would leave it.
+// `text` (UTF-8) as QString::fromUtf8(text).trimmed() would leave it: without a leading byte
+// order mark and the white space at its ends.
 QByteArrayView trimmedUtf8(QByteArrayView text) {
+  if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
   while (!text.isEmpty()) {
     const auto lead = static_cast<unsigned char>(text.front());
     const qsizetype size = std::min<qsizetype>(lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, text.size());

@@ -170,6 +170,7 @@ TEST(MarkdownDocument, Blocks) {
       {"> - a\n>\n> b\n\n> c", "[[[p:a]] | p:b] | [p:c]"},
       // White space beyond ASCII at a text's ends goes, as QString::trimmed() sees it; inside it stays.
       {"\xC2\xA0" "a\xC2\xA0" "b\xE3\x80\x80\n\n# T\xE2\x80\x83", "p:a\xC2\xA0" "b | h1:T"},
+      {"a\n\n\xEF\xBB\xBF b", "p:a | p:b"},  // a leading byte order mark is not a letter
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
