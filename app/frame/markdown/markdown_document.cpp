@@ -129,8 +129,8 @@ constexpr std::array<bool, 256> kStops = [] {
 }();
 
 // Builds the blocks from md4c's callbacks. Open containers (lists, items, quotes, tables) form a
-// stack of their places, each sized when it closes; inline text collects as escaped rich text (UTF-8) until its paragraph or heading ends,
-// or until a picture or widget splits it.
+// stack of their places, each sized when it closes; inline text collects as escaped rich text
+// (UTF-8) until its paragraph or heading ends, or until a picture or widget splits it.
 class BlockBuilder {
  public:
   // The texts' bound is generous: escaping and our tags can make a text longer than its source.
