@@ -136,10 +136,10 @@ class BlockBuilder {
   // The texts' bound is generous: escaping and our tags can make a text longer than its source.
   BlockBuilder(const TaggedSource& tags, const AssetLookup& assetExists)
       : tags_(tags), assetExists_(assetExists), texts_(std::size_t(tags.text.size()) * 2) {
-    // Room for the blocks the text is likely to make (a quarter more than the lines that start
-    // one, for the pictures and widgets that split paragraphs), so that the long list of a long
-    // text is not moved to fresh memory again and again while it grows.
-    blocks_.reserve(std::size_t(tags.blockStarts + tags.blockStarts / 4));
+    // Room for the blocks the text is likely to make (a third more than its lines, for list
+    // items, which make two, and the pictures and widgets that split paragraphs), so that the
+    // long array of a long text is not moved to fresh memory while it grows.
+    blocks_.reserve(std::size_t(tags.filledLines + tags.filledLines / 3));
   }
 
   MarkdownDocument take() {
