@@ -50,6 +50,26 @@ Item {
             compare(message[0].text, "Verlinkter Artikel nicht gefunden")
         }
 
+        function shownTexts(item, found) {
+            found = found ?? []
+            if (item.textFormat !== undefined && typeof item.text === "string" && item.text !== "")
+                found.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                shownTexts(item.children[i], found)
+            return found
+        }
+
+        // Headings, lists and quotes show their texts and markers, nested blocks inside theirs.
+        function test_nestedBlocksShowTheirTexts() {
+            const view = createTemporaryObject(markdownComponent, root, {
+                text: "# Titel\n\n- eins\n- **zwei**\n  1. tief\n\n> Zitat\n\n3. drei"
+            })
+            tryVerify(() => shownTexts(view).includes("drei"))
+            const texts = shownTexts(view)
+            for (const expected of ["Titel", "\u2022", "eins", "<b>zwei</b>", "1.", "tief", "Zitat", "3."])
+                verify(texts.includes(expected), expected + " in " + JSON.stringify(texts))
+        }
+
         function test_theFirstTextStays() {
             // A view whose text arrives after it is made shows that text.
             const view = createTemporaryObject(markdownComponent, root, { text: "" })

@@ -59,9 +59,7 @@ QByteArrayView withoutPlaceholders(QByteArrayView line, QByteArray& buffer) {
 void appendTaggedLine(QByteArrayView source, TaggedSource& tagged) {
   static const QByteArray opening = QByteArrayLiteral("<nuvra-widget>");
   static const QByteArray closing = QByteArrayLiteral("</nuvra-widget>");
-  // The line break before the line is already there, so an empty line before it left two.
-  const QByteArrayView before(tagged.text);
-  if (!source.isEmpty() && (before.size() < 2 || before[before.size() - 2] == '\n')) ++tagged.blockStarts;
+  if (!source.isEmpty()) ++tagged.filledLines;
   thread_local QByteArray buffer;
   const QByteArrayView line = withoutPlaceholders(source, buffer);
   qsizetype copied = 0;

@@ -14,7 +14,7 @@ struct TaggedSource {
   QByteArray text;       // the source (UTF-8) with every tag replaced by its placeholder character
   QStringList contents;  // the tags' contents, verbatim, by number
   QStringList sources;   // the tags as written, to put back where Markdown shows text verbatim
-  qsizetype blockStarts = 0;  // lines after an empty one: about as many blocks as the parse makes
+  qsizetype filledLines = 0;  // lines that are not empty: about as many blocks as the parse makes
 };
 
 // Private-use characters are our placeholders, so the source loses its own ones first. Tags past

@@ -43,36 +43,42 @@ MarkdownBlockModel::MarkdownBlockModel(QObject* parent) : QAbstractListModel(par
 
 MarkdownBlockModel::~MarkdownBlockModel() = default;
 
-void MarkdownBlockModel::setBlocks(std::vector<MarkdownBlock> blocks) {
+void MarkdownBlockModel::setDocument(MarkdownDocument document) {
+  auto shared = std::make_shared<const MarkdownDocument>(std::move(document));
+  std::vector<std::size_t> rows = shared->children();
+  setRows(std::move(shared), std::move(rows));
+}
+
+void MarkdownBlockModel::setRows(std::shared_ptr<const MarkdownDocument> document, std::vector<std::size_t> rows) {
   beginResetModel();
-  blocks_ = std::move(blocks);
+  document_ = std::move(document);
+  rows_ = std::move(rows);
   children_.clear();
-  for (MarkdownBlock& block : blocks_) {
+  for (const std::size_t row : rows_) {
     auto children = std::make_unique<MarkdownBlockModel>(this);
-    children->setBlocks(std::move(block.children));
-    block.children.clear();
+    children->setRows(document_, document_->children(row));
     children_.push_back(std::move(children));
   }
   endResetModel();
 }
 
 int MarkdownBlockModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(blocks_.size());
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 QVariant MarkdownBlockModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
   const auto row = static_cast<std::size_t>(index.row());
-  const MarkdownBlock& block = blocks_[row];
+  const MarkdownBlock& block = document_->blocks[rows_[row]];
   const auto* picture = std::get_if<MarkdownPicture>(block.image.get());
   const auto* video = std::get_if<MarkdownVideo>(block.image.get());
   const auto* article = std::get_if<MarkdownArticleLink>(block.image.get());
   const bool isImage = block.kind == MarkdownBlock::Kind::image;
   switch (role) {
     case KindRole: return kindName(block);
-    case TextRole: return block.text;
-    case LevelRole: return block.level;
-    case MarkerRole: return block.marker;
+    case TextRole: return block.text.toString();
+    case LevelRole: return int(block.level);
+    case MarkerRole: return block.marker.toString();
     case ChildrenRole: return QVariant::fromValue(children_[row].get());
     case TableRowsRole: {
       QVariantList rows;

@@ -9,7 +9,7 @@
 #include <vector>
 
 // The blocks of a Markdown text for the view; containers (lists, items, quotes) hold a model of
-// their own children.
+// their own children. All of them share the document.
 class MarkdownBlockModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -40,13 +40,16 @@ class MarkdownBlockModel : public QAbstractListModel {
   explicit MarkdownBlockModel(QObject* parent = nullptr);
   ~MarkdownBlockModel() override;
 
-  void setBlocks(std::vector<MarkdownBlock> blocks);
+  void setDocument(MarkdownDocument document);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
  private:
-  std::vector<MarkdownBlock> blocks_;
+  void setRows(std::shared_ptr<const MarkdownDocument> document, std::vector<std::size_t> rows);
+
+  std::shared_ptr<const MarkdownDocument> document_;
+  std::vector<std::size_t> rows_;  // the shown blocks' places in the document
   std::vector<std::unique_ptr<MarkdownBlockModel>> children_;
 };

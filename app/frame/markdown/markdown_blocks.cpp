@@ -14,3 +14,10 @@ QStringList MarkdownTable::row(qsizetype index) const {
   }
   return texts;
 }
+
+std::vector<std::size_t> MarkdownDocument::children(std::optional<std::size_t> parent) const {
+  const std::size_t end = parent ? *parent + std::size_t(blocks[*parent].size) : blocks.size();
+  std::vector<std::size_t> places;
+  for (std::size_t at = parent ? *parent + 1 : 0; at < end; at += std::size_t(blocks[at].size)) places.push_back(at);
+  return places;
+}

@@ -2,14 +2,17 @@
 
 #include "custom_tag_scan.h"
 #include "html_entity.h"
+#include "models/runtime/text_arena.h"
 
 #include <md4c.h>
 
 #include <QByteArray>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -67,19 +70,53 @@ CellAlign cellAlign(MD_ALIGN align) {
   }
 }
 
+// The code point of one whole UTF-8 sequence of at most three bytes.
+char32_t codePoint(QByteArrayView sequence) {
+  const auto byte = [&](qsizetype i) { return char32_t(static_cast<unsigned char>(sequence[i])); };
+  switch (sequence.size()) {
+    case 1: return byte(0);
+    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    default: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+  }
+}
+
 // The code point of the three-byte UTF-8 sequence at `text`, when it is one.
 std::optional<char32_t> threeByteCodePoint(const MD_CHAR* text, MD_SIZE left) {
   const auto lead = static_cast<unsigned char>(text[0]);
   if ((lead & 0xF0) != 0xE0 || left < 3) return std::nullopt;
-  return static_cast<char32_t>(((lead & 0x0F) << 12) | ((static_cast<unsigned char>(text[1]) & 0x3F) << 6) |
-                               (static_cast<unsigned char>(text[2]) & 0x3F));
+  return codePoint(QByteArrayView(text, 3));
 }
 
-MarkdownBlock block(MarkdownBlock::Kind kind, QString text = {}, int level = 0) {
+// Whether the UTF-8 sequence is white space as QString::trimmed() sees it (none lies beyond the
+// three-byte sequences).
+bool isSpace(QByteArrayView sequence) { return sequence.size() <= 3 && QChar::isSpace(codePoint(sequence)); }
+
+// `text` (UTF-8) as QString::fromUtf8(text).trimmed() would leave it: without a leading byte
+// order mark and the white space at its ends.
+QByteArrayView trimmedUtf8(QByteArrayView text) {
+  if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
+  while (!text.isEmpty()) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const qsizetype size = std::min<qsizetype>(lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, text.size());
+    if (!isSpace(text.first(size))) break;
+    text = text.sliced(size);
+  }
+  while (!text.isEmpty()) {
+    qsizetype start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    if (!isSpace(text.sliced(start))) break;
+    text.truncate(start);
+  }
+  return text;
+}
+
+std::string_view utf8View(QByteArrayView text) { return {text.data(), std::size_t(text.size())}; }
+
+MarkdownBlock block(MarkdownBlock::Kind kind, models::Text text = {}, int level = 0) {
   MarkdownBlock made;
   made.kind = kind;
   made.text = std::move(text);
-  made.level = level;
+  made.level = static_cast<std::uint8_t>(level);
   return made;
 }
 
@@ -92,23 +129,23 @@ constexpr std::array<bool, 256> kStops = [] {
 }();
 
 // Builds the blocks from md4c's callbacks. Open containers (lists, items, quotes, tables) form a
-// stack; inline text collects as escaped rich text (UTF-8) until its paragraph or heading ends,
-// or until a picture or widget splits it.
+// stack of their places, each sized when it closes; inline text collects as escaped rich text
+// (UTF-8) until its paragraph or heading ends, or until a picture or widget splits it.
 class BlockBuilder {
  public:
-  BlockBuilder(const TaggedSource& tags, const AssetLookup& assetExists) : tags_(tags), assetExists_(assetExists) {
-    open_.emplace_back();
-    // Room for the blocks the text is likely to make (a quarter more than the lines that start
-    // one, for the pictures and widgets that split paragraphs), so that the long list of a long
-    // text is not moved to fresh memory again and again while it grows.
-    open_.front().children.reserve(std::size_t(tags.blockStarts + tags.blockStarts / 4));
+  // The texts' bound is generous: escaping and our tags can make a text longer than its source.
+  BlockBuilder(const TaggedSource& tags, const AssetLookup& assetExists)
+      : tags_(tags), assetExists_(assetExists), texts_(std::size_t(tags.text.size()) * 2) {
+    // Room for the blocks the text is likely to make (a third more than its lines, for list
+    // items, which make two, and the pictures and widgets that split paragraphs), so that the
+    // long array of a long text is not moved to fresh memory while it grows.
+    blocks_.reserve(std::size_t(tags.filledLines + tags.filledLines / 3));
   }
 
-  std::vector<MarkdownBlock> take() {
-    std::vector<MarkdownBlock>& blocks = open_.front().children;
+  MarkdownDocument take() {
     // Room reserved for blocks that did not come (a loose list's items are one block) is given back.
-    if (blocks.size() < blocks.capacity() / 2) blocks.shrink_to_fit();
-    return std::move(blocks);
+    if (blocks_.size() < blocks_.capacity() / 2) blocks_.shrink_to_fit();
+    return {std::move(blocks_)};
   }
 
   void enterBlock(MD_BLOCKTYPE type, void* detail) {
@@ -126,7 +163,7 @@ class BlockBuilder {
       }
       case MD_BLOCK_LI:
         push(MarkdownBlock::Kind::listItem);
-        open_.back().marker = itemMarker(*static_cast<MD_BLOCK_LI_DETAIL*>(detail));
+        blocks_[open_.back()].marker = itemMarker(*static_cast<MD_BLOCK_LI_DETAIL*>(detail));
         break;
       case MD_BLOCK_HR: append(block(MarkdownBlock::Kind::rule)); break;
       case MD_BLOCK_H:
@@ -155,7 +192,7 @@ class BlockBuilder {
     switch (type) {
       case MD_BLOCK_QUOTE: pop(); break;
       case MD_BLOCK_TABLE:
-        open_.back().table = table_.take();
+        blocks_[open_.back()].table = table_.take();
         pop();
         break;
       case MD_BLOCK_UL:
@@ -176,7 +213,7 @@ class BlockBuilder {
       case MD_BLOCK_HTML:
         inCode_ = false;
         if (code_.endsWith('\n')) code_.chop(1);
-        append(block(MarkdownBlock::Kind::code, restoreCustomTags(QString::fromUtf8(code_), tags_)));
+        append(block(MarkdownBlock::Kind::code, textOf(restoreCustomTags(QString::fromUtf8(code_), tags_))));
         break;
       case MD_BLOCK_THEAD: inTableHead_ = false; break;
       case MD_BLOCK_TR:
@@ -336,11 +373,13 @@ class BlockBuilder {
            type == MD_SPAN_U || type == MD_SPAN_CODE;
   }
 
-  QString itemMarker(const MD_BLOCK_LI_DETAIL& item) {
-    if (item.is_task) return item.task_mark == ' ' ? QStringLiteral("☐") : QStringLiteral("☑");
+  models::Text textOf(const QString& text) { return texts_.fromUtf8(utf8View(text.toUtf8())); }
+
+  models::Text itemMarker(const MD_BLOCK_LI_DETAIL& item) {
+    if (item.is_task) return texts_.fromUtf8(item.task_mark == ' ' ? "☐" : "☑");
     ListState& list = lists_.back();
-    if (!list.ordered) return QStringLiteral("•");
-    return QString::number(list.next++) + QLatin1Char(list.delimiter);
+    if (!list.ordered) return texts_.fromUtf8("•");
+    return texts_.fromUtf8(utf8View(QByteArray::number(list.next++) + list.delimiter));
   }
 
   // A custom tag: a widget of its own, except where text is shown verbatim or cannot be split.
@@ -351,21 +390,21 @@ class BlockBuilder {
       return;
     }
     flushText();
-    append(block(MarkdownBlock::Kind::widget, tags_.contents[tag]));
+    append(block(MarkdownBlock::Kind::widget, textOf(tags_.contents[tag])));
   }
 
   void push(MarkdownBlock::Kind kind) {
     flushText();
-    open_.push_back(block(kind));
+    open_.push_back(blocks_.size());
+    append(block(kind));
   }
 
   void pop() {
-    MarkdownBlock block = std::move(open_.back());
+    blocks_[open_.back()].size = static_cast<int>(blocks_.size() - open_.back());
     open_.pop_back();
-    append(std::move(block));
   }
 
-  void append(MarkdownBlock block) { open_.back().children.push_back(std::move(block)); }
+  void append(MarkdownBlock block) { blocks_.push_back(std::move(block)); }
 
   void openSpan(QByteArray open, const char* close) {
     spans_.push_back({std::move(open), close});
@@ -406,7 +445,7 @@ class BlockBuilder {
     if (inCell_) return;
     if (hasText_) {
       closeSpans();
-      append(block(inlineKind_, QString::fromUtf8(text_).trimmed(),
+      append(block(inlineKind_, texts_.fromUtf8(utf8View(trimmedUtf8(text_))),
                    inlineKind_ == MarkdownBlock::Kind::heading ? headingLevel_ : 0));
     }
     text_.resize(0);
@@ -429,7 +468,9 @@ class BlockBuilder {
 
   const TaggedSource& tags_;
   const AssetLookup& assetExists_;
-  std::vector<MarkdownBlock> open_;
+  models::TextArena texts_;
+  std::vector<MarkdownBlock> blocks_;
+  std::vector<std::size_t> open_;
   std::vector<ListState> lists_;
   std::vector<OpenSpan> spans_;
   OpenTable table_;
@@ -453,7 +494,7 @@ BlockBuilder& builderOf(void* userdata) { return *static_cast<BlockBuilder*>(use
 
 namespace {
 
-std::vector<MarkdownBlock> parseTaggedBlocks(const TaggedSource& tags, const AssetLookup& assetExists) {
+MarkdownDocument parseTaggedBlocks(const TaggedSource& tags, const AssetLookup& assetExists) {
   const QByteArray& utf8 = tags.text;
   BlockBuilder builder(tags, assetExists);
   MD_PARSER parser{};
@@ -485,11 +526,11 @@ std::vector<MarkdownBlock> parseTaggedBlocks(const TaggedSource& tags, const Ass
 
 }  // namespace
 
-std::vector<MarkdownBlock> parseMarkdownBlocks(const QString& text, const AssetLookup& assetExists) {
+MarkdownDocument parseMarkdownBlocks(const QString& text, const AssetLookup& assetExists) {
   return parseTaggedBlocks(scanCustomTags(text.toUtf8()), assetExists);
 }
 
-std::vector<MarkdownBlock> buildMarkdownDocument(const QString& source, const PlaceholderLookup& placeholders,
-                                                 const AssetLookup& assetExists) {
+MarkdownDocument buildMarkdownDocument(const QString& source, const PlaceholderLookup& placeholders,
+                                       const AssetLookup& assetExists) {
   return parseTaggedBlocks(prepareMarkdownSource(source, placeholders), assetExists);
 }

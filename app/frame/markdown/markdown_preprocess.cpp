@@ -73,7 +73,9 @@ qsizetype stretchEnd(QStringView text, qsizetype from) {
 
 TaggedSource prepareMarkdownSource(const QString& source, const PlaceholderLookup& lookup) {
   TaggedSource tagged;
-  tagged.text.reserve(source.size());
+  // Room for a text in a Latin script (a letter beyond ASCII takes two bytes) and its values, so
+  // that the text is not moved while it grows.
+  tagged.text.reserve(source.size() + source.size() / 4);
   // A stretch of lines at a time goes to UTF-8, so that it is still in the cache when read.
   const QStringView text(source);
   bool first = true;

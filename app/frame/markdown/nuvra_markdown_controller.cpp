@@ -21,7 +21,7 @@ void NuvraMarkdownController::setText(const QString& text) {
     if (name == u"learning_algo_time") return algoTime;
     return std::nullopt;
   };
-  blocks_.setBlocks(buildMarkdownDocument(text, placeholders, &morvik::assetExists));
+  blocks_.setDocument(buildMarkdownDocument(text, placeholders, &morvik::assetExists));
   emit textChanged();
 }
 

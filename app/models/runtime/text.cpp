@@ -105,4 +105,15 @@ std::optional<Text> TextArena::fromJsonString(std::string_view token) {
   return Text(own, 0, static_cast<std::uint32_t>(end - own->bytes()));
 }
 
+Text TextArena::fromUtf8(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  Text::Block* block = roomFor(utf8.size());
+  if (!block) return Text::fromUtf8(utf8);
+  std::memcpy(block->bytes() + used_, utf8.data(), utf8.size());
+  const auto offset = static_cast<std::uint32_t>(used_);
+  used_ += utf8.size();
+  ++handed_;
+  return Text(block, offset, static_cast<std::uint32_t>(utf8.size()));
+}
+
 }  // namespace models

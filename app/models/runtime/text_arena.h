@@ -1,7 +1,7 @@
 #pragma once
 
-// The blocks that one document read copies its texts into. Only the runtime's sources include
-// this header.
+// The blocks that one document read copies its texts into: the runtime's readers and the
+// Markdown parse include this header.
 
 #include "text.h"
 
@@ -22,6 +22,8 @@ class TextArena {
   // The text of `token`, a string value as it stands in a validated, padded document (see
   // copyJsonString); nothing when an escape is malformed.
   std::optional<Text> fromJsonString(std::string_view token);
+  // A copy of `utf8`, which must be well-formed UTF-8.
+  Text fromUtf8(std::string_view utf8);
 
  private:
   // Texts take the current block until one does not fit; a text of more than this gets a block

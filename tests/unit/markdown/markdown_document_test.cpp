@@ -18,39 +18,45 @@ std::optional<QString> learnerPlaceholders(const QString& name) {
   return std::nullopt;
 }
 
-std::vector<MarkdownBlock> blocksOf(const QString& source) {
+MarkdownDocument blocksOf(const QString& source) {
   return buildMarkdownDocument(source, learnerPlaceholders, [](const QString& path) { return kAssets.contains(path); });
 }
 
-// The one block of a text that makes exactly one.
-MarkdownBlock onlyBlock(const QString& source) {
-  const auto blocks = blocksOf(source);
-  EXPECT_EQ(blocks.size(), 1u) << source.toStdString();
-  return blocks.empty() ? MarkdownBlock{} : blocks.front();
+// The document of a text that makes exactly one top-level block, which comes first.
+MarkdownDocument onlyBlock(const QString& source) {
+  MarkdownDocument document = blocksOf(source);
+  EXPECT_EQ(document.children().size(), 1u) << source.toStdString();
+  if (document.blocks.empty()) document.blocks.emplace_back();
+  return document;
 }
 
 // An image block's target (a picture with no address when there is none).
-MarkdownImage imageOf(const MarkdownBlock& block) { return block.image ? *block.image : MarkdownImage{}; }
+MarkdownImage imageOf(const MarkdownDocument& document) {
+  const MarkdownBlock& block = document.blocks.front();
+  return block.image ? *block.image : MarkdownImage{};
+}
 
 MarkdownPicture pictureOf(const QString& source) {
-  const MarkdownBlock block = onlyBlock(source);
+  const MarkdownDocument document = onlyBlock(source);
+  const MarkdownBlock& block = document.blocks.front();
   EXPECT_EQ(block.kind, Kind::image);
   const auto* picture = std::get_if<MarkdownPicture>(block.image.get());
   EXPECT_NE(picture, nullptr) << source.toStdString();
   return picture ? *picture : MarkdownPicture{};
 }
 
-QString describe(const std::vector<MarkdownBlock>& blocks) {
+QString describe(const MarkdownDocument& document, std::optional<std::size_t> parent = std::nullopt) {
   QStringList parts;
-  for (const MarkdownBlock& block : blocks) {
+  for (const std::size_t at : document.children(parent)) {
+    const MarkdownBlock& block = document.blocks[at];
     switch (block.kind) {
-      case Kind::paragraph: parts << QStringLiteral("p:") + block.text; break;
-      case Kind::heading: parts << QStringLiteral("h%1:").arg(block.level) + block.text; break;
-      case Kind::widget: parts << QStringLiteral("widget:") + block.text; break;
+      case Kind::paragraph: parts << QStringLiteral("p:") + block.text.toString(); break;
+      case Kind::heading: parts << QStringLiteral("h%1:").arg(int(block.level)) + block.text.toString(); break;
+      case Kind::widget: parts << QStringLiteral("widget:") + block.text.toString(); break;
       case Kind::image: parts << QStringLiteral("image"); break;
-      case Kind::code: parts << QStringLiteral("code:") + block.text; break;
+      case Kind::code: parts << QStringLiteral("code:") + block.text.toString(); break;
       case Kind::rule: parts << QStringLiteral("rule"); break;
-      default: parts << QStringLiteral("[%1]").arg(describe(block.children)); break;
+      default: parts << QStringLiteral("[%1]").arg(describe(document, at)); break;
     }
   }
   return parts.join(QStringLiteral(" | "));
@@ -159,6 +165,12 @@ TEST(MarkdownDocument, Blocks) {
       {"> zitiert\n\n---", "[p:zitiert] | rule"},
       {"1. a\n\n   ![](http://x/p.png)", "[[p:a | image]]"},
       {"~~weg~~ [link](http://x)", "p:<s>weg</s> <a href=\"http://x\">link</a>"},
+      // Nested containers hold their own blocks, and the blocks after them are their parent's.
+      {"- a\n  - b\n  - c\n- d\n\nnach", "[[p:a | [[p:b] | [p:c]]] | [p:d]] | p:nach"},
+      {"> - a\n>\n> b\n\n> c", "[[[p:a]] | p:b] | [p:c]"},
+      // White space beyond ASCII at a text's ends goes, as QString::trimmed() sees it; inside it stays.
+      {"\xC2\xA0" "a\xC2\xA0" "b\xE3\x80\x80\n\n# T\xE2\x80\x83", "p:a\xC2\xA0" "b | h1:T"},
+      {"a\n\n\xEF\xBB\xBF b", "p:a | p:b"},  // a leading byte order mark is not a letter
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -167,13 +179,16 @@ TEST(MarkdownDocument, Blocks) {
 }
 
 TEST(MarkdownDocument, ListMarkersAndTables) {
-  const MarkdownBlock list = onlyBlock("3. a\n4. b\n");
-  ASSERT_EQ(list.children.size(), 2u);
-  EXPECT_EQ(list.children[0].marker, "3.");
-  EXPECT_EQ(list.children[1].marker, "4.");
-  EXPECT_EQ(onlyBlock("- [x] erledigt").children.at(0).marker, QString::fromUtf8("☑"));
+  const MarkdownDocument list = onlyBlock("3. a\n4. b\n");
+  const std::vector<std::size_t> items = list.children(0);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(list.blocks[items[0]].marker, "3.");
+  EXPECT_EQ(list.blocks[items[1]].marker, "4.");
+  const MarkdownDocument task = onlyBlock("- [x] erledigt");
+  EXPECT_EQ(task.blocks.at(task.children(0).at(0)).marker, QString::fromUtf8("☑"));
 
-  const MarkdownBlock table = onlyBlock("| A | **B** |\n|:--|--:|\n| 1 | <i> |\n| 2 | ![p](http://x/p.png) |");
+  const MarkdownDocument tableText = onlyBlock("| A | **B** |\n|:--|--:|\n| 1 | <i> |\n| 2 | ![p](http://x/p.png) |");
+  const MarkdownBlock& table = tableText.blocks.front();
   ASSERT_EQ(table.kind, Kind::table);
   ASSERT_TRUE(table.table);
   EXPECT_EQ(table.table->headerRows, 1);
@@ -222,7 +237,7 @@ TEST(MarkdownDocument, PictureTargets) {
 }
 
 TEST(MarkdownDocument, VideoAndArticleTargets) {
-  const MarkdownBlock video = onlyBlock("![Erklärvideo](https://v.example/clip.MP4?t=3 \"Titel\")");
+  const MarkdownDocument video = onlyBlock("![Erklärvideo](https://v.example/clip.MP4?t=3 \"Titel\")");
   EXPECT_EQ(std::get<MarkdownVideo>(imageOf(video)), (MarkdownVideo{QString::fromUtf8("Erklärvideo"), "https://v.example/clip.MP4?t=3"}));
   EXPECT_EQ(std::get<MarkdownVideo>(imageOf(onlyBlock("![](assets://assets/v.mp4)"))),
             (MarkdownVideo{"", "assets://assets/v.mp4"}));

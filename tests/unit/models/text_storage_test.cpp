@@ -3,6 +3,7 @@
 #include "models/node.h"
 #include "models/plain.h"
 #include "models/runtime/model_read_error.h"
+#include "models/runtime/text_arena.h"
 
 #include <QByteArray>
 #include <QLatin1StringView>
@@ -54,6 +55,26 @@ TEST(TextStorage, TextsOutliveTheirRecordsAndTheirDocument) {
       EXPECT_EQ(converted[i], expected[i]) << i;
     }
   }
+}
+
+// Texts copied from UTF-8 (as the Markdown parse copies its blocks' texts) share the arena's
+// blocks and outlive it and the bytes they were copied from.
+TEST(TextStorage, TextsCopiedIntoAnArenaOutliveIt) {
+  const std::vector<QString> expected = names(600);
+  std::vector<models::Text> kept;
+  {
+    std::vector<QByteArray> sources;
+    for (const QString& name : expected) sources.push_back(name.toUtf8());
+    models::TextArena arena(1024);  // a bound far too small: later texts still get room
+    for (QByteArray& source : sources) {
+      kept.push_back(arena.fromUtf8({source.constData(), std::size_t(source.size())}));
+      source.fill('x');
+    }
+  }
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(kept[i], expected[i]) << i;
+  const std::vector<models::Text> copies = kept;
+  kept.clear();
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(copies[i].toString(), expected[i]) << i;
 }
 
 TEST(TextStorage, AFailedReadKeepsNoneOfItsTexts) {
