@@ -6,12 +6,15 @@
 
 // A list relation of a relation object: null (the relation was not sent), or a list. The
 // empty lists of a relation object built without "edges" all share one unmodifiable constant,
-// so an entity with many relations costs a pointer per relation until a list is filled.
+// so an entity with many relations costs a pointer per relation until a list is filled. That
+// list is marked by a value, not by an object's address: app.so keeps its static libraries'
+// symbols to itself, so it has its own copy of any function-local constant, and an address
+// taken there would not be the one the models library marks its lists with.
 template <class T>
 class RelationList {
  public:
   RelationList() = default;  // null
-  static RelationList empty() { return RelationList(sharedEmpty()); }
+  static RelationList empty() { return RelationList(sharedEmptyMark()); }
   explicit RelationList(std::vector<T> items) : items_(new std::vector<T>(std::move(items))) {}
   RelationList(RelationList&& other) noexcept : items_(std::exchange(other.items_, nullptr)) {}
   RelationList& operator=(RelationList&& other) noexcept {
@@ -28,13 +31,13 @@ class RelationList {
   bool isNull() const { return items_ == nullptr; }
   explicit operator bool() const { return items_ != nullptr; }
   // The items; a null relation reads as no items.
-  const std::vector<T>& items() const { return items_ ? *items_ : *sharedEmpty(); }
+  const std::vector<T>& items() const { return ownsItems() ? *items_ : noItems(); }
   std::size_t size() const { return items().size(); }
   auto begin() const { return items().begin(); }
   auto end() const { return items().end(); }
   // The list to change in place; a null or shared empty list becomes a list of its own.
   std::vector<T>& edit() {
-    if (!items_ || items_ == sharedEmpty()) items_ = new std::vector<T>();
+    if (!ownsItems()) items_ = new std::vector<T>();
     return *const_cast<std::vector<T>*>(items_);
   }
   void setNull() {
@@ -46,7 +49,7 @@ class RelationList {
   template <class F>
   RelationList copied(F&& copy) const {
     if (!items_) return {};
-    if (items_ == sharedEmpty()) return empty();
+    if (items_ == sharedEmptyMark()) return empty();
     std::vector<T> out;
     out.reserve(items_->size());
     for (const T& item : *items_) out.push_back(copy(item));
@@ -55,12 +58,17 @@ class RelationList {
 
  private:
   explicit RelationList(const std::vector<T>* items) : items_(items) {}
-  static const std::vector<T>* sharedEmpty() {
-    static const std::vector<T> empty;
-    return &empty;
+  // Never read through: items() answers for it with noItems().
+  static const std::vector<T>* sharedEmptyMark() {
+    return reinterpret_cast<const std::vector<T>*>(alignof(std::vector<T>));
   }
+  static const std::vector<T>& noItems() {
+    static const std::vector<T> none;
+    return none;
+  }
+  bool ownsItems() const { return items_ && items_ != sharedEmptyMark(); }
   void release() {
-    if (items_ && items_ != sharedEmpty()) delete items_;
+    if (ownsItems()) delete items_;
   }
 
   const std::vector<T>* items_ = nullptr;
