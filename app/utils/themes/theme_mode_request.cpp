@@ -2,10 +2,16 @@
 
 #include "theme_mode_requests.h"
 
+#include <QMetaObject>
+
 namespace morvik {
 
 ThemeModeRequest::~ThemeModeRequest() {
-  if (requestId_) ThemeModeRequests::instance().withdraw(requestId_);
+  if (!requestId_) return;
+  // Withdrawn from the event loop: the change of look re-evaluates bindings throughout the window,
+  // and the item tree this request belongs to is being torn down now.
+  ThemeModeRequests& requests = ThemeModeRequests::instance();
+  QMetaObject::invokeMethod(&requests, [&requests, id = requestId_] { requests.withdraw(id); }, Qt::QueuedConnection);
 }
 
 void ThemeModeRequest::setMode(const QString& mode) {

@@ -1,6 +1,7 @@
 #pragma once
-// One page's request for a forced look, held while `active` and withdrawn when it ends or the
-// object goes. Becoming active again renews it, so the page shown last wins.
+// One page's request for a forced look, held while `active` and withdrawn when it ends, or once
+// control is back in the event loop after the object went. Becoming active again renews it, so
+// the page shown last wins.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -1,6 +1,6 @@
 // The root view's look over a store on the fake back-end: which scheme the themes come from,
 // that a change fades in, that "system" follows the desktop while running, and a page's forced
-// look.
+// look, also when it goes with its page.
 
 #include "frame/root_themes.h"
 
@@ -8,6 +8,7 @@
 #include "../api_store/store_records.h"
 #include "utils/themes/theme.h"
 #include "utils/themes/theme_builders.h"
+#include "utils/themes/theme_mode_request.h"
 #include "utils/themes/theme_mode_requests.h"
 
 #include <QGuiApplication>
@@ -111,6 +112,23 @@ TEST_F(RootThemesTest, AForcedLookShowsThePlainThemeUntilItIsWithdrawn) {
   EXPECT_EQ(themes->themeMode(), u"dark"_qs);
   EXPECT_EQ(Theme::instance()->current().scaffoldBackgroundColor, 0xFF000000u);
   EXPECT_EQ(Theme::instance()->current().fontFamily, fontFamily(AppFont::serif));
+}
+
+// The rest of a page whose request goes with it is torn down under the page's look; the look
+// changes, with every binding it re-evaluates, once control is back in the event loop.
+TEST_F(RootThemesTest, ARequestGoneWithItsPageGivesTheLookBackAfterTheTeardown) {
+  auto* page = new QObject;
+  auto* request = new ThemeModeRequest(page);
+  request->setMode(u"dark"_qs);
+  request->setActive(true);
+  ASSERT_TRUE(Theme::instance()->dark());
+  bool darkInTeardown = false;
+  QObject::connect(new QObject(page), &QObject::destroyed, [&] { darkInTeardown = Theme::instance()->dark(); });
+
+  delete page;
+  EXPECT_TRUE(darkInTeardown);
+  waitUntil([] { return !Theme::instance()->dark(); });
+  EXPECT_EQ(themes->themeMode(), u"light"_qs);
 }
 
 }  // namespace
