@@ -113,8 +113,11 @@ FieldFrame {
                 // The next place is typed on at once.
                 focusPolicy: Qt.NoFocus
                 onClicked: {
-                    route.chooseOption(modelData, chips.insertionIndex())
-                    chips.textArea.forceActiveFocus()
+                    // Choosing replaces the options and with them this delegate, whose names
+                    // are gone once it returns.
+                    const field = chips
+                    route.chooseOption(modelData, field.insertionIndex())
+                    field.textArea.forceActiveFocus()
                 }
             }
         }
