@@ -3,6 +3,7 @@
 #include "custom_tag_scan.h"
 #include "html_entity.h"
 #include "models/runtime/text_arena.h"
+#include "models/runtime/utf8_text.h"
 
 #include <md4c.h>
 
@@ -70,26 +71,23 @@ CellAlign cellAlign(MD_ALIGN align) {
   }
 }
 
-// The code point of one whole UTF-8 sequence of at most three bytes.
-char32_t codePoint(QByteArrayView sequence) {
-  const auto byte = [&](qsizetype i) { return char32_t(static_cast<unsigned char>(sequence[i])); };
-  switch (sequence.size()) {
-    case 1: return byte(0);
-    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-    default: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-  }
-}
-
 // The code point of the three-byte UTF-8 sequence at `text`, when it is one.
 std::optional<char32_t> threeByteCodePoint(const MD_CHAR* text, MD_SIZE left) {
   const auto lead = static_cast<unsigned char>(text[0]);
   if ((lead & 0xF0) != 0xE0 || left < 3) return std::nullopt;
-  return codePoint(QByteArrayView(text, 3));
+  return static_cast<char32_t>(((lead & 0x0F) << 12) | ((static_cast<unsigned char>(text[1]) & 0x3F) << 6) |
+                               (static_cast<unsigned char>(text[2]) & 0x3F));
 }
 
+std::string_view utf8View(QByteArrayView text) { return {text.data(), std::size_t(text.size())}; }
+
 // Whether the UTF-8 sequence is white space as QString::trimmed() sees it (none lies beyond the
-// three-byte sequences).
-bool isSpace(QByteArrayView sequence) { return sequence.size() <= 3 && QChar::isSpace(codePoint(sequence)); }
+// three-byte sequences, which are one UTF-16 unit).
+bool isSpace(QByteArrayView sequence) {
+  if (sequence.size() > 3) return false;
+  char16_t unit[3];
+  return models::decodeUtf8(utf8View(sequence), unit) == unit + 1 && QChar::isSpace(unit[0]);
+}
 
 // `text` (UTF-8) as QString::fromUtf8(text).trimmed() would leave it: without a leading byte
 // order mark and the white space at its ends.
@@ -109,8 +107,6 @@ QByteArrayView trimmedUtf8(QByteArrayView text) {
   }
   return text;
 }
-
-std::string_view utf8View(QByteArrayView text) { return {text.data(), std::size_t(text.size())}; }
 
 MarkdownBlock block(MarkdownBlock::Kind kind, models::Text text = {}, int level = 0) {
   MarkdownBlock made;
