@@ -56,7 +56,10 @@ ApplicationWindow {
             Qt.callLater(() => find(page, "logbookTime").opened())
     }
 
+    // A state's message (what is missing, the lock) closes before the next state is shown.
     function hide() {
+        if (DialogHost.top)
+            DialogHost.top.close()
         if (page)
             page.destroy()
         page = null
