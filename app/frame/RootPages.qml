@@ -31,6 +31,7 @@ Item {
         "GoalSettingsTab": goalSettingsTab,
         "GoalTab": goalTab,
         "HomePageScreen": homePage,
+        "LicenseConfirmScreen": licenseConfirmScreen,
         "LicenseSignInScreen": licenseSignInScreen,
         "LoginScreen": loginScreen,
         "QuestionResultScreen": questionResultScreen,
@@ -307,6 +308,11 @@ Item {
     Component {
         id: differentLanguageScreen
         DifferentLanguageScreen {}
+    }
+
+    Component {
+        id: licenseConfirmScreen
+        LicenseConfirmScreen {}
     }
 
     Component {

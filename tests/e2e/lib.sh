@@ -19,6 +19,8 @@ cleanup() {
   fi
   if [ "$result" -ne 0 ] && [ -s "$WORK/morvik.err" ]; then
     kill -0 "${MORVIK_PID:-0}" 2>/dev/null || echo "Morvik is no longer running" >&2
+    # A sanitizer's report names the fault at its head, which a long stack pushes out of the tail.
+    grep -A 30 -m 1 "^==[0-9]*==ERROR" "$WORK/morvik.err" >&2 && echo "[…]" >&2
     tail -n 60 "$WORK/morvik.err" >&2
   fi
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done

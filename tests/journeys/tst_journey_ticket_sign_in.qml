@@ -36,6 +36,9 @@ Item {
         readonly property string validCode: "MURB-7K2Q-94XT-L3NA"
 
         property var holder: null
+        // Null once their pages are destroyed.
+        property Item ticketPage: null
+        property Item confirmPage: null
 
         function init() {
             watchQmlWarnings()
@@ -116,7 +119,7 @@ Item {
 
         function test_a_theSampleLearnerSignsInWithHerTicket() {
             Journey.preferLanguages(["de-AT"])
-            openTicketPage("01_intro")
+            ticketPage = openTicketPage("01_intro")
             shoot("02_ticket_page")
             // In a window of 1280 × 720 the page's last button stands whole above its edge.
             holder.height = 720
@@ -144,7 +147,16 @@ Item {
             verify(Journey.settle(confirm), "the card has grown into the page")
             compare(find(confirm, "ticket_confirm_greeting").text, "Hallo Lena!")
             shoot("04_confirmation")
+            // "Jetzt starten" removes the ticket page at once while this page still shrinks away;
+            // the page goes on following its properties once the engine has collected that page.
+            confirmPage = confirm
             mouseClick(find(confirm, "ticket_confirm"))
+            tryVerify(() => ticketPage === null, 20000, "the ticket page has gone")
+            if (confirmPage) {  // a loaded machine may have ended the shrinking already
+                gc()
+                confirmPage.firstname = "Lena-Marie"
+                compare(find(confirmPage, "ticket_confirm_greeting").text, "Hallo Lena-Marie!")
+            }
             topPage("homePage")
             tryVerify(() => ApiProvider.hasLearner, 20000)
             verify(Journey.hasStoredToken())

@@ -88,13 +88,12 @@ Page {
                             Layout.preferredWidth: 5
                             Layout.preferredHeight: width / 1.75
                             tappable: false
-                            page: Component {
-                                LicenseConfirmScreen {
-                                    firstname: controller.firstname
-                                    surname: controller.surname
-                                    ticket: controller.ticket
-                                }
-                            }
+                            // The root view's page, not one built here: "Jetzt starten" removes this
+                            // screen while the page still shrinks away, and a page built from this
+                            // screen's component would lose its bindings with the screen.
+                            pageName: "LicenseConfirmScreen"
+                            pageProperties: ({ firstname: controller.firstname, surname: controller.surname,
+                                               ticket: controller.ticket })
                             closedChild: ColumnLayout {
                                 spacing: 12
                                 Item { Layout.preferredHeight: 8 }
