@@ -6,7 +6,8 @@ import Nuvra.Frame
 // open the card's place keeps an empty box of the card's size. The closed builder's item gets
 // `openContainer`, the page `closeContainer` (both functions). The page is the navigator view's
 // registered `openPageName` when given, else the open builder's: a registered page outlives the
-// card (a list may rebuild its cards while the page is open), a builder's dies with it.
+// card, a builder's loses its bindings once the item declaring the builder goes. A page whose card
+// can go while it is open (a list rebuilding its cards, the stack replaced under it) is registered.
 Item {
     id: container
 
