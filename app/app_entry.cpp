@@ -11,8 +11,10 @@
 #include "utils/navigation/app_link_navigation_service.h"
 #include "utils/navigation/app_navigator.h"
 #include "utils/networking/http_client_setup.h"
+#include "utils/networking/offline_services.h"
 #include "provider/theme_preferences.h"
 #include "utils/startup/app_startup_steps.h"
+#include "utils/startup/bundled_fonts.h"
 #include "utils/startup/startup_sequence.h"
 
 #include <QCoreApplication>
@@ -64,13 +66,20 @@ QCoro::Task<> start(AppEntryContext context, std::shared_ptr<Shown> shown) {
     pushRoutesOnTheRootNavigator();
     // The first frame in the chosen look: a dark choice read after it showed it light first.
     co_await morvik::themeChoicesRead();
+    co_await morvik::appBundledFonts().registerFamily(morvik::themeFontPreferenceProvider().family());
     morvik::installLogbookTracking(morvik::AssetBundle::app());
     morvik::RootView::setStartEffectServices(morvik::processStartEffectServices());
     shown->ok = morvik::showRootView(*context.engine, *context.window);
     if (shown->ok) {
-      // Queued: the frame has been handed to the window by the time the steps start.
+      // Queued: the frame has been handed to the window by the time the steps start. The
+      // connectivity's plugins and the fonts the reader did not choose are not needed for it either.
       QObject::connect(
-          context.window, &QQuickWindow::frameSwapped, context.window, [context] { finishAfterFirstFrame(context); },
+          context.window, &QQuickWindow::frameSwapped, context.window,
+          [context] {
+            morvik::net::loadConnectivityBackend();
+            morvik::appBundledFonts().registerTheRest();
+            finishAfterFirstFrame(context);
+          },
           Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
   }

@@ -146,6 +146,7 @@ Control {
         target: root.Window.window
         function onFrameSwapped() {
             firstFrame.enabled = false
+            RootView.runStartEffectsAfterFirstFrame()
             offlineNotice.active = true
             root.loadOtherPages(Component.Asynchronous)
         }

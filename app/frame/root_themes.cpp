@@ -23,6 +23,12 @@ QString jsonText(const std::optional<V2ColorScheme>& scheme) {
   return scheme ? QString::fromStdString(scheme->toJson().dump()) : QString();
 }
 
+template <typename Build>
+const AppTheme& builtOnce(std::optional<AppTheme>& theme, Build build) {
+  if (!theme) theme = build();
+  return *theme;
+}
+
 }  // namespace
 
 RootThemes::RootThemes(ApiProvider& store, QObject* parent) : QObject(parent), store_(store) {
@@ -70,45 +76,46 @@ RootThemeKeys RootThemes::currentKeys() const {
     learnerWhiteLabel = label ? QString::fromStdString(label->toJson().dump()) : QString();
   }
   return {.learnerWhiteLabel = std::move(learnerWhiteLabel),
-          .restoredSchemes = jsonText(store_.whiteLabelLightColorScheme()) + u'\n' +
-                             jsonText(store_.whiteLabelDarkColorScheme()),
+          .restoredSchemes =
+              jsonText(store_.whiteLabelLightColorScheme()) + u'\n' + jsonText(store_.whiteLabelDarkColorScheme()),
           .useWhiteLabel = themeUseWhitelabelPreferenceProvider().state(),
           .themeModeIndex = themePreferenceProvider().modeIndex(),
           .fontIndex = themeFontPreferenceProvider().fontIndex()};
 }
 
-const RootThemes::Themes& RootThemes::chosenThemes(const RootThemeKeys& keys, AppThemeMode choice) {
-  return themes_.update(keys, [&](const RootThemeKeys& k) {
-    const QString family = themeFontPreferenceProvider().family();
-    return Themes{store_.lightTheme(family, k.useWhiteLabel),
-                  store_.darkTheme(family, choice == AppThemeMode::darkOled, k.useWhiteLabel)};
-  });
+const AppTheme& RootThemes::chosenTheme(const RootThemeKeys& keys, AppThemeMode choice, bool dark) {
+  Themes& themes = themes_.update(keys, [](const RootThemeKeys&) { return Themes{}; });
+  const auto family = [] { return themeFontPreferenceProvider().family(); };
+  if (dark)
+    return builtOnce(themes.dark,
+                     [&] { return store_.darkTheme(family(), choice == AppThemeMode::darkOled, keys.useWhiteLabel); });
+  return builtOnce(themes.light, [&] { return store_.lightTheme(family(), keys.useWhiteLabel); });
 }
 
-const RootThemes::Themes& RootThemes::forcedThemes(const RootThemeKeys& keys) {
+const AppTheme& RootThemes::forcedTheme(const RootThemeKeys& keys, bool dark) {
   // The learner's font and theme choices play no part here.
   const RootThemeKeys plain{.learnerWhiteLabel = keys.learnerWhiteLabel,
                             .restoredSchemes = keys.restoredSchemes,
                             .useWhiteLabel = keys.useWhiteLabel};
-  return forcedThemes_.update(plain, [&](const RootThemeKeys& k) {
-    return Themes{store_.lightTheme({}, k.useWhiteLabel), store_.darkTheme({}, false, k.useWhiteLabel)};
-  });
+  Themes& themes = forcedThemes_.update(plain, [](const RootThemeKeys&) { return Themes{}; });
+  if (dark) return builtOnce(themes.dark, [&] { return store_.darkTheme({}, false, plain.useWhiteLabel); });
+  return builtOnce(themes.light, [&] { return store_.lightTheme({}, plain.useWhiteLabel); });
 }
 
 void RootThemes::refresh() {
   const AppThemeMode choice = themePreferenceProvider().state();
   const std::optional<ForcedThemeMode> forced = ThemeModeRequests::instance().latest();
   const RootThemeKeys keys = currentKeys();
-  const Themes& themes = forced ? forcedThemes(keys) : chosenThemes(keys, choice);
   mode_ = rootThemeMode(choice, Exam::activated(), forced);
   const bool dark = mode_ == RootThemeMode::dark || (mode_ == RootThemeMode::system && systemIsDark());
+  const AppTheme& theme = forced ? forcedTheme(keys, dark) : chosenTheme(keys, choice, dark);
   const Shown now{keys, dark, forced.has_value()};
   if (shown_ == now) return;
   // The first look is there at once; every later change fades in.
   if (shown_)
-    Theme::instance()->transitionTo(dark ? themes.dark : themes.light);
+    Theme::instance()->transitionTo(theme);
   else
-    Theme::instance()->apply(dark ? themes.dark : themes.light);
+    Theme::instance()->apply(theme);
   shown_ = now;
   emit changed();
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Applies the root view's look to Theme: builds the light and dark themes from the store's white
-// label and the learner's choices (again only when a key changed), shows the one the theme mode
-// asks for, and fades from the old look to the new one. While a shown page forces a look, the
-// whole window shows it in the plain themes: the white label as the learner allows, no font or
-// OLED choice.
+// Applies the root view's look to Theme: builds the light or the dark theme from the store's
+// white label and the learner's choices when the theme mode first asks for it (again only when a
+// key changed), shows it, and fades from the old look to the new one. While a shown page forces a
+// look, the whole window shows it in the plain themes: the white label as the learner allows, no
+// font or OLED choice.
 
 #include "root_theme_mode.h"
 #include "utils/themes/app_theme.h"
@@ -37,9 +37,10 @@ class RootThemes : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Each look is built when it is first shown: most starts never show the dark one.
   struct Themes {
-    AppTheme light;
-    AppTheme dark;
+    std::optional<AppTheme> light;
+    std::optional<AppTheme> dark;
   };
   struct Shown {
     RootThemeKeys keys;
@@ -48,8 +49,8 @@ class RootThemes : public QObject {
     friend bool operator==(const Shown&, const Shown&) = default;
   };
   RootThemeKeys currentKeys() const;
-  const Themes& chosenThemes(const RootThemeKeys& keys, AppThemeMode choice);
-  const Themes& forcedThemes(const RootThemeKeys& keys);
+  const AppTheme& chosenTheme(const RootThemeKeys& keys, AppThemeMode choice, bool dark);
+  const AppTheme& forcedTheme(const RootThemeKeys& keys, bool dark);
 
   ApiProvider& store_;
   KeyedThemes<Themes> themes_;

@@ -26,6 +26,11 @@ std::optional<StartEffectServices>& startEffectServices() {
   return services;
 }
 
+NuvraAppStartEffects*& startEffects() {
+  static NuvraAppStartEffects* effects = nullptr;  // runs until the process ends
+  return effects;
+}
+
 }  // namespace
 
 ResponsiveSize* ResponsiveSize::create(QQmlEngine*, QJSEngine*) { return processWide<ResponsiveSize>(); }
@@ -50,7 +55,7 @@ RootView* RootView::create(QQmlEngine*, QJSEngine*) { return processWide<RootVie
 void RootView::setStartEffectServices(StartEffectServices services) { startEffectServices() = std::move(services); }
 
 void RootView::runStartEffects() {
-  static NuvraAppStartEffects* effects = nullptr;  // runs until the process ends
+  NuvraAppStartEffects*& effects = startEffects();
   if (effects) return;
   if (!startEffectServices()) {
     static const bool logged = [] {
@@ -62,6 +67,10 @@ void RootView::runStartEffects() {
   }
   effects = new NuvraAppStartEffects(*startEffectServices());
   effects->run();
+}
+
+void RootView::runStartEffectsAfterFirstFrame() {
+  if (NuvraAppStartEffects* effects = startEffects()) effects->runAfterFirstFrame();
 }
 
 Confetti* Confetti::create(QQmlEngine*, QJSEngine*) { return processWide<Confetti>(); }

@@ -50,8 +50,9 @@ class RootView : public QObject {
   // The entry routine hands over the services before the root view is shown.
   static void setStartEffectServices(StartEffectServices services);
 
-  // Once per process, after the root view's first build.
+  // Once per process, after the root view's first build, and once its first frame is drawn.
   Q_INVOKABLE void runStartEffects();
+  Q_INVOKABLE void runStartEffectsAfterFirstFrame();
 };
 
 struct ConfettiControllerForeign {

@@ -37,14 +37,20 @@ NuvraAppStartEffects::NuvraAppStartEffects(StartEffectServices services) : servi
 void NuvraAppStartEffects::run() {
   if (started_) return;
   started_ = true;
+  detached([this] { return loadCachedColorSchemes(); }, "loading the cached white-label schemes");
+}
+
+void NuvraAppStartEffects::runAfterFirstFrame() {
+  if (startedAfterFirstFrame_) return;
+  startedAfterFirstFrame_ = true;
   QObject::connect(services_.connectivity.get(), &net::Connectivity::kindsChanged, &context_,
                    [this] { onConnectivityChanged(); });
-  detached([this] { return loadCachedColorSchemes(); }, "loading the cached white-label schemes");
   if (services_.help)
     detached([help = services_.help] { return help->loadConfig(QStringLiteral("de")); }, "loading the help");
   if (services_.offlineStatus) {
     QObject::connect(services_.offlineStatus.get(), &net::OfflineStatus::changed, &context_,
                      [this] { onReachabilityChanged(); });
+    onReachabilityChanged();  // the start's first requests may have found it away already
   }
   services_.timer->singleShot(kStartFlushDelay, [this] { startFlush(); });
 }

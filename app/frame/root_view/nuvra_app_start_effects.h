@@ -1,8 +1,9 @@
 #pragma once
-// The background work the root view starts once, after its first build: a flush of the offline
+// The background work the root view starts once: after its first build the cached white-label
+// colour schemes, which its first frame shows; once that frame is drawn a flush of the offline
 // queue on every regained connection, when the back-end answers again after it could not be
-// reached (asked every 30 s meanwhile) and 10 s after start, the cached white-label colour
-// schemes, and the help configuration. None of it is waited for.
+// reached (asked every 30 s meanwhile) and 10 s after start, and the help configuration. None of
+// it is waited for.
 
 #include "start_effect_services.h"
 
@@ -17,8 +18,9 @@ class NuvraAppStartEffects {
  public:
   explicit NuvraAppStartEffects(StartEffectServices services);
 
-  // Runs once; later calls do nothing. The connectivity subscription lasts as long as this object.
+  // Each runs once; later calls do nothing. The subscriptions last as long as this object.
   void run();
+  void runAfterFirstFrame();
 
   // Reads the cached schemes into the store, then lets it notify. The first error ends the
   // reading; what was stored before it stays.
@@ -32,6 +34,7 @@ class NuvraAppStartEffects {
 
   StartEffectServices services_;
   bool started_ = false;
+  bool startedAfterFirstFrame_ = false;
   std::optional<QList<net::ConnectionKind>> lastKinds_;
   bool unreachable_ = false;
   bool probeArmed_ = false;

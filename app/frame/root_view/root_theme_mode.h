@@ -33,7 +33,7 @@ class KeyedThemes {
  public:
   // Builds the themes with `build` when the keys differ from those of the last build.
   template <typename Build>
-  const Themes& update(const RootThemeKeys& keys, Build build) {
+  Themes& update(const RootThemeKeys& keys, Build build) {
     if (!keys_ || *keys_ != keys) {
       themes_ = build(keys);
       keys_ = keys;

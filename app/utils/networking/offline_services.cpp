@@ -56,10 +56,18 @@ OfflineQueueFlusher& processFlusher() {
 
 }  // namespace
 
-std::shared_ptr<Connectivity> processConnectivity() {
+namespace {
+
+const std::shared_ptr<SystemConnectivity>& processSystemConnectivity() {
   static const auto connectivity = std::make_shared<SystemConnectivity>();
   return connectivity;
 }
+
+}  // namespace
+
+std::shared_ptr<Connectivity> processConnectivity() { return processSystemConnectivity(); }
+
+void loadConnectivityBackend() { processSystemConnectivity()->loadBackend(); }
 
 QString responseCacheFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/http_cache");

@@ -16,6 +16,8 @@ namespace morvik::net {
 // The process's connectivity facility, shared by the replay and the root view's start effects,
 // which trigger the flushes (10 s after start and on every regained connection).
 std::shared_ptr<Connectivity> processConnectivity();
+// Until this has run the device counts as connected and tells no change (see SystemConnectivity).
+void loadConnectivityBackend();
 
 // The cache's own folder under the user's cache location.
 QString responseCacheFolder();

@@ -6,7 +6,11 @@
 
 namespace morvik::net {
 
-SystemConnectivity::SystemConnectivity(QObject* parent) : Connectivity(parent) {
+SystemConnectivity::SystemConnectivity(QObject* parent) : Connectivity(parent) {}
+
+void SystemConnectivity::loadBackend() {
+  if (backendLoaded_) return;
+  backendLoaded_ = true;
   if (!QNetworkInformation::loadDefaultBackend()) {
     qCDebug(lcNet) << "No connectivity backend; the device counts as connected";
     return;

@@ -13,6 +13,14 @@ class SystemConnectivity : public Connectivity {
   explicit SystemConnectivity(QObject* parent = nullptr);
 
   QList<ConnectionKind> kinds() const override;
+
+  // Loads the platform's backend; later calls do nothing. Until then the device counts as
+  // connected and no change is told: its plugins cost the start some 7 M instructions, so the
+  // start loads it once the first frame is drawn.
+  void loadBackend();
+
+ private:
+  bool backendLoaded_ = false;
 };
 
 }  // namespace morvik::net

@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QCoroFuture>
-#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibrary>
@@ -29,14 +28,6 @@
 
 namespace morvik {
 namespace {
-
-void loadBundledFonts(const QString& folder) {
-  QDirIterator it(folder, {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    if (QFontDatabase::addApplicationFont(file) < 0) qCWarning(lcStartup) << "Font not loaded:" << file;
-  }
-}
 
 // Read when the pad client connects. An address off the loopback host is refused: the channel
 // carries signatures.
@@ -54,9 +45,9 @@ void AppStartupSteps::setUpLogging() { morvik::setUpLogging(); }
 
 void AppStartupSteps::ensureToolkit() {
   if (!QCoreApplication::instance()) throw std::runtime_error("the UI toolkit has not been started");
-  // Registering the first font populates the font database, some 15 ms: on a worker, beside the
-  // steps after this one.
-  bundledFonts_ = QtConcurrent::run(loadBundledFonts, AssetBundle::app().root() + QStringLiteral("/assets/fonts"));
+  // The font database's first population (fontconfig's start), some 15 ms: on a worker, beside
+  // the steps after this one. The bundled fonts are registered later (BundledFonts).
+  fontDatabase_ = QtConcurrent::run([] { QFontDatabase::families(); });
   // The font package names the family without the blank.
   QFont::insertSubstitution(QStringLiteral("Open Dyslexic"), QStringLiteral("OpenDyslexic"));
 }
@@ -116,8 +107,7 @@ void AppStartupSteps::registerWindowSetup() {
   morvik::registerWindowSetup(*windowFrame_, &Exam::activated);
 }
 
-// The root view's text may be in a bundled font (a reader's choice).
-QCoro::Task<> AppStartupSteps::toolkitReady() { co_await bundledFonts_; }
+QCoro::Task<> AppStartupSteps::toolkitReady() { co_await fontDatabase_; }
 
 // On a worker thread: the UI thread draws on while the libraries load.
 QCoro::Task<> AppStartupSteps::initializeMediaEngine() {

@@ -37,7 +37,7 @@ class AppStartupSteps : public StartupSteps {
 
  private:
   std::function<void()> initializeLocalization_;
-  QFuture<void> bundledFonts_;
+  QFuture<void> fontDatabase_;
   std::unique_ptr<WindowSetupFrame> windowFrame_;
 };
 

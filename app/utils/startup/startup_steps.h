@@ -11,7 +11,7 @@ class StartupSteps {
   virtual ~StartupSteps() = default;
 
   virtual void setUpLogging() = 0;
-  // Starts what the toolkit needs before the root view (the bundled fonts) on a worker thread:
+  // Starts what the toolkit needs before the root view (the font database) on a worker thread:
   // it runs beside the steps up to toolkitReady, the last one.
   virtual void ensureToolkit() = 0;
   virtual QCoro::Task<> loadWhitelabel() = 0;

@@ -96,6 +96,7 @@ const char* const kDark = R"({"primary":"#FF445566"})";
 TEST_F(StartEffectsTest, ARegainedConnectionFlushesOncePerNewListOfKinds) {
   NuvraAppStartEffects effects(services());
   effects.run();
+  effects.runAfterFirstFrame();
   connectivity->report({Kind::wifi});
   connectivity->report({Kind::wifi});  // a repeat is ignored
   connectivity->report({Kind::none});
@@ -105,12 +106,20 @@ TEST_F(StartEffectsTest, ARegainedConnectionFlushesOncePerNewListOfKinds) {
   EXPECT_EQ(queue->flushes, 3);
 }
 
-TEST_F(StartEffectsTest, NothingListensBeforeTheFirstRunAndASecondRunAddsNothing) {
+// Before the first frame only the cached schemes load: that frame shows them.
+TEST_F(StartEffectsTest, NothingListensBeforeTheFirstFrameAndASecondRunAddsNothing) {
   NuvraAppStartEffects effects(services());
   connectivity->report({Kind::wifi});
   EXPECT_EQ(queue->flushes, 0);
   effects.run();
   effects.run();
+  connectivity->report({Kind::mobile});
+  EXPECT_EQ(queue->flushes, 0);
+  EXPECT_TRUE(help->loaded.isEmpty());
+  EXPECT_TRUE(timer->pending.empty());
+  EXPECT_EQ(store->notified, 1);
+  effects.runAfterFirstFrame();
+  effects.runAfterFirstFrame();
   connectivity->report({Kind::ethernet});
   EXPECT_EQ(queue->flushes, 1);
   EXPECT_EQ(help->loaded, QStringList{"de"});
@@ -120,6 +129,7 @@ TEST_F(StartEffectsTest, NothingListensBeforeTheFirstRunAndASecondRunAddsNothing
 TEST_F(StartEffectsTest, TheQueueIsFlushedTenSecondsAfterStart) {
   NuvraAppStartEffects effects(services());
   effects.run();
+  effects.runAfterFirstFrame();
   timer->advance(9999ms);
   EXPECT_EQ(queue->flushes, 0);
   timer->advance(1ms);
@@ -133,6 +143,7 @@ TEST_F(StartEffectsTest, TheQueueIsFlushedTenSecondsAfterStart) {
 TEST_F(StartEffectsTest, TheBackEndAnsweringAgainFlushesAndIsAskedForMeanwhile) {
   NuvraAppStartEffects effects(services());
   effects.run();
+  effects.runAfterFirstFrame();
   timer->advance(kStartFlushDelay);
   ASSERT_EQ(queue->flushes, 1);
 
@@ -154,9 +165,22 @@ TEST_F(StartEffectsTest, TheBackEndAnsweringAgainFlushesAndIsAskedForMeanwhile) 
   EXPECT_EQ(queue->probes, 2);  // asked no more
 }
 
+TEST_F(StartEffectsTest, ABackEndAwayBeforeTheFirstFrameIsAskedForOnceItIsDrawn) {
+  NuvraAppStartEffects effects(services());
+  effects.run();
+  status->noteNoAnswer();
+  effects.runAfterFirstFrame();
+  timer->advance(kReachabilityProbeInterval);
+  EXPECT_EQ(queue->probes, 1);
+  const int flushes = queue->flushes;
+  status->noteAnswer();
+  EXPECT_EQ(queue->flushes, flushes + 1);
+}
+
 TEST_F(StartEffectsTest, TheHelpIsLoadedInGerman) {
   NuvraAppStartEffects effects(services());
   effects.run();
+  effects.runAfterFirstFrame();
   EXPECT_EQ(help->loaded, QStringList{"de"});
 }
 
