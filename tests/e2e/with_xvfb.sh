@@ -10,17 +10,35 @@ IFS=',' read -ra sizes <<<"$1"
 for i in "${!sizes[@]}"; do screens+=(-screen "$i" "${sizes[$i]}"); done
 shift
 display_file=$(mktemp)
-Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$display_file" 2>/dev/null &
-server=$!
+server=0
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$display_file"' EXIT
 
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  kill -0 "$server" 2>/dev/null || { echo "with_xvfb: Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
+# Starts a server and sets `display` once a client can connect to it: beside neighbours starting
+# and ending theirs, a program was at times refused by a server that had named its display.
+start_server() {
+  : >"$display_file"
+  Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$display_file" 2>/dev/null &
+  server=$!
+  for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    kill -0 "$server" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  display=$(tr -d '[:space:]' <"$display_file")
+  [ -n "$display" ] || return 1
+  for _ in $(seq 50); do
+    xdpyinfo -display ":$display" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+for attempt in 1 2 3; do
+  start_server && break
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  [ "$attempt" -lt 3 ] || { echo "with_xvfb: no X server to connect to" >&2; exit 1; }
 done
-display=$(tr -d '[:space:]' <"$display_file")
-[ -n "$display" ] || { echo "with_xvfb: Xvfb named no display" >&2; exit 1; }
 
 # Mesa's software renderer draws with a thread per core of the machine beside the program's own;
 # tests run side by side, and drawing on the render thread alone costs a fifth less CPU for the
