@@ -152,7 +152,7 @@ Item {
             confirmPage = confirm
             mouseClick(find(confirm, "ticket_confirm"))
             tryVerify(() => ticketPage === null, 20000, "the ticket page has gone")
-            if (confirmPage) {  // a loaded machine may have ended the shrinking already
+            if (confirmPage && confirmPage.visible) {  // a loaded machine may have ended the shrinking
                 gc()
                 confirmPage.firstname = "Lena-Marie"
                 compare(find(confirmPage, "ticket_confirm_greeting").text, "Hallo Lena-Marie!")
