@@ -43,9 +43,10 @@ std::string modelTypeKey() {
 // What a registry reader gives: one value of the registered type, known by its key.
 class AnyModel {
  public:
-  // Defined in any_model_make.h (it needs the writers).
+  // Defined in any_model_make.h (it needs the writers). Hidden: each library keeps its own
+  // table of operations (nothing compares them), bound at load without a symbol search.
   template <class T>
-  static AnyModel of(T value);
+  [[gnu::visibility("hidden")]] static AnyModel of(T value);
 
   AnyModel(AnyModel&& other) noexcept;
   AnyModel& operator=(AnyModel&& other) noexcept;

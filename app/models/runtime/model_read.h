@@ -128,7 +128,8 @@ class ListGatherer {
     std::size_t depth = 0;
   };
   // Looked up once per list: in a shared library each lookup of a thread-local is a call.
-  static Pool& pool() {
+  // Hidden, so each library binds its own pool at load instead of searching every library for it.
+  [[gnu::visibility("hidden")]] static Pool& pool() {
     thread_local Pool pool;
     return pool;
   }
