@@ -56,12 +56,6 @@ ImageCacheManager::ImageCacheManager(ImageCacheSettings settings, std::function<
   lastUseTimer_.setSingleShot(true);
   lastUseTimer_.setInterval(settings_.lastUseDelay);
   connect(&lastUseTimer_, &QTimer::timeout, this, [this] { flushLastUse(); });
-
-  const qint64 staleMs = std::chrono::duration_cast<std::chrono::milliseconds>(settings_.stalePeriod).count();
-  loading_ = QtConcurrent::run(&indexThread_, [this, staleMs] {
-    index_ = std::make_unique<ImageCacheIndex>(indexPath(), folder(), staleMs);
-    entries_ = index_->load();
-  });
 }
 
 ImageCacheManager::~ImageCacheManager() {
@@ -85,8 +79,18 @@ QFuture<void> ImageCacheManager::onIndexThread(Work work) {
   return QtConcurrent::run(&indexThread_, [this, work = std::move(work)] { work(*index_); });
 }
 
+// The index opens on the first use, not with the manager: the start's first frame shows no
+// stored picture, and on one core its database's opening would delay it.
 QCoro::Task<> ImageCacheManager::loaded() {
   if (loaded_) co_return;
+  if (!indexRequested_) {
+    indexRequested_ = true;
+    const qint64 staleMs = std::chrono::duration_cast<std::chrono::milliseconds>(settings_.stalePeriod).count();
+    loading_ = QtConcurrent::run(&indexThread_, [this, staleMs] {
+      index_ = std::make_unique<ImageCacheIndex>(indexPath(), folder(), staleMs);
+      entries_ = index_->load();
+    });
+  }
   co_await loading_;
   loaded_ = true;
 }

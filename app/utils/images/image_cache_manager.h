@@ -101,6 +101,7 @@ class ImageCacheManager : public QObject {
   QNetworkAccessManager network_;
   QThreadPool indexThread_;
   std::unique_ptr<ImageCacheIndex> index_;  // used on indexThread_ only
+  bool indexRequested_ = false;
   QFuture<void> loading_;
   bool loaded_ = false;
   QHash<QString, CachedFile> entries_;

@@ -93,6 +93,14 @@ TEST_F(ImageCacheTest, StoresAPictureOnceAndAnswersLaterFetchesFromDisk) {
   EXPECT_FALSE(backend.requests().first().hasHeader("Cookie"));
 }
 
+// The program makes its caches at its start; their databases wait for the first picture asked.
+TEST_F(ImageCacheTest, OpensItsIndexOnlyWhenAPictureIsAsked) {
+  cache().reset();  // its end waits for the work of its index's thread
+  EXPECT_FALSE(QFileInfo::exists(root.filePath("imageCache.db")));
+  runTask(cache()->getSingleFile(url("/media/q1.png")));
+  EXPECT_TRUE(QFileInfo::exists(root.filePath("imageCache.db")));
+}
+
 // Pictures and map tiles tell what the learner studied and where they drove.
 TEST_F(ImageCacheTest, FolderIndexAndPicturesAreTheUsersAlone) {
   const QString picture = runTask(cache()->getSingleFile(url("/media/q1.png")));
