@@ -16,6 +16,7 @@
 #include "utils/startup/app_startup_steps.h"
 #include "utils/startup/bundled_fonts.h"
 #include "utils/startup/startup_sequence.h"
+#include "widgets/nuvra/network_images.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -72,12 +73,14 @@ QCoro::Task<> start(AppEntryContext context, std::shared_ptr<Shown> shown) {
     shown->ok = morvik::showRootView(*context.engine, *context.window);
     if (shown->ok) {
       // Queued: the frame has been handed to the window by the time the steps start. The
-      // connectivity's plugins and the fonts the reader did not choose are not needed for it either.
+      // connectivity's plugins, the fonts the reader did not choose and the picture caches'
+      // indexes are not needed for it either.
       QObject::connect(
           context.window, &QQuickWindow::frameSwapped, context.window,
           [context] {
             morvik::net::loadConnectivityBackend();
             morvik::appBundledFonts().registerTheRest();
+            morvik::NetworkImages::openCacheIndexes();
             finishAfterFirstFrame(context);
           },
           Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));

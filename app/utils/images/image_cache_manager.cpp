@@ -79,18 +79,21 @@ QFuture<void> ImageCacheManager::onIndexThread(Work work) {
   return QtConcurrent::run(&indexThread_, [this, work = std::move(work)] { work(*index_); });
 }
 
-// The index opens on the first use, not with the manager: the start's first frame shows no
-// stored picture, and on one core its database's opening would delay it.
+// Not with the manager: the start's first frame shows no stored picture, and on one core the
+// database's opening would delay it.
+void ImageCacheManager::openIndex() {
+  if (indexRequested_) return;
+  indexRequested_ = true;
+  const qint64 staleMs = std::chrono::duration_cast<std::chrono::milliseconds>(settings_.stalePeriod).count();
+  loading_ = QtConcurrent::run(&indexThread_, [this, staleMs] {
+    index_ = std::make_unique<ImageCacheIndex>(indexPath(), folder(), staleMs);
+    entries_ = index_->load();
+  });
+}
+
 QCoro::Task<> ImageCacheManager::loaded() {
   if (loaded_) co_return;
-  if (!indexRequested_) {
-    indexRequested_ = true;
-    const qint64 staleMs = std::chrono::duration_cast<std::chrono::milliseconds>(settings_.stalePeriod).count();
-    loading_ = QtConcurrent::run(&indexThread_, [this, staleMs] {
-      index_ = std::make_unique<ImageCacheIndex>(indexPath(), folder(), staleMs);
-      entries_ = index_->load();
-    });
-  }
+  openIndex();
   co_await loading_;
   loaded_ = true;
 }

@@ -68,6 +68,8 @@ class ImageCacheManager : public QObject {
   QCoro::Task<> clearAll();
   // Writes the pending last uses now; completes when the index holds them.
   QCoro::Task<> flushLastUse();
+  // Opens the index on its thread unless it is open or opening; the first use opens it otherwise.
+  void openIndex();
 
   const ImageCacheSettings& settings() const { return settings_; }
   QString folder() const;

@@ -43,6 +43,11 @@ void NetworkImages::addImageProviders(QQmlEngine& engine) {
   engine.addImageProvider(QStringLiteral("local"), new LocalPictureProvider);
 }
 
+void NetworkImages::openCacheIndexes() {
+  images::ImageCacheManager::instance().openIndex();
+  tileCache().openIndex();
+}
+
 bool NetworkImages::alternation() const {
   AlternationBeat& beat = AlternationBeat::instance();
   beat.start();

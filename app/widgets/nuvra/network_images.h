@@ -26,6 +26,9 @@ class NetworkImages : public QObject {
   // Registers the picture sources with the engine the views run in.
   static NetworkImages* create(QQmlEngine* engine, QJSEngine*);
   static void addImageProviders(QQmlEngine& engine);
+  // Opens the picture and tile caches' indexes, which tighten the cache folders to the user
+  // alone; after the first frame, which needs neither.
+  static void openCacheIndexes();
 
   bool alternation() const;
 
