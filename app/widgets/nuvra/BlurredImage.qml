@@ -16,12 +16,21 @@ Rectangle {
     color: Theme.colors.primary
     clip: true
 
+    // Whether the window has drawn a frame with this view in it.
+    property bool framed: false
+    Connections {
+        target: view.Window.window
+        enabled: !view.framed
+        function onFrameSwapped() { view.framed = true }
+    }
+
     Image {
         id: picture
         anchors.fill: parent
-        source: NetworkImages.localSource(view.source)
+        // Decoded after the view's first frame: the faint picture joins the primary colour a
+        // frame later anyway, and at the start its decode took the first frame's processor.
+        source: view.framed ? NetworkImages.localSource(view.source) : ""
         fillMode: Image.PreserveAspectCrop
-        // Decoded beside the first frame: the faint picture may join the primary colour a frame later.
         asynchronous: true
         visible: false
     }
