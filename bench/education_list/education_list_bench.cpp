@@ -94,7 +94,10 @@ void BM_BuildAppointments(benchmark::State& state) {
   for (auto _ : state) {
     std::optional<V2StudentEducation> education;
     reading.add(cpuSecondsOf([&] { education = V2StudentEducation::fromJsonText(text); }));
-    const double seconds = cpuSecondsOf([&] { benchmark::DoNotOptimize(build(*education).data()); });
+    // Freed after the timing, as the read model is: each side times making its result alone.
+    std::vector<Appointment> built;
+    const double seconds = cpuSecondsOf([&] { built = build(*education); });
+    benchmark::DoNotOptimize(built.data());
     building.add(seconds);
     state.SetIterationTime(seconds);
   }
