@@ -220,18 +220,16 @@ QString drivingLessonTitle(const V2StudentEducationDrivingLesson& lesson, const 
 }
 
 // A course lesson's title from its curricula, whose texts are converted and lowered once for a
-// whole list.
+// whole list. A description is only looked up for a lesson of a single curriculum: a lesson of
+// several is titled by their abbreviations.
 class CourseLessonTitles {
  public:
   CourseLessonTitles(const V2StudentEducation& education, const EntryWords& words)
       : words_(words), courseHoldsSeparator_(words.lowerCourse.contains(kSeparator)) {
     curricula_.reserve(education.curricula.size());
-    for (const V2StudentEducationCurriculum& curriculum : education.curricula) {
-      QString description = IntlLocalizations::i18nKnown(curriculum.description);
-      const bool descriptionNamesCourse = holdsLowered(QStringView(description), words.lowerCourse);
-      curricula_.push_back({curriculum.id, std::move(description), curriculum.abbreviation, descriptionNamesCourse,
-                            holdsLowered(curriculum.abbreviation, words.lowerCourse)});
-    }
+    for (const V2StudentEducationCurriculum& curriculum : education.curricula)
+      curricula_.push_back({curriculum.id, &curriculum.description, curriculum.abbreviation,
+                            holdsLowered(curriculum.abbreviation, words.lowerCourse), std::nullopt});
     // In the order a lesson's abbreviations are joined in.
     std::sort(curricula_.begin(), curricula_.end(),
               [](const Curriculum& a, const Curriculum& b) { return a.abbreviation < b.abbreviation; });
@@ -241,7 +239,7 @@ class CourseLessonTitles {
     std::sort(byId_.begin(), byId_.end());
   }
 
-  QString titleOf(const V2StudentEducationCourseLesson& lesson) const {
+  QString titleOf(const V2StudentEducationCourseLesson& lesson) {
     // The curricula the lesson names, each once, in the order of their abbreviations.
     Positions positions;
     for (const qint64 id : lesson.curriculaIDs) {
@@ -252,10 +250,10 @@ class CourseLessonTitles {
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     if (positions.empty()) return words_.course;  // which names itself
     if (positions.size() == 1) {
-      const Curriculum& curriculum = curricula_[positions.front()];
-      if (curriculum.description.isEmpty()) return words_.course;
-      if (curriculum.descriptionNamesCourse) return curriculum.description;
-      return concatenated({words_.courseOpening, curriculum.description, u")"});
+      const Description& description = descriptionOf(curricula_[positions.front()]);
+      if (description.text.isEmpty()) return words_.course;
+      if (description.namesCourse) return description.text;
+      return concatenated({words_.courseOpening, description.text, u")"});
     }
     if (std::any_of(positions.begin(), positions.end(),
                     [this](std::size_t position) { return curricula_[position].abbreviationNamesCourse; }))
@@ -269,15 +267,28 @@ class CourseLessonTitles {
   }
 
  private:
+  struct Description {
+    QString text;  // in the current language
+    bool namesCourse = false;
+  };
   struct Curriculum {
     qint64 id = 0;
-    QString description;  // in the current language
+    const models::Text* source = nullptr;  // the description as the curriculum has it
     QString abbreviation;
-    bool descriptionNamesCourse = false;
     bool abbreviationNamesCourse = false;
+    std::optional<Description> description;  // looked up on first use
   };
   using Positions = QVarLengthArray<std::size_t, 8>;
   static constexpr QStringView kSeparator = u", ";
+
+  const Description& descriptionOf(Curriculum& curriculum) {
+    if (!curriculum.description) {
+      QString text = IntlLocalizations::i18nKnown(*curriculum.source);
+      const bool namesCourse = holdsLowered(QStringView(text), words_.lowerCourse);
+      curriculum.description = Description{std::move(text), namesCourse};
+    }
+    return *curriculum.description;
+  }
 
   // The abbreviations at `positions` joined, between `before` and `after`, in one allocation.
   QString abbreviations(const Positions& positions, QStringView before, QStringView after) const {
@@ -507,7 +518,7 @@ std::vector<Appointment> parseAppointments(const AppointmentInputs& inputs, cons
   }
   const bool showEndTime = inputs.showCourseLessonEndTime;
   const MissedRule missedRule(now);
-  const CourseLessonTitles courseLessonTitles(education, words);
+  CourseLessonTitles courseLessonTitles(education, words);
   for (const V2StudentEducationCourseLesson& lesson : education.courseLessons) {
     Appointment& entry = entries.emplace_back();
     entry.type = AppointmentType::courseLesson;
