@@ -1,5 +1,7 @@
 #include "exam_password.h"
 
+#include "on_demand_library.h"
+
 #include <QCoroFuture>
 #include <QtConcurrent>
 
@@ -11,19 +13,35 @@ namespace morvik::exam_password {
 
 namespace {
 
-void ensureSodium() {
-  if (sodium_init() < 0) throw std::runtime_error("libsodium could not be initialised");
+// libsodium's functions, looked up when a password is first typed, and initialised.
+struct Sodium {
+  decltype(sodium_memzero)* memzero;
+  decltype(crypto_pwhash_str)* pwhash_str;
+  decltype(crypto_pwhash_str_verify)* pwhash_str_verify;
+};
+
+const Sodium& sodium() {
+  static const Sodium functions = [] {
+    const OnDemandLibrary library("libsodium.so.23");
+    if (library.function<decltype(sodium_init)>("sodium_init")() < 0)
+      throw std::runtime_error("libsodium could not be initialised");
+    return Sodium{library.function<decltype(sodium_memzero)>("sodium_memzero"),
+                  library.function<decltype(crypto_pwhash_str)>("crypto_pwhash_str"),
+                  library.function<decltype(crypto_pwhash_str_verify)>("crypto_pwhash_str_verify")};
+  }();
+  return functions;
 }
 
 // The password's bytes live only in this buffer, wiped before it is freed.
 class SecretBytes {
  public:
   explicit SecretBytes(QString& text) : bytes_(text.toUtf8()) {
-    if (!text.isEmpty()) sodium_memzero(text.data(), size_t(text.size()) * sizeof(QChar));
+    if (!text.isEmpty()) sodium().memzero(text.data(), size_t(text.size()) * sizeof(QChar));
     text.clear();
   }
+  // Bytes to wipe came from a text the constructor wiped, so the library is there.
   ~SecretBytes() {
-    if (!bytes_.isEmpty()) sodium_memzero(bytes_.data(), size_t(bytes_.size()));
+    if (!bytes_.isEmpty()) sodium().memzero(bytes_.data(), size_t(bytes_.size()));
   }
   SecretBytes(const SecretBytes&) = delete;
   SecretBytes& operator=(const SecretBytes&) = delete;
@@ -36,17 +54,15 @@ class SecretBytes {
 };
 
 QString hashed(const std::shared_ptr<SecretBytes>& password) {
-  ensureSodium();
   char out[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(out, password->data(), password->size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+  if (sodium().pwhash_str(out, password->data(), password->size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
     throw std::runtime_error("the password hash ran out of memory");
   return QString::fromLatin1(out);
 }
 
 bool verified(const QByteArray& verifier, const std::shared_ptr<SecretBytes>& typed) {
-  ensureSodium();
-  return crypto_pwhash_str_verify(verifier.constData(), typed->data(), typed->size()) == 0;
+  return sodium().pwhash_str_verify(verifier.constData(), typed->data(), typed->size()) == 0;
 }
 
 }  // namespace
