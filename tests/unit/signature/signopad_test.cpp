@@ -159,7 +159,9 @@ TEST_F(SignopadTest, ConfirmWaitsForTheImageOrReportsItMissing) {
     EXPECT_FALSE(client.connected());
     EXPECT_EQ(client.hasImage(), c.image);
     EXPECT_EQ(missing, c.image ? 0 : 1);
-    if (c.image) EXPECT_EQ(client.imageData(), pad.imagePng());
+    if (c.image) {
+      EXPECT_EQ(client.imageData(), pad.imagePng());
+    }
     // A new signing starts without the last one's image.
     client.connect();
     client.startSignature(u"y"_qs);
