@@ -111,6 +111,8 @@ Item {
                     shoot(firstWrong ? "04b_hint" : "08b_hint")
                     closeTopDialog("bannerPrimaryButton")
                     hints += 1
+                    // A key pressed while the dialog still ends its closing goes to the dialog.
+                    tryVerify(() => view.activeFocus, 3000, "the page takes the keys again")
                 }
                 keyClick(Qt.Key_1 + position)
                 tryVerify(() => view.controller.anySelected)
