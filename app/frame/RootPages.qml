@@ -58,6 +58,7 @@ Item {
         "FeedbackScreen": feedbackScreen,
         "DrivingSchoolInfoScreen": drivingSchoolInfoScreen,
         "DrivingSchoolTab": drivingSchoolTab,
+        "AppointmentDetailScreen": appointmentDetailScreen,
         "PracticeAreas": practiceAreas,
         "QuestionOverviewScreen": questionOverviewScreen,
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
@@ -178,6 +179,11 @@ Item {
     Component {
         id: drivingSchoolTab
         DrivingSchoolTab {}
+    }
+
+    Component {
+        id: appointmentDetailScreen
+        AppointmentDetailScreen {}
     }
 
     Component {

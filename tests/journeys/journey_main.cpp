@@ -54,7 +54,9 @@
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QFileInfo>
@@ -172,6 +174,22 @@ class Journey : public QObject {
     response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     response.delay = std::chrono::milliseconds(delayMs);
     backend_->addRoute(method.toLatin1(), path, response);
+  }
+
+  // From now on the back-end answers the learner's education after a delay, as the story's but
+  // with its first driving lesson gone (the school has cancelled it): one appointment less.
+  Q_INVOKABLE void delayEducationWithoutFirstLesson(int delayMs) {
+    QJsonObject education =
+        QJsonDocument::fromJson(morvik::test::readStoryFixture(QStringLiteral(JOURNEY_FIXTURES_DIR "/student_education.json")))
+            .object();
+    QJsonArray lessons = education.value(u"driving_lessons").toArray();
+    lessons.removeFirst();
+    education.insert(u"driving_lessons"_qs, lessons);
+    morvik::test::ScriptedResponse response;
+    response.body = QJsonDocument(education).toJson(QJsonDocument::Compact);
+    response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    response.delay = std::chrono::milliseconds(delayMs);
+    backend_->addRoute("GET", u"/v2/student/education"_qs, response);
   }
 
   // Stores the API token as a ticket sign-in would, and returns when it is stored.

@@ -182,6 +182,26 @@ Item {
             verify(link.startsWith("mailto:office@fahrschule-murblick.example?subject=Pass%20%26%20Nr.%20%233%20von%20"), link)
             verify(link.includes("&body="), link)
 
+            // A reload that brings a row less rebuilds every row. October's lesson is open when
+            // the answer comes, in which the school has cancelled it: its page stays as it was.
+            mouseClick(findChild(tab, "drivingSchoolTab_Termine"))
+            inPlace(tab, appointments)
+            const october = scrollTo(list, row => row.title === "Fahrstunde Klasse B" && row.section.startsWith("Oktober"), 120)
+            const rows = appointments.controller.calendar.count
+            Journey.delayEducationWithoutFirstLesson(1500)
+            keyClick(Qt.Key_F5)
+            detail = openCard(october)
+            const title = findChild(detail, "appointmentDetailAppBar").title
+            const firstDetail = findChild(detail, "detailRow0").text
+            verify(appointments.controller.busy, "the reload is still under way")
+            tryCompare(appointments.controller.calendar, "count", rows - 1, 10000)
+            gc()
+            wait(50)
+            compare(findChild(detail, "appointmentDetailAppBar").title, title)
+            compare(findChild(detail, "detailRow0").text, firstDetail)
+            verify(findChild(detail, "trackPreview").visible)
+            shoot("07_lesson_after_reload")
+            closePage("appointmentDetailScreen")
         }
     }
 }

@@ -15,7 +15,8 @@ Item {
     // The page: a ready component, or a builder given `heroKey` (this card); none: an empty page.
     property Component page
     property Component pageBuilder
-    // Or a page registered with the navigator view, which outlives the card (see OpenContainer).
+    // Or a page registered with the navigator view, which outlives the card (see OpenContainer),
+    // with its properties or a function that gives them when the card opens.
     property string pageName
     property var pageProperties: ({})
     property Component closedChild

@@ -20,6 +20,7 @@ Item {
     property Component closedBuilder
     property Component openBuilder
     property string openPageName
+    // The registered page's properties, or a function that gives them when the card opens.
     property var openPageProperties: ({})
     property bool tappable: true
     property int transitionDuration: 300
@@ -48,12 +49,15 @@ Item {
         const view = Navigation.viewOf(container)
         navigatorArea = view ?? Window.contentItem
         const registered = openPageName !== "" && view && view.pages ? view.pages[openPageName] : undefined
+        let properties = {}
+        if (registered)
+            properties = typeof openPageProperties === "function" ? openPageProperties() : openPageProperties
         takeMeasurements()
         Navigation.push(container, "OpenContainerRoute", {
             container: container,
             pageComponent: ContainerRoutePage.page,
             openPage: registered ?? openBuilder,
-            openPageProperties: registered ? openPageProperties : {}
+            openPageProperties: properties
         }, "openContainer")
     }
 

@@ -72,9 +72,11 @@ Item {
         AnimatedHeroContainer {
             objectName: "appointmentCard" + rowItem.rowIndex
             closedColor: "transparent"
-            page: Component {
-                AppointmentDetailScreen { record: rowItem.calendarModel.detail(rowItem.rowIndex) }
-            }
+            // The root view's page, not one built here: a reload that changes the number of rows
+            // rebuilds every row, and a page built from this row's component would lose its
+            // bindings with the row. The record is copied when the card opens.
+            pageName: "AppointmentDetailScreen"
+            pageProperties: () => ({ record: rowItem.calendarModel.detail(rowItem.rowIndex) })
             closedChild: AppointmentCardFace { row: rowItem.row; height: 50 }
         }
     }
