@@ -59,6 +59,7 @@ Item {
         "DrivingSchoolInfoScreen": drivingSchoolInfoScreen,
         "DrivingSchoolTab": drivingSchoolTab,
         "AppointmentDetailScreen": appointmentDetailScreen,
+        "StudentCurriculumScreen": studentCurriculumScreen,
         "PracticeAreas": practiceAreas,
         "QuestionOverviewScreen": questionOverviewScreen,
         "SavedQuestionOverviewScreen": savedQuestionOverviewScreen,
@@ -184,6 +185,11 @@ Item {
     Component {
         id: appointmentDetailScreen
         AppointmentDetailScreen {}
+    }
+
+    Component {
+        id: studentCurriculumScreen
+        StudentCurriculumScreen {}
     }
 
     Component {

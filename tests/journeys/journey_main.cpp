@@ -176,15 +176,15 @@ class Journey : public QObject {
     backend_->addRoute(method.toLatin1(), path, response);
   }
 
-  // From now on the back-end answers the learner's education after a delay, as the story's but
-  // with its first driving lesson gone (the school has cancelled it): one appointment less.
-  Q_INVOKABLE void delayEducationWithoutFirstLesson(int delayMs) {
+  // From now on the back-end answers the learner's education after a delay: the story's, with
+  // item `index` of `list` gone (the school has cancelled a lesson, say).
+  Q_INVOKABLE void delayEducationWithout(const QString& list, int index, int delayMs) {
     QJsonObject education =
         QJsonDocument::fromJson(morvik::test::readStoryFixture(QStringLiteral(JOURNEY_FIXTURES_DIR "/student_education.json")))
             .object();
-    QJsonArray lessons = education.value(u"driving_lessons").toArray();
-    lessons.removeFirst();
-    education.insert(u"driving_lessons"_qs, lessons);
+    QJsonArray items = education.value(list).toArray();
+    items.removeAt(index);
+    education.insert(list, items);
     morvik::test::ScriptedResponse response;
     response.body = QJsonDocument(education).toJson(QJsonDocument::Compact);
     response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));

@@ -188,7 +188,7 @@ Item {
             inPlace(tab, appointments)
             const october = scrollTo(list, row => row.title === "Fahrstunde Klasse B" && row.section.startsWith("Oktober"), 120)
             const rows = appointments.controller.calendar.count
-            Journey.delayEducationWithoutFirstLesson(1500)
+            Journey.delayEducationWithout("driving_lessons", 0, 1500)
             keyClick(Qt.Key_F5)
             detail = openCard(october)
             const title = findChild(detail, "appointmentDetailAppBar").title
@@ -202,6 +202,27 @@ Item {
             verify(findChild(detail, "trackPreview").visible)
             shoot("07_lesson_after_reload")
             closePage("appointmentDetailScreen")
+
+            // The same on the theory tab: class B's page is open when a reload leaves out the
+            // basic course.
+            mouseClick(findChild(tab, "drivingSchoolTab_Theorie"))
+            inPlace(tab, theory)
+            tryVerify(() => Journey.settle(app))
+            entry = findChild(theory, "educationEntry0")
+            compare(findChild(entry, "educationEntryTitle").text, "Klasse B")
+            Journey.delayEducationWithout("curricula", 0, 1500)
+            keyClick(Qt.Key_F5)
+            mouseClick(entry)
+            tryVerify(() => (curriculum = findChild(app, "studentCurriculumScreen")) !== null && curriculum.visible, 5000)
+            tryCompare(app.navigator, "busy", false)
+            verify(theory.controller.busy, "the reload is still under way")
+            tryCompare(theory.controller.entries, "count", 1, 10000)
+            gc()
+            wait(50)
+            compare(findChild(curriculum, "curriculumAppBar").title, "Klasse B")
+            verify(findChild(curriculum, "curriculumLessons").visible)
+            shoot("08_curriculum_after_reload")
+            closePage("studentCurriculumScreen")
         }
     }
 }

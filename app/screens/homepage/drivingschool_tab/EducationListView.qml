@@ -13,8 +13,11 @@ Column {
 
     // done, title, subtitle and whatever the components below read
     property var model
-    // Builds the page a row opens (given `entry`, the row's model data); none: rows open nothing.
-    property Component pageComponent: null
+    // The registered page a row opens, with the properties `pageProperties(entry)` gives for the
+    // row's model data when it opens; none: rows open nothing. Registered, since a reload that
+    // changes the rows rebuilds them while a row's page is open.
+    property string pageName
+    property var pageProperties: entry => ({})
     // Shown below a row (given `entry`).
     property Component extraComponent: null
     // Runs for a row without page, given its index and model data; none, or false returned: the hint.
@@ -60,7 +63,7 @@ Column {
                             spacing: 12
                             // The row, not the content below it.
                             TapHandler {
-                                enabled: !list.pageComponent
+                                enabled: list.pageName === ""
                                 onTapped: {
                                     if (list.tapAction && list.tapAction(entry.index, entry.model))
                                         return
@@ -92,7 +95,7 @@ Column {
                                 objectName: "educationEntryTrailing"
                                 size: 24
                                 path: entry.model.done ? DrivingSchoolIcons.checkCircle
-                                                       : list.pageComponent ? DrivingSchoolIcons.forward : DrivingSchoolIcons.emptyCircle
+                                                       : list.pageName !== "" ? DrivingSchoolIcons.forward : DrivingSchoolIcons.emptyCircle
                                 color: entry.model.done ? Theme.colors.primary : Theme.colors.onSurfaceVariant
                                 opacity: entry.model.done ? 1 : 0.7
                             }
@@ -113,7 +116,7 @@ Column {
             Loader {
                 id: card
                 width: parent.width
-                sourceComponent: list.pageComponent ? hero : face
+                sourceComponent: list.pageName !== "" ? hero : face
             }
 
             Component {
@@ -122,12 +125,8 @@ Column {
                     width: entry.width
                     closedColor: "transparent"
                     closedRadius: 0
-                    pageBuilder: Component {
-                        Loader {
-                            sourceComponent: list.pageComponent
-                            property var entryData: entry.model
-                        }
-                    }
+                    pageName: list.pageName
+                    pageProperties: () => list.pageProperties(entry.model)
                     closedChild: face
                 }
             }

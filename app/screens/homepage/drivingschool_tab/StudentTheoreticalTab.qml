@@ -37,7 +37,8 @@ Item {
             x: (flick.width - width) / 2
             y: 16
             model: controller.entries
-            pageComponent: controller.alternatives ? curriculumPage : null
+            pageName: controller.alternatives ? "StudentCurriculumScreen" : ""
+            pageProperties: entry => ({ curriculumId: entry.curriculumId })
             extraComponent: controller.alternatives ? null : topicCards
         }
     }
@@ -48,11 +49,6 @@ Item {
         active: page.active
         refreshing: controller.busy
         onRefresh: controller.refresh()
-    }
-
-    Component {
-        id: curriculumPage
-        StudentCurriculumScreen { curriculumId: parent.entryData.curriculumId }
     }
 
     Component {
