@@ -222,6 +222,19 @@ Item {
             compare(findChild(curriculum, "curriculumAppBar").title, "Klasse B")
             verify(findChild(curriculum, "curriculumLessons").visible)
             shoot("08_curriculum_after_reload")
+            // Its next lessons open their pages as the appointment list's rows do.
+            let next = null
+            for (let i = 0; i < 10 && !next; ++i) {
+                const row = findChild(curriculum, "appointmentRow" + i)
+                if (row && row.row.hasTarget)
+                    next = row
+            }
+            verify(next, "a lesson of the curriculum that has a page")
+            detail = openCard(next)
+            verify(findChild(detail, "appointmentDetailAppBar").title !== "", "the lesson's page has its title")
+            verify(findChild(detail, "detailsCard").visible)
+            verify(Journey.settle(detail), "the card has grown into the page")
+            closePage("appointmentDetailScreen")
             closePage("studentCurriculumScreen")
         }
     }
