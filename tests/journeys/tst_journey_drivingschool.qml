@@ -188,7 +188,7 @@ Item {
             inPlace(tab, appointments)
             const october = scrollTo(list, row => row.title === "Fahrstunde Klasse B" && row.section.startsWith("Oktober"), 120)
             const rows = appointments.controller.calendar.count
-            Journey.delayEducationWithout("driving_lessons", 0, 1500)
+            Journey.delayEducationWithout("driving_lessons", 0, 3000)
             keyClick(Qt.Key_F5)
             detail = openCard(october)
             const title = findChild(detail, "appointmentDetailAppBar").title
@@ -210,7 +210,7 @@ Item {
             tryVerify(() => Journey.settle(app))
             entry = findChild(theory, "educationEntry0")
             compare(findChild(entry, "educationEntryTitle").text, "Klasse B")
-            Journey.delayEducationWithout("curricula", 0, 1500)
+            Journey.delayEducationWithout("curricula", 0, 3000)
             keyClick(Qt.Key_F5)
             mouseClick(entry)
             tryVerify(() => (curriculum = findChild(app, "studentCurriculumScreen")) !== null && curriculum.visible, 5000)
