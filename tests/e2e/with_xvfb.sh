@@ -16,7 +16,6 @@ trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm
 # A server has named a display whose first client it then refused, with another suite's servers
 # coming and going beside it: the command gets a server only once a client has reached it.
 for attempt in 1 2 3; do
-  : >"$display_file"
   Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$display_file" 2>/dev/null &
   server=$!
   for _ in $(seq 100); do

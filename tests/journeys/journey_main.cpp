@@ -169,11 +169,7 @@ class Journey : public QObject {
   Q_INVOKABLE void delayAnswers(const QString& method, const QString& path, const QString& fixture, int delayMs) {
     QFile file(QStringLiteral(JOURNEY_FIXTURES_DIR "/") + fixture);
     file.open(QIODevice::ReadOnly);
-    morvik::test::ScriptedResponse response;
-    response.body = file.readAll();
-    response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-    response.delay = std::chrono::milliseconds(delayMs);
-    backend_->addRoute(method.toLatin1(), path, response);
+    answerLater(method.toLatin1(), path, file.readAll(), delayMs);
   }
 
   // From now on the back-end answers the learner's education after a delay: the story's, with
@@ -185,11 +181,7 @@ class Journey : public QObject {
     QJsonArray items = education.value(list).toArray();
     items.removeAt(index);
     education.insert(list, items);
-    morvik::test::ScriptedResponse response;
-    response.body = QJsonDocument(education).toJson(QJsonDocument::Compact);
-    response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-    response.delay = std::chrono::milliseconds(delayMs);
-    backend_->addRoute("GET", u"/v2/student/education"_qs, response);
+    answerLater("GET", u"/v2/student/education"_qs, QJsonDocument(education).toJson(QJsonDocument::Compact), delayMs);
   }
 
   // Stores the API token as a ticket sign-in would, and returns when it is stored.
@@ -556,6 +548,15 @@ class Journey : public QObject {
   }
 
  private:
+  // From now on the back-end answers these requests with the JSON body after a delay.
+  void answerLater(const QByteArray& method, const QString& path, QByteArray body, int delayMs) {
+    morvik::test::ScriptedResponse response;
+    response.body = std::move(body);
+    response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    response.delay = std::chrono::milliseconds(delayMs);
+    backend_->addRoute(method, path, response);
+  }
+
   morvik::test::ExamComputerPeer* examComputer() const {
     return backend_->findChild<morvik::test::ExamComputerPeer*>();
   }
