@@ -5,6 +5,11 @@ set(MORVIK_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests/bin)
 set(MORVIK_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp)
 
 # The environment every test runs in: fixed zone and locale, offscreen Qt, sanitizer options.
+# intercept_tls_get_addr=0: clang 14's leak checker guesses a dynamic TLS block's bounds from a
+# header it reads in front of any block at 16 bytes past a page start; a plugin's block that
+# lands there by chance (some 3 % of the processes that load image plugins) hands it a bogus
+# range, and it crashes ("Tracer caught signal 11") after the tests passed. Without the guess it
+# still finds those blocks through the heap that holds them.
 set(MORVIK_TEST_ENVIRONMENT
   "TZ=Europe/Vienna"
   "LANG=C.UTF-8"
@@ -12,7 +17,7 @@ set(MORVIK_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "QT_QUICK_BACKEND=software"
   "QT_QUICK_CONTROLS_STYLE=Material"
-  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:intercept_tls_get_addr=0"
   "LSAN_OPTIONS=suppressions=${MORVIK_LSAN_SUPPRESSIONS}:print_suppressions=0"
   "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
 )
