@@ -10,27 +10,20 @@ IFS=',' read -ra sizes <<<"$1"
 for i in "${!sizes[@]}"; do screens+=(-screen "$i" "${sizes[$i]}"); done
 shift
 display_file=$(mktemp)
-server=""
+# -noreset: by default the server resets when its last client leaves and drops a client that
+# connects meanwhile, so a program started right after a short-lived client (a screenshot, a
+# check) could not open the display, or hung.
+Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
+server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$display_file"' EXIT
 
-# A server has named a display whose first client it then refused, with another suite's servers
-# coming and going beside it: the command gets a server only once a client has reached it.
-for attempt in 1 2 3; do
-  Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$display_file" 2>/dev/null &
-  server=$!
-  for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    kill -0 "$server" 2>/dev/null || { echo "with_xvfb: Xvfb did not start" >&2; exit 1; }
-    sleep 0.05
-  done
-  display=$(tr -d '[:space:]' <"$display_file")
-  [ -n "$display" ] || { echo "with_xvfb: Xvfb named no display" >&2; exit 1; }
-  xdpyinfo -display ":$display" >/dev/null 2>&1 && break
-  echo "with_xvfb: display :$display refused a client (attempt $attempt)" >&2
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  [ "$attempt" -lt 3 ] || exit 1
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  kill -0 "$server" 2>/dev/null || { echo "with_xvfb: Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
 done
+display=$(tr -d '[:space:]' <"$display_file")
+[ -n "$display" ] || { echo "with_xvfb: Xvfb named no display" >&2; exit 1; }
 
 # Mesa's software renderer draws with a thread per core of the machine beside the program's own;
 # tests run side by side, and drawing on the render thread alone costs a fifth less CPU for the
