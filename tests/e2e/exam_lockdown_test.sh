@@ -6,13 +6,13 @@ MORVIK=$MORVIK_PROBE
 mkdir -p "$XDG_DATA_HOME/Morvik/Morvik"
 touch "$XDG_DATA_HOME/Morvik/Morvik/exam"
 
-# Where the pointer ends after a move to the second screen (one client: the server resets while
-# none is connected).
+# Where the pointer ends after a move to the second screen.
 pointer_screen() {
   xdotool mousemove --screen 1 200 200 sleep 0.2 getmouselocation --shell | sed -n 's/^SCREEN=//p'
 }
 
-# Control: before the station starts, the pointer goes to the second screen.
+# Control: before the station starts, the pointer goes to the second screen. It stays there, so
+# the exam starts with the pointer off its window's screen.
 [ "$(pointer_screen)" = 1 ] || fail "the pointer did not reach the second screen without the lock-down"
 
 start_morvik exam

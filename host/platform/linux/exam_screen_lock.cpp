@@ -30,6 +30,18 @@ xcb_connection_t* x11Connection() {
 }
 
 bool granted(xcb_grab_status_t status) { return status == XCB_GRAB_STATUS_SUCCESS; }
+
+// A pointer on another X screen than the window's is not kept by the grab's confinement: the
+// server moves it onto the window's screen as the grab starts, yet lets a later warp take it back.
+// So it is put on the window first.
+void bringPointerOnto(xcb_connection_t* connection, xcb_window_t window, QSize size) {
+  xcb_query_pointer_reply_t* pointer =
+      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, window), nullptr);
+  const bool elsewhere = pointer && !pointer->same_screen;
+  std::free(pointer);
+  if (elsewhere)
+    xcb_warp_pointer(connection, XCB_NONE, window, 0, 0, 0, 0, int16_t(size.width() / 2), int16_t(size.height() / 2));
+}
 }  // namespace
 
 ExamScreenLock::ExamScreenLock(QQuickWindow* window) : QObject(window), window_(window) {
@@ -56,6 +68,7 @@ bool ExamScreenLock::grab() {
   if (!window_ || !window_->isVisible()) return false;
   xcb_connection_t* connection = x11Connection();
   const xcb_window_t window = xcb_window_t(window_->winId());
+  bringPointerOnto(connection, window, window_->size() * window_->devicePixelRatio());
   xcb_grab_keyboard_reply_t* keyboard = xcb_grab_keyboard_reply(
       connection, xcb_grab_keyboard(connection, 1, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
       nullptr);
