@@ -36,7 +36,8 @@ start_backend() {
   "$FAKE_BACKEND" "$@" >"$WORK/backend.out" 2>"$WORK/backend.err" &
   PIDS+=($!)
   for _ in $(seq 100); do
-    BASE_URL=$(sed -n 's/^fake-backend listening on //p' "$WORK/backend.out")
+    # The back-end's output may not be opened yet: no file reads as no address.
+    BASE_URL=$(sed -n 's/^fake-backend listening on //p' "$WORK/backend.out" 2>/dev/null || true)
     [ -n "$BASE_URL" ] && export BASE_URL && use_backend_settings && return 0
     sleep 0.1
   done
