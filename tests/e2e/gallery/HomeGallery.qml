@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Nuvra.Frame
 import Nuvra.Homepage
 import Nuvra.Theme
 
@@ -28,7 +29,7 @@ ApplicationWindow {
     // without exam models.
     function show(state) {
         hide()
-        home = homeComponent.createObject(window.contentItem)
+        home = homeComponent.createObject(pageHost)
         if (state === "home_search")
             home.controller.setTab("search_questions")
         else if (state === "home_no_modules")
@@ -39,6 +40,19 @@ ApplicationWindow {
         if (home)
             home.destroy()
         home = null
+    }
+
+    // The root view's page registry, which the home page looks for among its parents: its tabs and
+    // destinations show their own pages, not their stand-ins.
+    Item {
+        id: pageHost
+        readonly property var pages: rootPages.pages
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: offlineNotice.visible ? offlineNotice.top : parent.bottom
+
+        RootPages { id: rootPages }
     }
 
     // Below the page, as the root view places it.
@@ -52,10 +66,7 @@ ApplicationWindow {
     Component {
         id: homeComponent
         HomePageScreen {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: offlineNotice.visible ? offlineNotice.top : parent.bottom
+            anchors.fill: parent
             runsStartActions: false
         }
     }
