@@ -21,6 +21,15 @@ Item {
     }
     StackView { id: stack; anchors.fill: parent; readonly property var navigatorModel: fakeNavigator }
     Component { id: captionComponent; WindowCaption {} }
+    // A centred title beside four actions, as the question search has it.
+    Component {
+        id: centredBarComponent
+        SimpleAppBar {
+            title: "Frage suchen"
+            centerTitle: true
+            actions: [ToolButton { text: "1" }, ToolButton { text: "2" }, ToolButton { text: "3" }, ToolButton { text: "4" }]
+        }
+    }
     Component {
         id: backComponent
         DesktopCloseAction { property int runs: 0; backAction: () => runs++ }
@@ -76,6 +85,25 @@ Item {
             // the gap stays the last thing at the right edge
             const gap = findChild(bar, "actionGap")
             tryVerify(() => gap.mapToItem(bar, gap.width, 0).x === bar.width)
+        }
+
+        function test_centredTitleStaysClearOfTheActions_data() {
+            return [
+                { tag: "wide", width: 1000, centred: true },
+                { tag: "narrow", width: 420, centred: false },
+            ]
+        }
+
+        // Where a centred title has no room between the trailing actions, it moves after the back
+        // arrow and elides there, but never lies under the actions or the window buttons.
+        function test_centredTitleStaysClearOfTheActions(data) {
+            const bar = createTemporaryObject(centredBarComponent, root, { width: data.width })
+            const title = findChild(bar, "appBarTitle")
+            const actions = findChild(bar, "actionGap").parent
+            waitForRendering(bar)
+            verify(title.width >= 0 && title.x >= 0)
+            verify(title.x + title.width <= actions.x, `title at ${title.x} to ${title.x + title.width}, actions from ${actions.x}`)
+            compare(Math.abs(title.x + title.width / 2 - bar.width / 2) < 1, data.centred)
         }
 
         function test_middleButtonFollowsTheMaximisedState() {

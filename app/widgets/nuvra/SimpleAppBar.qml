@@ -49,12 +49,15 @@ ToolBar {
     }
 
     Label {
+        // A centred title keeps as far from the trailing actions on both sides; where that leaves
+        // too little room (a narrow window), it starts after the back arrow like any other.
+        readonly property real centredRoom: bar.width - 2 * (trailing.width + 8)
+        readonly property bool centred: bar.centerTitle && centredRoom >= implicitWidth
         objectName: "appBarTitle"
         anchors.verticalCenter: parent.verticalCenter
-        x: bar.centerTitle ? (bar.width - width) / 2 : leading.width + 16
-        // A centred title keeps as far from the trailing actions on both sides.
-        width: Math.min(implicitWidth, bar.centerTitle ? bar.width - 2 * (trailing.width + 8)
-                                                       : bar.width - leading.width - 16 - trailing.width - 8)
+        x: centred ? (bar.width - width) / 2 : leading.width + 16
+        width: Math.max(0, Math.min(implicitWidth, centred ? centredRoom
+                                                           : bar.width - leading.width - 16 - trailing.width - 8))
         text: bar.title
         elide: Text.ElideRight
         fontSizeMode: bar.fitTitle ? Text.HorizontalFit : Text.FixedSize
