@@ -56,6 +56,10 @@ Item {
             shoot(step)
             mouseClick(findChild(prompt.contentItem, "nativeCancel"))
             tryVerify(() => !DialogHost.top || !DialogHost.top.visible, 3000)
+            // "Abbrechen" reaches the editor in the event loop's next turn after the prompt has
+            // finished; a way out asked for before that finds the first question still open.
+            tryVerify(() => editor.leavePrompt === null, 3000)
+            wait(50)
             verify(editor.visible)
             verify(findChild(editor, "logbookTrackButton").text.startsWith("Stoppen "))
         }
